@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lobwick {
+
+// Everything the command line can set. Defaults are those of a phone-sized desktop run.
+struct CommandLine {
+    bool headless = false;
+    bool mute = false;
+    bool bench = false;
+    std::optional<unsigned long long> seed;
+    int screenWidth = 1334;
+    int screenHeight = 750;
+    int dpi = 326;
+    std::string storageDir;
+    int frames = 120;          // headless demo length
+    double frameTime = 1.0 / 60.0;
+    std::string screenshot;    // headless: PNG of the last frame
+    std::string trace;         // headless: JSON-lines trace
+
+    // Parses argv. Returns an exit code when the program should stop at once (help, version,
+    // a bad option), with what to print already printed.
+    std::optional<int> parse(int argc, const char* const* argv);
+};
+
+std::string versionString();
+
+}  // namespace lobwick
