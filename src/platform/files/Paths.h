@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lobwick::platform {
+
+// Where read-only package files (assets, shipped databases) and the user's data live.
+namespace paths {
+
+// Roots searched, in order, for a package file: roots added with addPackageRoot, then the build's
+// package directory (generated art, built databases), then the source tree's assets parent.
+void addPackageRoot(const std::filesystem::path& root);
+void clearPackageRoots();
+std::vector<std::filesystem::path> packageRoots();
+
+// First existing file of that relative path ("assets/art/Ball.svg") under the package roots;
+// empty when none has it.
+std::filesystem::path findPackageFile(const std::filesystem::path& relative);
+
+// The user's data directory: --storage-dir, else $XDG_DATA_HOME/lobwick, else ~/.local/share/lobwick.
+// Created on first use.
+void setStorageDir(const std::filesystem::path& dir);
+std::filesystem::path storageDir();
+
+}  // namespace paths
+}  // namespace lobwick::platform
