@@ -1,0 +1,178 @@
+#include "platform/text/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace lobwick::platform {
+
+namespace {
+
+// One measuring context for the whole program, with hinting off so that widths scale smoothly
+// with the font size and do not depend on the target surface.
+PangoContext* sharedContext() {
+    static PangoContext* ctx = [] {
+        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* opts = cairo_font_options_create();
+        cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(c, opts);
+        cairo_font_options_destroy(opts);
+        pango_context_set_round_glyph_positions(c, FALSE);
+        return c;
+    }();
+    return ctx;
+}
+
+PangoAlignment pangoAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::Center: return PANGO_ALIGN_CENTER;
+        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
+        case TextAlign::Left: break;
+    }
+    return PANGO_ALIGN_LEFT;
+}
+
+PangoRectangle logicalExtents(PangoLayout* layout) {
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical;
+}
+
+}  // namespace
+
+TextLayout::TextLayout() = default;
+
+TextLayout::~TextLayout() {
+    if (_layout) g_object_unref(_layout);
+}
+
+TextLayout::TextLayout(const TextLayout& o)
+    : _text(o._text), _width(o._width), _height(o._height), _family(o._family), _size(o._size),
+      _bold(o._bold), _color(o._color), _align(o._align), _multiline(o._multiline),
+      _wordWrap(o._wordWrap) {}
+
+TextLayout& TextLayout::operator=(const TextLayout& o) {
+    if (this != &o) {
+        _text = o._text;
+        _width = o._width;
+        _height = o._height;
+        _family = o._family;
+        _size = o._size;
+        _bold = o._bold;
+        _color = o._color;
+        _align = o._align;
+        _multiline = o._multiline;
+        _wordWrap = o._wordWrap;
+        invalidate();
+    }
+    return *this;
+}
+
+void TextLayout::invalidate() { _dirty = true; }
+
+void TextLayout::setText(std::string text) {
+    _text = std::move(text);
+    invalidate();
+}
+void TextLayout::setWidth(double w) {
+    _width = std::max(0.0, w);
+    invalidate();
+}
+void TextLayout::setHeight(double h) {
+    _height = std::max(0.0, h);
+    invalidate();
+}
+void TextLayout::setFontFamily(std::string family) {
+    _family = std::move(family);
+    invalidate();
+}
+void TextLayout::setFontSize(double size) {
+    _size = std::isfinite(size) ? std::max(0.0, size) : 0.0;
+    invalidate();
+}
+void TextLayout::setBold(bool bold) {
+    _bold = bold;
+    invalidate();
+}
+void TextLayout::setAlign(TextAlign align) {
+    _align = align;
+    invalidate();
+}
+void TextLayout::setMultiline(bool on) {
+    _multiline = on;
+    invalidate();
+}
+void TextLayout::setWordWrap(bool on) {
+    _wordWrap = on;
+    invalidate();
+}
+
+PangoLayout* TextLayout::layout() const {
+    if (_text.empty() || _size <= 0.0) return nullptr;
+    if (!_dirty && _layout) return _layout;
+    if (!_layout) _layout = pango_layout_new(sharedContext());
+
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, _family.empty() ? "Sans" : _family.c_str());
+    pango_font_description_set_absolute_size(desc, _size * PANGO_SCALE);
+    pango_font_description_set_weight(desc, _bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(_layout, desc);
+    pango_font_description_free(desc);
+
+    pango_layout_set_single_paragraph_mode(_layout, !_multiline);
+    pango_layout_set_alignment(_layout, pangoAlign(_align));
+    if (_wordWrap) {
+        double inner = std::max(1.0, _width - 2 * kGutter);
+        pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
+        pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+    } else {
+        pango_layout_set_width(_layout, -1);
+    }
+    pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
+    _dirty = false;
+    return _layout;
+}
+
+double TextLayout::textWidth() const {
+    PangoLayout* l = layout();
+    return l ? logicalExtents(l).width / double(PANGO_SCALE) : 0.0;
+}
+
+double TextLayout::textHeight() const {
+    PangoLayout* l = layout();
+    return l ? logicalExtents(l).height / double(PANGO_SCALE) : 0.0;
+}
+
+void TextLayout::draw(cairo_t* cr, double alpha) const {
+    PangoLayout* l = layout();
+    if (!l || alpha <= 0.0 || _width <= 0.0 || _height <= 0.0) return;
+    PangoRectangle logical = logicalExtents(l);
+    double lx = logical.x / double(PANGO_SCALE);
+    double ly = logical.y / double(PANGO_SCALE);
+    double lw = logical.width / double(PANGO_SCALE);
+
+    double x = kGutter;
+    if (!_wordWrap) {
+        // Without a wrap width Pango aligns lines against the widest one; place that block in the box.
+        double inner = _width - 2 * kGutter;
+        double left = kGutter;
+        if (_align == TextAlign::Center) left += (inner - lw) / 2;
+        else if (_align == TextAlign::Right) left += inner - lw;
+        x = left - lx;
+    }
+
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, _width, _height);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0,
+                          (_color & 0xFF) / 255.0, std::min(1.0, alpha));
+    cairo_move_to(cr, x, kGutter - ly);
+    pango_cairo_show_layout(cr, l);
+    cairo_restore(cr);
+}
+
+}  // namespace lobwick::platform
