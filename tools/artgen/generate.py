@@ -1,0 +1,21 @@
+"""Writes the generated match art (courts, net, vignette, player clips) as SVG files."""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import courts  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    courts.write_all(args.out)
+
+
+if __name__ == "__main__":
+    main()
