@@ -1,0 +1,97 @@
+#include "data/config/Defaults.h"
+
+#include "data/config/AppConfig.h"
+#include "data/config/Id.h"
+#include "data/utils/TimeUtils.h"
+
+#include <optional>
+
+namespace lobwick::data {
+
+namespace {
+std::map<std::string, double> build() {
+    const double now = timestamp(Date::now());
+    const double buildDate = timestamp(AppConfig::buildDate);
+    return std::map<std::string, double>{
+        {std::string(Id::settingsVersion), 0},
+        {std::string(Id::installDate), now},
+        {std::string(Id::soundVolume), 1},
+        {std::string(Id::tutorialCompleted), 0},
+        {std::string(Id::tutorialDCFirstPlayedMsg), 0},
+        {std::string(Id::tutorialSelectRacquet), 0},
+        {std::string(Id::matchesWon), 0},
+        {std::string(Id::matchesLost), 0},
+        {std::string(Id::firstMatchPlayed), 0},
+        {std::string(Id::ratingComplete), 0},
+        {std::string(Id::requestRatingIn), 0},
+        {std::string(Id::timesRatingShown), 0},
+        {std::string(Id::playersDownloaded), buildDate},
+        {std::string(Id::configDownloaded), buildDate},
+        {std::string(Id::promosDownloaded), 0},
+        {std::string(Id::dailyNewTrophyCount), 0},
+        {std::string(Id::dailyNewTrophyBest), 0},
+        {std::string(Id::friendChallengesLastSync), 0},
+        {std::string(Id::lastFriendChallengeId), 0},
+        {std::string(Id::lastFriendChallengeLocalNotificationId), 0},
+        {std::string(Id::mainMenuPosition), 1},
+        {std::string(Id::slamsMenuPosition), 8},
+        {std::string(Id::worldDomMenuPosition), 0},
+        {std::string(Id::clubMenuPosition), 0},
+        {std::string(Id::quickChallengePlayersMaleMenuPosition), -1},
+        {std::string(Id::quickChallengePlayersFemaleMenuPosition), -1},
+        {std::string(Id::slamAus2012MenuPosition), 0},
+        {std::string(Id::slamFra2012MenuPosition), 0},
+        {std::string(Id::slamEng2012MenuPosition), 0},
+        {std::string(Id::slamUsa2012MenuPosition), 0},
+        {std::string(Id::slamAus2013WomenMenuPosition), -1},
+        {std::string(Id::slamFra2013WomenMenuPosition), -1},
+        {std::string(Id::slamEng2013WomenMenuPosition), -1},
+        {std::string(Id::slamUsa2013WomenMenuPosition), -1},
+        {std::string(Id::slamAus2014WomenMenuPosition), -1},
+        {std::string(Id::slamFra2014WomenMenuPosition), -1},
+        {std::string(Id::slamEng2014WomenMenuPosition), -1},
+        {std::string(Id::slamUsa2014WomenMenuPosition), -1},
+        {std::string(Id::slamAus2015WomenMenuPosition), -1},
+        {std::string(Id::slamFra2015WomenMenuPosition), -1},
+        {std::string(Id::slamEng2015WomenMenuPosition), -1},
+        {std::string(Id::slamUsa2015WomenMenuPosition), -1},
+        {std::string(Id::slamAus2013MenMenuPosition), -1},
+        {std::string(Id::slamFra2013MenMenuPosition), -1},
+        {std::string(Id::slamEng2013MenMenuPosition), -1},
+        {std::string(Id::slamUsa2013MenMenuPosition), -1},
+        {std::string(Id::slamAus2014MenMenuPosition), -1},
+        {std::string(Id::slamFra2014MenMenuPosition), -1},
+        {std::string(Id::slamEng2014MenMenuPosition), -1},
+        {std::string(Id::slamUsa2014MenMenuPosition), -1},
+        {std::string(Id::slamAus2015MenMenuPosition), -1},
+        {std::string(Id::slamFra2015MenMenuPosition), -1},
+        {std::string(Id::slamEng2015MenMenuPosition), -1},
+        {std::string(Id::slamUsa2015MenMenuPosition), -1},
+        {std::string(Id::timesOpened), 0},
+        {std::string(Id::facebookLoginShown), 0},
+        {std::string(Id::lastRetentionLocalNotificationId), 0},
+        {std::string(Id::quickTutorialShown), 0},
+        {std::string(Id::quickChallengeOpponentsMenuPosition), -1},
+        };
+}
+std::optional<std::map<std::string, double>>& cached() {
+    static std::optional<std::map<std::string, double>> map;
+    return map;
+}
+}  // namespace
+
+const std::map<std::string, double>& Defaults::settings() {
+    // Built at first use in a run: "installDate" is the time of that first use.
+    auto& map = cached();
+    if (!map) map = build();
+    return *map;
+}
+
+void Defaults::reset() { cached().reset(); }
+
+const std::map<std::string, std::string>& Defaults::textSettings() {
+    static const std::map<std::string, std::string> map{{std::string(Id::currentRacquet), std::string(Id::racquetStandard)}};
+    return map;
+}
+
+}  // namespace lobwick::data

@@ -1,0 +1,90 @@
+#include "data/db/Database.h"
+
+#include "data/db/SqlError.h"
+
+#include <sqlite3.h>
+
+namespace lobwick::data {
+
+namespace {
+constexpr int kBusyTimeoutMs = 2000;
+}
+
+Database::Database(const std::filesystem::path& file, OpenMode mode) : _file(file) {
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+        case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+        case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+        case OpenMode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    }
+    int rc = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        throw SqlError(rc & 0xff, "open " + file.filename().string() + ": " + msg);
+    }
+    sqlite3_extended_result_codes(_db, 0);
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+}
+
+Database Database::memory() { return Database(":memory:", OpenMode::Create); }
+
+Database::~Database() { close(); }
+
+Database::Database(Database&& other) noexcept : _db(other._db), _file(std::move(other._file)) {
+    other._db = nullptr;
+}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        _db = other._db;
+        _file = std::move(other._file);
+        other._db = nullptr;
+    }
+    return *this;
+}
+
+void Database::close() {
+    if (!_db) return;
+    // An open transaction is rolled back by the close; statements are finalised by their owners.
+    sqlite3_close_v2(_db);
+    _db = nullptr;
+}
+
+void Database::check(int rc, std::string_view what) const {
+    if (rc == SQLITE_OK) return;
+    throw SqlError(rc & 0xff, std::string(what) + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc)));
+}
+
+void Database::exec(std::string_view sql) {
+    if (!_db) throw SqlError(SQLITE_MISUSE, "database is not open");
+    std::string text(sql);
+    check(sqlite3_exec(_db, text.c_str(), nullptr, nullptr, nullptr), "exec");
+}
+
+Statement Database::prepare(std::string_view sql) {
+    if (!_db) throw SqlError(SQLITE_MISUSE, "database is not open");
+    return Statement(_db, sql);
+}
+
+int Database::run(std::string_view sql) { return prepare(sql).run(); }
+
+bool Database::inTransaction() const { return _db && sqlite3_get_autocommit(_db) == 0; }
+
+bool Database::tableExists(std::string_view table) {
+    auto st = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name");
+    st.bind(":name", table);
+    return st.step();
+}
+
+std::vector<std::string> Database::columnNames(std::string_view table) {
+    auto st = prepare("SELECT name FROM pragma_table_info(:table) ORDER BY cid");
+    st.bind(":table", table);
+    std::vector<std::string> names;
+    while (st.step()) names.push_back(st.getText(0).value_or(""));
+    return names;
+}
+
+}  // namespace lobwick::data
