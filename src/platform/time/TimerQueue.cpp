@@ -33,13 +33,21 @@ bool TimerQueue::nextDue(double& dueMs) const {
     return true;
 }
 
-std::size_t TimerQueue::runDue(double nowMs) {
+std::size_t TimerQueue::runDue(double nowMs, const Runner& runner) {
+    // Frame times summed from fractions (1/60 s) carry rounding error; a timer due at 100 ms
+    // still fires in the frame at 99.99999999999999 ms.
+    constexpr double kToleranceMs = 1e-6;
+    const double limit = nowMs + kToleranceMs;
     std::size_t fired = 0;
-    while (!_due.empty() && _due.begin()->key.first <= nowMs) {
+    while (!_due.empty() && _due.begin()->key.first <= limit) {
         Entry e = *_due.begin();
         _due.erase(_due.begin());
         e.timer->_scheduled = false;
-        e.timer->fire(e.key.first);
+        // The entry is gone and the timer already rescheduled when a handler throws.
+        if (runner)
+            runner([&] { e.timer->fire(e.key.first); });
+        else
+            e.timer->fire(e.key.first);
         ++fired;
     }
     return fired;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -22,9 +23,13 @@ class TimerQueue {
     // Timers still attached are detached; they stop and can no longer start.
     ~TimerQueue();
 
-    // Fires every timer due at or before `nowMs` (monotonic milliseconds). Timers started by a
-    // handler are due a full delay later, so this always ends. Returns how many fired.
-    std::size_t runDue(double nowMs);
+    // Runs one firing; the main loop passes one that catches what a handler throws.
+    using Runner = std::function<void(const std::function<void()>&)>;
+
+    // Fires every timer due at or before `nowMs` (monotonic milliseconds), each through the
+    // runner when given. Timers started by a handler are due a full delay later, so this always
+    // ends. Returns how many fired.
+    std::size_t runDue(double nowMs, const Runner& runner = {});
 
     // Monotonic milliseconds of the earliest due timer; false when none runs.
     bool nextDue(double& dueMs) const;

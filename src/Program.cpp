@@ -1,0 +1,38 @@
+#include "Program.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/JsonLinesAnalyticsSink.h"
+#include "platform/files/Paths.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/random/RandomSource.h"
+
+namespace lobwick {
+
+int runProgram(const CommandLine& cl) {
+    using namespace platform;
+    std::printf("%s\n", versionString().c_str());
+    std::fflush(stdout);
+    if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
+    if (cl.seed) seedRandom(*cl.seed);
+
+    int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());
+    {
+        HeadlessHost::Options options;
+        options.frameTime = cl.frameTime;
+        options.tracePath = cl.trace;
+        HeadlessHost host(options);
+        nlohmann::json start{
+            {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
+        if (cl.seed) start["seed"] = *cl.seed;
+        host.trace("start", std::move(start));
+        host.step(cl.frames);
+        host.trace("end", {{"frames", host.frameCount()}});
+    }
+    Analytics::main().removeSink(sink);
+    return 0;
+}
+
+}  // namespace lobwick

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/host/MainLoop.h"
+#include "platform/signals/Signal.h"
+
+namespace lobwick::platform {
+
+// The base of the program's hosts (headless, desktop window). It owns the main loop and the
+// application's lifecycle; a concrete host supplies the platform steps of a frame through the
+// protected hooks, which the loop calls in its fixed order (see MainLoop).
+class Host {
+  public:
+    explicit Host(TimerQueue& timers = TimerQueue::main(), MainThreadQueue& tasks = MainThreadQueue::main(),
+                  Signal<double>& frames = frameSignal());
+    virtual ~Host() = default;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // The application goes to the background and comes back; each is dispatched only on a change.
+    Signal<> deactivated;
+    Signal<> activated;
+    // The last signal before the loop ends: after a requested quit (deactivate first).
+    Signal<> exiting;
+
+    MainLoop& loop() { return _loop; }
+    bool active() const { return _active; }
+
+    // Asks the loop to end: at the input step of the next frame the application is deactivated,
+    // `exiting` is dispatched and that frame stops.
+    void quit() { _quitRequested = true; }
+    bool exited() const { return _exited; }
+
+    // One frame now.
+    void frame();
+
+  protected:
+    friend class MainLoop;
+
+    // Step 1: deliver the platform's pending input and lifecycle events. Run each event through
+    // loop().guard() so that one failing handler does not drop the others; call setActive()
+    // for focus changes and quit() for a close.
+    virtual void processEvents() {}
+    // Step 5: draw the display tree into the frame's image.
+    virtual void render() {}
+    // Step 6: show the frame (swap to the window, or keep it for a screenshot).
+    virtual void present() {}
+    // The frame's time in monotonic seconds; the time source unless a host knows better.
+    virtual double frameTime() const;
+
+    // Dispatches deactivated or activated (guarded) when the state changes.
+    void setActive(bool active);
+
+  private:
+    // Called by the loop after processEvents; true when the frame must stop.
+    bool handleQuit();
+
+    MainLoop _loop;
+    bool _active = true;
+    bool _quitRequested = false;
+    bool _exited = false;
+};
+
+}  // namespace lobwick::platform
