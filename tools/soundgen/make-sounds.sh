@@ -189,7 +189,9 @@ say() {
     tighten spr.wav spt.wav 0.02
     sx spt.wav spv.wav reverb 25 50 40 pad 0 0.15 gain -n -2
     tighten spv.wav spf.wav 0.03
-    encode spf.wav "$name" 3
+    # Cutting at the first sound leaves a step at both ends: ease them in and out.
+    sx spf.wav spe.wav fade q 0.006 -0 0.03
+    encode spe.wav "$name" 3
 }
 while IFS='|' read -r cls en fr; do
     say en-gb+m3 "$cls" "$en"
