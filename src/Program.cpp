@@ -8,6 +8,7 @@
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/random/RandomSource.h"
+#include "platform/sound/SoundSystem.h"
 
 namespace lobwick {
 
@@ -24,12 +25,15 @@ int runProgram(const CommandLine& cl) {
         options.frameTime = cl.frameTime;
         options.tracePath = cl.trace;
         HeadlessHost host(options);
+        // Every run is headless until the window exists: no audio device is opened.
+        SoundSystem::instance().start(true, cl.mute);
         nlohmann::json start{
             {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
         if (cl.seed) start["seed"] = *cl.seed;
         host.trace("start", std::move(start));
         host.step(cl.frames);
         host.trace("end", {{"frames", host.frameCount()}});
+        SoundSystem::instance().shutdown();
     }
     Analytics::main().removeSink(sink);
     return 0;

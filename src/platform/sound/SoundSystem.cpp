@@ -59,9 +59,10 @@ void SoundSystem::startDesktop(bool mute) {
 }
 
 void SoundSystem::start(bool headless, bool mute) {
-    if (headless)
+    if (headless) {
         startHeadless();
-    else
+        _muted = mute;
+    } else
         startDesktop(mute);
 }
 
