@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,6 +60,13 @@ inline std::vector<std::pair<double, double>> points(pugi::xml_node polygon) {
   double y = 0;
   while (in >> x >> y) out.emplace_back(x, y);
   return out;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
 }
 
 inline std::string serialise(pugi::xml_node n) {

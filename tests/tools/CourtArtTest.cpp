@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArtFiles.h"
+#include "engine/config/CameraSetup.h"
 
 namespace art = lobwick::tests::art;
 
@@ -11,16 +12,18 @@ const char* const kCourts[] = {"Training1", "Training2", "Park1", "Park2", "Wimb
                                "FlushingMeadows1", "FlushingMeadows2", "Masters1", "Masters2", "Madrid1", "Madrid2",
                                "ParkGrass1", "ParkGrass2", "Queens1", "Queens2"};
 
-// Screen points of the camera for known court points, relative to the stage centre, and the drawn line
-// that must pass through each. Court art has its origin at the top-left of the 1386 x 768 layout.
+// Court points where a drawn line ends, in feet. The match camera says where they fall on screen,
+// relative to the stage centre; court art has its origin at the top-left of the 1386 x 768 layout.
 struct Corner {
   const char* line;
   double x;
   double y;
 };
 const Corner kCorners[] = {
-    {"singlesRight", 262.683, 199.955},  {"singlesLeft", -262.683, 199.955}, {"singlesRight", 202.456, -171.651},
-    {"singlesLeft", -202.456, -171.651}, {"centreMarkNear", 0.0, 199.955},   {"centreMarkFar", 0.0, -171.651},
+    {"singlesRight", 13.5, -39},  {"singlesLeft", -13.5, -39},   {"singlesRight", 13.5, 39},
+    {"singlesLeft", -13.5, 39},   {"doublesRight", 18, -39},     {"doublesLeft", -18, 39},
+    {"centreMarkNear", 0, -39},   {"centreMarkFar", 0, 39},      {"centreService", 0, -21},
+    {"centreService", 0, 21},
 };
 
 // Distance from a point to the nearest midpoint of a line polygon's edges: a line ends where its
@@ -50,7 +53,8 @@ TEST(CourtArt, LinesLieWhereTheCameraProjectsTheCourt) {
       SCOPED_TRACE(c.line);
       pugi::xml_node poly = art::namedChild(lines, c.line);
       ASSERT_TRUE(poly);
-      EXPECT_LT(distanceToLineEnd(art::points(poly), 693.0 + c.x, 384.0 + c.y), 0.05);
+      const auto screen = lobwick::engine::CameraSetup::project({c.x, c.y, 0});
+      EXPECT_LT(distanceToLineEnd(art::points(poly), 693.0 + screen.x, 384.0 + screen.y), 0.05);
     }
   }
 }
@@ -60,12 +64,13 @@ TEST(CourtArt, NetStandsOnTheCourtsCentreLine) {
   ASSERT_TRUE(art::load(doc, "Net"));
   pugi::xml_node mesh = art::namedChild(doc.child("svg"), "mesh");
   ASSERT_TRUE(mesh);
-  // The net's foot and its 3 ft top at the centre, relative to the stage centre.
-  const std::pair<double, double> expected[] = {{0.0, -9.906}, {0.0, -58.882}};
-  for (const auto& [ex, ey] : expected) {
+  // The net's foot and its 3 ft top at the centre, and its 3.5 ft top at a singles sideline.
+  const double expected[][3] = {{0, 0, 0}, {0, 0, 3}, {13.5, 0, 3.5}, {-13.5, 0, 3.5}};
+  for (const auto& p : expected) {
+    const auto screen = lobwick::engine::CameraSetup::project({p[0], p[1], p[2]});
     double best = 1e9;
-    for (const auto& [x, y] : art::points(mesh)) best = std::min(best, std::hypot(x - ex, y - ey));
-    EXPECT_LT(best, 0.05) << ey;
+    for (const auto& [x, y] : art::points(mesh)) best = std::min(best, std::hypot(x - screen.x, y - screen.y));
+    EXPECT_LT(best, 0.05) << p[0] << "," << p[2];
   }
 }
 

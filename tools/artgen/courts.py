@@ -513,7 +513,7 @@ def net_svg():
 
     post_x = 21.0
     body = []
-    xs = [post_x * (-1 + i / 40) for i in range(81)]
+    xs = sorted(set([post_x * (-1 + i / 40) for i in range(81)] + [-SINGLES_X, SINGLES_X]))
     top = [pc(x, 0, height(x)) for x in xs]
     foot = [pc(x, 0, 0) for x in xs]
     shadow = [pc(x, 1.6, 0) for x in xs]

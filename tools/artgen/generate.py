@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import courts  # noqa: E402
+import hud  # noqa: E402
 
 
 def main():
@@ -15,6 +16,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     courts.write_all(args.out)
+    hud.write_all(args.out)
 
 
 if __name__ == "__main__":

@@ -56,7 +56,7 @@ def group(children, name=None, **kw):
 
 
 def text(name, x, y, w, h, value, size, fill, align="center", weight="bold", family="Lato", **kw):
-    return (f'<text{attrs(data_name=name, x=float(x), y=float(y), data_width=float(w), data_height=float(h), data_align=align, font_family=family, font_size=float(size), font_weight=weight, fill=fill, **kw)}>'
+    return (f'<text{attrs(data_name=name or None, x=float(x), y=float(y), data_width=float(w), data_height=float(h), data_align=align, font_family=family, font_size=float(size), font_weight=weight, fill=fill, **kw)}>'
             f'{value}</text>')
 
 
