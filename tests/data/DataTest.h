@@ -3,6 +3,8 @@
 #include "data/config/AppConfig.h"
 #include "data/config/Defaults.h"
 #include "data/utils/ErrorLog.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/files/Paths.h"
 #include "platform/time/TimeSource.h"
 
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,13 +39,11 @@ protected:
         platform::paths::setStorageDir(dir);
         ErrorLog::resetSession();
         ErrorLog::app = nullptr;
-        ErrorLog::setReporter([this](const std::string& t, const std::string& m) { reports.emplace_back(t, m); });
         Defaults::reset();
         AppConfig::deviceId.clear();
     }
 
     void TearDown() override {
-        ErrorLog::setReporter({});
         platform::paths::setStorageDir({});
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -53,7 +54,15 @@ protected:
     std::filesystem::path dir;
     platform::VirtualTimeSource clock{kStartSeconds};
     platform::ScopedTimeSource scopedClock{clock};
-    std::vector<std::pair<std::string, std::string>> reports;
+    // The error reports sent to analytics so far: title and message.
+    std::vector<std::pair<std::string, std::string>> reports() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& r : sink->errors()) out.emplace_back(r.name, r.message);
+        return out;
+    }
+
+    std::shared_ptr<platform::RecordingAnalyticsSink> sink = std::make_shared<platform::RecordingAnalyticsSink>();
+    platform::ScopedAnalyticsSink scopedSink{sink};
 };
 
 }  // namespace lobwick::data::test

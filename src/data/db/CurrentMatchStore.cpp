@@ -5,7 +5,7 @@
 #include "data/db/SqlError.h"
 #include "data/db/Transaction.h"
 #include "data/utils/ErrorLog.h"
-#include "data/utils/NumberUtils.h"
+#include "platform/math/Numbers.h"
 #include "data/utils/StringUtils.h"
 
 #include <string>
@@ -35,7 +35,7 @@ std::vector<Row> slamRows(const CurrentMatchData& d) {
 }
 
 std::int32_t decimal(const std::optional<std::string>& text) {
-    return text ? toInt(StringUtils::toNumber(*text)) : 0;
+    return text ? platform::toInt32(StringUtils::toNumber(*text)) : 0;
 }
 
 void writeRows(Database& db, const std::vector<Row>& rows) {

@@ -1,7 +1,7 @@
 #include "data/db/Statement.h"
 
 #include "data/db/SqlError.h"
-#include "data/utils/NumberUtils.h"
+#include "platform/math/Numbers.h"
 
 #include <sqlite3.h>
 
@@ -156,8 +156,8 @@ double Statement::getDouble(int i) const {
 }
 
 std::int64_t Statement::getInt64(int i) const { return sqlite3_column_int64(_stmt, i); }
-std::int32_t Statement::getInt32(int i) const { return toInt(getDouble(i)); }
-std::uint32_t Statement::getUint32(int i) const { return toUint(getDouble(i)); }
+std::int32_t Statement::getInt32(int i) const { return platform::toInt32(getDouble(i)); }
+std::uint32_t Statement::getUint32(int i) const { return platform::toUint32(getDouble(i)); }
 bool Statement::getBool(int i) const { return getDouble(i) == 1.0; }
 
 std::optional<std::string> Statement::getText(int i) const {

@@ -1,5 +1,6 @@
 #include "data/utils/ErrorLog.h"
 
+#include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 
 #include <cxxabi.h>
@@ -12,10 +13,6 @@
 namespace lobwick::data {
 
 namespace {
-ErrorLog::Reporter& reporter() {
-    static ErrorLog::Reporter r;
-    return r;
-}
 constexpr int kBudget = 10;
 
 std::string typeName(const std::type_info& t) {
@@ -29,8 +26,6 @@ std::string screenName() {
     return view ? *view : "null";
 }
 }  // namespace
-
-void ErrorLog::setReporter(Reporter r) { reporter() = std::move(r); }
 
 void ErrorLog::resetSession() {
     ErrorsSent.clear();
@@ -46,7 +41,7 @@ void ErrorLog::logErrorMsg(const std::string& title, const std::string& message)
             --ErrorsPerSession;
         }
         platform::log::error("ErrorLog", title + ": " + message);
-        if (auto& r = reporter()) r(title, message);
+        platform::Analytics::main().logError(title, message);
     } catch (...) {
         // Reporting an error must never cause another.
     }

@@ -3,7 +3,6 @@
 #include "data/utils/Error.h"
 
 #include <exception>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,7 +10,7 @@
 
 namespace lobwick::data {
 
-// Where caught errors go: each becomes a title and a message sent as an error report, with
+// Where caught errors go: each becomes a title and a message sent to analytics as an error report, with
 // repeats dropped while the run's budget of remembered reports lasts. It never throws.
 class ErrorLog {
 public:
@@ -22,9 +21,6 @@ public:
         // Class name of the current screen, none when no screen is shown.
         virtual std::optional<std::string> viewClass() const = 0;
     };
-
-    // Receives every report that is sent (title as the error id, message).
-    using Reporter = std::function<void(const std::string& title, const std::string& message)>;
 
     // An uncaught error as the host delivers it.
     struct ErrorEvent {
@@ -51,8 +47,6 @@ public:
     // The host's guard hands over whatever it caught.
     static void uncaughtErrorHandler(std::exception_ptr caught);
 
-    // Installs the analytics side (none drops reports after the diagnostic log line).
-    static void setReporter(Reporter reporter);
     // A fresh budget and an empty memory: a new run (tests).
     static void resetSession();
 

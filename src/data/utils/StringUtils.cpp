@@ -1,6 +1,6 @@
 #include "data/utils/StringUtils.h"
 
-#include "data/utils/NumberUtils.h"
+#include "platform/math/Numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,7 +43,7 @@ std::int32_t StringUtils::versionAsIntOriginal(std::string_view version) {
         start = dot + 1;
     }
     if (parts.size() < 3) return 0;
-    auto part = [&](std::size_t i) { return toInt(toNumber(parts[i])); };
+    auto part = [&](std::size_t i) { return platform::toInt32(toNumber(parts[i])); };
     // 32-bit arithmetic, wrapping like the original.
     auto wrapped = static_cast<std::uint32_t>(1000000u * static_cast<std::uint32_t>(part(0)) +
                                               10000u * static_cast<std::uint32_t>(part(1)) +
@@ -54,7 +54,7 @@ std::int32_t StringUtils::versionAsIntOriginal(std::string_view version) {
 std::int32_t StringUtils::versionAsInt(std::string_view version, std::string_view build) {
     std::string b(build);
     if (auto dot = b.find('.'); dot != std::string::npos) b.erase(dot, 1);
-    return versionAsIntWithBuild(version, toInt(toNumber(b)));
+    return versionAsIntWithBuild(version, platform::toInt32(toNumber(b)));
 }
 
 std::int32_t StringUtils::versionAsIntWithBuild(std::string_view version, std::int32_t build) {

@@ -1,6 +1,6 @@
 #include "data/utils/TimeSpan.h"
 
-#include "data/utils/NumberUtils.h"
+#include "platform/math/Numbers.h"
 
 #include <cmath>
 
@@ -10,6 +10,6 @@ TimeSpan::TimeSpan(double milliseconds) : _totalMilliseconds(std::floor(millisec
 
 TimeSpan TimeSpan::fromDates(const Date& first, const Date& second) { return TimeSpan(second.time - first.time); }
 
-std::int32_t TimeSpan::days() const { return toInt(_totalMilliseconds / MILLISECONDS_IN_DAY); }
+std::int32_t TimeSpan::days() const { return platform::toInt32(_totalMilliseconds / MILLISECONDS_IN_DAY); }
 
 }  // namespace lobwick::data

@@ -62,7 +62,7 @@ TEST_F(CurrentMatchStoreTest, EmptyTableAnswersNoneAndSlamAloneLeavesMatchFields
     EXPECT_EQ(store->retrieve(), std::nullopt);
     store->storeSlam(slamA());
     EXPECT_EQ(store->retrieve(), slamA());
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(CurrentMatchStoreTest, MatchRowsReplaceAndClearMatchKeepsTheSlam) {
@@ -98,7 +98,7 @@ TEST_F(CurrentMatchStoreTest, BackupRestoresTheRowsOfItsMomentAndEmptiesItself) 
 
     EXPECT_EQ(store->retrieve(), both(lost, slamA()));
     EXPECT_FALSE(store->isBackupEnabled());
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(CurrentMatchStoreTest, FailedRestoreLeavesRowsAndBackupAsTheyWere) {
@@ -115,8 +115,8 @@ TEST_F(CurrentMatchStoreTest, FailedRestoreLeavesRowsAndBackupAsTheyWere) {
 
     EXPECT_EQ(store->retrieve(), now);
     EXPECT_TRUE(store->isBackupEnabled());
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back().first, "CurrentMatchStore.copyBackupToCurrent");
+    ASSERT_FALSE(reports().empty());
+    EXPECT_EQ(reports().back().first, "CurrentMatchStore.copyBackupToCurrent");
 }
 
 TEST_F(CurrentMatchStoreTest, FailedStoreKeepsTheWholeOldMatch) {
@@ -129,7 +129,7 @@ TEST_F(CurrentMatchStoreTest, FailedStoreKeepsTheWholeOldMatch) {
     next.matchEngineState = "{}";
     store->storeMatch(next);
     EXPECT_EQ(store->retrieve(), matchA()) << "no mix of the old and the new match";
-    EXPECT_EQ(reports.back().first, "CurrentMatchStore.storeMatch");
+    EXPECT_EQ(reports().back().first, "CurrentMatchStore.storeMatch");
 }
 
 TEST_F(CurrentMatchStoreTest, UnknownRowOrNullValue) {
@@ -142,7 +142,7 @@ TEST_F(CurrentMatchStoreTest, UnknownRowOrNullValue) {
 
     settings->connection->exec("INSERT INTO current VALUES ('matchColour', 'red')");
     EXPECT_EQ(store->retrieve(), std::nullopt);
-    EXPECT_EQ(reports.back().first, "CurrentMatchStore.retrieve");
+    EXPECT_EQ(reports().back().first, "CurrentMatchStore.retrieve");
 }
 
 TEST_F(CurrentMatchStoreTest, AchievementsSurviveARestart) {

@@ -1,7 +1,7 @@
 #include "data/db/SettingsStore.h"
 
 #include "data/config/Id.h"
-#include "data/utils/NumberUtils.h"
+#include "platform/math/Numbers.h"
 #include "data/DataTest.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheFileWithDefaultsStampAndDeviceId) 
     EXPECT_EQ(AppConfig::deviceId, *id);
     EXPECT_EQ(rows("settings"), 59);
     EXPECT_EQ(rows("textSettings"), 2);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(SettingsStoreTest, KeyWithoutDefaultReadsMissing) {
@@ -58,7 +58,7 @@ TEST_F(SettingsStoreTest, KeyWithoutDefaultReadsMissing) {
     EXPECT_FALSE(v == 1);
     EXPECT_TRUE(v != 1);
     EXPECT_FALSE(v > 0 || v < 0 || v >= 0);
-    EXPECT_EQ(toInt(v), 0);
+    EXPECT_EQ(lobwick::platform::toInt32(v), 0);
     EXPECT_EQ(store.retrieveString(Id::tutorial2017Completed), std::nullopt);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SettingsStoreTest, OldFileWithoutTextSettingsGetsTheTable) {
     EXPECT_EQ(fileText("currentRacquet"), "standard");
     store.storeString(Id::tutorialState, "done");
     EXPECT_EQ(fileText("tutorialState"), "done");
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(SettingsStoreTest, NullRowReadsAsMissingAndTakesItsDefault) {
@@ -164,7 +164,7 @@ TEST_F(SettingsStoreTest, NullRowReadsAsMissingAndTakesItsDefault) {
     EXPECT_TRUE(std::isnan(store.retrieve(Id::firstNotification)));
     ASSERT_TRUE(store.retrieveString(Id::deviceId));
     EXPECT_EQ(fileText("deviceId"), store.retrieveString(Id::deviceId));
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(SettingsStoreTest, UnopenableFileKeepsValuesForTheRunAndLogs) {
@@ -175,7 +175,7 @@ TEST_F(SettingsStoreTest, UnopenableFileKeepsValuesForTheRunAndLogs) {
     EXPECT_TRUE(AppConfig::deviceId.empty());
     store.store(Id::matchesWon, 2);
     EXPECT_EQ(store.retrieve(Id::matchesWon), 2);
-    EXPECT_FALSE(reports.empty());
+    EXPECT_FALSE(reports().empty());
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ struct FixedView : ErrorLog::ViewSource {
 TEST_F(ErrorLogTest, RepeatsAreDroppedWhileTheBudgetLasts) {
     ErrorLog::logErrorMsg("A", "m");
     ErrorLog::logErrorMsg("A", "m");
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports().size(), 1u);
     EXPECT_EQ(ErrorLog::ErrorsPerSession, 9);
 
     ErrorLog::logErrorMsg("B", "m");  // same message, another title
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports().size(), 2u);
 }
 
 TEST_F(ErrorLogTest, AfterTenDistinctReportsEveryReportIsSent) {
@@ -33,7 +33,7 @@ TEST_F(ErrorLogTest, AfterTenDistinctReportsEveryReportIsSent) {
     ErrorLog::logErrorMsg("T", "m0");
     ErrorLog::logErrorMsg("T", "m0");
     ErrorLog::logErrorMsg("T", "new");
-    EXPECT_EQ(reports.size(), 13u);
+    EXPECT_EQ(reports().size(), 13u);
     EXPECT_EQ(ErrorLog::ErrorsSent["T"].size(), 10u) << "nothing more is remembered";
 }
 
@@ -52,7 +52,7 @@ TEST_F(ErrorLogTest, MessageAndTitleOfAnError) {
     ErrorLog::log("Store.op", nullptr);
 
     using R = std::pair<std::string, std::string>;
-    EXPECT_EQ(reports, (std::vector<R>{{"Store.op", "null reference"},
+    EXPECT_EQ(reports(), (std::vector<R>{{"Store.op", "null reference"},
                                        {"1009 - TypeError", "null reference in view ClubMenu"},
                                        {"Store.op", "RangeError: bad index\n  at f()"},
                                        {"Other", "null reference in view null"}}));
@@ -68,18 +68,22 @@ TEST_F(ErrorLogTest, UncaughtErrorsOfEveryKind) {
     ErrorLog::uncaughtErrorHandler(std::make_exception_ptr(std::out_of_range("index")));
     ErrorLog::uncaughtErrorHandler(std::make_exception_ptr(42));
 
-    ASSERT_EQ(reports.size(), 5u) << "the unknown exception repeats the earlier \"Unknown Error\"";
-    for (const auto& r : reports) EXPECT_EQ(r.first, "uncaughtErrorHandler");
-    EXPECT_EQ(reports[0].second, "boom");
-    EXPECT_EQ(reports[1].second, "async");
-    EXPECT_EQ(reports[2].second, "stream closed net::IoErrorEvent");
-    EXPECT_EQ(reports[3].second, "Unknown Error");
-    EXPECT_EQ(reports[4].second, "index");
+    ASSERT_EQ(reports().size(), 5u) << "the unknown exception repeats the earlier \"Unknown Error\"";
+    for (const auto& r : reports()) EXPECT_EQ(r.first, "uncaughtErrorHandler");
+    EXPECT_EQ(reports()[0].second, "boom");
+    EXPECT_EQ(reports()[1].second, "async");
+    EXPECT_EQ(reports()[2].second, "stream closed net::IoErrorEvent");
+    EXPECT_EQ(reports()[3].second, "Unknown Error");
+    EXPECT_EQ(reports()[4].second, "index");
 }
 
-TEST_F(ErrorLogTest, AFailingReporterIsSwallowed) {
-    ErrorLog::setReporter([](const std::string&, const std::string&) { throw std::runtime_error("sink down"); });
+TEST_F(ErrorLogTest, AFailingSinkIsSwallowed) {
+    struct Throwing : lobwick::platform::AnalyticsSink {
+        void write(const lobwick::platform::AnalyticsRecord&) override { throw std::runtime_error("sink down"); }
+    };
+    lobwick::platform::ScopedAnalyticsSink failing(std::make_shared<Throwing>());
     EXPECT_NO_THROW(ErrorLog::logErrorMsg("A", "m"));
+    EXPECT_EQ(reports().size(), 1u);
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
-#include "data/utils/NumberUtils.h"
 #include "data/utils/StringUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 
 using lobwick::data::StringUtils;
 
@@ -35,32 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionAsInt,
 TEST(VersionAsIntWithBuild, AddsTheGivenInteger) {
     EXPECT_EQ(StringUtils::versionAsIntWithBuild("1.6.0", 12), 1060012);
     EXPECT_EQ(StringUtils::versionAsIntOriginal("2.7.0"), 2070000);
-}
-
-TEST(NumberRules, IntConversion) {
-    using lobwick::data::toInt;
-    using lobwick::data::toUint;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
-        double in;
-        std::int32_t asInt;
-        std::uint32_t asUint;
-    } cases[] = {
-        {nan, 0, 0},
-        {inf, 0, 0},
-        {-inf, 0, 0},
-        {1.9, 1, 1},
-        {-1.9, -1, 4294967295u},
-        {2147483648.0, -2147483647 - 1, 2147483648u},
-        {4294967296.0 + 5, 5, 5},
-        {-4294967296.0 * 3 - 2, -2, 4294967294u},
-        {1e300, 0, 0},  // a multiple of 2^32
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(toInt(c.in), c.asInt) << c.in;
-        EXPECT_EQ(toUint(c.in), c.asUint) << c.in;
-    }
 }
 
 }  // namespace

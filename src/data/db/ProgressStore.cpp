@@ -1,0 +1,309 @@
+#include "data/db/ProgressStore.h"
+
+#include "data/config/AppConfig.h"
+#include "data/config/StoreConfig.h"
+#include "data/db/Transaction.h"
+#include "data/utils/ErrorLog.h"
+
+#include <algorithm>
+
+namespace lobwick::data {
+
+namespace {
+
+constexpr std::string_view kCreateClub =
+    "CREATE TABLE IF NOT EXISTS club ( matchId TEXT PRIMARY KEY, scoreText TEXT, gameDifference INTEGER, "
+    "gameCount INTEGER )";
+constexpr std::string_view kCreateWorldDom =
+    "CREATE TABLE IF NOT EXISTS worldDom ( matchId TEXT PRIMARY KEY, scoreText TEXT, gameDifference INTEGER, "
+    "gameCount INTEGER, setDifference INTEGER, setCount INTEGER, won BOOLEAN, stars INTEGER )";
+constexpr std::string_view kCreateSlam =
+    "CREATE TABLE IF NOT EXISTS slam ( slamId TEXT, playerId TEXT, roundsWon INTEGER, timesWon INTEGER, "
+    "unlocked BOOLEAN DEFAULT true, newUnlock BOOLEAN DEFAULT true, PRIMARY KEY (slamId, playerId) )";
+constexpr std::string_view kCreateSlamProgress =
+    "CREATE TABLE IF NOT EXISTS slamProgress ( slamId TEXT, gender TEXT, playerId TEXT, seed INTEGER, "
+    "status TEXT, PRIMARY KEY (slamId, gender) )";
+
+// Reads by column name; a field without a column keeps its default.
+std::string text(const Statement& st, std::string_view col) {
+    return st.hasColumn(col) ? st.getText(col).value_or("") : std::string();
+}
+int integer(const Statement& st, std::string_view col) { return st.hasColumn(col) ? st.getInt32(col) : 0; }
+bool flag(const Statement& st, std::string_view col) { return st.hasColumn(col) && st.getBool(col); }
+
+BestScoreClub readClub(const Statement& st) {
+    BestScoreClub r;
+    r.matchId = text(st, "matchId");
+    r.scoreText = text(st, "scoreText");
+    r.gameDifference = integer(st, "gameDifference");
+    r.gameCount = integer(st, "gameCount");
+    return r;
+}
+
+BestScoreWorldDom readWorldDom(const Statement& st) {
+    BestScoreWorldDom r;
+    r.matchId = text(st, "matchId");
+    r.scoreText = text(st, "scoreText");
+    r.gameDifference = integer(st, "gameDifference");
+    r.gameCount = integer(st, "gameCount");
+    r.setDifference = integer(st, "setDifference");
+    r.setCount = integer(st, "setCount");
+    r.won = flag(st, "won");
+    r.stars = integer(st, "stars");
+    return r;
+}
+
+BestResultSlam readSlamRow(const Statement& st) {
+    BestResultSlam r;
+    r.slamId = text(st, "slamId");
+    r.playerId = text(st, "playerId");
+    r.roundsWon = integer(st, "roundsWon");
+    r.timesWon = integer(st, "timesWon");
+    r.unlocked = flag(st, "unlocked");
+    r.newUnlock = flag(st, "newUnlock");
+    return r;
+}
+
+}  // namespace
+
+ProgressStore::ProgressStore() : _file(AppConfig::storageDirectory() / StoreConfig::progressDb) {
+    try {
+        Database db(_file, OpenMode::Create);
+        Transaction tx(db);
+        db.exec(kCreateClub);
+        db.exec(kCreateWorldDom);
+        db.exec(kCreateSlam);
+        db.exec(kCreateSlamProgress);
+        // Files from before the unlocks: existing rows count as unlocked and newly unlocked.
+        auto columns = db.columnNames("slam");
+        auto has = [&](const char* c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
+        if (!has("unlocked")) db.exec("ALTER TABLE slam ADD COLUMN unlocked BOOLEAN DEFAULT true");
+        if (!has("newUnlock")) db.exec("ALTER TABLE slam ADD COLUMN newUnlock BOOLEAN DEFAULT true");
+        tx.commit();
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+}
+
+Database ProgressStore::open() { return Database(_file, OpenMode::ReadWrite); }
+
+void ProgressStore::storeClub(const BestScoreClub& s) {
+    try {
+        open()
+            .prepare("REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
+                     "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)")
+            .bind(":matchId", s.matchId)
+            .bind(":scoreText", s.scoreText)
+            .bind(":gameDifference", s.gameDifference)
+            .bind(":gameCount", s.gameCount)
+            .run();
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+}
+
+std::optional<BestScoreClub> ProgressStore::retrieveClub(std::string_view matchId) {
+    try {
+        Database db = open();
+        auto st = db.prepare("SELECT * FROM club WHERE matchId = :matchId");
+        st.bind(":matchId", matchId);
+        if (st.step()) return readClub(st);
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, BestScoreClub> ProgressStore::retrieveAllClub() {
+    std::map<std::string, BestScoreClub> all;
+    try {
+        Database db = open();
+        auto st = db.prepare("SELECT * FROM club");
+        while (st.step()) {
+            auto r = readClub(st);
+            all[r.matchId] = r;
+        }
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        all.clear();
+    }
+    return all;
+}
+
+void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
+    try {
+        open()
+            .prepare("REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, setCount, "
+                     "won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, :setDifference, "
+                     ":setCount, :won, :stars)")
+            .bind(":matchId", s.matchId)
+            .bind(":scoreText", s.scoreText)
+            .bind(":gameDifference", s.gameDifference)
+            .bind(":gameCount", s.gameCount)
+            .bind(":setDifference", s.setDifference)
+            .bind(":setCount", s.setCount)
+            .bind(":won", s.won)
+            .bind(":stars", s.stars)
+            .run();
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+}
+
+std::optional<BestScoreWorldDom> ProgressStore::retrieveWorldDom(std::string_view matchId) {
+    try {
+        Database db = open();
+        auto st = db.prepare("SELECT * FROM worldDom WHERE matchId = :matchId");
+        st.bind(":matchId", matchId);
+        if (st.step()) return readWorldDom(st);
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
+    std::map<std::string, BestScoreWorldDom> all;
+    try {
+        Database db = open();
+        auto st = db.prepare("SELECT * FROM worldDom");
+        while (st.step()) {
+            auto r = readWorldDom(st);
+            all[r.matchId] = r;
+        }
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        all.clear();
+    }
+    return all;
+}
+
+bool ProgressStore::writeSlam(const BestResultSlam& s) {
+    try {
+        open()
+            .prepare("REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
+                     "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)")
+            .bind(":slamId", s.slamId)
+            .bind(":playerId", s.playerId)
+            .bind(":roundsWon", s.roundsWon)
+            .bind(":timesWon", s.timesWon)
+            .bind(":unlocked", s.unlocked)
+            .bind(":newUnlock", s.newUnlock)
+            .run();
+        return true;
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        return false;
+    }
+}
+
+void ProgressStore::storeSlam(const BestResultSlam& s) { writeSlam(s); }
+
+std::optional<BestResultSlam> ProgressStore::readSlam(std::string_view slamId, std::string_view playerId) {
+    Database db = open();
+    auto st = db.prepare("SELECT * FROM slam WHERE slamId = :slamId AND playerId = :playerId");
+    st.bind(":slamId", slamId).bind(":playerId", playerId);
+    if (st.step()) return readSlamRow(st);
+    return std::nullopt;
+}
+
+std::optional<BestResultSlam> ProgressStore::retrieveSlam(std::string_view slamId, std::string_view playerId) {
+    try {
+        return readSlam(slamId, playerId);
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        return std::nullopt;
+    }
+}
+
+std::map<std::string, BestResultSlam> ProgressStore::retrieveAllSlam(std::string_view slamId) {
+    std::map<std::string, BestResultSlam> all;
+    try {
+        Database db = open();
+        auto st = db.prepare("SELECT * FROM slam WHERE slamId = :slamId");
+        st.bind(":slamId", slamId);
+        while (st.step()) {
+            auto r = readSlamRow(st);
+            all[r.playerId] = r;
+        }
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        all.clear();
+    }
+    return all;
+}
+
+bool ProgressStore::unlockSlamPlayer(std::string_view slamId, std::string_view playerId) {
+    std::optional<BestResultSlam> record;
+    try {
+        record = readSlam(slamId, playerId);
+    } catch (const Error& e) {
+        // Unreadable is not missing: a fresh row must not replace a stored record.
+        ErrorLog::logError(e);
+        return false;
+    }
+    if (record) {
+        if (record->unlocked) return false;
+        record->unlocked = true;
+        record->newUnlock = true;
+        return writeSlam(*record);
+    }
+    BestResultSlam fresh;
+    fresh.slamId = std::string(slamId);
+    fresh.playerId = std::string(playerId);
+    fresh.roundsWon = -1;
+    fresh.timesWon = 0;
+    fresh.unlocked = true;
+    fresh.newUnlock = true;
+    return writeSlam(fresh);
+}
+
+void ProgressStore::storeInProgressSlam(const SeedConfig& player, std::string_view statusJson) {
+    try {
+        open()
+            .prepare("REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
+                     "VALUES (:slamId, :gender, :playerId, :seed, :status)")
+            .bind(":slamId", player.slamId)
+            .bind(":gender", player.gender)
+            .bind(":playerId", player.playerId)
+            .bind(":seed", player.seed)
+            .bind(":status", statusJson)
+            .run();
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+}
+
+std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_view slamId, std::string_view gender) {
+    try {
+        Database db = open();
+        auto st = db.prepare("SELECT * FROM slamProgress WHERE slamId = :slamId AND gender = :gender");
+        st.bind(":slamId", slamId).bind(":gender", gender);
+        if (st.step()) {
+            SlamProgress p;
+            p.slamId = text(st, "slamId");
+            p.gender = text(st, "gender");
+            p.seed = integer(st, "seed");
+            p.playerId = text(st, "playerId");
+            p.status = text(st, "status");
+            return p;
+        }
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+    return std::nullopt;
+}
+
+void ProgressStore::deleteInProgressSlam(std::string_view slamId, std::string_view gender) {
+    try {
+        open()
+            .prepare("DELETE FROM slamProgress WHERE slamId = :slamId AND gender = :gender")
+            .bind(":slamId", slamId)
+            .bind(":gender", gender)
+            .run();
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+}
+
+}  // namespace lobwick::data
