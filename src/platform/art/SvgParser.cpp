@@ -199,6 +199,7 @@ public:
             result.errors = std::move(_errors);
             return result;
         }
+        result.readable = true;
         collectGradients(svg);
         checkAttributes(svg);
         Style style = applyStyle(Style{}, svg);
