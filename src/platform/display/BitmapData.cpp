@@ -1,0 +1,314 @@
+#include "platform/display/BitmapData.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Renderer.h"
+
+namespace lobwick::platform {
+
+namespace {
+
+std::atomic<std::size_t> liveBuffers{0};
+constexpr int maxSide = 16384;
+
+std::uint32_t premultiply(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
+}
+
+std::uint32_t unpremultiply(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto u = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (u((p >> 16) & 0xFF) << 16) | (u((p >> 8) & 0xFF) << 8) | u(p & 0xFF);
+}
+
+int clampSide(int v, const char* what) {
+    if (v >= 1 && v <= maxSide) return v;
+    log::warning("BitmapData", std::string("picture ") + what + " out of range: " + std::to_string(v));
+    return std::clamp(v, 1, maxSide);
+}
+
+// Integer rectangle of `r` inside 0..w x 0..h.
+struct Span {
+    int x0, y0, x1, y1;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+Span clipTo(const Rectangle& r, int w, int h) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
+    const int x1 = std::min(w, static_cast<int>(std::floor(r.x + r.width)));
+    const int y1 = std::min(h, static_cast<int>(std::floor(r.y + r.height)));
+    return {x0, y0, x1, y1};
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+struct ReadCursor {
+    const unsigned char* p;
+    std::size_t left;
+};
+cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length) {
+    auto* c = static_cast<ReadCursor*>(closure);
+    if (length > c->left) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, c->p, length);
+    c->p += length;
+    c->left -= length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, std::uint32_t fillColor)
+    : _width(clampSide(width, "width")), _height(clampSide(height, "height")) {
+    _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    ++liveBuffers;
+    if (fillColor != 0) fillRect(rect(), fillColor);
+}
+
+BitmapData::BitmapData(cairo_surface_t* adopted)
+    : _surface(adopted), _width(cairo_image_surface_get_width(adopted)), _height(cairo_image_surface_get_height(adopted)) {
+    ++liveBuffers;
+}
+
+BitmapData::~BitmapData() {
+    dispose();
+}
+
+void BitmapData::dispose() {
+    if (!_surface) return;
+    cairo_surface_destroy(_surface);
+    _surface = nullptr;
+    --liveBuffers;
+}
+
+std::size_t BitmapData::liveCount() {
+    return liveBuffers.load();
+}
+
+unsigned char* BitmapData::data() {
+    return _surface ? cairo_image_surface_get_data(_surface) : nullptr;
+}
+const unsigned char* BitmapData::data() const {
+    return _surface ? cairo_image_surface_get_data(_surface) : nullptr;
+}
+int BitmapData::stride() const {
+    return _surface ? cairo_image_surface_get_stride(_surface) : 0;
+}
+void BitmapData::markDirty() {
+    if (_surface) cairo_surface_mark_dirty(_surface);
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    cairo_surface_flush(_surface);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+    return unpremultiply(row[x]);
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return;
+    cairo_surface_flush(_surface);
+    auto* row = reinterpret_cast<std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+    row[x] = premultiply(argb);
+    cairo_surface_mark_dirty_rectangle(_surface, x, y, 1, 1);
+}
+
+void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+    if (!_surface) return;
+    const Span s = clipTo(r, _width, _height);
+    if (s.empty()) return;
+    cairo_surface_flush(_surface);
+    const std::uint32_t p = premultiply(argb);
+    for (int y = s.y0; y < s.y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+        std::fill(row + s.x0, row + s.x1, p);
+    }
+    cairo_surface_mark_dirty(_surface);
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest, bool mergeAlpha) {
+    if (!_surface || !source._surface) return;
+    Span s = clipTo(sourceRect, source._width, source._height);
+    if (s.empty()) return;
+    int dx = static_cast<int>(std::floor(dest.x)) + (s.x0 - static_cast<int>(std::floor(sourceRect.x)));
+    int dy = static_cast<int>(std::floor(dest.y)) + (s.y0 - static_cast<int>(std::floor(sourceRect.y)));
+    // Clip against this picture.
+    if (dx < 0) s.x0 -= dx, dx = 0;
+    if (dy < 0) s.y0 -= dy, dy = 0;
+    s.x1 = std::min(s.x1, s.x0 + (_width - dx));
+    s.y1 = std::min(s.y1, s.y0 + (_height - dy));
+    if (s.empty()) return;
+    const int w = s.x1 - s.x0, h = s.y1 - s.y0;
+    cairo_surface_flush(source._surface);
+    cairo_surface_flush(_surface);
+    if (mergeAlpha) {
+        // Copy first: the source may be this picture.
+        std::shared_ptr<BitmapData> tmp = create(w, h);
+        tmp->copyPixels(source, {double(s.x0), double(s.y0), double(w), double(h)}, {0, 0});
+        cairo_t* cr = cairo_create(_surface);
+        cairo_set_source_surface(cr, tmp->_surface, dx, dy);
+        cairo_rectangle(cr, dx, dy, w, h);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        return;
+    }
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&rows[static_cast<std::size_t>(y) * w],
+                    source.data() + static_cast<std::ptrdiff_t>(s.y0 + y) * source.stride() + s.x0 * 4,
+                    static_cast<std::size_t>(w) * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(data() + static_cast<std::ptrdiff_t>(dy + y) * stride() + dx * 4, &rows[static_cast<std::size_t>(y) * w],
+                    static_cast<std::size_t>(w) * 4);
+    cairo_surface_mark_dirty(_surface);
+}
+
+void BitmapData::scroll(int dx, int dy) {
+    if (!_surface || (dx == 0 && dy == 0)) return;
+    copyPixels(*this, rect(), {static_cast<double>(dx), static_cast<double>(dy)});
+}
+
+void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
+    if (!_surface) return;
+    const Span s = clipTo(r, _width, _height);
+    if (s.empty()) return;
+    cairo_surface_flush(_surface);
+    for (int y = s.y0; y < s.y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+        for (int x = s.x0; x < s.x1; ++x) row[x] = premultiply(ct.apply(unpremultiply(row[x])));
+    }
+    cairo_surface_mark_dirty(_surface);
+}
+
+void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest,
+                             const BitmapFilter& filter) {
+    if (!_surface || !source._surface) return;
+    const Span s = clipTo(sourceRect, source._width, source._height);
+    if (s.empty()) return;
+    const int w = s.x1 - s.x0, h = s.y1 - s.y0;
+    std::shared_ptr<BitmapData> tmp = create(w, h);
+    tmp->copyPixels(source, {double(s.x0), double(s.y0), double(w), double(h)}, {0, 0});
+    cairo_surface_flush(tmp->_surface);
+    filter.apply(tmp->data(), w, h, tmp->stride());
+    tmp->markDirty();
+    copyPixels(*tmp, tmp->rect(), dest);
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorTransform* ct, Quality quality,
+                      bool smoothing) {
+    if (!_surface) return;
+    cairo_t* cr = cairo_create(_surface);
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+    RenderContext ctx;
+    ctx.cr = cr;
+    ctx.quality = quality;
+    ctx.smoothing = smoothing;
+    ctx.live = false;
+    Renderer::drawSource(source, ctx, ct);
+    cairo_destroy(cr);
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTransform* ct, Quality quality,
+                      bool smoothing) {
+    if (!_surface || !source._surface) return;
+    std::shared_ptr<BitmapData> copy;
+    const BitmapData* src = &source;
+    if (src == this) {
+        copy = clone();
+        src = copy.get();
+    }
+    // A non-owning handle: the Bitmap only lives for this call.
+    auto bitmap = std::make_shared<Bitmap>(std::shared_ptr<BitmapData>(std::shared_ptr<BitmapData>{}, const_cast<BitmapData*>(src)),
+                                           PixelSnapping::Never, smoothing);
+    draw(*bitmap, m, ct, quality, smoothing);
+}
+
+BitmapData::CompareResult BitmapData::compare(const BitmapData& other) const {
+    if (_width != other._width) return CompareResult::DifferentWidth;
+    if (_height != other._height) return CompareResult::DifferentHeight;
+    if (!_surface || !other._surface) return _surface == other._surface ? CompareResult::Equal : CompareResult::DifferentPixels;
+    cairo_surface_flush(_surface);
+    cairo_surface_flush(other._surface);
+    for (int y = 0; y < _height; ++y)
+        if (std::memcmp(data() + static_cast<std::ptrdiff_t>(y) * stride(),
+                        other.data() + static_cast<std::ptrdiff_t>(y) * other.stride(),
+                        static_cast<std::size_t>(_width) * 4) != 0)
+            return CompareResult::DifferentPixels;
+    return CompareResult::Equal;
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    auto c = create(_width, _height);
+    if (_surface) c->copyPixels(*this, rect(), {0, 0});
+    return c;
+}
+
+std::vector<unsigned char> BitmapData::encodePng() const {
+    std::vector<unsigned char> out;
+    if (!_surface) return out;
+    if (cairo_surface_write_to_png_stream(_surface, appendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    return out;
+}
+
+bool BitmapData::encodePng(const std::string& path) const {
+    if (!_surface) return false;
+    const cairo_status_t st = cairo_surface_write_to_png(_surface, path.c_str());
+    if (st != CAIRO_STATUS_SUCCESS) {
+        log::error("BitmapData", "cannot write " + path + ": " + cairo_status_to_string(st));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// Decoded PNGs without alpha come as RGB24 (or A8): pictures are always ARGB32.
+cairo_surface_t* toArgb(cairo_surface_t* s) {
+    if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) return s;
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(argb);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return argb;
+}
+}  // namespace
+
+std::shared_ptr<BitmapData> BitmapData::decodePng(const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        log::error("BitmapData", "cannot read PNG " + path + ": " + cairo_status_to_string(cairo_surface_status(s)));
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return std::shared_ptr<BitmapData>(new BitmapData(toArgb(s)));
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodePng(const unsigned char* bytes, std::size_t size) {
+    ReadCursor cur{bytes, size};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &cur);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        log::error("BitmapData", std::string("cannot decode PNG: ") + cairo_status_to_string(cairo_surface_status(s)));
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return std::shared_ptr<BitmapData>(new BitmapData(toArgb(s)));
+}
+
+}  // namespace lobwick::platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Quality.h"
+#include "platform/math/Rectangle.h"
+
+namespace lobwick::platform {
+
+class DisplayObject;
+
+// A picture: ARGB32 premultiplied in a Cairo image surface, 8 bits per channel, created fully
+// transparent. Pixel values passed in and out are unpremultiplied 0xAARRGGBB.
+class BitmapData {
+public:
+    enum class CompareResult { Equal, DifferentWidth, DifferentHeight, DifferentPixels };
+
+    // Sizes below 1 are taken as 1.
+    BitmapData(int width, int height, std::uint32_t fillColor = 0x00000000);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    static std::shared_ptr<BitmapData> create(int width, int height, std::uint32_t fillColor = 0x00000000) {
+        return std::make_shared<BitmapData>(width, height, fillColor);
+    }
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Rectangle rect() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
+
+    // 0 outside the picture.
+    std::uint32_t getPixel32(int x, int y) const;
+    std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel32(int x, int y, std::uint32_t argb);
+
+    // Replaces the pixels of the rectangle (no blending).
+    void fillRect(const Rectangle& r, std::uint32_t argb);
+    // Copies a rectangle of `source` to `dest`; with mergeAlpha it is composited over instead.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest, bool mergeAlpha = false);
+    // Moves the content by whole pixels; uncovered pixels keep their old values.
+    void scroll(int dx, int dy);
+    void colorTransform(const Rectangle& r, const ColorTransform& ct);
+    // Filters a rectangle of `source` into this picture at `dest` (source may be this picture).
+    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest, const BitmapFilter& filter);
+
+    // Draws an object through `m` (its own transform, alpha and colour transform are left out), or a
+    // picture. Vector content is rasterised at `quality`; `smoothing` smooths scaled pictures.
+    void draw(const DisplayObject& source, const Matrix& m = {}, const ColorTransform* ct = nullptr,
+              Quality quality = Quality::Best, bool smoothing = false);
+    void draw(const BitmapData& source, const Matrix& m = {}, const ColorTransform* ct = nullptr,
+              Quality quality = Quality::Best, bool smoothing = false);
+
+    // Exact: equal only in size and in the colour and alpha of every pixel.
+    CompareResult compare(const BitmapData& other) const;
+    std::shared_ptr<BitmapData> clone() const;
+
+    // Frees the pixels now (they are freed with the object otherwise).
+    void dispose();
+    bool disposed() const { return _surface == nullptr; }
+
+    bool encodePng(const std::string& path) const;
+    std::vector<unsigned char> encodePng() const;
+    // Null (and an error in the log) when the file is missing or not a PNG.
+    static std::shared_ptr<BitmapData> decodePng(const std::string& path);
+    static std::shared_ptr<BitmapData> decodePng(const unsigned char* bytes, std::size_t size);
+
+    // For drawing with Cairo directly: flush() before reading pixels, markDirty() after writing them.
+    cairo_surface_t* surface() const { return _surface; }
+    unsigned char* data();
+    const unsigned char* data() const;
+    int stride() const;
+    void markDirty();
+
+    // Pixel buffers alive right now, for leak tests.
+    static std::size_t liveCount();
+
+private:
+    explicit BitmapData(cairo_surface_t* adopted);
+
+    cairo_surface_t* _surface = nullptr;
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace lobwick::platform

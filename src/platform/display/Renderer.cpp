@@ -1,0 +1,219 @@
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/ContentCache.h"
+
+namespace lobwick::platform {
+
+namespace {
+
+Matrix currentMatrix(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+void transformBy(cairo_t* cr, const Matrix& m) {
+    if (m.isIdentity()) return;
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_transform(cr, &cm);
+}
+
+Rectangle inflate(const Rectangle& r, double dx, double dy) {
+    return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
+// Device-space rectangle that can still be drawn to.
+Rectangle deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void applyColorTransform(cairo_surface_t* s, const ColorTransform& ct) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (a == 0 && ct.alphaOffset <= 0) continue;
+            if (a > 0 && a < 255) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            const std::uint32_t q = ct.apply((a << 24) | (r << 16) | (g << 8) | b);
+            const std::uint32_t na = q >> 24;
+            auto pre = [na](std::uint32_t c) { return (c * na + 127) / 255; };
+            row[x] = (na << 24) | (pre((q >> 16) & 0xFF) << 16) | (pre((q >> 8) & 0xFF) << 8) | pre(q & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+void drawCachedContent(const DisplayObject& o, const RenderContext& ctx) {
+    const Matrix m = currentMatrix(ctx.cr);
+    const std::uint64_t version = o.contentVersion();
+    auto* cache = o.contentCache();
+    if (!cache || cache->a != m.a || cache->b != m.b || cache->c != m.c || cache->d != m.d ||
+        cache->quality != ctx.quality || cache->version != version) {
+        const Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
+        const Rectangle r = linear.transformRect(o.contentBounds());
+        if (r.isEmpty()) return;
+        const int ox = static_cast<int>(std::floor(r.x)) - 1, oy = static_cast<int>(std::floor(r.y)) - 1;
+        const int w = static_cast<int>(std::ceil(r.right())) + 1 - ox, h = static_cast<int>(std::ceil(r.bottom())) + 1 - oy;
+        if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > 4096LL * 4096LL) {
+            RenderContext direct = ctx;
+            o.renderContent(direct);
+            return;
+        }
+        auto fresh = std::make_unique<DisplayObject::ContentCache>();
+        fresh->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* ccr = cairo_create(fresh->surface);
+        setMatrix(ccr, Matrix{m.a, m.b, m.c, m.d, static_cast<double>(-ox), static_cast<double>(-oy)});
+        RenderContext cc = ctx;
+        cc.cr = ccr;
+        o.renderContent(cc);
+        cairo_destroy(ccr);
+        fresh->a = m.a, fresh->b = m.b, fresh->c = m.c, fresh->d = m.d;
+        fresh->quality = ctx.quality;
+        fresh->version = version;
+        fresh->originX = ox, fresh->originY = oy;
+        o.setContentCache(std::move(fresh));
+        cache = o.contentCache();
+    }
+    cairo_save(ctx.cr);
+    cairo_identity_matrix(ctx.cr);
+    cairo_set_source_surface(ctx.cr, cache->surface, std::round(m.tx) + cache->originX, std::round(m.ty) + cache->originY);
+    cairo_paint(ctx.cr);
+    cairo_restore(ctx.cr);
+}
+
+void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx) {
+    if (ctx.live && o.cachesContent())
+        drawCachedContent(o, ctx);
+    else {
+        RenderContext c = ctx;
+        o.renderContent(c);
+    }
+    RenderContext childCtx = ctx;
+    childCtx.alpha = 1;
+    for (const auto& child : o.displayChildren())
+        if (child) Renderer::drawObject(*child, childCtx);
+}
+
+void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform ct,
+              const std::vector<std::shared_ptr<const BitmapFilter>>& filters) {
+    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+    cairo_t* cr = ctx.cr;
+    const bool simple = filters.empty() && ct.isAlphaOnly();
+    if (simple && ct.alphaMultiplier >= 1) {
+        drawContentAndChildren(o, ctx);
+        return;
+    }
+    if (simple && o.displayChildren().empty() && o.rendersWithAlpha()) {
+        RenderContext c = ctx;
+        c.alpha = ct.alphaMultiplier;
+        drawContentAndChildren(o, c);
+        return;
+    }
+    if (simple) {
+        cairo_push_group(cr);
+        drawContentAndChildren(o, ctx);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, std::min(1.0, ct.alphaMultiplier));
+        return;
+    }
+    // A layer in device space, large enough for what the filters spread.
+    int padX = 0, padY = 0;
+    for (const auto& f : filters)
+        if (f) padX += f->paddingX(), padY += f->paddingY();
+    const Matrix m = currentMatrix(cr);
+    Rectangle b;
+    o.accumulateBounds(m, b);
+    b = inflate(b, padX, padY).intersection(inflate(deviceClip(cr), padX, padY));
+    if (b.isEmpty()) return;
+    const int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+    const int w = static_cast<int>(std::ceil(b.right())) - x0, h = static_cast<int>(std::ceil(b.bottom())) - y0;
+    if (w <= 0 || h <= 0) return;
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* lcr = cairo_create(layer);
+    setMatrix(lcr, m.concatenated(Matrix::translation(-x0, -y0)));
+    RenderContext lc = ctx;
+    lc.cr = lcr;
+    lc.alpha = 1;
+    drawContentAndChildren(o, lc);
+    cairo_destroy(lcr);
+    if (!ct.isIdentity()) applyColorTransform(layer, ct);
+    if (!filters.empty()) {
+        cairo_surface_flush(layer);
+        for (const auto& f : filters)
+            if (f) f->apply(cairo_image_surface_get_data(layer), w, h, cairo_image_surface_get_stride(layer));
+        cairo_surface_mark_dirty(layer);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, layer, x0, y0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(layer);
+}
+
+}  // namespace
+
+void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
+    if (!o.visible()) return;
+    ColorTransform ct = o.colorTransform();
+    ct.alphaMultiplier *= o.alpha();
+    cairo_save(ctx.cr);
+    transformBy(ctx.cr, o.matrix());
+    drawWith(o, ctx, ct, o.filters());
+    cairo_restore(ctx.cr);
+}
+
+void Renderer::drawSource(const DisplayObject& o, const RenderContext& ctx, const ColorTransform* ct) {
+    cairo_save(ctx.cr);
+    drawWith(o, ctx, ct ? *ct : ColorTransform{}, {});
+    cairo_restore(ctx.cr);
+}
+
+void Renderer::paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height, bool smooth,
+                            double alpha) {
+    cairo_t* cr = ctx.cr;
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    if (smooth) {
+        cairo_pattern_set_filter(p, ctx.quality >= Quality::High ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    } else {
+        cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    }
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, width, height);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, std::max(0.0, alpha));
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace lobwick::platform

@@ -1,0 +1,131 @@
+#include "platform/display/Stage.h"
+
+#include <functional>
+
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/SimpleButton.h"
+
+namespace lobwick::platform {
+
+namespace {
+
+std::shared_ptr<DisplayObject> keep(DisplayObject* o) {
+    return o ? o->weak_from_this().lock() : nullptr;
+}
+
+SimpleButton* buttonOf(DisplayObject* o) {
+    return dynamic_cast<SimpleButton*>(o);
+}
+
+void dispatchPointer(DisplayObject& target, const char* type, double x, double y) {
+    const Point local = target.globalToLocal({x, y});
+    MouseEvent e(type, x, y, local.x, local.y);
+    target.dispatchEvent(e);
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height, int dpi) : _width(width), _height(height), _dpi(dpi) {
+    setName("stage");
+}
+
+void Stage::setSize(int width, int height) {
+    _width = width;
+    _height = height;
+}
+
+DisplayObject* Stage::hitTest(double x, double y) {
+    DisplayObject* t = findTarget(Point{x, y});
+    return t ? t : this;
+}
+
+void Stage::pointerDown(double x, double y) {
+    auto target = keep(hitTest(x, y));
+    DisplayObject* t = target ? target.get() : this;
+    _pressed = t->weak_from_this();
+    if (auto* b = buttonOf(t)) {
+        b->setState(SimpleButton::State::Down);
+        _pressedButton = t->weak_from_this();
+    }
+    dispatchPointer(*t, MouseEvent::mouseDown, x, y);
+}
+
+void Stage::pointerMove(double x, double y) {
+    auto target = keep(hitTest(x, y));
+    DisplayObject* t = target ? target.get() : this;
+    auto pressed = _pressedButton.lock();
+    auto over = _overButton.lock();
+    if (over && over.get() != t && over != pressed) buttonOf(over.get())->setState(SimpleButton::State::Up);
+    if (pressed) {
+        // A pressed button shows its down state only while the pointer stays on it.
+        buttonOf(pressed.get())->setState(pressed.get() == t ? SimpleButton::State::Down : SimpleButton::State::Up);
+    } else if (auto* b = buttonOf(t)) {
+        b->setState(SimpleButton::State::Over);
+        _overButton = t->weak_from_this();
+    }
+    dispatchPointer(*t, MouseEvent::mouseMove, x, y);
+}
+
+void Stage::pointerUp(double x, double y) {
+    auto target = keep(hitTest(x, y));
+    DisplayObject* t = target ? target.get() : this;
+    if (auto pressed = _pressedButton.lock()) buttonOf(pressed.get())->setState(SimpleButton::State::Up);
+    _pressedButton.reset();
+    auto pressed = _pressed.lock();
+    _pressed.reset();
+    dispatchPointer(*t, MouseEvent::mouseUp, x, y);
+    // The release listeners may have moved or hidden the object; the click goes to it as pressed.
+    if (pressed && pressed.get() == t) dispatchPointer(*t, MouseEvent::click, x, y);
+}
+
+bool Stage::keyDown(int keyCode) {
+    KeyboardEvent e(KeyboardEvent::keyDown, keyCode);
+    return dispatchEvent(e);
+}
+
+void Stage::advanceFrame(double seconds) {
+    std::vector<std::shared_ptr<MovieClip>> clips;
+    std::vector<std::shared_ptr<DisplayObject>> listeners;
+    std::function<void(const DisplayObjectPtr&)> walk = [&](const DisplayObjectPtr& o) {
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clips.push_back(clip);
+        if (o->hasEventListener(Event::enterFrame)) listeners.push_back(o);
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+            for (const auto& child : c->children()) walk(child);
+    };
+    for (const auto& child : children()) walk(child);
+    for (auto& clip : clips) clip->advance(seconds);
+    Event stageFrame(Event::enterFrame);
+    EventDispatcher::dispatchEvent(stageFrame);
+    for (auto& o : listeners) {
+        Event e(Event::enterFrame);
+        o->EventDispatcher::dispatchEvent(e);
+    }
+}
+
+void Stage::render(BitmapData& target) const {
+    if (!target.surface()) return;
+    cairo_t* cr = cairo_create(target.surface());
+    cairo_rectangle(cr, 0, 0, _width, _height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0, (_color & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    RenderContext ctx;
+    ctx.cr = cr;
+    ctx.quality = _quality;
+    ctx.live = true;
+    for (const auto& child : children()) Renderer::drawObject(*child, ctx);
+    cairo_destroy(cr);
+}
+
+std::shared_ptr<BitmapData> Stage::snapshot() const {
+    auto bd = BitmapData::create(_width, _height);
+    render(*bd);
+    return bd;
+}
+
+}  // namespace lobwick::platform

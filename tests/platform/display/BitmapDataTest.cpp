@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+namespace lobwick::platform {
+namespace {
+
+using CR = BitmapData::CompareResult;
+
+TEST(BitmapData, CreatedTransparentAndPixelsRoundTrip) {
+    const std::size_t before = BitmapData::liveCount();
+    {
+        BitmapData bd(4, 3);
+        EXPECT_EQ(BitmapData::liveCount(), before + 1);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) EXPECT_EQ(bd.getPixel32(x, y), 0u);
+        bd.setPixel32(1, 1, 0xFF123456);
+        bd.setPixel32(2, 1, 0x80FF0000);
+        EXPECT_EQ(bd.getPixel32(1, 1), 0xFF123456u);
+        EXPECT_EQ(bd.getPixel32(2, 1), 0x80FF0000u);
+        EXPECT_EQ(bd.getPixel32(-1, 0), 0u);
+        EXPECT_EQ(bd.getPixel32(4, 0), 0u);
+        bd.dispose();
+        EXPECT_EQ(BitmapData::liveCount(), before);
+        bd.dispose();
+        EXPECT_EQ(BitmapData::liveCount(), before);
+    }
+    EXPECT_EQ(BitmapData::liveCount(), before);
+    BitmapData tiny(0, -3);
+    EXPECT_EQ(tiny.width(), 1);
+    EXPECT_EQ(tiny.height(), 1);
+}
+
+TEST(BitmapData, CompareIsExactInSizeColourAndAlpha) {
+    struct Case {
+        const char* name;
+        int w, h;
+        int px, py;
+        std::uint32_t value;
+        CR expected;
+    };
+    const std::vector<Case> cases = {
+        {"same", 8, 8, -1, -1, 0, CR::Equal},
+        {"wider", 9, 8, -1, -1, 0, CR::DifferentWidth},
+        {"taller", 8, 9, -1, -1, 0, CR::DifferentHeight},
+        {"one blue step", 8, 8, 7, 7, 0xFF102031, CR::DifferentPixels},
+        {"one alpha step", 8, 8, 0, 0, 0xFE102030, CR::DifferentPixels},
+    };
+    BitmapData base(8, 8, 0xFF102030);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapData other(c.w, c.h, 0xFF102030);
+        if (c.px >= 0) other.setPixel32(c.px, c.py, c.value);
+        EXPECT_EQ(base.compare(other), c.expected);
+    }
+    EXPECT_EQ(base.compare(*base.clone()), CR::Equal);
+}
+
+TEST(BitmapData, PngWriteAndReadBack) {
+    BitmapData bd(5, 4);
+    bd.fillRect({0, 0, 5, 2}, 0xFFFF8000);
+    bd.setPixel32(4, 3, 0xFF0000FF);
+    bd.setPixel32(0, 3, 0x80FFFFFF);
+    const std::string path = (std::filesystem::temp_directory_path() / "lobwick_png_roundtrip.png").string();
+    ASSERT_TRUE(bd.encodePng(path));
+    auto back = BitmapData::decodePng(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(bd.compare(*back), CR::Equal);
+
+    const auto bytes = bd.encodePng();
+    auto fromBytes = BitmapData::decodePng(bytes.data(), bytes.size());
+    ASSERT_TRUE(fromBytes);
+    EXPECT_EQ(bd.compare(*fromBytes), CR::Equal);
+
+    LogCapture log;
+    const unsigned char junk[] = {1, 2, 3, 4};
+    EXPECT_EQ(BitmapData::decodePng(junk, sizeof junk), nullptr);
+    EXPECT_EQ(BitmapData::decodePng("/nonexistent/lobwick.png"), nullptr);
+    EXPECT_TRUE(log.contains("PNG", LogLevel::Error));
+}
+
+TEST(BitmapData, CopyFillAndScroll) {
+    BitmapData src(4, 4);
+    src.fillRect({1, 1, 2, 2}, 0xFF00FF00);
+    BitmapData dst(4, 4, 0xFFFFFFFF);
+    dst.copyPixels(src, {0, 0, 2, 2}, {2, 2});
+    EXPECT_EQ(dst.getPixel32(2, 2), 0u);            // replaced, not blended
+    EXPECT_EQ(dst.getPixel32(3, 3), 0xFF00FF00u);
+    EXPECT_EQ(dst.getPixel32(1, 1), 0xFFFFFFFFu);
+
+    BitmapData s(4, 1);
+    s.setPixel32(0, 0, 0xFF0000FF);
+    s.scroll(2, 0);
+    EXPECT_EQ(s.getPixel32(2, 0), 0xFF0000FFu);
+    EXPECT_EQ(s.getPixel32(0, 0), 0xFF0000FFu);  // uncovered pixels keep their values
+    s.scroll(-3, 0);
+    EXPECT_EQ(s.getPixel32(0, 0), 0u);
+}
+
+TEST(ColorTransform, FlatTintKeepsAlpha) {
+    struct Case {
+        std::uint32_t tint;
+        std::uint32_t pixel;
+        std::uint32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {0xFF0000, 0xFF00FF00, 0xFFFF0000},
+        {0x123456, 0x80FFFFFF, 0x80123456},
+        {0x00FF00, 0x00000000, 0x0000FF00},
+        {0xFFFFFF, 0x40000000, 0x40FFFFFF},
+    };
+    for (const auto& c : cases) {
+        const ColorTransform t = ColorTransform::tint(c.tint);
+        EXPECT_EQ(t.redMultiplier, 0);
+        EXPECT_EQ(t.alphaMultiplier, 1);
+        EXPECT_EQ(t.apply(c.pixel), c.expected);
+        BitmapData bd(1, 1, c.pixel);
+        bd.colorTransform(bd.rect(), t);
+        const std::uint32_t got = bd.getPixel32(0, 0);
+        EXPECT_EQ(got >> 24, c.expected >> 24);
+        if ((c.expected >> 24) == 0xFF) {
+            EXPECT_EQ(got, c.expected);
+        }
+    }
+}
+
+TEST(ColorTransform, TintDrawnThroughTheTreeKeepsShapeAlpha) {
+    auto clip = std::make_shared<Sprite>();
+    auto part = std::make_shared<Shape>();
+    part->graphics().beginFill(0x00FF00, 0.5);
+    part->graphics().drawRect(0, 0, 4, 4);
+    clip->addChild(part);
+    part->setColorTransform(ColorTransform::tint(0xFF0000));
+    BitmapData bd(6, 6);
+    bd.draw(*clip);
+    const std::uint32_t p = bd.getPixel32(1, 1);
+    EXPECT_EQ(p >> 24, 0x80u);
+    EXPECT_EQ(p & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(bd.getPixel32(5, 5), 0u);
+}
+
+TEST(BlurFilter, KnownPictureSpreadsAsRepeatedBox) {
+    // One opaque white pixel in the middle of a 9x1 line; blur 2 (one neighbour each side).
+    struct Case {
+        int quality;
+        std::vector<int> alphas;  // expected alpha of x = 0..8
+    };
+    const std::vector<Case> cases = {
+        {0, {0, 0, 0, 0, 255, 0, 0, 0, 0}},
+        {1, {0, 0, 0, 85, 85, 85, 0, 0, 0}},
+        {2, {0, 0, 28, 57, 85, 57, 28, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quality);
+        BitmapData bd(9, 1);
+        bd.setPixel32(4, 0, 0xFFFFFFFF);
+        bd.applyFilter(bd, bd.rect(), {0, 0}, BlurFilter(2, 0, c.quality));
+        for (int x = 0; x < 9; ++x) EXPECT_EQ(static_cast<int>(bd.getPixel32(x, 0) >> 24), c.alphas[static_cast<std::size_t>(x)]) << x;
+    }
+    BlurFilter f(16, 16, 2);
+    EXPECT_EQ(f.paddingX(), 16);
+}
+
+TEST(ColorMatrixFilter, AlphaFadeLeavesColour) {
+    ColorMatrixFilter::Coefficients m{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.75, 0};
+    BitmapData bd(2, 1);
+    bd.setPixel32(0, 0, 0xFFFF0000);
+    bd.setPixel32(1, 0, 0x80FFFFFF);
+    bd.applyFilter(bd, bd.rect(), {0, 0}, ColorMatrixFilter(m));
+    EXPECT_EQ(bd.getPixel32(0, 0) >> 24, 191u);
+    EXPECT_EQ(bd.getPixel32(0, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(bd.getPixel32(1, 0) >> 24, 96u);
+}
+
+TEST(BitmapData, DrawAtEachQualityIsDeterministic) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0x3366CC);
+    s->graphics().drawCircle(10, 10, 7.3);
+    s->graphics().lineStyle(1.5, 0xFFFFFF);
+    s->graphics().curveTo(20, 0, 20, 20);
+    std::vector<std::shared_ptr<BitmapData>> low;
+    for (Quality q : {Quality::Low, Quality::Medium, Quality::High, Quality::Best}) {
+        BitmapData a(24, 24), b(24, 24);
+        const Matrix m = Matrix::scaling(1.1, 0.9).translate(0.3, 0.7);
+        a.draw(*s, m, nullptr, q);
+        b.draw(*s, m, nullptr, q);
+        EXPECT_EQ(a.compare(b), CR::Equal);
+        EXPECT_NE(a.getPixel32(11, 10), 0u);
+    }
+    // Low draws without antialiasing: only fully opaque or empty pixels.
+    BitmapData lowPic(24, 24);
+    lowPic.draw(*s, {}, nullptr, Quality::Low);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const auto a = lowPic.getPixel32(x, y) >> 24;
+            EXPECT_TRUE(a == 0 || a == 255) << x << "," << y;
+        }
+}
+
+TEST(BitmapData, DrawUsesMatrixNotTheSourcesOwnTransform) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFF0000);
+    s->graphics().drawRect(0, 0, 2, 2);
+    s->setX(50);
+    s->setAlpha(0.1);
+    BitmapData bd(8, 8);
+    bd.draw(*s, Matrix::translation(3, 3));
+    EXPECT_EQ(bd.getPixel32(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(bd.getPixel32(4, 4), 0xFFFF0000u);
+    EXPECT_EQ(bd.getPixel32(5, 5), 0u);
+
+    // Pictures into pictures, scaled with and without smoothing.
+    BitmapData src(2, 1);
+    src.setPixel32(0, 0, 0xFF000000);
+    src.setPixel32(1, 0, 0xFFFFFFFF);
+    BitmapData nearest(4, 1);
+    nearest.draw(src, Matrix::scaling(2, 1));
+    EXPECT_EQ(nearest.getPixel32(1, 0), 0xFF000000u);
+    EXPECT_EQ(nearest.getPixel32(2, 0), 0xFFFFFFFFu);
+}
+
+}  // namespace
+}  // namespace lobwick::platform
