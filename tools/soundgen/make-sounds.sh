@@ -2,6 +2,7 @@
 # Remakes every sound class in assets/sounds from nothing but sox and espeak-ng.
 # Development-time only: the build uses the committed .ogg files. Needs the Debian packages in
 # tools/soundgen/debian-packages.txt. Usage: tools/soundgen/make-sounds.sh [output-dir]
+# Ends by measuring the result (check-sounds.py): lengths, peaks, silence and loop seams.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 out=${1:-$here/../../assets/sounds}
@@ -241,3 +242,4 @@ sx fb.wav fbn.wav fade h 0.08 0.9 0.55 gain -n -3
 encode fbn.wav FlamingBall 2
 
 echo "soundgen: wrote $(ls "$out"/*.ogg | wc -l) files to $out"
+python3 "$here/check-sounds.py" "$out"

@@ -19,7 +19,7 @@ SoundChannel::SoundChannel(Key, std::string className, double lengthMs, double s
                            SoundTransform transform, double startedAt)
     : _className(std::move(className)),
       _lengthMs(lengthMs),
-      _startMs(std::clamp(startMs, 0.0, lengthMs)),
+      _startMs(std::isfinite(startMs) ? std::clamp(startMs, 0.0, lengthMs) : 0.0),
       _plays(std::max(1, plays)),
       _transform(clamped(transform)),
       _startedAt(startedAt) {}

@@ -188,12 +188,15 @@ TEST_F(HeadlessSound, AMissingClassPlaysNothingLogsAndStillEnds) {
     EXPECT_EQ(channel->position(), 0.0);
 }
 
-TEST_F(HeadlessSound, AStartAtOrPastTheEndIsSilentAndEndsAtOnce) {
+TEST_F(HeadlessSound, AStartAtOrPastTheEndEndsAtOnceAndANonNumberStartsAtZero) {
     auto atEnd = play("Beep", 250);
     auto past = play("Beep", 900);
     EXPECT_TRUE(backend().voices().empty());
+    auto notANumber = play("Beep", std::numeric_limits<double>::quiet_NaN());  // from the start
     frameAt(0);
     EXPECT_EQ(completed, (std::vector<ChannelPtr>{atEnd, past}));
+    frameAt(0.25);
+    EXPECT_EQ(completed.back(), notANumber);
 }
 
 TEST(SoundSystemStart, HeadlessAndMutedRunsNeverOpenAnAudioDevice) {
