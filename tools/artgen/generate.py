@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import courts  # noqa: E402
 import hud  # noqa: E402
+import players  # noqa: E402
 
 
 def main():
@@ -17,6 +18,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     courts.write_all(args.out)
     hud.write_all(args.out)
+    players.write_all(args.out)
 
 
 if __name__ == "__main__":
