@@ -4,7 +4,7 @@ namespace lobwick::engine {
 
 // Releases an object's bitmaps, display objects and listeners.
 class Disposable {
-public:
+  public:
     virtual ~Disposable() = default;
     virtual void dispose() = 0;
 };

@@ -4,10 +4,12 @@
 #include <memory>
 
 namespace lobwick::platform {
-class System;
 class DisplayObjectContainer;
 template <class... Args>
 class Signal;
+namespace ecs {
+class System;
+}
 }  // namespace lobwick::platform
 
 namespace lobwick::engine {
@@ -16,7 +18,7 @@ struct MessageBus;
 
 // Builds the game mode's finish system from the bus, the match's display container and the
 // frame tick (as a one-argument signal).
-using FinishSystemFactory = std::function<std::shared_ptr<platform::System>(
+using FinishSystemFactory = std::function<std::shared_ptr<platform::ecs::System>(
     MessageBus&, platform::DisplayObjectContainer&, platform::Signal<double>&)>;
 
 }  // namespace lobwick::engine

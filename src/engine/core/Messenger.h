@@ -16,18 +16,18 @@ struct Messenger {
     using ScorePtr = std::shared_ptr<Score>;
     using ProfilePtr = std::shared_ptr<PlayerConfig>;
 
-    Signal<bool> gameComplete;                   // the user won the game
-    Signal<ScorePtr, ScorePtr> matchComplete;    // user's and opponent's score; none from the tutorial
+    Signal<bool> gameComplete;                 // the user won the game
+    Signal<ScorePtr, ScorePtr> matchComplete;  // user's and opponent's score; none from the tutorial
     Signal<> matchForfeit;
-    Signal<bool> matchForfeitDialogue;           // forfeit confirmed
+    Signal<bool> matchForfeitDialogue;  // forfeit confirmed
     Signal<double> changedVolume;
-    Signal<ProfilePtr, ProfilePtr> aceHit;       // server, receiver
-    Signal<ProfilePtr, ProfilePtr> winnerHit;    // winner, loser
+    Signal<ProfilePtr, ProfilePtr> aceHit;     // server, receiver
+    Signal<ProfilePtr, ProfilePtr> winnerHit;  // winner, loser
     Signal<> resuming;
     Signal<int> switchedControl;
     Signal<> scoreChanged;
     Signal<> matchStarted;
-    Signal<bool> matchFinished;                  // the user won more games
+    Signal<bool> matchFinished;  // the user won more games
     Signal<> scorecardShowing;
     Signal<> scorecardHiding;
     Signal<> loadGame;
@@ -35,7 +35,7 @@ struct Messenger {
     Signal<bool> rewardVideoAvailable;
     Signal<> rewardVideoRequest;
     Signal<> rewardVideoStarted;
-    Signal<bool> rewardVideoPlayed;              // watched to the end
+    Signal<bool> rewardVideoPlayed;  // watched to the end
 
     void removeAll();
 };

@@ -9,7 +9,7 @@ struct Score;
 // Records a completed match in the mode's stores and fills the mode's finish component.
 // Called once per completed match, never for a forfeited one; reports no failure.
 class PostMatchScoreHandler {
-public:
+  public:
     virtual ~PostMatchScoreHandler() = default;
     virtual void storeScore(const MatchConfig& config, const ScoreConfig& playerStats,
                             const ScoreConfig& opponentStats, const Score& playerScore,

@@ -37,7 +37,8 @@ void ScreenSize::init(double width, double height, platform::Stage* stage_, doub
 
     stageCentre = {stageWidth / 2, stageHeight / 2};
     displayCentre = {displayWidth / 2, displayHeight / 2};
-    displayOffset = {(displayWidth - nativeWidth * scale) * 0.5, (displayHeight - nativeHeight * scale) * 0.5};
+    displayOffset = {(displayWidth - nativeWidth * scale) * 0.5,
+                     (displayHeight - nativeHeight * scale) * 0.5};
 }
 
 bool ScreenSize::deviceHasNotch() {

@@ -10,7 +10,7 @@ namespace lobwick::engine {
 
 // Screen metrics measured at start-up: the art scale and the rectangle the game is shown in.
 class ScreenSize {
-public:
+  public:
     static constexpr double nativeWidth = 1386;
     static constexpr double nativeHeight = 768;
     static constexpr double coreWidth = 960;

@@ -4,7 +4,9 @@ namespace lobwick::engine {
 
 StringsStore* StringsStore::_instance = nullptr;
 
-StringsStore::StringsStore() { _instance = this; }
+StringsStore::StringsStore() {
+    _instance = this;
+}
 
 StringsStore::~StringsStore() {
     // A destroyed store must never be asked again.
@@ -16,6 +18,8 @@ std::string StringsStore::get(const std::string& id) {
     return _instance->retrieve(id);
 }
 
-std::string StringsStore::retrieve(const std::string&) { return {}; }
+std::string StringsStore::retrieve(const std::string&) {
+    return {};
+}
 
 }  // namespace lobwick::engine

@@ -7,7 +7,7 @@ namespace lobwick::engine {
 // The single entry point for user-visible texts. Constructing a store registers it as the one
 // that get() asks; the last one constructed wins.
 class StringsStore {
-public:
+  public:
     StringsStore();
     virtual ~StringsStore();
     StringsStore(const StringsStore&) = delete;
@@ -18,7 +18,7 @@ public:
 
     virtual std::string retrieve(const std::string& id);
 
-private:
+  private:
     static StringsStore* _instance;
 };
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/AnyComponent.h"
 #include "engine/core/FinishSystemFactory.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Racquet.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/VenueConfig.h"
+#include "platform/ecs/AnyObject.h"
 
 namespace lobwick::platform {
 class DisplayObject;
@@ -41,7 +41,8 @@ struct MatchConfig {
     std::string title;
     std::string description;
     int celebrationLevel = 1;
-    AnyComponent finishComponent;
+    // Added to the match entity under its own exact type when the match ends.
+    platform::ecs::AnyObject finishComponent;
     FinishSystemFactory finishSystem;
     std::shared_ptr<PostMatchScoreHandler> postMatchScoreHandler;
     bool pracometer = false;
@@ -53,7 +54,7 @@ struct MatchConfig {
     bool isReplay = false;
     int userControlMethod = 1;
 
-private:
+  private:
     std::shared_ptr<Racquet> _playerRacquet;
     int _numberOfSets = 0;
     int _numberOfGames = 6;

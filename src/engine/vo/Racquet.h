@@ -15,11 +15,20 @@ struct Racquet {
                      double optimalWindow_ = 4, double maximumWindow_ = 16, double powerFactor_ = 1,
                      double accuracyFactor_ = 1, double displayPower_ = 0, double displayAccuracy_ = 0,
                      int level_ = 0)
-        : id(std::move(id_)), name(std::move(name_)), description(std::move(description_)),
-          highlightColour(highlightColour_), lowlightColour(lowlightColour_),
-          serveOptimalReach(serveOptimalReach_), optimalReach(optimalReach_), maximumReach(maximumReach_),
-          optimalWindow(optimalWindow_), maximumWindow(maximumWindow_), powerFactor(powerFactor_),
-          accuracyFactor(accuracyFactor_), displayPower(displayPower_), displayAccuracy(displayAccuracy_),
+        : id(std::move(id_)),
+          name(std::move(name_)),
+          description(std::move(description_)),
+          highlightColour(highlightColour_),
+          lowlightColour(lowlightColour_),
+          serveOptimalReach(serveOptimalReach_),
+          optimalReach(optimalReach_),
+          maximumReach(maximumReach_),
+          optimalWindow(optimalWindow_),
+          maximumWindow(maximumWindow_),
+          powerFactor(powerFactor_),
+          accuracyFactor(accuracyFactor_),
+          displayPower(displayPower_),
+          displayAccuracy(displayAccuracy_),
           level(level_) {}
 
     std::string id;

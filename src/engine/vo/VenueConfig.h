@@ -12,8 +12,13 @@ struct VenueConfig {
     explicit VenueConfig(std::string id_, std::string surface_ = "", std::string display1_ = "",
                          std::string display2_ = "", bool crowd_ = false, bool umpire_ = false,
                          bool french_ = false, std::vector<std::string> ambientSounds_ = {})
-        : id(std::move(id_)), surface(std::move(surface_)), display1(std::move(display1_)),
-          display2(std::move(display2_)), crowd(crowd_), umpire(umpire_), french(french_),
+        : id(std::move(id_)),
+          surface(std::move(surface_)),
+          display1(std::move(display1_)),
+          display2(std::move(display2_)),
+          crowd(crowd_),
+          umpire(umpire_),
+          french(french_),
           ambientSounds(std::move(ambientSounds_)) {}
 
     std::string id;

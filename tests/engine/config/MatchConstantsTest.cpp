@@ -14,9 +14,14 @@ TEST(CameraSetup, ProjectsCourtLandmarks) {
         double x, y;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0, -9.906},        {{0, 0, 3}, 0, -58.882},         {{0, -39, 0}, 0, 199.955},
-        {{13.5, -39, 0}, 262.683, 199.955}, {{-13.5, -39, 0}, -262.683, 199.955},
-        {{0, 39, 0}, 0, -171.651},     {{13.5, 39, 0}, 202.456, -171.651}, {{-13.5, 39, 0}, -202.456, -171.651},
+        {{0, 0, 0}, 0, -9.906},
+        {{0, 0, 3}, 0, -58.882},
+        {{0, -39, 0}, 0, 199.955},
+        {{13.5, -39, 0}, 262.683, 199.955},
+        {{-13.5, -39, 0}, -262.683, 199.955},
+        {{0, 39, 0}, 0, -171.651},
+        {{13.5, 39, 0}, 202.456, -171.651},
+        {{-13.5, 39, 0}, -202.456, -171.651},
     };
     for (const Case& c : cases) {
         const platform::Point p = CameraSetup::project(c.court);
@@ -43,7 +48,8 @@ TEST(GameSize, NetHeightGrowsWithDistanceFromTheCentreUncapped) {
     struct Case {
         double x, height;
     };
-    for (const Case c : {Case{0, 3}, Case{13.5, 3.5}, Case{-13.5, 3.5}, Case{6.75, 3.25}, Case{27, 4}, Case{-27, 4}})
+    for (const Case c :
+         {Case{0, 3}, Case{13.5, 3.5}, Case{-13.5, 3.5}, Case{6.75, 3.25}, Case{27, 4}, Case{-27, 4}})
         EXPECT_DOUBLE_EQ(GameSize::netHeight(c.x), c.height) << c.x;
 }
 
@@ -68,11 +74,18 @@ TEST(GameConfig, TimingsAreTheFractionsOfAFrameRate) {
 }
 
 TEST(GameDisplayDepths, FrontToBackOrder) {
-    const double frontToBack[] = {GameDisplayDepths::scoreCard,   GameDisplayDepths::pauseButtonHeartbeat,
-                                  GameDisplayDepths::pauseButton, GameDisplayDepths::scoreBoard,
-                                  GameDisplayDepths::courtBlur,   GameDisplayDepths::pracometer,
-                                  GameDisplayDepths::textOverlay, -72, 72, GameDisplayDepths::court};
-    for (std::size_t i = 1; i < std::size(frontToBack); ++i) EXPECT_LT(frontToBack[i - 1], frontToBack[i]);
+    const double frontToBack[] = {GameDisplayDepths::scoreCard,
+                                  GameDisplayDepths::pauseButtonHeartbeat,
+                                  GameDisplayDepths::pauseButton,
+                                  GameDisplayDepths::scoreBoard,
+                                  GameDisplayDepths::courtBlur,
+                                  GameDisplayDepths::pracometer,
+                                  GameDisplayDepths::textOverlay,
+                                  -72,
+                                  72,
+                                  GameDisplayDepths::court};
+    for (std::size_t i = 1; i < std::size(frontToBack); ++i)
+        EXPECT_LT(frontToBack[i - 1], frontToBack[i]);
 }
 
 }  // namespace

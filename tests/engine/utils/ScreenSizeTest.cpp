@@ -14,14 +14,17 @@ struct Device {
     bool notch;
 };
 
-void PrintTo(const Device& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Device& d, std::ostream* os) {
+    *os << d.name;
+}
 
 const Device devices[] = {
     {"SmallPhone", 1136, 640, 326, 326, 4.0, 1, false, 1136, 640, 1136, -125, -64, false},
     {"TabletUnderReportingDpi", 2048, 1536, 132, 264, 9.697, 2, true, 2048, 1536, 2048, -362, 0, false},
     {"PhoneTakenAs5p5InchExactly16by9", 2208, 1242, 401, 401, 5.5, 1.940625, false, 2208, 1242, 2208,
      (2208 - 1386 * 1.940625) / 2, (1242 - 768 * 1.940625) / 2, false},
-    {"NotchedPhone", 2436, 1125, 458, 458, 5.859, 2436.0 / 1386, false, 2436, 1125, 2436 / 1.1, 0, -112.41, true},
+    {"NotchedPhone", 2436, 1125, 458, 458, 5.859, 2436.0 / 1386, false, 2436, 1125, 2436 / 1.1, 0, -112.41,
+     true},
 };
 
 class ScreenSizeDevices : public ::testing::TestWithParam<std::tuple<Device, bool>> {};

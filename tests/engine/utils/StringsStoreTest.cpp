@@ -8,11 +8,11 @@ namespace lobwick::engine {
 namespace {
 
 class FixedStore : public StringsStore {
-public:
+  public:
     explicit FixedStore(std::string prefix) : _prefix(std::move(prefix)) {}
     std::string retrieve(const std::string& id) override { return _prefix + id; }
 
-private:
+  private:
     std::string _prefix;
 };
 

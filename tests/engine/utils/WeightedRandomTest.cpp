@@ -10,12 +10,12 @@ namespace {
 
 // Answers a fixed list of draws, round and round.
 class ListSource : public platform::RandomSource {
-public:
+  public:
     explicit ListSource(std::vector<double> values) : _values(std::move(values)) {}
     double next() override { return _values[_i++ % _values.size()]; }
     std::size_t draws() const { return _i; }
 
-private:
+  private:
     std::vector<double> _values;
     std::size_t _i = 0;
 };
@@ -28,10 +28,8 @@ TEST(WeightedRandom, IsTheMeanOfCountDraws) {
         std::size_t drawsTaken;
     };
     const Case cases[] = {
-        {1, {0.25}, 0.25, 1},
-        {2, {0.2, 0.6}, 0.4, 2},
-        {5, {0.0, 0.1, 0.2, 0.3, 0.4}, 0.2, 5},
-        {0, {0.7}, 0.7, 1},   // below 1 counts as 1 instead of dividing by zero
+        {1, {0.25}, 0.25, 1}, {2, {0.2, 0.6}, 0.4, 2}, {5, {0.0, 0.1, 0.2, 0.3, 0.4}, 0.2, 5},
+        {0, {0.7}, 0.7, 1},  // below 1 counts as 1 instead of dividing by zero
         {-3, {0.3}, 0.3, 1},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Disposable.h"
+
+namespace lobwick::engine {
+
+class RegPointBitmap;
+class BitmapFrames;
+
+// Which baked animation a player shows and how far into it.
+class PlayerAnimation : public Disposable {
+  public:
+    static constexpr const char* waitAnimation = "wait";
+
+    std::string waitLabel = waitAnimation;
+    std::string label = waitAnimation;
+    std::string currentLabel;  // empty, so the first update draws
+    std::shared_ptr<RegPointBitmap> container;
+    std::map<std::string, std::shared_ptr<BitmapFrames>> animations;
+    std::shared_ptr<BitmapFrames> animation;
+    double animationTime = 0;
+    int animationFrame = 0;
+    int totalFrames = 0;
+    bool hitDispatched = false;
+
+    void reset();
+    // Frees every baked animation; nothing when there are none.
+    void dispose() override;
+};
+
+}  // namespace lobwick::engine
