@@ -363,21 +363,6 @@ def forfeit_dialog(chicken):
     return a.doc((-693, -384, 1386, 768))
 
 
-def standard_button(kind):
-    a = Art()
-    w, h = 220.0, 64.0
-    top, bottom = {"up": ("#d8ff4a", "#9bd014"), "down": ("#b5e61d", "#7fae0c"), "grey": ("#ced4da", "#868e96")}[kind]
-    dy = 3.0 if kind == "down" else 0.0
-    if kind != "down":
-        a.add(S.rect(-w / 2, -h / 2 + 6, w, h, "#000000", rx=h / 2, opacity=0.3))
-    a.add(S.rect(-w / 2, -h / 2 + dy, w, h, a.grad([(0, top, 1), (1, bottom, 1)]), rx=h / 2))
-    a.add(S.rect(-w / 2 + 6, -h / 2 + 4 + dy, w - 12, h * 0.4, "#ffffff", rx=h / 4, opacity=0.22))
-    ink = "#495057" if kind == "grey" else INK
-    a.add(T("label1", -w / 2 + 14, -16 + dy + 2, w - 28, 32, "OK", 26, fill="#ffffff", opacity=0.45))
-    a.add(T("label2", -w / 2 + 14, -16 + dy, w - 28, 32, "OK", 26, fill=ink))
-    return a.doc((-w / 2 - 4, -h / 2 - 4, w + 8, h + 14))
-
-
 def cursor():
     a = Art()
     a.add(S.line(6, 28, 15, 17, "#2d3436", 4.5, stroke_linecap="round"))
@@ -407,8 +392,7 @@ def write_all(out_dir):
         "ScorecardTrackpadDown": square_button(True, 1, icon_trackpad, "CONTROL"),
         "ScorecardHud1": scorecard(1), "ScorecardHud3": scorecard(3), "ScorecardHud5": scorecard(5),
         "ScorecardForfeitConfirm": forfeit_dialog(False), "ScorecardChickenForfeit": forfeit_dialog(True),
-        "StandardButtonUp": standard_button("up"), "StandardButtonDown": standard_button("down"),
-        "StandardButtonGrey": standard_button("grey"), "CursorRight": cursor(),
+        "CursorRight": cursor(),
     }
     for name in DRAWERS:
         files[name] = drawer(name)

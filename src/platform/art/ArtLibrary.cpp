@@ -1,0 +1,202 @@
+#include "platform/art/ArtLibrary.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/art/ArtNode.h"
+#include "platform/art/SvgParser.h"
+#include "platform/core/Log.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/files/Paths.h"
+
+namespace lobwick::platform {
+
+namespace {
+
+constexpr std::string_view kLog = "art";
+constexpr std::uint32_t kMagenta = 0xFF00FF;
+
+std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>>& cache() {
+    static std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>> c;
+    return c;
+}
+
+// Class names become file names: letters, digits and underscores only.
+bool validClassName(std::string_view n) {
+    if (n.empty() || n.size() > 128) return false;
+    for (char c : n)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+std::shared_ptr<const ArtNode> load(std::string_view className) {
+    if (!validClassName(className)) {
+        log::error(kLog, "invalid art class name '" + std::string(className) + "'");
+        return nullptr;
+    }
+    auto file = paths::findPackageFile("assets/art/" + std::string(className) + ".svg");
+    if (file.empty()) {
+        log::error(kLog, "no art class '" + std::string(className) + "'");
+        return nullptr;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    SvgParser::Result r = SvgParser::parse(ss.str());
+    for (const auto& e : r.errors) log::error(kLog, file.string() + ": " + e);
+    if (!r.readable) return nullptr;
+    return std::make_shared<const ArtNode>(std::move(r.root));
+}
+
+Matrix toMatrix(const ArtMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+Gradient toGradient(const ArtGradient& g, double opacity) {
+    std::vector<GradientStop> stops;
+    stops.reserve(g.stops.size());
+    for (const auto& s : g.stops) stops.push_back({s.offset, s.color, s.opacity * opacity});
+    if (g.radial) return Gradient::radial(g.x1, g.y1, g.r, g.fx, g.fy, std::move(stops), SpreadMethod::Pad, toMatrix(g.matrix));
+    return Gradient::linear(g.x1, g.y1, g.x2, g.y2, std::move(stops), SpreadMethod::Pad, toMatrix(g.matrix));
+}
+
+void draw(Graphics& gfx, const ArtDrawing& d) {
+    using Op = PathCommand::Op;
+    const CapsStyle caps = d.cap == ArtLineCap::Butt ? CapsStyle::None
+                           : d.cap == ArtLineCap::Round ? CapsStyle::Round
+                                                         : CapsStyle::Square;
+    const JointStyle joints = d.join == ArtLineJoin::Miter ? JointStyle::Miter
+                              : d.join == ArtLineJoin::Round ? JointStyle::Round
+                                                              : JointStyle::Bevel;
+    if (d.stroke.kind == ArtPaint::Kind::None) {
+        gfx.lineStyle(0);
+    } else {
+        gfx.lineStyle(d.strokeWidth, d.stroke.color, d.stroke.opacity, caps, joints, d.miterLimit);
+        if (d.stroke.kind == ArtPaint::Kind::Gradient) gfx.lineGradientStyle(toGradient(d.stroke.gradient, d.stroke.opacity));
+    }
+    if (d.fill.kind == ArtPaint::Kind::Solid) gfx.beginFill(d.fill.color, d.fill.opacity);
+    else if (d.fill.kind == ArtPaint::Kind::Gradient) gfx.beginGradientFill(toGradient(d.fill.gradient, d.fill.opacity));
+    for (const auto& c : d.path) {
+        switch (c.op) {
+            case Op::Move: gfx.moveTo(c.p[0], c.p[1]); break;
+            case Op::Line: gfx.lineTo(c.p[0], c.p[1]); break;
+            case Op::Quad: gfx.curveTo(c.p[0], c.p[1], c.p[2], c.p[3]); break;
+            case Op::Cubic: gfx.cubicCurveTo(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5]); break;
+            case Op::Close: gfx.closePath(); break;
+        }
+    }
+    gfx.endFill();
+}
+
+std::shared_ptr<TextField> buildText(const ArtText& t) {
+    auto f = std::make_shared<TextField>();
+    f->setBoxWidth(t.width);
+    f->setBoxHeight(t.height);
+    f->setFontFamily(t.fontFamily);
+    f->setFontSize(t.fontSize);
+    f->setBold(t.bold);
+    f->setTextColor(t.color);
+    f->setAlign(t.align);
+    f->setMultiline(t.multiline);
+    f->setWordWrap(t.multiline);
+    f->setText(t.text);
+    return f;
+}
+
+DisplayObjectPtr missingChild(DisplayObjectContainer& parent, std::string_view name, DisplayObjectPtr stand) {
+    log::error(kLog, "art has no child '" + std::string(name) + "' under '" + parent.name() + "'");
+    stand->setName(std::string(name.substr(name.rfind('/') + 1)));
+    parent.addChild(stand);
+    return stand;
+}
+
+}  // namespace
+
+DisplayObjectPtr ArtLibrary::placeholder() {
+    // A 40 x 40 checker centred on the registration point: impossible to mistake for finished art.
+    auto s = std::make_shared<Shape>();
+    Graphics& g = s->graphics();
+    constexpr int cells = 4;
+    constexpr double size = 10;
+    for (int row = 0; row < cells; ++row)
+        for (int col = 0; col < cells; ++col) {
+            g.beginFill((row + col) % 2 ? 0x000000 : kMagenta);
+            g.drawRect(-20 + col * size, -20 + row * size, size, size);
+            g.endFill();
+        }
+    return s;
+}
+
+std::shared_ptr<const ArtNode> ArtLibrary::parsed(std::string_view className) {
+    auto& c = cache();
+    auto it = c.find(className);
+    if (it == c.end()) it = c.emplace(std::string(className), load(className)).first;
+    return it->second;
+}
+
+bool ArtLibrary::has(std::string_view className) { return parsed(className) != nullptr; }
+
+DisplayObjectPtr ArtLibrary::create(std::string_view className) {
+    auto node = parsed(className);
+    if (!node) {
+        log::error(kLog, "drawing a placeholder for art class '" + std::string(className) + "'");
+        return placeholder();
+    }
+    return build(*node);
+}
+
+DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
+    DisplayObjectPtr obj;
+    switch (n.kind) {
+        case ArtNode::Kind::Sprite: {
+            auto s = std::make_shared<Sprite>();
+            for (const auto& c : n.children) s->addChild(build(c));
+            obj = s;
+            break;
+        }
+        case ArtNode::Kind::Shape: {
+            auto s = std::make_shared<Shape>();
+            for (const auto& d : n.drawings) draw(s->graphics(), d);
+            obj = s;
+            break;
+        }
+        case ArtNode::Kind::Text: obj = buildText(n.text); break;
+        case ArtNode::Kind::Clip: {
+            auto clip = std::make_shared<MovieClip>();
+            clip->setFrameRate(n.fps);
+            for (const auto& f : n.frames) {
+                std::vector<DisplayObjectPtr> children;
+                children.reserve(f.children.size());
+                for (const auto& c : f.children) children.push_back(build(c));
+                // A held frame repeats the same objects, which keep their state across it.
+                for (int k = 0; k < f.hold; ++k) clip->addFrame(children, k == 0 ? f.label : std::string());
+            }
+            obj = clip;
+            break;
+        }
+    }
+    obj->setName(n.name);
+    if (!n.matrix.isIdentity()) obj->setMatrix(toMatrix(n.matrix));
+    obj->setAlpha(n.alpha);
+    return obj;
+}
+
+DisplayObjectPtr ArtLibrary::child(DisplayObjectContainer& parent, std::string_view name) {
+    if (auto c = parent.getChildByPath(name)) return c;
+    return missingChild(parent, name, placeholder());
+}
+
+std::shared_ptr<TextField> ArtLibrary::textField(DisplayObjectContainer& parent, std::string_view name) {
+    if (auto f = std::dynamic_pointer_cast<TextField>(parent.getChildByPath(name))) return f;
+    auto stand = std::make_shared<TextField>();
+    stand->setTextColor(kMagenta);
+    stand->setText(std::string(name));
+    missingChild(parent, name, stand);
+    return stand;
+}
+
+void ArtLibrary::clearCache() { cache().clear(); }
+
+}  // namespace lobwick::platform

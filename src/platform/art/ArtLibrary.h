@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
+
+namespace lobwick::platform {
+
+struct ArtNode;
+
+// The art classes: assets/art/<ClassName>.svg found through the package roots (generated art in the
+// build's package directory included). Each class is parsed once; every create() builds a new tree.
+// Main thread only.
+class ArtLibrary {
+public:
+    static bool has(std::string_view className);
+    // A fresh display object; a missing or unreadable class is logged and comes back as a placeholder.
+    static DisplayObjectPtr create(std::string_view className);
+
+    // A named child (or a path "a/b"); a missing one is logged and a placeholder of that name is
+    // added to `parent` and returned, so callers never see null.
+    static DisplayObjectPtr child(DisplayObjectContainer& parent, std::string_view name);
+    // As child(), for a text field; the stand-in field draws in magenta.
+    static std::shared_ptr<TextField> textField(DisplayObjectContainer& parent, std::string_view name);
+
+    // The magenta and black checker drawn for missing art.
+    static DisplayObjectPtr placeholder();
+
+    // The parsed form of a class, or null when it is missing or unreadable.
+    static std::shared_ptr<const ArtNode> parsed(std::string_view className);
+    // Builds a display tree from a parsed form.
+    static DisplayObjectPtr build(const ArtNode& node);
+
+    // Forgets every parsed class (tests that change the package roots).
+    static void clearCache();
+};
+
+}  // namespace lobwick::platform
