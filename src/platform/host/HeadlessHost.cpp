@@ -5,6 +5,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
+#include "platform/display/KeyboardEvent.h"
 
 namespace lobwick::platform {
 
@@ -26,6 +27,8 @@ HeadlessHost::HeadlessHost(Options options, TimerQueue& timers, MainThreadQueue&
             j.erase("time");
             trace("analytics." + type, std::move(j));
         }));
+    stage().setSize(_options.screenWidth, _options.screenHeight);
+    stage().setDpi(_options.dpi);
     activated.add([this] { trace("activate"); });
     deactivated.add([this] { trace("deactivate"); });
     exiting.add([this] { trace("exit"); });
@@ -58,6 +61,94 @@ void HeadlessHost::processEvents() {
     auto batch = std::exchange(_input, {});
     for (auto& input : batch)
         loop().guard("input", input);
+    if (!_script.empty()) {
+        auto now = std::move(_script.front());
+        _script.pop_front();
+        for (auto& input : now)
+            loop().guard("input", input);
+    }
+}
+
+void HeadlessHost::tap(double x, double y) {
+    post([this, x, y] {
+        trace("tap", {{"x", x}, {"y", y}});
+        stage().pointerDown(x, y);
+        stage().pointerUp(x, y);
+    });
+}
+
+bool HeadlessHost::tap(std::string_view path) {
+    auto target = stage().getChildByPath(path);
+    bool shown = target != nullptr;
+    for (const DisplayObject* o = target.get(); o && shown; o = o->parent())
+        shown = o->visible();
+    if (!shown) {
+        log::warning("HeadlessHost", "nothing shown to tap at " + std::string(path));
+        trace("tapMissed", {{"path", path}});
+        return false;
+    }
+    const Rectangle b = target->getBounds(nullptr);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    const DisplayObject* hit = stage().hitTest(x, y);
+    auto within = [](const DisplayObject* inner, const DisplayObject* outer) {
+        for (const DisplayObject* o = inner; o; o = o->parent())
+            if (o == outer) return true;
+        return false;
+    };
+    // A shape or picture passes its press to the container holding it.
+    const bool reaches = within(hit, target.get()) ||
+                         (!target->isInteractive() && within(target.get(), hit) && target->hitTestPoint(x, y));
+    if (!reaches) {
+        log::warning("HeadlessHost", "something lies on top of " + std::string(path));
+        trace("tapMissed", {{"path", path}, {"x", x}, {"y", y}});
+        return false;
+    }
+    post([this, x, y, p = std::string(path)] {
+        trace("tap", {{"path", p}, {"x", x}, {"y", y}});
+        stage().pointerDown(x, y);
+        stage().pointerUp(x, y);
+    });
+    return true;
+}
+
+void HeadlessHost::drag(Point from, Point to, int frames) {
+    frames = std::max(1, frames);
+    auto at = [this](std::size_t i) -> std::vector<std::function<void()>>& {
+        while (_script.size() <= i) _script.emplace_back();
+        return _script[i];
+    };
+    at(0).push_back([this, from] {
+        trace("drag", {{"x", from.x}, {"y", from.y}});
+        stage().pointerDown(from.x, from.y);
+    });
+    for (int i = 1; i <= frames; ++i) {
+        const double t = static_cast<double>(i) / frames;
+        const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        at(static_cast<std::size_t>(i)).push_back([this, p] { stage().pointerMove(p.x, p.y); });
+    }
+    at(static_cast<std::size_t>(frames)).push_back([this, to] {
+        trace("dragEnd", {{"x", to.x}, {"y", to.y}});
+        stage().pointerUp(to.x, to.y);
+    });
+}
+
+void HeadlessHost::pressBack() {
+    post([this] {
+        const bool unhandled = stage().keyDown(Keyboard::back);
+        trace("back", {{"handled", !unhandled}});
+    });
+}
+
+void HeadlessHost::keyDown(int keyCode) {
+    post([this, keyCode] { stage().keyDown(keyCode); });
+}
+
+std::shared_ptr<BitmapData> HeadlessHost::snapshot() const {
+    return stage().snapshot();
+}
+
+bool HeadlessHost::screenshot(const std::filesystem::path& png) const {
+    return snapshot()->encodePng(png.string());
 }
 
 void HeadlessHost::trace(std::string_view type, nlohmann::json fields) {

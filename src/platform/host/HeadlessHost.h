@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display/BitmapData.h"
 #include "platform/host/Host.h"
+#include "platform/math/Point.h"
 #include "platform/time/TimeSource.h"
 
 namespace lobwick::platform {
@@ -34,6 +36,10 @@ class HeadlessHost : private detail::HeadlessClock, public Host {
         double frameTime = 1.0 / 60.0;
         std::filesystem::path tracePath;  // empty: the trace stays in memory only
         double wallStart = 1.7e9;         // Unix seconds at virtual time 0
+        // The simulated device.
+        int screenWidth = 1334;
+        int screenHeight = 750;
+        int dpi = 326;
     };
 
     HeadlessHost();
@@ -55,6 +61,22 @@ class HeadlessHost : private detail::HeadlessClock, public Host {
     void deactivate();
     void activate();
 
+    // Scripted pointer and key input in stage pixels, like a user's (what lies on top takes it).
+    // A tap presses and releases in the next frame.
+    void tap(double x, double y);
+    // Taps the middle of the object at a path of names from the stage ("menu/play"); false (and a
+    // warning) when there is no such shown object or something else lies on top of its middle.
+    bool tap(std::string_view path);
+    // Presses at `from` in the next frame, moves in `frames` equal steps over the following
+    // frames and releases at `to` with the last step.
+    void drag(Point from, Point to, int frames = 10);
+    void pressBack();
+    void keyDown(int keyCode);
+
+    // The stage as it looks now (rendered on demand: a headless frame draws nothing).
+    std::shared_ptr<BitmapData> snapshot() const;
+    bool screenshot(const std::filesystem::path& png) const;
+
     // Adds an entry to the trace, stamped with the frame number and the virtual time.
     void trace(std::string_view type, nlohmann::json fields = nlohmann::json::object());
     const std::vector<nlohmann::json>& traceEntries() const { return _trace; }
@@ -65,6 +87,8 @@ class HeadlessHost : private detail::HeadlessClock, public Host {
   private:
     Options _options;
     std::deque<std::function<void()>> _input;
+    // Input for the coming frames, one entry per frame.
+    std::deque<std::vector<std::function<void()>>> _script;
     std::vector<nlohmann::json> _trace;
     std::ofstream _traceFile;
     std::uint64_t _frameCount = 0;

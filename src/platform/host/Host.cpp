@@ -5,7 +5,9 @@
 namespace lobwick::platform {
 
 Host::Host(TimerQueue& timers, MainThreadQueue& tasks, Signal<double>& frames)
-    : _loop(timers, tasks, frames) {}
+    : _loop(timers, tasks, frames), _stage(std::make_shared<Stage>()) {
+    _stageFrames = _loop.uiClock().add([this](double seconds) { _stage->advanceFrame(seconds); });
+}
 
 void Host::frame() {
     if (_exited) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/display/Stage.h"
 #include "platform/host/MainLoop.h"
 #include "platform/signals/Signal.h"
 
@@ -23,6 +26,11 @@ class Host {
     Signal<> exiting;
 
     MainLoop& loop() { return _loop; }
+    // The shown display tree. Its clips and enterFrame listeners move on the UI clock, in the
+    // frame-event step of every frame.
+    Stage& stage() { return *_stage; }
+    const Stage& stage() const { return *_stage; }
+    const std::shared_ptr<Stage>& stagePtr() const { return _stage; }
     bool active() const { return _active; }
 
     // Asks the loop to end: at the input step of the next frame the application is deactivated,
@@ -55,6 +63,8 @@ class Host {
     bool handleQuit();
 
     MainLoop _loop;
+    std::shared_ptr<Stage> _stage;
+    ScopedConnection _stageFrames;
     bool _active = true;
     bool _quitRequested = false;
     bool _exited = false;

@@ -1,0 +1,249 @@
+#include "platform/host/SdlHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include "platform/core/Log.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/time/TimeSource.h"
+
+namespace lobwick::platform {
+
+namespace {
+
+int keyCodeOf(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Keyboard::back;
+    case SDLK_LEFT: return Keyboard::left;
+    case SDLK_RIGHT: return Keyboard::right;
+    case SDLK_UP: return Keyboard::up;
+    case SDLK_DOWN: return Keyboard::down;
+    case SDLK_RETURN: return Keyboard::enter;
+    case SDLK_SPACE: return Keyboard::space;
+    default: break;
+    }
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    return 0;
+}
+
+}  // namespace
+
+SdlHost::SdlHost() : SdlHost(Options{}) {}
+
+SdlHost::SdlHost(Options options, TimerQueue& timers, MainThreadQueue& tasks, Signal<double>& frames)
+    : Host(timers, tasks, frames), _options(std::move(options)) {
+    stage().setSize(_options.screenWidth, _options.screenHeight);
+    stage().setDpi(_options.dpi);
+}
+
+SdlHost::~SdlHost() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_ownsSdl) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlHost::open() {
+    if (_window) return true;
+    // Touches arrive as finger events; SDL's copies of them as mouse events would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::error("SdlHost", std::string("no display: ") + SDL_GetError());
+        return false;
+    }
+    _ownsSdl = true;
+    int w = _options.windowWidth, h = _options.windowHeight;
+    if (w <= 0 || h <= 0) {
+        // Most of the display, keeping the stage's shape.
+        SDL_Rect usable{0, 0, _options.screenWidth, _options.screenHeight};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const double s = std::min({1.0, 0.9 * usable.w / _options.screenWidth, 0.9 * usable.h / _options.screenHeight});
+        w = std::max(1, static_cast<int>(_options.screenWidth * s));
+        h = std::max(1, static_cast<int>(_options.screenHeight * s));
+    }
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        log::error("SdlHost", std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _renderer = SDL_CreateRenderer(_window, -1, flags);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        log::error("SdlHost", std::string("cannot draw into the window: ") + SDL_GetError());
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        return false;
+    }
+    ensureTexture();
+    return true;
+}
+
+void SdlHost::run() {
+    while (!exited()) {
+        const double start = timeSource().monotonicSeconds();
+        frame();
+        // Without vsync (or with a window that is not shown) keep to about 60 frames a second.
+        const double spent = timeSource().monotonicSeconds() - start;
+        if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+}
+
+void SdlHost::toggleFullscreen() {
+    if (!_window) return;
+    const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Rectangle SdlHost::letterbox() const {
+    int ow = 0, oh = 0;
+    if (_renderer) SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    const double sw = stage().stageWidth(), sh = stage().stageHeight();
+    if (ow <= 0 || oh <= 0 || sw <= 0 || sh <= 0) return {0, 0, sw, sh};
+    const double s = std::min(ow / sw, oh / sh);
+    const double w = std::round(sw * s), h = std::round(sh * s);
+    return {std::floor((ow - w) / 2), std::floor((oh - h) / 2), w, h};
+}
+
+Point SdlHost::windowToStage(double x, double y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (_window) SDL_GetWindowSize(_window, &ww, &wh);
+    if (_renderer) SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    // Window coordinates to drawable pixels (they differ on high-dpi screens).
+    const double px = ww > 0 ? x * ow / ww : x, py = wh > 0 ? y * oh / wh : y;
+    const Rectangle box = letterbox();
+    if (box.width <= 0 || box.height <= 0) return {px, py};
+    return {(px - box.x) * stage().stageWidth() / box.width, (py - box.y) * stage().stageHeight() / box.height};
+}
+
+unsigned long SdlHost::x11Window() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!_window) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(_window, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.window;
+#endif
+    return 0;
+}
+
+void SdlHost::processEvents() {
+    SDL_Event e;
+    while (_window && SDL_PollEvent(&e)) loop().guard("input", [&] { handle(e); });
+}
+
+void SdlHost::handle(const SDL_Event& e) {
+    Stage& s = stage();
+    switch (e.type) {
+    case SDL_QUIT: quit(); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+        case SDL_WINDOWEVENT_CLOSE: quit(); break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        {
+            const Point p = windowToStage(e.button.x, e.button.y);
+            e.type == SDL_MOUSEBUTTONDOWN ? s.pointerDown(p.x, p.y) : s.pointerUp(p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        {
+            const Point p = windowToStage(e.motion.x, e.motion.y);
+            s.pointerMove(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = static_cast<long long>(e.tfinger.fingerId);
+        if (static_cast<long long>(e.tfinger.fingerId) != _finger) break;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        const Point p = windowToStage(e.tfinger.x * ww, e.tfinger.y * wh);
+        if (e.type == SDL_FINGERDOWN) {
+            s.pointerDown(p.x, p.y);
+        } else if (e.type == SDL_FINGERMOTION) {
+            s.pointerMove(p.x, p.y);
+        } else {
+            _finger = -1;
+            s.pointerUp(p.x, p.y);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+            if (!e.key.repeat) toggleFullscreen();
+        } else if (const int code = keyCodeOf(e.key.keysym.sym)) {
+            s.keyDown(code);
+        }
+        break;
+    default: break;
+    }
+}
+
+void SdlHost::ensureTexture() {
+    const int w = stage().stageWidth(), h = stage().stageHeight();
+    if (_frame && _frame->width() == w && _frame->height() == h && _texture) return;
+    _frame = BitmapData::create(w, h);
+    if (_texture) SDL_DestroyTexture(_texture);
+    _texture = _renderer ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)
+                         : nullptr;
+}
+
+void SdlHost::render() {
+    if (!_window) return;
+    ensureTexture();
+    stage().render(*_frame);
+}
+
+void SdlHost::drawToRenderer() {
+    if (!_renderer || !_texture) return;
+    cairo_surface_flush(_frame->surface());
+    SDL_UpdateTexture(_texture, nullptr, _frame->data(), _frame->stride());
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const Rectangle box = letterbox();
+    const SDL_Rect dest{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                        static_cast<int>(box.height)};
+    SDL_RenderCopy(_renderer, _texture, nullptr, &dest);
+}
+
+void SdlHost::present() {
+    if (!_window) return;
+    drawToRenderer();
+    SDL_RenderPresent(_renderer);
+}
+
+std::shared_ptr<BitmapData> SdlHost::captureWindow() {
+    if (!_renderer) return nullptr;
+    drawToRenderer();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    auto shot = BitmapData::create(ow, oh);
+    cairo_surface_flush(shot->surface());
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->data(), shot->stride()) != 0) {
+        log::error("SdlHost", std::string("cannot read the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    shot->markDirty();
+    return shot;
+}
+
+}  // namespace lobwick::platform

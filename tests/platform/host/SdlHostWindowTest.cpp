@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/host/SdlHost.h"
+
+namespace lobwick::platform {
+namespace {
+
+// A private X server for one test; it picks a free display number itself.
+class Xvfb {
+public:
+    bool start() {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        _pid = fork();
+        if (_pid == 0) {
+            close(fds[0]);
+            const int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) dup2(devnull, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (_pid < 0) {
+            close(fds[0]);
+            return false;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        std::string number;
+        while (poll(&p, 1, 5000) > 0) {
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (number.empty()) return false;
+        _display = ":" + number;
+        return true;
+    }
+    const std::string& display() const { return _display; }
+    ~Xvfb() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+std::shared_ptr<Sprite> panel(const char* name, double x, std::uint32_t colour) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    auto fill = std::make_shared<Shape>();
+    fill->graphics().beginFill(colour);
+    fill->graphics().drawRect(0, 0, 200, 300);
+    s->addChild(fill);
+    s->setX(x);
+    return s;
+}
+
+class SdlHostWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new Xvfb;
+        if (!server->start()) return;
+        setenv("DISPLAY", server->display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        started = true;
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        if (!started) GTEST_SKIP() << "Xvfb cannot start here";
+    }
+    static inline Xvfb* server = nullptr;
+    static inline bool started = false;
+};
+
+TEST_F(SdlHostWindow, ShowsTheStageLetterboxedAndAClickReachesTheRightObject) {
+    Xvfb& x = *server;
+
+    SdlHost::Options o;
+    o.screenWidth = 400;
+    o.screenHeight = 300;
+    o.windowWidth = 600;  // wider than the stage: 100-pixel bars left and right
+    o.windowHeight = 300;
+    o.vsync = false;
+    o.title = "lobwick window test";
+    SdlHost host(o);
+    ASSERT_TRUE(host.open());
+    auto left = panel("left", 0, 0xFF0000);
+    auto right = panel("right", 200, 0x0000FF);
+    host.stage().addChild(left);
+    host.stage().addChild(right);
+    int leftClicks = 0, rightClicks = 0;
+    left->addEventListener(MouseEvent::click, [&](Event&) { ++leftClicks; });
+    right->addEventListener(MouseEvent::click, [&](Event&) { ++rightClicks; });
+
+    auto pump = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            host.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    pump(20);
+    const Rectangle box = host.letterbox();
+    EXPECT_DOUBLE_EQ(box.x, 100);
+    EXPECT_DOUBLE_EQ(box.width, 400);
+
+    const unsigned long id = host.x11Window();
+    ASSERT_NE(id, 0u);
+    // Window x 450 is stage x 350: the right panel.
+    const std::string cmd = "xdotool mousemove --window " + std::to_string(id) + " 450 150 click 1 > /dev/null 2>&1";
+    const std::string withDisplay = "DISPLAY=" + x.display() + " " + cmd;
+    ASSERT_EQ(std::system(withDisplay.c_str()), 0) << "xdotool failed";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (rightClicks == 0 && std::chrono::steady_clock::now() < deadline) pump(1);
+    EXPECT_EQ(rightClicks, 1);
+    EXPECT_EQ(leftClicks, 0);
+
+    auto shot = host.captureWindow();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 600);
+    EXPECT_EQ(shot->getPixel32(50, 150) & 0xFFFFFF, 0x000000u);   // bar
+    EXPECT_EQ(shot->getPixel32(150, 150) & 0xFFFFFF, 0xFF0000u);  // left panel
+    EXPECT_EQ(shot->getPixel32(450, 150) & 0xFFFFFF, 0x0000FFu);  // right panel
+    EXPECT_EQ(shot->getPixel32(550, 150) & 0xFFFFFF, 0x000000u);  // bar
+    if (const char* dir = std::getenv("LOBWICK_SCREENSHOT_DIR")) shot->encodePng(std::string(dir) + "/sdl_window.png");
+}
+
+TEST_F(SdlHostWindow, LifecycleAndKeysFromWindowEvents) {
+    SdlHost::Options o;
+    o.screenWidth = 200;
+    o.screenHeight = 100;
+    o.windowWidth = 200;
+    o.windowHeight = 100;
+    o.vsync = false;
+    SdlHost host(o);
+    ASSERT_TRUE(host.open());
+    std::vector<std::string> log;
+    host.deactivated.add([&] { log.push_back("deactivate"); });
+    host.activated.add([&] { log.push_back("activate"); });
+    host.exiting.add([&] { log.push_back("exit"); });
+    host.stage().addEventListener(KeyboardEvent::keyDown, [&](Event& e) {
+        log.push_back("key " + std::to_string(e.as<KeyboardEvent>()->keyCode));
+    });
+    auto push = [](Uint32 type, auto fill) {
+        SDL_Event e{};
+        e.type = type;
+        fill(e);
+        SDL_PushEvent(&e);
+    };
+    auto windowEvent = [&](Uint8 what) {
+        push(SDL_WINDOWEVENT, [&](SDL_Event& e) {
+            e.window.event = what;
+            e.window.windowID = SDL_GetWindowID(host.window());
+        });
+    };
+    auto key = [&](SDL_Keycode k) { push(SDL_KEYDOWN, [&](SDL_Event& e) { e.key.keysym.sym = k; }); };
+    host.frame();
+    log.clear();
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    key(SDLK_ESCAPE);
+    key(SDLK_AC_BACK);
+    key(SDLK_LEFT);
+    host.frame();
+    push(SDL_QUIT, [](SDL_Event&) {});
+    host.frame();
+    EXPECT_TRUE(host.exited());
+    const std::string back = "key " + std::to_string(Keyboard::back);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", back, back,
+                                             "key " + std::to_string(Keyboard::left), "deactivate", "exit"}));
+}
+
+}  // namespace
+}  // namespace lobwick::platform
