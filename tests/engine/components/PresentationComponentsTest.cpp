@@ -2,12 +2,15 @@
 
 #include "engine/components/ball/BounceDisplay.h"
 #include "engine/components/ball/FlameTrail.h"
+#include "engine/components/match/CourtBackground.h"
 #include "engine/components/match/CourtBlur.h"
 #include "engine/components/match/OverlayText.h"
 #include "engine/components/match/PauseButtonHeartbeat.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/components/match/TutorialState.h"
 #include "engine/components/player/Pracometer.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 
 namespace lobwick::engine {
 namespace {
@@ -52,6 +55,35 @@ TEST(FlameTrail, FlameAndTrailFlags) {
     EXPECT_FALSE(f.trailOn || f.locationSet);
 }
 
+TEST(FlameTrail, OwnsATransparentCanvasOfFixedSize) {
+    FlameTrail f;
+    ASSERT_TRUE(f.data);
+    EXPECT_EQ(f.data->width(), 150);
+    EXPECT_EQ(f.data->height(), 150);
+    EXPECT_EQ(f.data->getPixel32(0, 0), 0u);
+    EXPECT_EQ(f.data->getPixel32(149, 149), 0u);
+    EXPECT_NE(FlameTrail().data, f.data);  // one canvas per trail
+}
+
+TEST(CourtBackground, ChangeEndsSwapsThePictureBackAndForth) {
+    CourtBackground c;
+    c.data1 = platform::BitmapData::create(2, 2);
+    c.data2 = platform::BitmapData::create(2, 2);
+    c.image = std::make_shared<platform::Bitmap>(c.data1);
+    const auto image = c.image;
+    c.changeEnds();
+    EXPECT_EQ(c.image->bitmapData(), c.data2);
+    c.changeEnds();
+    EXPECT_EQ(c.image->bitmapData(), c.data1);  // two changes show the first end again
+    EXPECT_EQ(c.image, image);                  // the same display, another picture
+
+    c.image->setBitmapData(nullptr);  // showing neither: the first end
+    c.changeEnds();
+    EXPECT_EQ(c.image->bitmapData(), c.data1);
+    CourtBackground blank;
+    blank.changeEnds();  // no picture yet: nothing to swap
+}
+
 TEST(Pracometer, HitOrMissAsksForTheNeedleToMove) {
     for (bool flaming : {false, true}) {
         Pracometer p;
@@ -72,9 +104,7 @@ TEST(Scoreboard, PointCompleteHidesOnlyADrawerThatIsOut) {
     EXPECT_EQ(none.drawerCountdown, 3);
 
     Scoreboard out;
-    out.drawer =
-        std::shared_ptr<platform::DisplayObject>(reinterpret_cast<platform::DisplayObject*>(&out),
-                                                 [](platform::DisplayObject*) {});  // any non-null object
+    out.drawer = std::make_shared<platform::Bitmap>();
     out.drawerCountdown = 3;
     out.pointComplete();
     EXPECT_TRUE(out.checkForBreak);

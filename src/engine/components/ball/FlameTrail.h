@@ -14,6 +14,8 @@ namespace lobwick::engine {
 struct FlameTrail {
     static constexpr int canvasSize = 150;  // pixels, not scaled with the screen
 
+    FlameTrail();
+
     bool trailOn = false;
     bool flameOn = false;
     bool locationSet = false;

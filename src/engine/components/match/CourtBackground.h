@@ -14,6 +14,9 @@ struct CourtBackground {
     std::shared_ptr<platform::Bitmap> image;
     std::shared_ptr<platform::BitmapData> data1;
     std::shared_ptr<platform::BitmapData> data2;
+
+    // Shows the other end's picture: data2 after data1, data1 otherwise.
+    void changeEnds();
 };
 
 }  // namespace lobwick::engine
