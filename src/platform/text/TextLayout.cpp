@@ -6,6 +6,11 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps its font cache for the life of the process by design; do not report it as a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace lobwick::platform {
 
 namespace {
