@@ -1,0 +1,144 @@
+#include "engine/display/AnimationCreator.h"
+
+#include <span>
+
+#include "engine/display/AnimationNames.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
+#include "engine/display/getColourTransform.h"
+#include "engine/utils/ScreenSize.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/MovieClip.h"
+
+namespace lobwick::engine {
+
+using N = AnimationNames;
+using platform::DisplayObjectContainer;
+using platform::MovieClip;
+
+namespace {
+
+std::vector<std::string> bakeOrder() {
+    return {N::wait,         N::runLeft,         N::runRight,        N::runForward,   N::runBackward, N::forehand,
+            N::backhand,     N::smash,           N::prepareServe,    N::prepareForehand, N::prepareBackhand,
+            N::prepareSmash, N::toss,            N::pointWon,        N::pointLost,    N::matchWon,   N::matchLost};
+}
+
+std::string suffixOf(const std::string& label, const PlayerConfig& p, bool far, int celebrationLevel) {
+    if (label == N::wait) return "Wait";
+    if (label == N::runLeft) return p.leftHanded ? "RunRight" : "RunLeft";
+    if (label == N::runRight) return p.leftHanded ? "RunLeft" : "RunRight";
+    if (label == N::runForward) return "RunForward";
+    if (label == N::runBackward) return "RunBackward";
+    if (label == N::forehand) return "Forehand";
+    // The near end has no two-handed backhand art.
+    if (label == N::backhand) return far && p.twoHandedBackhand ? "Backhand2" : "Backhand1";
+    if (label == N::smash) return "Smash";
+    if (label == N::prepareServe) return "PrepareServe";
+    if (label == N::prepareForehand) return "PrepareForehand";
+    if (label == N::prepareBackhand) return p.twoHandedBackhand ? "PrepareBackhand2" : "PrepareBackhand1";
+    if (label == N::prepareSmash) return "PrepareSmash";
+    if (label == N::toss) return "Toss";
+    if (label == N::pointWon) return "Won";
+    if (label == N::pointLost) return "Lost";
+    if (label == N::matchWon) return celebrationLevel == 2 ? "WonMajor" : "WonMinor";
+    return celebrationLevel == 2 ? "LostMajor" : "LostMinor";
+}
+
+std::shared_ptr<MovieClip> childClip(const DisplayObjectContainer& frame, const char* name) {
+    return std::dynamic_pointer_cast<MovieClip>(frame.getChildByName(name));
+}
+
+// An unknown label leaves the clip on its own frame rather than failing the bake.
+void moveTo(MovieClip& clip, const std::string& label) {
+    if (clip.frameOfLabel(label) != 0) clip.gotoAndStop(label);
+}
+
+void tint(const DisplayObjectContainer& frame, std::span<const AnimationNames::Pair> pairs, std::uint32_t colour) {
+    const platform::ColorTransform& ct = getColourTransform(colour);
+    for (const auto& [childName, grandchildName] : pairs) {
+        auto child = std::dynamic_pointer_cast<DisplayObjectContainer>(frame.getChildByName(childName));
+        if (!child) continue;
+        if (auto grandchild = child->getChildByName(grandchildName)) grandchild->setColorTransform(ct);
+    }
+}
+
+bool knownHeadGear(const std::string& g) {
+    return g == N::cap || g == N::visor || g == N::band || g == N::none;
+}
+
+void dress(MovieClip& clip, const PlayerConfig& p, const Racquet& r) {
+    if (auto hair = childClip(clip, "hair")) moveTo(*hair, p.hairStyle);
+    if (auto mullet = childClip(clip, "mullet")) moveTo(*mullet, p.hairStyle);
+    // Headgear the art does not know is shown as none: an untinted default hat would be a guess.
+    const bool wearsHat = knownHeadGear(p.headGear) && p.headGear != N::none;
+    if (auto hat = childClip(clip, "hat")) moveTo(*hat, wearsHat ? p.headGear : std::string(N::none));
+    if (wearsHat) tint(clip, N::hat, p.hatColour);
+    if (p.female) {
+        tint(clip, N::hairFemale, p.hairColour);
+        tint(clip, N::skinFemale, p.skinColour);
+        tint(clip, N::kitFemale, p.kitColour);
+        tint(clip, N::kit2Female, p.kitSecondaryColour);
+    } else {
+        tint(clip, N::hairMale, p.hairColour);
+        tint(clip, N::skinMale, p.skinColour);
+        tint(clip, N::kitMale, p.kitColour);
+        tint(clip, N::kit2Male, p.kitSecondaryColour);
+    }
+    tint(clip, N::racquetHighlight, r.highlightColour);
+    tint(clip, N::racquetLowlight, r.lowlightColour);
+}
+
+std::shared_ptr<BitmapFrames> bake(MovieClip& clip, const PlayerConfig& p, const Racquet& r, double s,
+                                   double frameRate) {
+    const int count = clip.totalFrames();
+    // A left-hander is the right-hander's art mirrored about the registration point.
+    const double sx = p.leftHanded ? -s : s;
+    std::vector<BitmapFrame> kept;
+    for (int n = 1; n <= count; ++n) {
+        clip.gotoAndStop(n);
+        dress(clip, p, r);
+        BitmapFrame frame = convertDisplayObjectToBitmap(clip, sx, s);
+        frame.time = (n - 1) / frameRate;
+        if (!kept.empty()) {
+            const BitmapFrame& last = kept.back();
+            if (frame.bitmapData->compare(*last.bitmapData) == platform::BitmapData::CompareResult::Equal) {
+                frame.bitmapData->dispose();
+                if (frame.offsetX == last.offsetX && frame.offsetY == last.offsetY) continue;
+                frame.bitmapData = last.bitmapData;
+            }
+        }
+        kept.push_back(std::move(frame));
+    }
+    return std::make_shared<BitmapFrames>(std::move(kept), count / frameRate);
+}
+
+}  // namespace
+
+AnimationCreator::AnimationCreator(ArtSource art)
+    : names(bakeOrder()),
+      scaleNear(0.149 * ScreenSize::scale),
+      scaleFar(0.126 * ScreenSize::scale),
+      _art(art ? std::move(art) : ArtSource(&platform::ArtLibrary::create)) {}
+
+std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAnimations(const PlayerConfig& player,
+                                                                                        const Racquet& racquet,
+                                                                                        int end,
+                                                                                        int celebrationLevel) const {
+    const bool far = end == 1;
+    const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
+    const double s = far ? scaleFar : scaleNear;
+    std::map<std::string, std::shared_ptr<BitmapFrames>> out;
+    for (const std::string& label : names) {
+        auto art = _art(prefix + suffixOf(label, player, far, celebrationLevel));
+        auto clip = std::dynamic_pointer_cast<MovieClip>(art);
+        if (!clip) {
+            // Missing art is a placeholder shape: bake it as a one-frame clip so it shows.
+            clip = std::make_shared<MovieClip>();
+            clip->addFrame({art});
+        }
+        out[label] = bake(*clip, player, racquet, s, frameRate);
+    }
+    return out;
+}
+
+}  // namespace lobwick::engine

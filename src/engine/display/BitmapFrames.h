@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Disposable.h"
+#include "engine/display/BitmapFrame.h"
+
+namespace lobwick::engine {
+
+// A baked timeline: frames in increasing time (the first at 0); neighbours may share a picture.
+class BitmapFrames : public Disposable {
+public:
+    BitmapFrames() = default;
+    BitmapFrames(std::vector<BitmapFrame> frames_, double duration_)
+        : frames(std::move(frames_)), duration(duration_) {}
+
+    std::vector<BitmapFrame> frames;
+    double duration = 0;  // seconds
+
+    // Frees every picture now (a shared one once) and empties the list.
+    void dispose() override;
+};
+
+}  // namespace lobwick::engine

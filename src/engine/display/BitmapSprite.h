@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Disposable.h"
+#include "engine/display/BitmapFrame.h"
+#include "platform/display/Bitmap.h"
+
+namespace lobwick::engine {
+
+// A snapshot of vector art at the UI scale, positioned by the art's registration point: x and y
+// are where the registration point stands. Unsmoothed, snapped to whole pixels while unscaled.
+// Create with std::make_shared (display objects are shared).
+class BitmapSprite : public platform::Bitmap, public Disposable {
+public:
+    explicit BitmapSprite(const platform::DisplayObjectPtr& source = nullptr, double scale = 1);
+
+    // The current snapshot; none until the first init.
+    const std::optional<BitmapFrame>& image() const { return _image; }
+
+    // Snapshots `source` at scale x the UI scale and keeps the registration point in place. The
+    // previous picture is not freed: call dispose first when taking a sprite again.
+    virtual void init(const platform::DisplayObjectPtr& source, double scale = 1);
+
+    // The registration point; DisplayObject::x() is the picture's left edge. (These hide the base
+    // getters, which the display layer does not make virtual.)
+    virtual double x() const;
+    virtual double y() const;
+    void setX(double v) override;
+    void setY(double v) override;
+
+    // Frees the snapshot's picture.
+    void dispose() override;
+
+protected:
+    std::optional<BitmapFrame> _image;
+};
+
+}  // namespace lobwick::engine

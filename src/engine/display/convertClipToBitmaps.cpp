@@ -1,0 +1,27 @@
+#include "engine/display/convertClipToBitmaps.h"
+
+#include "engine/display/convertDisplayObjectToBitmap.h"
+
+namespace lobwick::engine {
+
+std::shared_ptr<BitmapFrames> convertClipToBitmaps(platform::MovieClip& clip, double frameRate, double scale) {
+    const int count = clip.totalFrames();
+    std::vector<BitmapFrame> kept;
+    for (int n = 1; n <= count; ++n) {
+        clip.gotoAndStop(n);
+        BitmapFrame frame = convertDisplayObjectToBitmap(clip, scale, scale);
+        frame.time = (n - 1) / frameRate;
+        if (!kept.empty() && n != count) {
+            const BitmapFrame& last = kept.back();
+            if (frame.bitmapData->compare(*last.bitmapData) == platform::BitmapData::CompareResult::Equal) {
+                frame.bitmapData->dispose();
+                if (frame.offsetX == last.offsetX && frame.offsetY == last.offsetY) continue;
+                frame.bitmapData = last.bitmapData;
+            }
+        }
+        kept.push_back(std::move(frame));
+    }
+    return std::make_shared<BitmapFrames>(std::move(kept), count / frameRate);
+}
+
+}  // namespace lobwick::engine
