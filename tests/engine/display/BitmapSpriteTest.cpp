@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "DisplayTestSupport.h"
+#include "engine/display/BitmapSprite.h"
+#include "engine/display/CenteredBitmap.h"
+#include "engine/display/RegPointBitmap.h"
+#include "engine/display/UpdateableBitmapSprite.h"
+#include "platform/display/Sprite.h"
+
+using namespace lobwick::engine;
+using namespace lobwick::platform;
+using lobwick::tests::display::LiveCount;
+using lobwick::tests::display::rect;
+using lobwick::tests::display::ScopedScreen;
+
+namespace {
+
+TEST(BitmapSprite, PositionIsTheRegistrationPointAtTheUiScale) {
+    ScopedScreen screen(2, 1386, 768);
+    auto sprite = std::make_shared<BitmapSprite>(rect(-10, -5, 20, 10, 0xFF0000));
+    ASSERT_TRUE(sprite->image());
+    EXPECT_EQ(sprite->image()->offsetX, -20);
+    EXPECT_EQ(sprite->bitmapData()->width(), 41);
+    // A new sprite has its registration point at the parent's origin.
+    EXPECT_EQ(sprite->x(), 0);
+    EXPECT_EQ(sprite->DisplayObject::x(), -20);
+
+    sprite->setX(10);
+    sprite->setY(20);
+    EXPECT_EQ(sprite->DisplayObject::x(), -10);
+    EXPECT_EQ(sprite->DisplayObject::y(), 10);
+    EXPECT_FALSE(sprite->smoothing());
+    EXPECT_EQ(sprite->pixelSnapping(), PixelSnapping::Auto);
+}
+
+TEST(BitmapSprite, TakenAgainFromABiggerSourceKeepsItsRegistrationPoint) {
+    ScopedScreen screen(1, 1386, 768);
+    LiveCount live;
+    {
+        auto sprite = std::make_shared<BitmapSprite>(rect(-10, -10, 20, 20, 0xFF0000));
+        sprite->setX(10);
+        sprite->setY(20);
+        sprite->dispose();
+        sprite->init(rect(-50, -30, 100, 60, 0x00FF00));
+        EXPECT_EQ(sprite->x(), 10);
+        EXPECT_EQ(sprite->y(), 20);
+        EXPECT_EQ(sprite->DisplayObject::x(), -40);
+        EXPECT_EQ(sprite->DisplayObject::y(), -10);
+        EXPECT_EQ(live.leaked(), 1);
+        sprite->dispose();
+        EXPECT_EQ(live.leaked(), 0);
+    }
+}
+
+TEST(BitmapSprite, WithoutAnImageShowsNothingAndPositionsPlainly) {
+    auto sprite = std::make_shared<BitmapSprite>();
+    EXPECT_FALSE(sprite->image());
+    sprite->setX(7);
+    EXPECT_EQ(sprite->x(), 7);
+    EXPECT_EQ(sprite->DisplayObject::x(), 7);
+    sprite->dispose();
+}
+
+TEST(UpdateableBitmapSprite, UpdateRedrawsTheChangedSourceInPlace) {
+    ScopedScreen screen(1, 1386, 768);
+    LiveCount live;
+    auto source = std::make_shared<Sprite>();
+    source->addChild(rect(-10, -10, 20, 20, 0xFF0000));
+    auto extra = rect(10, -10, 30, 20, 0x0000FF);
+    extra->setVisible(false);
+    source->addChild(extra);
+    {
+        auto sprite = std::make_shared<UpdateableBitmapSprite>(source, 0.5);
+        EXPECT_EQ(sprite->source, source);
+        EXPECT_EQ(sprite->scale, 0.5);
+        sprite->setX(100);
+        const auto first = sprite->bitmapData();
+        const std::uint32_t before = first->getPixel32(first->width() - 2, 5);
+
+        extra->setVisible(true);
+        sprite->update();
+        EXPECT_TRUE(first->disposed());
+        EXPECT_EQ(sprite->x(), 100);
+        EXPECT_EQ(sprite->bitmapData()->getPixel32(sprite->bitmapData()->width() - 2, 5), 0xFF0000FFu);
+        EXPECT_NE(before, 0xFF0000FFu);
+        EXPECT_EQ(live.leaked(), 1);
+        sprite->dispose();
+    }
+    EXPECT_EQ(live.leaked(), 0);
+}
+
+TEST(CenteredBitmap, PositionIsThePictureCentre) {
+    auto picture = BitmapData::create(11, 6);
+    auto b = std::make_shared<CenteredBitmap>(picture);
+    b->setX(100);
+    b->setY(50);
+    EXPECT_EQ(b->DisplayObject::x(), 94.5);
+    EXPECT_EQ(b->DisplayObject::y(), 47);
+    EXPECT_EQ(b->x(), 100);
+    EXPECT_EQ(b->y(), 50);
+    b->dispose();
+    EXPECT_TRUE(picture->disposed());
+}
+
+TEST(RegPointBitmap, LeftEdgeIsRegistrationPointPlusOffsetWhicheverIsSetLast) {
+    auto b = std::make_shared<RegPointBitmap>(BitmapData::create(4, 4), PixelSnapping::Always);
+    b->setX(100);
+    b->setY(200);
+    b->setOffsetX(-12.5);
+    b->setOffsetY(-30);
+    EXPECT_EQ(b->DisplayObject::x(), 87.5);
+    EXPECT_EQ(b->DisplayObject::y(), 170);
+    b->setX(10);
+    EXPECT_EQ(b->DisplayObject::x(), -2.5);
+    EXPECT_EQ(b->x(), 10);
+    EXPECT_EQ(b->y(), 200);
+    EXPECT_EQ(b->offsetX(), -12.5);
+    EXPECT_EQ(b->offsetY(), -30);
+}
+
+}  // namespace
