@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Stage.h"
+
 namespace lobwick::engine {
+
+void ScreenSize::init(double width, double height, platform::Stage* stage_) {
+    // Without a stage the desktop's default device profile stands in.
+    init(width, height, stage_, stage_ ? stage_->dpi() : 326);
+}
 
 void ScreenSize::init(double width, double height, platform::Stage* stage_, double platformDpi) {
     stage = stage_;

@@ -31,7 +31,9 @@ class ScreenSize {
     static inline platform::Point displayCentre;
     static inline platform::Point displayOffset;
 
-    // Recomputes every value from the resolution (either orientation) and the platform's dpi.
+    // Recomputes every value from the resolution (either orientation) and the stage's dpi.
+    static void init(double width, double height, platform::Stage* stage);
+    // The same with the dpi given, for a screen measured without a stage.
     static void init(double width, double height, platform::Stage* stage, double platformDpi);
     static bool deviceHasNotch();
 };

@@ -21,9 +21,12 @@
 #include "engine/components/player/PlayerAnimation.h"
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/components/player/PlayerEvents.h"
+#include "engine/display/BitmapFrames.h"
+#include "engine/display/RegPointBitmap.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
+#include "platform/display/BitmapData.h"
 #include "platform/ecs/Entity.h"
 
 namespace lobwick::engine {
@@ -144,13 +147,13 @@ TEST(PlayerComponents, StartValues) {
     EXPECT_EQ(GameState{}.numDeuces, 1);
 }
 
-TEST(PlayerAnimation, ResetAndDispose) {
+TEST(PlayerAnimation, ResetGivesAFreshContainerAndTheWaitAnimation) {
     PlayerAnimation a;
-    a.dispose();  // nothing baked: nothing happens
-    a.label = "run";
+    a.label = "runLeft";
     a.waitLabel = "forehandPrep";
-    a.currentLabel = "run";
-    a.animations["run"] = nullptr;
+    a.currentLabel = "runLeft";
+    a.animations["runLeft"] = std::make_shared<BitmapFrames>();
+    a.animation = a.animations["runLeft"];
     a.animationTime = 1.5;
     a.animationFrame = 4;
     a.totalFrames = 9;
@@ -165,9 +168,30 @@ TEST(PlayerAnimation, ResetAndDispose) {
     EXPECT_EQ(a.animationFrame, 0);
     EXPECT_EQ(a.totalFrames, 0);
     EXPECT_FALSE(a.hitDispatched);
-    a.animations["wait"] = nullptr;
+    ASSERT_TRUE(a.container);
+    EXPECT_EQ(a.container->pixelSnapping(), platform::PixelSnapping::Always);
+    EXPECT_FALSE(a.container->smoothing());
+    const auto first = a.container;
+    a.reset();
+    EXPECT_NE(a.container, first);
+}
+
+TEST(PlayerAnimation, DisposeFreesEveryBakedPictureOnceAndNothingWhenNoneAreBaked) {
+    PlayerAnimation none;
+    none.dispose();
+
+    auto shared = platform::BitmapData::create(4, 4);
+    auto own = platform::BitmapData::create(4, 4);
+    PlayerAnimation a;
+    a.reset();
+    a.animations["wait"] = std::make_shared<BitmapFrames>(
+        std::vector<BitmapFrame>{BitmapFrame(0, shared, -2, -4), BitmapFrame(0.1, shared, -2, -4)}, 0.2);
+    a.animations["smash"] =
+        std::make_shared<BitmapFrames>(std::vector<BitmapFrame>{BitmapFrame(0, own, 0, 0)}, 0.1);
     a.dispose();
-    EXPECT_TRUE(a.animations.empty());
+    EXPECT_TRUE(shared->disposed());
+    EXPECT_TRUE(own->disposed());
+    a.dispose();  // a second release changes nothing
 }
 
 TEST(Match, HandlersRaiseTheirRequest) {
@@ -286,7 +310,8 @@ TEST(PlayerEntityWrapper, CachesOnceFoundAndFindsLateComponents) {
     ASSERT_NE(found, nullptr);
     auto keep = e->remove<Player>();
     EXPECT_EQ(w.state(), found);  // kept, no lookup
-    w.setEntity(makePlayer("opponent").get());
+    auto other = makePlayer("opponent");
+    w.setEntity(other.get());
     EXPECT_NE(w.state(), found);  // a new entity forgets the old cache
 }
 

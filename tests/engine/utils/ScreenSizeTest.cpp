@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/utils/ScreenSize.h"
+#include "platform/display/Stage.h"
 
 namespace lobwick::engine {
 namespace {
@@ -61,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeDevices,
                              return std::string(std::get<0>(p.param).name) +
                                     (std::get<1>(p.param) ? "Portrait" : "Landscape");
                          });
+
+TEST(ScreenSize, ReadsTheDpiOfTheStageAndKeepsIt) {
+    platform::Stage stage(2048, 1536, 132);
+    ScreenSize::init(1536, 2048, &stage);
+    EXPECT_EQ(ScreenSize::stage, &stage);
+    EXPECT_EQ(ScreenSize::dpi, 264);
+    EXPECT_EQ(ScreenSize::scale, 2);
+    EXPECT_TRUE(ScreenSize::usingWideScale);
+}
 
 TEST(ScreenSize, EveryInitStartsAfresh) {
     ScreenSize::init(2436, 1125, nullptr, 458);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/vo/SoundTransform.h"
 #include "engine/vo/SoundWrapper.h"
+#include "platform/sound/SoundTransform.h"
 
 namespace lobwick::platform {
 class SoundChannel;
@@ -22,7 +22,7 @@ struct Audio {
     std::vector<std::vector<std::string>> toPlaySequence;
     std::vector<std::string> toLoop;
     std::vector<std::shared_ptr<platform::SoundChannel>> toStopChannels;
-    SoundTransform transform;
+    platform::SoundTransform transform;
     std::vector<std::shared_ptr<SoundWrapper>> playing;
     std::vector<std::shared_ptr<SoundWrapper>> looping;
 

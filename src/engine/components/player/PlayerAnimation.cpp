@@ -1,11 +1,15 @@
 #include "engine/components/player/PlayerAnimation.h"
 
+#include "engine/display/BitmapFrames.h"
+#include "engine/display/RegPointBitmap.h"
+
 namespace lobwick::engine {
 
 void PlayerAnimation::reset() {
-    waitLabel = waitAnimation;
-    label = waitAnimation;
+    waitLabel = AnimationNames::wait;
+    label = AnimationNames::wait;
     currentLabel.clear();
+    container = std::make_shared<RegPointBitmap>(nullptr, platform::PixelSnapping::Always, false);
     animations.clear();
     animation.reset();
     animationTime = 0;
@@ -15,9 +19,8 @@ void PlayerAnimation::reset() {
 }
 
 void PlayerAnimation::dispose() {
-    // Baked frames free their pictures when the last holder lets go.
-    animation.reset();
-    animations.clear();
+    for (auto& [label_, frames] : animations)
+        if (frames) frames->dispose();
 }
 
 }  // namespace lobwick::engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Disposable.h"
+#include "engine/display/AnimationNames.h"
 
 namespace lobwick::engine {
 
@@ -14,10 +15,8 @@ class BitmapFrames;
 // Which baked animation a player shows and how far into it.
 class PlayerAnimation : public Disposable {
   public:
-    static constexpr const char* waitAnimation = "wait";
-
-    std::string waitLabel = waitAnimation;
-    std::string label = waitAnimation;
+    std::string waitLabel = AnimationNames::wait;
+    std::string label = AnimationNames::wait;
     std::string currentLabel;  // empty, so the first update draws
     std::shared_ptr<RegPointBitmap> container;
     std::map<std::string, std::shared_ptr<BitmapFrames>> animations;
@@ -27,6 +26,7 @@ class PlayerAnimation : public Disposable {
     int totalFrames = 0;
     bool hitDispatched = false;
 
+    // Every field to its start, with a new pixel-snapped, unsmoothed container.
     void reset();
     // Frees every baked animation; nothing when there are none.
     void dispose() override;
