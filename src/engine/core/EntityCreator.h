@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Disposable.h"
+#include "engine/display/AnimationCreator.h"
+#include "platform/ecs/Entity.h"
+
+namespace lobwick::engine {
+
+struct MessageBus;
+struct Messenger;
+struct MatchConfig;
+struct PlayerConfig;
+struct Racquet;
+struct ScoreConfig;
+class BitmapSprite;
+class CourtBackgroundCreator;
+
+// Makes every entity of a match with its components, start values, pictures and bus wiring, and
+// keeps every picture, button and baked animation it made until disposeAll. Entities are returned
+// named and added to no engine.
+class EntityCreator {
+  public:
+    using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+
+    explicit EntityCreator(MessageBus& bus, bool autoPlay = false);
+    virtual ~EntityCreator();
+    EntityCreator(const EntityCreator&) = delete;
+    EntityCreator& operator=(const EntityCreator&) = delete;
+
+    EntityPtr createBall(const std::string& surface);
+    EntityPtr createBounceIndicator(platform::ecs::Entity& ball);
+    EntityPtr createBallFlame(platform::ecs::Entity& ball);
+    EntityPtr createNet(const std::shared_ptr<BitmapSprite>& net);
+    // Court side 1 is the far end ("opponent"); anything else the near end ("player").
+    EntityPtr createPlayer(platform::ecs::Entity& ball, int courtSide, std::shared_ptr<PlayerConfig> profile,
+                           std::shared_ptr<Racquet> racquet, std::shared_ptr<ScoreConfig> statistics,
+                           const MatchConfig& config);
+    virtual EntityPtr createMatch(std::shared_ptr<MatchConfig> config, platform::ecs::Entity& user,
+                                  platform::ecs::Entity& opponent, platform::ecs::Entity& ball,
+                                  CourtBackgroundCreator& court);
+    EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config, Messenger& messenger,
+                              bool debug);
+    EntityPtr createPauseButtonHeartbeat();
+    EntityPtr createPauseButton();
+    EntityPtr createScoreboard(platform::ecs::Entity& match, const MatchConfig& config);
+    EntityPtr createCourtBlur(CourtBackgroundCreator& court);
+    EntityPtr createPracometer(platform::ecs::Entity& user);
+    EntityPtr createUmpire(const MatchConfig& config);
+    EntityPtr createCourt(CourtBackgroundCreator& court);
+
+    // Releases everything kept, in the order made; the creator's last use.
+    void disposeAll();
+
+    const std::vector<std::shared_ptr<Disposable>>& kept() const { return disposable; }
+
+  protected:
+    // Appends to the release list and hands the object back.
+    template <class T>
+    std::shared_ptr<T> keep(std::shared_ptr<T> object) {
+        disposable.push_back(object);
+        return object;
+    }
+
+    MessageBus& messageBus;
+    AnimationCreator animationCreator;
+    std::vector<std::shared_ptr<Disposable>> disposable;
+    bool isAutoPlayMode;
+};
+
+}  // namespace lobwick::engine

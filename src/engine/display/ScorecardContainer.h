@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace lobwick::engine {
+
+// The sprite that holds the scorecard and its buttons, with the replay and rewarded-video flags.
+// Not part of a saved match.
+class ScorecardContainer : public platform::Sprite {
+  public:
+    bool ignoreFirstPause = false;
+    bool autoClose = false;
+    bool lostLastGame = false;
+    bool gameJustFinished = false;
+    bool rewardedVideoRequest = false;
+    bool rewardedVideoAvailable = false;
+    bool rewardedVideoStarted = false;
+    bool rewardedVideoWatched = false;
+};
+
+}  // namespace lobwick::engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/MessageBus.h"
+#include "platform/ecs/System.h"
+
+namespace lobwick::engine {
+
+// Holds its place in the world's system table until its behaviour is built; does nothing.
+class CourtBlurSystem : public platform::ecs::System {
+  public:
+    explicit CourtBlurSystem(MessageBus&) {}
+    void blurInstantaneously() {}
+};
+
+}  // namespace lobwick::engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/MessageBus.h"
+#include "platform/ecs/System.h"
+
+namespace lobwick::engine {
+
+// Holds its place in the world's system table until its behaviour is built; does nothing.
+class ScoreboardSystem : public platform::ecs::System {
+  public:
+    explicit ScoreboardSystem(MessageBus&) {}
+};
+
+}  // namespace lobwick::engine
