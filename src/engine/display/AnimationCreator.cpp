@@ -1,18 +1,24 @@
 #include "engine/display/AnimationCreator.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
 #include <span>
+#include <thread>
 
 #include "engine/display/AnimationNames.h"
 #include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/ArtNode.h"
 #include "platform/display/MovieClip.h"
 
 namespace lobwick::engine {
 
 using N = AnimationNames;
 using platform::DisplayObjectContainer;
+using platform::DisplayObjectPtr;
 using platform::MovieClip;
 
 namespace {
@@ -88,8 +94,28 @@ void dress(MovieClip& clip, const PlayerConfig& p, const Racquet& r) {
     tint(clip, N::racquetLowlight, r.lowlightColour);
 }
 
-std::shared_ptr<BitmapFrames> bake(MovieClip& clip, const PlayerConfig& p, const Racquet& r, double s,
+// Text fields lay out through one shared text context, so art holding any is built on this thread.
+bool hasText(const platform::ArtNode& n) {
+    if (n.kind == platform::ArtNode::Kind::Text) return true;
+    for (const auto& c : n.children)
+        if (hasText(c)) return true;
+    for (const auto& f : n.frames)
+        for (const auto& c : f.children)
+            if (hasText(c)) return true;
+    return false;
+}
+
+// Missing art is a placeholder shape: baked as a one-frame clip so that it shows.
+std::shared_ptr<MovieClip> clipOf(const DisplayObjectPtr& art) {
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(art)) return clip;
+    auto clip = std::make_shared<MovieClip>();
+    clip->addFrame({art});
+    return clip;
+}
+
+std::shared_ptr<BitmapFrames> bake(const std::shared_ptr<MovieClip>& clipPtr, const PlayerConfig& p, const Racquet& r, double s,
                                    double frameRate) {
+    MovieClip& clip = *clipPtr;
     const int count = clip.totalFrames();
     // A left-hander is the right-hander's art mirrored about the registration point.
     const double sx = p.leftHanded ? -s : s;
@@ -118,7 +144,7 @@ AnimationCreator::AnimationCreator(ArtSource art)
     : names(bakeOrder()),
       scaleNear(0.149 * ScreenSize::scale),
       scaleFar(0.126 * ScreenSize::scale),
-      _art(art ? std::move(art) : ArtSource(&platform::ArtLibrary::create)) {}
+      _art(std::move(art)) {}
 
 std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAnimations(const PlayerConfig& player,
                                                                                         const Racquet& racquet,
@@ -127,17 +153,39 @@ std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAni
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
     const double s = far ? scaleFar : scaleNear;
-    std::map<std::string, std::shared_ptr<BitmapFrames>> out;
+    // Each clip is a tree of its own. Art classes are read (and missing ones reported) here on the
+    // main thread; the trees are built by the workers from the parsed form.
+    std::vector<std::function<DisplayObjectPtr()>> makers;
+    makers.reserve(names.size());
     for (const std::string& label : names) {
-        auto art = _art(prefix + suffixOf(label, player, far, celebrationLevel));
-        auto clip = std::dynamic_pointer_cast<MovieClip>(art);
-        if (!clip) {
-            // Missing art is a placeholder shape: bake it as a one-frame clip so it shows.
-            clip = std::make_shared<MovieClip>();
-            clip->addFrame({art});
+        const std::string cls = prefix + suffixOf(label, player, far, celebrationLevel);
+        if (_art) {
+            makers.emplace_back([art = _art(cls)] { return art; });
+        } else if (auto node = platform::ArtLibrary::parsed(cls); node && !hasText(*node)) {
+            makers.emplace_back([node] { return platform::ArtLibrary::build(*node); });
+        } else {
+            makers.emplace_back([art = platform::ArtLibrary::create(cls)] { return art; });
         }
-        out[label] = bake(*clip, player, racquet, s, frameRate);
     }
+    // The shared tint table is filled before the workers only read it.
+    for (std::uint32_t c : {player.hatColour, player.hairColour, player.skinColour, player.kitColour,
+                            player.kitSecondaryColour, racquet.highlightColour, racquet.lowlightColour})
+        getColourTransform(c);
+    // Clips share nothing while baked, so they bake side by side; the result is the same as in turn.
+    std::vector<std::shared_ptr<BitmapFrames>> baked(makers.size());
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(makers.size(), 8));
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < makers.size(); i = next++)
+            baked[i] = bake(clipOf(makers[i]()), player, racquet, s, frameRate);
+    };
+    std::vector<std::future<void>> running;
+    for (std::size_t w = 1; w < workers; ++w) running.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& r : running) r.get();
+    std::map<std::string, std::shared_ptr<BitmapFrames>> out;
+    for (std::size_t i = 0; i < names.size(); ++i) out[names[i]] = std::move(baked[i]);
     return out;
 }
 

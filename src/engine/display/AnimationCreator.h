@@ -21,7 +21,7 @@ class AnimationCreator {
 public:
     using ArtSource = std::function<platform::DisplayObjectPtr(std::string_view className)>;
 
-    // Reads the UI scale now. `art` builds a clip by class name (the art library by default).
+    // Reads the UI scale now. `art` builds a clip by class name; the art library when empty.
     explicit AnimationCreator(ArtSource art = {});
 
     const double frameRate = 30;

@@ -1,0 +1,121 @@
+#include "engine/core/CourtBackgroundCreator.h"
+
+#include <gtest/gtest.h>
+
+#include "../display/DisplayTestSupport.h"
+#include "engine/display/BitmapSprite.h"
+
+using namespace lobwick::engine;
+using namespace lobwick::platform;
+using lobwick::tests::display::LiveCount;
+using lobwick::tests::display::ScopedArtRoot;
+using lobwick::tests::display::ScopedScreen;
+
+namespace {
+
+// A native-layout court: green margins of 181 units either side, white between, a one-unit red line
+// just inside each margin; dark left half, light right half along a band through the middle.
+const char* const kCourt = R"svg(
+  <rect x="0" y="0" width="1386" height="768" fill="#00aa00"/>
+  <rect x="181" y="0" width="1024" height="768" fill="#ffffff"/>
+  <rect x="181" y="0" width="1" height="768" fill="#ff0000"/>
+  <rect x="1204" y="0" width="1" height="768" fill="#ff0000"/>
+  <rect x="181" y="300" width="512" height="168" fill="#000000"/>)svg";
+
+struct Fixture {
+    ScopedArtRoot art{"court-background"};
+    Fixture() {
+        art.write("FixtureCourtA", "0 0 1386 768", kCourt);
+        art.write("FixtureCourtB", "0 0 1386 768", R"svg(<rect width="1386" height="768" fill="#0000ff"/>)svg");
+    }
+    static VenueConfig venue() { return VenueConfig("fixture", "Hard", "FixtureCourtA", "FixtureCourtB"); }
+};
+
+TEST(CourtBackgroundCreator, PicturesCoverTheDisplayAreaCroppingEqualMargins) {
+    struct Case {
+        const char* name;
+        double scale, width, height;
+        int pictureWidth, pictureHeight;
+        std::uint32_t leftEdge, rightEdge;  // colour of the first and last column; 0: not checked
+    };
+    const Case cases[] = {
+        {"1024 x 768 crops 181 units each side", 1, 1024, 768, 1024, 768, 0xFFFF0000, 0xFFFF0000},
+        {"1386 x 768 is uncropped", 1, 1386, 768, 1386, 768, 0xFF00AA00, 0xFF00AA00},
+        {"fractional widths are dropped", 1, 1024.6, 768, 1024, 768, 0, 0},
+    };
+    Fixture fx;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedScreen screen(c.scale, c.width, c.height);
+        CourtBackgroundCreator creator(Fixture::venue(), nullptr);
+        creator.createDisplays();
+        for (const auto& pic : {creator.data1, creator.data2, creator.blur1, creator.blur2}) {
+            ASSERT_TRUE(pic);
+            EXPECT_EQ(pic->width(), c.pictureWidth);
+            EXPECT_EQ(pic->height(), c.pictureHeight);
+        }
+        if (c.leftEdge != 0) {
+            EXPECT_EQ(creator.data1->getPixel32(0, 100), c.leftEdge);
+            EXPECT_EQ(creator.data1->getPixel32(c.pictureWidth - 1, 100), c.rightEdge);
+        }
+        EXPECT_EQ(creator.data2->getPixel32(c.pictureWidth / 2, 10), 0xFF0000FFu);
+    }
+}
+
+TEST(CourtBackgroundCreator, DisplaysStartOnTheFirstEndCentredOnTheRoot) {
+    Fixture fx;
+    ScopedScreen screen(1, 1024, 768);
+    LiveCount live;
+    {
+        auto net = std::make_shared<BitmapSprite>();
+        CourtBackgroundCreator creator(Fixture::venue(), net);
+        creator.createDisplays();
+        EXPECT_EQ(creator.backgroundBitmap->bitmapData(), creator.data1);
+        EXPECT_EQ(creator.foregroundBitmap->bitmapData(), creator.blur1);
+        EXPECT_FALSE(creator.otherBitmap->bitmapData());
+        for (const auto& b : {creator.backgroundBitmap, creator.foregroundBitmap, creator.otherBitmap}) {
+            EXPECT_EQ(b->x(), -512);
+            EXPECT_EQ(b->y(), -384);
+            EXPECT_EQ(b->pixelSnapping(), PixelSnapping::Always);
+            EXPECT_FALSE(b->smoothing());
+        }
+        // Nothing is drawn of the net, and it stays the net's.
+        EXPECT_EQ(creator.net, net);
+        EXPECT_EQ(live.leaked(), 4);
+    }
+    EXPECT_EQ(live.leaked(), 0);
+}
+
+// How far from the dark-light edge the blurred court differs from the sharp one under the same
+// vignette: the reach of the blur, in pixels.
+int blurReach(double scale) {
+    ScopedScreen screen(scale, 300 * scale, 200 * scale);
+    CourtBackgroundCreator creator(Fixture::venue(), nullptr);
+    creator.createDisplays();
+    auto sharp = creator.data1->clone();
+    Matrix vignette = Matrix::scaling(scale, scale);
+    vignette.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
+    sharp->draw(*ArtLibrary::create("Vignette"), vignette);
+    // The edge at x = 693 units lies at the centre column of the picture.
+    const int row = static_cast<int>(ScreenSize::displayCentre.y);
+    const int edge = static_cast<int>(ScreenSize::displayCentre.x);
+    int reach = 0;
+    // Short of the picture's border, where the blur takes in transparency from outside.
+    const int border = static_cast<int>(40 * scale);
+    for (int d = 1; edge + d < creator.blur1->width() - border; ++d)
+        if (creator.blur1->getPixel32(edge + d, row) != sharp->getPixel32(edge + d, row)) reach = d;
+    return reach;
+}
+
+TEST(CourtBackgroundCreator, BlurReachGrowsWithTheUiScale) {
+    Fixture fx;
+    // A 16 px blur run twice at scale 1 spreads up to 16 px; 32 px at scale 2 spreads up to 32.
+    const int one = blurReach(1);
+    const int two = blurReach(2);
+    EXPECT_GE(one, 10);
+    EXPECT_LE(one, 17);
+    EXPECT_GE(two, 24);
+    EXPECT_LE(two, 33);
+}
+
+}  // namespace
