@@ -19,11 +19,15 @@ int runProgram(const CommandLine& cl) {
     if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
     if (cl.seed) seedRandom(*cl.seed);
 
+    int status = 0;
     int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());
     {
         HeadlessHost::Options options;
         options.frameTime = cl.frameTime;
         options.tracePath = cl.trace;
+        options.screenWidth = cl.screenWidth;
+        options.screenHeight = cl.screenHeight;
+        options.dpi = cl.dpi;
         HeadlessHost host(options);
         // Every run is headless until the window exists: no audio device is opened.
         SoundSystem::instance().start(true, cl.mute);
@@ -32,11 +36,12 @@ int runProgram(const CommandLine& cl) {
         if (cl.seed) start["seed"] = *cl.seed;
         host.trace("start", std::move(start));
         host.step(cl.frames);
+        if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
         host.trace("end", {{"frames", host.frameCount()}});
         SoundSystem::instance().shutdown();
     }
     Analytics::main().removeSink(sink);
-    return 0;
+    return status;
 }
 
 }  // namespace lobwick

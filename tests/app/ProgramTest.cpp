@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display/BitmapData.h"
 #include "platform/random/RandomSource.h"
 
 namespace fs = std::filesystem;
@@ -42,4 +43,30 @@ TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
     lobwick::platform::SeededRandomSource reference(7);
     EXPECT_EQ(lobwick::platform::random(), reference.next());
     fs::remove_all(dir);
+}
+
+TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
+    fs::path shot = fs::temp_directory_path() / "lobwick-program-shot.png";
+    fs::remove(shot);
+    lobwick::CommandLine cl;
+    const std::string out = shot.string();
+    const char* argv[] = {"lobwick", "--headless", "--frames", "2", "--screen", "320x200", "--dpi", "160",
+                          "--screenshot", out.c_str()};
+    ASSERT_FALSE(cl.parse(10, argv));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lobwick::runProgram(cl), 0);
+    testing::internal::GetCapturedStdout();
+    auto picture = lobwick::platform::BitmapData::decodePng(out);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 320);
+    EXPECT_EQ(picture->height(), 200);
+    fs::remove(shot);
+
+    // A screenshot that cannot be written fails the run.
+    lobwick::CommandLine bad;
+    const char* argv2[] = {"lobwick", "--headless", "--frames", "1", "--screenshot", "/nonexistent/dir/x.png"};
+    ASSERT_FALSE(bad.parse(6, argv2));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lobwick::runProgram(bad), 1);
+    testing::internal::GetCapturedStdout();
 }
