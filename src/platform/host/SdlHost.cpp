@@ -45,7 +45,8 @@ SdlHost::~SdlHost() {
     if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
-    if (_ownsSdl) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up for the process: closing it unloads the display libraries, whose
+    // start-up allocations then show up as leaks of unknown code under the sanitizers.
 }
 
 bool SdlHost::open() {
@@ -58,7 +59,6 @@ bool SdlHost::open() {
         log::error("SdlHost", std::string("no display: ") + SDL_GetError());
         return false;
     }
-    _ownsSdl = true;
     int w = _options.windowWidth, h = _options.windowHeight;
     if (w <= 0 || h <= 0) {
         // Most of the display, keeping the stage's shape.

@@ -70,7 +70,6 @@ private:
     SDL_Texture* _texture = nullptr;
     std::shared_ptr<BitmapData> _frame;
     long long _finger = -1;  // the touch that acts as the pointer
-    bool _ownsSdl = false;
     double _lastPresent = 0;
 };
 
