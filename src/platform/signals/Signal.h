@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -23,9 +24,10 @@ struct ListenerKey {
     bool operator==(const ListenerKey&) const = default;
 };
 
+// Atomic: clips are built and baked on worker threads, and their objects may add listeners.
 inline std::uint64_t nextListenerSerial() {
-    static std::uint64_t serial = 0;
-    return ++serial;
+    static std::atomic<std::uint64_t> serial{0};
+    return serial.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 class SignalStateBase {
