@@ -62,6 +62,8 @@ public:
         return nullptr;
     }
     std::size_t numSystems() const { return _systems.size(); }
+    // The system at a place in run order, or nullptr past the end.
+    System* systemAt(std::size_t index) const { return index < _systems.size() ? _systems[index].system.get() : nullptr; }
 
     // The one family of shape N in this engine, made on first request with the entities that
     // are already complete, in entity order.
