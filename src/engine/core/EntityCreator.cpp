@@ -382,6 +382,8 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity, std
 
     scorecard->container = std::make_shared<ScorecardContainer>();
     scorecard->container->ignoreFirstPause = config->isReplay;
+    // Hidden like its Display until the renderer shows it.
+    scorecard->container->setVisible(false);
     replay->setVisible(false);
     scorecard->setReplayBtn(replay);
     scorecard->setContinueBtn(proceed);
