@@ -76,7 +76,8 @@ inline std::shared_ptr<platform::Shape> rect(double x, double y, double w, doubl
 class ScopedArtRoot {
 public:
     explicit ScopedArtRoot(const std::string& name)
-        : _root(std::filesystem::path(LOBWICK_BINARY_DIR) / "test-output" / "engine-display" / name) {
+        // One folder per test: ctest runs the tests of a suite in parallel processes.
+        : _root(std::filesystem::path(LOBWICK_BINARY_DIR) / "test-output" / "engine-display" / name / testName()) {
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "assets" / "art");
         // Added roots come before the build's generated art and the source assets.
@@ -97,6 +98,10 @@ public:
     }
 
 private:
+    static std::string testName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return info ? info->name() : "shared";
+    }
     std::filesystem::path _root;
 };
 
