@@ -38,6 +38,7 @@
 #include "engine/vo/ScoreConfig.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Mouse.h"
 #include "platform/display/MouseEvent.h"
 #include "support/engine/MatchWorldFixture.h"
 
@@ -339,6 +340,31 @@ TEST_F(TennisTest, ASwitchWhileTheControlIsDetachedKeepsTheNewOneListening) {
     world->messageBus().switchControl.dispatch(UserControlOptions::trackpad);
     EXPECT_FALSE(before->isAttached());
     EXPECT_TRUE(world->hitControl()->isAttached()) << "a control attaches itself when built";
+}
+
+TEST_F(TennisTest, ACursorManagerOnlyForMouseOrKeyboardWhereNativeCursorsExist) {
+    struct Case {
+        int method;
+        bool native;
+        bool made;
+    };
+    for (Case c : {Case{UserControlOptions::mouse, true, true}, Case{UserControlOptions::keyboard, true, true},
+                   Case{UserControlOptions::trackpad, true, false}, Case{UserControlOptions::touch, true, false},
+                   Case{UserControlOptions::mouse, false, false}}) {
+        platform::Mouse::reset();
+        platform::Mouse::setSupportsNativeCursor(c.native);
+        config->userControlMethod = c.method;
+        build();
+        EXPECT_EQ(world->cursorManager() != nullptr, c.made) << c.method << " native " << c.native;
+        if (c.made) {
+            world->start();
+            EXPECT_EQ(platform::Mouse::cursor(), "rightRacquet");
+            world->pause();
+            EXPECT_EQ(platform::Mouse::cursor(), "auto") << "the match world hides it on pause";
+        }
+        world->dispose();
+    }
+    platform::Mouse::reset();
 }
 
 TEST_F(TennisTest, APressOnThePauseButtonNeverReachesTheTouchControl) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/Mouse.h"
 #include "platform/time/TimeSource.h"
 
 namespace lobwick::platform {
@@ -42,6 +43,12 @@ SdlHost::SdlHost(Options options, TimerQueue& timers, MainThreadQueue& tasks, Si
 }
 
 SdlHost::~SdlHost() {
+    _cursorChanged.disconnect();
+    if (_window) {
+        Mouse::setSupportsNativeCursor(false);
+        SDL_SetCursor(SDL_GetDefaultCursor());
+    }
+    for (auto& [name, cursor] : _cursors) SDL_FreeCursor(cursor);
     if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -84,7 +91,37 @@ bool SdlHost::open() {
         return false;
     }
     ensureTexture();
+    Mouse::setSupportsNativeCursor(true);
+    _cursorChanged = Mouse::cursorChanged().add([this](const std::string& name) { showCursor(name); });
+    showCursor(Mouse::cursor());
     return true;
+}
+
+void SdlHost::showCursor(const std::string& name) {
+    const MouseCursorData* data = Mouse::registeredCursor(name);
+    if (!data || !data->image) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        return;
+    }
+    auto found = _cursors.find(name);
+    if (found == _cursors.end()) {
+        const BitmapData& image = *data->image;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        // SDL wants straight alpha; the picture keeps it premultiplied.
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < image.width(); ++x) row[x] = image.getPixel32(x, y);
+        }
+        SDL_Cursor* cursor = SDL_CreateColorCursor(surface, static_cast<int>(data->hotSpot.x), static_cast<int>(data->hotSpot.y));
+        SDL_FreeSurface(surface);
+        if (!cursor) {
+            log::warning("SdlHost", std::string("cannot make the cursor ") + name + ": " + SDL_GetError());
+            return;
+        }
+        found = _cursors.emplace(name, cursor).first;
+    }
+    SDL_SetCursor(found->second);
 }
 
 void SdlHost::run() {

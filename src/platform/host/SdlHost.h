@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,10 +8,12 @@
 #include "platform/host/Host.h"
 #include "platform/math/Point.h"
 #include "platform/math/Rectangle.h"
+#include "platform/signals/Signal.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace lobwick::platform {
@@ -63,6 +66,8 @@ private:
     void handle(const SDL_Event& e);
     void drawToRenderer();
     void ensureTexture();
+    // The registered native cursor of that name, or the platform's own.
+    void showCursor(const std::string& name);
 
     Options _options;
     SDL_Window* _window = nullptr;
@@ -71,6 +76,8 @@ private:
     std::shared_ptr<BitmapData> _frame;
     long long _finger = -1;  // the touch that acts as the pointer
     double _lastPresent = 0;
+    ScopedConnection _cursorChanged;
+    std::map<std::string, SDL_Cursor*> _cursors;
 };
 
 }  // namespace lobwick::platform

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/Mouse.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -198,6 +199,30 @@ TEST_F(SdlHostWindow, LifecycleAndKeysFromWindowEvents) {
     const std::string back = "key " + std::to_string(Keyboard::back);
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", back, back,
                                              "key " + std::to_string(Keyboard::left), "deactivate", "exit"}));
+}
+
+TEST_F(SdlHostWindow, ShowsRegisteredNativeCursorsWhileOpen) {
+    Mouse::reset();
+    {
+        SdlHost::Options o;
+        o.screenWidth = 200;
+        o.screenHeight = 100;
+        o.vsync = false;
+        SdlHost host(o);
+        EXPECT_FALSE(Mouse::supportsNativeCursor());
+        ASSERT_TRUE(host.open());
+        EXPECT_TRUE(Mouse::supportsNativeCursor());
+        auto image = BitmapData::create(32, 32, 0xFFE03131);
+        Mouse::registerCursor("rightRacquet", {image, {24, 8}});
+        Mouse::setCursor("rightRacquet");
+        EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+        Mouse::setCursor(Mouse::autoCursor);
+        EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+        Mouse::setCursor("rightRacquet");
+    }
+    EXPECT_FALSE(Mouse::supportsNativeCursor()) << "no window, no native cursors";
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    Mouse::reset();
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/display/BitmapData.h"
+
+namespace fs = std::filesystem;
+using lobwick::platform::BitmapData;
+
+namespace {
+
+int run(const std::string& args) {
+    const std::string cmd = std::string("'") + LOBWICK_MATCHVIEW + "' " + args + " >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+}  // namespace
+
+TEST(MatchView, WritesTheFirstFrameAtTheDeviceSize) {
+    const fs::path dir = fs::path(LOBWICK_BINARY_DIR) / "test-output" / "matchview";
+    fs::create_directories(dir);
+    struct Case {
+        std::string args;
+        int width, height;
+    };
+    for (const Case& c : {Case{"--venue park", 1334, 750}, Case{"--venue queens --screen 2436x1125 --dpi 458", 2436, 1125}}) {
+        const std::string out = (dir / "first.png").string();
+        fs::remove(out);
+        ASSERT_EQ(run(c.args + " --out '" + out + "'"), 0) << c.args;
+        auto frame = BitmapData::decodePng(out);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->width(), c.width);
+        EXPECT_EQ(frame->height(), c.height);
+        EXPECT_EQ(frame->getPixel32(c.width / 2, c.height / 2) >> 24, 0xFFu) << "the court fills the frame";
+    }
+}
+
+TEST(MatchView, RefusesAnUnknownVenueOrScreen) {
+    EXPECT_EQ(run("--venue nowhere --out /dev/null"), 2);
+    EXPECT_EQ(run("--screen wide --out /dev/null"), 2);
+}
