@@ -422,8 +422,11 @@ TEST_F(TennisTest, AnIncompleteConfigurationIsLoggedAndBuildsNothing) {
 TEST_F(TennisTest, ADisposeAskedForDuringTheUpdateRunsAfterIt) {
     build();
     world->start();
-    auto& first = probe(P::updateMatch);
-    auto& last = probe(P::postRender);
+    // Held here: the world and its engine go before the test reads them.
+    auto firstProbe = std::make_shared<testing::ProbeSystem>();
+    auto lastProbe = std::make_shared<testing::ProbeSystem>();
+    auto& first = engine().addSystem(firstProbe, P::updateMatch);
+    auto& last = engine().addSystem(lastProbe, P::postRender);
     bool disposedDuringUpdate = true;
     first.onUpdate = [&](double) {
         world->dispose();
