@@ -106,26 +106,32 @@ def pause_flash():
 
 # --- scoreboard -------------------------------------------------------------------------------------
 
-BOARD_X, BOARD_Y, BOARD_W, BOARD_H = 16.0, 16.0, 372.0, 92.0
+# Kept compact: the far player's receiving stand shows just right of the board on a 16:9 phone.
+K = 0.75
+BOARD_X, BOARD_Y, BOARD_W, BOARD_H = 16.0, 16.0, 372.0 * K, 92.0 * K
 
 
 def scoreboard():
     a = Art()
     x, y, w, h = BOARD_X, BOARD_Y, BOARD_W, BOARD_H
-    a.add(*panel(a, x, y, w, h, 16))
+    a.add(*panel(a, x, y, w, h, 16 * K))
     row = h / 2
-    a.add(S.line(x + 12, y + row, x + w - 12, y + row, "#ffffff", 1.5, stroke_opacity=0.12))
+    a.add(S.line(x + 12 * K, y + row, x + w - 12 * K, y + row, "#ffffff", 1.5, stroke_opacity=0.12))
     # Column of the points on the right, in the ball's colour.
-    px = x + w - 74
-    a.add(S.rect(px, y + 6, 66, h - 12, a.grad([(0, "#d8ff4a", 1), (1, "#a8d61a", 1)]), rx=11))
+    pw = 66 * K
+    px = x + w - pw - 8 * K
+    a.add(S.rect(px, y + 6 * K, pw, h - 12 * K, a.grad([(0, "#d8ff4a", 1), (1, "#a8d61a", 1)]), rx=11 * K))
+    pad = 8 * K
     for i, n in enumerate(("1", "2")):
         ry = y + i * row
-        a.add(S.circle(x + 20, ry + row / 2, 6.5, LIME, data_name=f"server{n}", stroke="#ffffff", stroke_width=1.5))
-        a.add(T(f"name{n}", x + 34, ry + 8, 190, row - 16, "PLAYER" if n == "1" else "OPPONENT", 22, align="left"))
-        a.add(T(f"sets{n}", x + 226, ry + 8, 34, row - 16, "0", 22, fill=MUTED))
-        a.add(T(f"games{n}", x + 262, ry + 8, 34, row - 16, "0", 22))
-        a.add(T(f"points{n}", px, ry + 8, 66, row - 16, "0", 24, fill=INK))
-    return a.doc((0, 0, 400, 120))
+        a.add(S.circle(x + 20 * K, ry + row / 2, 6.5 * K, LIME, data_name=f"server{n}", stroke="#ffffff",
+                       stroke_width=1.5))
+        a.add(T(f"name{n}", x + 34 * K, ry + pad, 190 * K, row - 2 * pad, "PLAYER" if n == "1" else "OPPONENT",
+                22 * K, align="left"))
+        a.add(T(f"sets{n}", x + 226 * K, ry + pad, 34 * K, row - 2 * pad, "0", 22 * K, fill=MUTED))
+        a.add(T(f"games{n}", x + 262 * K, ry + pad, 34 * K, row - 2 * pad, "0", 22 * K))
+        a.add(T(f"points{n}", px, ry + pad, pw, row - 2 * pad, "0", 24 * K, fill=INK))
+    return a.doc((0, 0, 400 * K, 120 * K))
 
 
 DRAWERS = {
@@ -141,29 +147,31 @@ DRAWERS = {
 def drawer(name):
     top, bottom, default = DRAWERS[name]
     a = Art()
-    x, y, w, h = BOARD_X + 14, BOARD_Y + BOARD_H - 8, 250.0, 38.0
-    a.add(S.rect(x + 1, y + 4, w, h, "#000000", rx=12, opacity=0.25))
-    a.add(S.rect(x, y, w, h, a.grad([(0, top, 1), (1, bottom, 1)]), rx=12))
+    # The drawer slides 27 units up behind the board, so it shows about 27 units below it.
+    x, y, w, h = BOARD_X + 14 * K, BOARD_Y + BOARD_H - 6 * K, 250.0 * K, 38.0 * K
+    a.add(S.rect(x + 1, y + 4 * K, w, h, "#000000", rx=12 * K, opacity=0.25))
+    a.add(S.rect(x, y, w, h, a.grad([(0, top, 1), (1, bottom, 1)]), rx=12 * K))
     dark = name in ("ScoreboardMatch", "ScoreboardChamp")
     fill = INK if dark else WHITE
+    ty, th = y + 8 * K, h - 9 * K
     if name == "ScoreboardChamp":
-        cx, cy = x + 20, y + 8 + (h - 8) / 2
+        cx, cy = x + 20 * K, ty + th / 2
         star = []
         import math
         for i in range(10):
-            rr = 9 if i % 2 == 0 else 4
+            rr = (9 if i % 2 == 0 else 4) * K
             ang = -math.pi / 2 + i * math.pi / 5
             star.append((cx + rr * math.cos(ang), cy + rr * math.sin(ang)))
         a.add(S.polygon(star, INK))
-        a.add(T("message", x + 34, y + 10, w - 42, h - 12, default, 17, fill=fill))
+        a.add(T("message", x + 34 * K, ty, w - 42 * K, th, default, 17 * K, fill=fill))
     elif name == "ScoreboardSpeed":
-        a.add(S.path(f"M {x + 14} {y + 30} A 12 12 0 0 1 {x + 38} {y + 30}", "none", stroke=WHITE, stroke_width=3.0,
-                     stroke_linecap="round"))
-        a.add(S.line(x + 26, y + 30, x + 33, y + 20, WHITE, 3, stroke_linecap="round"))
-        a.add(T("message", x + 44, y + 10, w - 54, h - 12, default, 19, fill=fill))
+        a.add(S.path(f"M {x + 14 * K} {y + 30 * K} A {12 * K} {12 * K} 0 0 1 {x + 38 * K} {y + 30 * K}", "none",
+                     stroke=WHITE, stroke_width=3.0 * K, stroke_linecap="round"))
+        a.add(S.line(x + 26 * K, y + 30 * K, x + 33 * K, y + 20 * K, WHITE, 3 * K, stroke_linecap="round"))
+        a.add(T("message", x + 44 * K, ty, w - 54 * K, th, default, 19 * K, fill=fill))
     else:
-        a.add(T("message", x + 8, y + 10, w - 16, h - 12, default, 19, fill=fill))
-    return a.doc((0, 0, 400, 150))
+        a.add(T("message", x + 8 * K, ty, w - 16 * K, th, default, 19 * K, fill=fill))
+    return a.doc((0, 0, 400 * K, 150 * K))
 
 
 # --- timing meter -------------------------------------------------------------------------------------
@@ -282,7 +290,7 @@ def scorecard(sets):
     a = Art()
     # Kept clear of the pause card's buttons in the top-right corner of the smallest layout.
     w = {1: 640.0, 3: 680.0, 5: 720.0}[sets]
-    h = 480.0
+    h = 414.0
     x, y = -w / 2, -190.0
     a.add(S.rect(x + 4, y + 10, w, h, "#000000", rx=30, opacity=0.35))
     a.add(S.rect(x, y, w, h, a.grad([(0, "#223a6b", 1), (1, "#0f1b33", 1)]), rx=30, stroke=WHITE,
@@ -321,8 +329,8 @@ def scorecard(sets):
         a.add(T(f1, x + 24, ry + 2, 170, 24, value, 18))
         a.add(T(label, x + 200, ry + 3, w - 400, 22, text, 14, fill=MUTED))
         a.add(T(f2, x + w - 194, ry + 2, 170, 24, value, 18))
-    # Buttons made from the card's own children.
-    by = y + h - 62
+    # Buttons made from the card's own children. The card is drawn over them, so they hang below it.
+    by = y + h + 14
     cont = [S.rect(0, 0, 250, 48, a.grad([(0, "#d8ff4a", 1), (1, "#9bd014", 1)]), rx=24),
             T("tap", 10, 11, 230, 26, "TAP TO CONTINUE", 18, fill=INK)]
     a.add(S.group(cont, "continueBtn", transform=f"translate({S.num(x + w - 280)},{S.num(by)})"))
@@ -334,7 +342,7 @@ def scorecard(sets):
              T("label1", -40, -12, 80, 24, "NEW BEST!", 14, fill="#7a4a00", transform="translate(1,2)"),
              T("label2", -40, -12, 80, 24, "NEW BEST!", 14, fill=WHITE)]
     a.add(S.group(badge, "personalBest", transform=f"translate({S.num(x + w - 64)},{S.num(y + 30)}) rotate(12)"))
-    return a.doc((x - 30, y - 50, w + 80, h + 80))
+    return a.doc((x - 30, y - 50, w + 80, h + 140))
 
 
 # --- forfeit dialogs and the standard button ------------------------------------------------------

@@ -190,6 +190,28 @@ TEST_F(ScorecardTest, EveryButtonOnlyRaisesItsFlag) {
     EXPECT_TRUE(s.continueBtnPressed);
 }
 
+// The card is drawn over its own buttons, so the art must keep them clear of the card: a press on
+// the middle of each button reaches that button, on every card.
+TEST_F(ScorecardTest, APressOnEachCardButtonReachesIt) {
+    for (int sets : {1, 3, 5}) {
+        SCOPED_TRACE(sets);
+        config->setNumberOfSets(sets);
+        Scorecard& s = make();
+        box().setVisible(true);
+        s.replayBtn()->setVisible(true);
+        box().setX(screen.stage->stageWidth() / 2.0);
+        box().setY(screen.stage->stageHeight() / 2.0);
+        screen.stage->addChild(card->container);
+        for (const auto& button : {s.continueBtn(), s.replayBtn()}) {
+            const auto b = button->getBounds(screen.stage.get());
+            DisplayObject* hit = screen.stage->hitTest(b.x + b.width / 2, b.y + b.height / 2);
+            while (hit && hit != button.get()) hit = hit->parent();
+            EXPECT_EQ(hit, button.get());
+        }
+        screen.stage->removeChild(card->container.get());
+    }
+}
+
 TEST_F(ScorecardTest, BackKeyOpensClosesAndClosesOnlyTheDialog) {
     Scorecard& s = make();
     bus.backButton.dispatch();  // hidden: a pause card opens
