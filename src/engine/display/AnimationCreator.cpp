@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/display/AnimationNames.h"
-#include "engine/display/convertDisplayObjectToBitmap.h"
+#include "engine/display/convertClipToBitmaps.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
@@ -115,27 +115,9 @@ std::shared_ptr<MovieClip> clipOf(const DisplayObjectPtr& art) {
 
 std::shared_ptr<BitmapFrames> bake(const std::shared_ptr<MovieClip>& clipPtr, const PlayerConfig& p, const Racquet& r, double s,
                                    double frameRate) {
-    MovieClip& clip = *clipPtr;
-    const int count = clip.totalFrames();
     // A left-hander is the right-hander's art mirrored about the registration point.
-    const double sx = p.leftHanded ? -s : s;
-    std::vector<BitmapFrame> kept;
-    for (int n = 1; n <= count; ++n) {
-        clip.gotoAndStop(n);
-        dress(clip, p, r);
-        BitmapFrame frame = convertDisplayObjectToBitmap(clip, sx, s);
-        frame.time = (n - 1) / frameRate;
-        if (!kept.empty()) {
-            const BitmapFrame& last = kept.back();
-            if (frame.bitmapData->compare(*last.bitmapData) == platform::BitmapData::CompareResult::Equal) {
-                frame.bitmapData->dispose();
-                if (frame.offsetX == last.offsetX && frame.offsetY == last.offsetY) continue;
-                frame.bitmapData = last.bitmapData;
-            }
-        }
-        kept.push_back(std::move(frame));
-    }
-    return std::make_shared<BitmapFrames>(std::move(kept), count / frameRate);
+    return bakeClipFrames(*clipPtr, frameRate,
+                          {p.leftHanded ? -s : s, s, true, [&](MovieClip& clip) { dress(clip, p, r); }});
 }
 
 }  // namespace

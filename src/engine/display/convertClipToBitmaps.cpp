@@ -4,14 +4,16 @@
 
 namespace lobwick::engine {
 
-std::shared_ptr<BitmapFrames> convertClipToBitmaps(platform::MovieClip& clip, double frameRate, double scale) {
+std::shared_ptr<BitmapFrames> bakeClipFrames(platform::MovieClip& clip, double frameRate,
+                                             const ClipBakeOptions& options) {
     const int count = clip.totalFrames();
     std::vector<BitmapFrame> kept;
     for (int n = 1; n <= count; ++n) {
         clip.gotoAndStop(n);
-        BitmapFrame frame = convertDisplayObjectToBitmap(clip, scale, scale);
+        if (options.beforeSnapshot) options.beforeSnapshot(clip);
+        BitmapFrame frame = convertDisplayObjectToBitmap(clip, options.scaleX, options.scaleY);
         frame.time = (n - 1) / frameRate;
-        if (!kept.empty() && n != count) {
+        if (!kept.empty() && (options.lastFrameMerges || n != count)) {
             const BitmapFrame& last = kept.back();
             if (frame.bitmapData->compare(*last.bitmapData) == platform::BitmapData::CompareResult::Equal) {
                 frame.bitmapData->dispose();
@@ -22,6 +24,10 @@ std::shared_ptr<BitmapFrames> convertClipToBitmaps(platform::MovieClip& clip, do
         kept.push_back(std::move(frame));
     }
     return std::make_shared<BitmapFrames>(std::move(kept), count / frameRate);
+}
+
+std::shared_ptr<BitmapFrames> convertClipToBitmaps(platform::MovieClip& clip, double frameRate, double scale) {
+    return bakeClipFrames(clip, frameRate, {scale, scale, false, {}});
 }
 
 }  // namespace lobwick::engine
