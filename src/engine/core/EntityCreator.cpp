@@ -95,8 +95,7 @@ class KeptAnimations final : public Disposable {
 
 // Art that names its children; a placeholder container when the class is missing.
 std::shared_ptr<platform::DisplayObjectContainer> art(std::string_view className) {
-    auto object = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::create(className));
-    return object ? object : std::make_shared<platform::Sprite>();
+    return ArtLibrary::createContainer(className);
 }
 
 void setLabel(platform::DisplayObjectContainer& container, const std::string& field, const std::string& text) {

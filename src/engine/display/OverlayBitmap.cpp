@@ -7,19 +7,7 @@ namespace lobwick::engine {
 
 using platform::ArtLibrary;
 
-namespace {
-
-std::shared_ptr<platform::DisplayObjectContainer> panel(const char* className) {
-    auto art = ArtLibrary::create(className);
-    if (auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art)) return c;
-    auto wrap = std::make_shared<platform::Sprite>();
-    wrap->addChild(art);
-    return wrap;
-}
-
-}  // namespace
-
-OverlayBitmap::OverlayBitmap() : _normal(panel("TextOverlay")), _wide(panel("TextOverlayWide")) {}
+OverlayBitmap::OverlayBitmap() : _normal(ArtLibrary::createContainer("TextOverlay")), _wide(ArtLibrary::createContainer("TextOverlayWide")) {}
 
 void OverlayBitmap::showMessage(const std::string& text) {
     dispose();

@@ -55,8 +55,7 @@ int setGames(const ScoreConfig& s, int set) {
 }  // namespace
 
 ScorecardDisplay::ScorecardDisplay(const char* artClass, int maxSets) : _maxSets(maxSets) {
-    _art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::create(artClass));
-    if (!_art) _art = std::make_shared<platform::Sprite>();
+    _art = ArtLibrary::createContainer(artClass);
     addChild(_art);
 }
 

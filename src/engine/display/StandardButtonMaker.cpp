@@ -9,20 +9,6 @@ namespace lobwick::engine {
 
 using platform::ArtLibrary;
 
-namespace {
-
-std::shared_ptr<platform::DisplayObjectContainer> container(const char* className) {
-    auto art = ArtLibrary::create(className);
-    if (auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art)) return c;
-    // The placeholder of a missing class may be a plain shape: wrap it so its label fields can be
-    // stood in for too.
-    auto wrap = std::make_shared<platform::Sprite>();
-    wrap->addChild(art);
-    return wrap;
-}
-
-}  // namespace
-
 StandardButtonMaker::StandardButtonMaker(std::string label_) : label(std::move(label_)) {
     // The maker's own steps: a subclass that overrides them runs its versions from its constructor.
     StandardButtonMaker::init();
@@ -30,9 +16,9 @@ StandardButtonMaker::StandardButtonMaker(std::string label_) : label(std::move(l
 }
 
 void StandardButtonMaker::init() {
-    _up = container("StandardButtonUp");
-    _down = container("StandardButtonDown");
-    _disabled = container("StandardButtonGrey");
+    _up = ArtLibrary::createContainer("StandardButtonUp");
+    _down = ArtLibrary::createContainer("StandardButtonDown");
+    _disabled = ArtLibrary::createContainer("StandardButtonGrey");
 }
 
 void StandardButtonMaker::updateText() {

@@ -147,6 +147,14 @@ DisplayObjectPtr ArtLibrary::create(std::string_view className) {
     return build(*node);
 }
 
+std::shared_ptr<DisplayObjectContainer> ArtLibrary::createContainer(std::string_view className) {
+    DisplayObjectPtr art = create(className);
+    if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(art)) return c;
+    auto wrap = std::make_shared<Sprite>();
+    wrap->addChild(art);
+    return wrap;
+}
+
 DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
     DisplayObjectPtr obj;
     switch (n.kind) {

@@ -19,6 +19,9 @@ public:
     static bool has(std::string_view className);
     // A fresh display object; a missing or unreadable class is logged and comes back as a placeholder.
     static DisplayObjectPtr create(std::string_view className);
+    // As create(), as a container whose children can be looked up: art that is a single shape (the
+    // placeholder of a missing class among them) comes wrapped in a sprite.
+    static std::shared_ptr<DisplayObjectContainer> createContainer(std::string_view className);
 
     // A named child (or a path "a/b"); a missing one is logged and a placeholder of that name is
     // added to `parent` and returned, so callers never see null.
