@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/components/match/Scorecard.h"
+
 namespace lobwick::platform {
 class Bitmap;
 class BitmapData;
@@ -12,8 +14,8 @@ namespace lobwick::engine {
 // The blurred court behind the scorecard, and the cross-fade to the other end's picture.
 struct CourtBlur {
     static constexpr double changeEndsTransitionTime = 0.2;
-    // The scorecard's fade time, which the blur follows.
-    static constexpr double scorecardTransitionTime = 0.2;
+    // The blur follows the scorecard's fade.
+    static constexpr double scorecardTransitionTime = Scorecard::scorecardTransitionTime;
 
     std::shared_ptr<platform::Bitmap> overlay;
     std::shared_ptr<platform::Bitmap> overlay2;
