@@ -20,6 +20,9 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::string screenshot;    // headless: PNG of the last frame
     std::string trace;         // headless: JSON-lines trace
+    // --bench repeat counts; not options, so a test can run the figures quickly.
+    int benchTicks = 300;
+    int benchFrames = 100;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -69,4 +71,26 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(bad), 1);
     testing::internal::GetCapturedStdout();
+}
+
+TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
+    lobwick::CommandLine cl;
+    const char* argv[] = {"lobwick", "--headless", "--bench", "--screen", "640x360"};
+    ASSERT_FALSE(cl.parse(5, argv));
+    cl.benchTicks = 3;
+    cl.benchFrames = 2;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lobwick::runProgram(cl), 0);
+    std::istringstream out(testing::internal::GetCapturedStdout());
+
+    std::string line;
+    ASSERT_TRUE(std::getline(out, line));
+    EXPECT_EQ(line, lobwick::versionString());
+    std::vector<std::string> names;
+    static const std::regex figure("^([a-z -]+): [0-9]+\\.[0-9]{3} ms$");
+    for (std::smatch m; std::getline(out, line);) {
+        ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
+        names.push_back(m[1]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render"}));
 }
