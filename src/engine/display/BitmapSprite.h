@@ -24,8 +24,8 @@ public:
 
     // The registration point; DisplayObject::x() is the picture's left edge. (These hide the base
     // getters, which the display layer does not make virtual.)
-    virtual double x() const;
-    virtual double y() const;
+    double x() const override;
+    double y() const override;
     void setX(double v) override;
     void setY(double v) override;
 

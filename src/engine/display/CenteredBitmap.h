@@ -16,8 +16,8 @@ public:
         : platform::Bitmap(std::move(data), snapping, smoothing) {}
 
     // The centre; DisplayObject::x() is the left edge.
-    virtual double x() const;
-    virtual double y() const;
+    double x() const override;
+    double y() const override;
     void setX(double v) override;
     void setY(double v) override;
 

@@ -24,8 +24,8 @@ public:
     void setOffsetY(double v);
 
     // The registration point; DisplayObject::x() is the picture's left edge.
-    virtual double x() const { return _regPointX; }
-    virtual double y() const { return _regPointY; }
+    double x() const override { return _regPointX; }
+    double y() const override { return _regPointY; }
     void setX(double v) override;
     void setY(double v) override;
 

@@ -36,8 +36,9 @@ public:
     // The topmost ancestor (this when it has no parent).
     const DisplayObject* root() const;
 
-    double x() const { return _x; }
-    double y() const { return _y; }
+    // Virtual with setX: bitmap classes place their picture by a registration point.
+    virtual double x() const { return _x; }
+    virtual double y() const { return _y; }
     virtual void setX(double v) { _x = v; }
     virtual void setY(double v) { _y = v; }
     double scaleX() const { return _scaleX; }
