@@ -6,6 +6,9 @@
 #include "data/utils/ErrorLog.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 
 namespace lobwick::data {
 
@@ -64,6 +67,43 @@ BestResultSlam readSlamRow(const Statement& st) {
     return r;
 }
 
+// The one row that the query finds, or none; a failed read is logged and answers none.
+template <class Record>
+std::optional<Record> readOne(const std::filesystem::path& file, const char* sql, std::string_view key,
+                              std::string_view value, Record (*read)(const Statement&)) {
+    try {
+        Database db(file, OpenMode::ReadWrite);
+        auto st = db.prepare(sql);
+        st.bind(key, value);
+        if (st.step()) return read(st);
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+    }
+    return std::nullopt;
+}
+
+// Every row of the query by its key field (a key of "" binds nothing); a failed read is logged and
+// answers nothing at all.
+template <class Record>
+std::map<std::string, Record> readAll(const std::filesystem::path& file, const char* sql, std::string_view key,
+                                      std::string_view value, Record (*read)(const Statement&),
+                                      std::string Record::*keyField) {
+    std::map<std::string, Record> all;
+    try {
+        Database db(file, OpenMode::ReadWrite);
+        auto st = db.prepare(sql);
+        if (!key.empty()) st.bind(key, value);
+        while (st.step()) {
+            Record r = read(st);
+            all[r.*keyField] = std::move(r);
+        }
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        all.clear();
+    }
+    return all;
+}
+
 }  // namespace
 
 ProgressStore::ProgressStore() : _file(AppConfig::storageDirectory() / StoreConfig::progressDb) {
@@ -103,31 +143,11 @@ void ProgressStore::storeClub(const BestScoreClub& s) {
 }
 
 std::optional<BestScoreClub> ProgressStore::retrieveClub(std::string_view matchId) {
-    try {
-        Database db = open();
-        auto st = db.prepare("SELECT * FROM club WHERE matchId = :matchId");
-        st.bind(":matchId", matchId);
-        if (st.step()) return readClub(st);
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
-    return std::nullopt;
+    return readOne(_file, "SELECT * FROM club WHERE matchId = :matchId", ":matchId", matchId, readClub);
 }
 
 std::map<std::string, BestScoreClub> ProgressStore::retrieveAllClub() {
-    std::map<std::string, BestScoreClub> all;
-    try {
-        Database db = open();
-        auto st = db.prepare("SELECT * FROM club");
-        while (st.step()) {
-            auto r = readClub(st);
-            all[r.matchId] = r;
-        }
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-        all.clear();
-    }
-    return all;
+    return readAll(_file, "SELECT * FROM club", "", "", readClub, &BestScoreClub::matchId);
 }
 
 void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
@@ -151,31 +171,11 @@ void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
 }
 
 std::optional<BestScoreWorldDom> ProgressStore::retrieveWorldDom(std::string_view matchId) {
-    try {
-        Database db = open();
-        auto st = db.prepare("SELECT * FROM worldDom WHERE matchId = :matchId");
-        st.bind(":matchId", matchId);
-        if (st.step()) return readWorldDom(st);
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
-    return std::nullopt;
+    return readOne(_file, "SELECT * FROM worldDom WHERE matchId = :matchId", ":matchId", matchId, readWorldDom);
 }
 
 std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
-    std::map<std::string, BestScoreWorldDom> all;
-    try {
-        Database db = open();
-        auto st = db.prepare("SELECT * FROM worldDom");
-        while (st.step()) {
-            auto r = readWorldDom(st);
-            all[r.matchId] = r;
-        }
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-        all.clear();
-    }
-    return all;
+    return readAll(_file, "SELECT * FROM worldDom", "", "", readWorldDom, &BestScoreWorldDom::matchId);
 }
 
 bool ProgressStore::writeSlam(const BestResultSlam& s) {
@@ -217,20 +217,8 @@ std::optional<BestResultSlam> ProgressStore::retrieveSlam(std::string_view slamI
 }
 
 std::map<std::string, BestResultSlam> ProgressStore::retrieveAllSlam(std::string_view slamId) {
-    std::map<std::string, BestResultSlam> all;
-    try {
-        Database db = open();
-        auto st = db.prepare("SELECT * FROM slam WHERE slamId = :slamId");
-        st.bind(":slamId", slamId);
-        while (st.step()) {
-            auto r = readSlamRow(st);
-            all[r.playerId] = r;
-        }
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-        all.clear();
-    }
-    return all;
+    return readAll(_file, "SELECT * FROM slam WHERE slamId = :slamId", ":slamId", slamId, readSlamRow,
+                   &BestResultSlam::playerId);
 }
 
 bool ProgressStore::unlockSlamPlayer(std::string_view slamId, std::string_view playerId) {
