@@ -1,6 +1,9 @@
 #include "Program.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +18,7 @@
 namespace fs = std::filesystem;
 
 TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
-    fs::path dir = fs::temp_directory_path() / "lobwick-program-test";
+    fs::path dir = fs::temp_directory_path() / ("lobwick-program-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     lobwick::CommandLine cl;
@@ -48,7 +51,7 @@ TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
 }
 
 TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
-    fs::path shot = fs::temp_directory_path() / "lobwick-program-shot.png";
+    fs::path shot = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-program-shot.png");
     fs::remove(shot);
     lobwick::CommandLine cl;
     const std::string out = shot.string();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -73,7 +74,7 @@ TEST(BitmapData, PngWriteAndReadBack) {
     bd.fillRect({0, 0, 5, 2}, 0xFFFF8000);
     bd.setPixel32(4, 3, 0xFF0000FF);
     bd.setPixel32(0, 3, 0x80FFFFFF);
-    const std::string path = (std::filesystem::temp_directory_path() / "lobwick_png_roundtrip.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_png_roundtrip.png")).string();
     ASSERT_TRUE(bd.encodePng(path));
     auto back = BitmapData::decodePng(path);
     std::filesystem::remove(path);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -126,7 +127,7 @@ TEST(HeadlessHostInput, DeviceProfileAndScreenshot) {
     EXPECT_EQ(host.stage().dpi(), 160);
     host.stage().setColor(0x101010);
     host.stage().addChild(card("box", 10, 20, 30, 40, 0xFFCC00));
-    const auto path = std::filesystem::temp_directory_path() / "lobwick_headless_shot.png";
+    const auto path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_headless_shot.png");
     ASSERT_TRUE(host.screenshot(path));
     auto shot = BitmapData::decodePng(path.string());
     std::filesystem::remove(path);

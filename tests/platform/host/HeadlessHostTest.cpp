@@ -1,6 +1,9 @@
 #include "platform/host/HeadlessHost.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -102,7 +105,7 @@ TEST(HeadlessHost, LifecycleAndInputArriveAtTheNextInputStepAndAreTraced) {
 }
 
 TEST(HeadlessHost, QuitEndsSteppingAndTheTraceFileHoldsOneObjectPerLine) {
-    fs::path file = fs::temp_directory_path() / "lobwick-headless-trace.jsonl";
+    fs::path file = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-headless-trace.jsonl");
     fs::remove(file);
     {
         Queues q;

@@ -1,6 +1,9 @@
 #include "platform/sound/OggVorbisInfo.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +38,7 @@ TEST(OggVorbisInfo, RejectsWhatIsNotAWholeVorbisStream) {
     std::ifstream in(kSounds / "Beep.ogg", std::ios::binary);
     std::vector<char> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(good.size(), 200u);
-    auto dir = std::filesystem::temp_directory_path() / "lobwick-ogg-test";
+    auto dir = std::filesystem::temp_directory_path() / ("lobwick-ogg-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto write = [&](const char* name, std::vector<char> bytes) {
         auto p = dir / name;
