@@ -36,8 +36,10 @@ void BM_EngineUpdate_15Entities_24IdleSystems(benchmark::State& state) {
     }
     engine.getNodeList<RenderNode>();
     const int priorities[24] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 4, 5, 5, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7};
-    for (int p : priorities) engine.addSystem(std::make_shared<Idle>(), p);
-    for (auto _ : state) engine.update(1.0 / 60);
+    for (int p : priorities)
+        engine.addSystem(std::make_shared<Idle>(), p);
+    for (auto _ : state)
+        engine.update(1.0 / 60);
 }
 BENCHMARK(BM_EngineUpdate_15Entities_24IdleSystems);
 
@@ -51,7 +53,8 @@ void BM_NodeListWalk_15(benchmark::State& state) {
     }
     auto& list = engine.getNodeList<RenderNode>();
     for (auto _ : state) {
-        for (RenderNode& n : list) n.position->x += 1;
+        for (RenderNode& n : list)
+            n.position->x += 1;
         benchmark::ClobberMemory();
     }
 }
@@ -62,11 +65,14 @@ void BM_SignalDispatch(benchmark::State& state) {
     lobwick::platform::Signal<double> signal;
     double sum = 0;
     const auto n = state.range(0);
-    for (int64_t i = 0; i < n; ++i) signal.add([&sum](double v) { sum += v; });
-    for (auto _ : state) signal.dispatch(1.0);
+    for (int64_t i = 0; i < n; ++i)
+        signal.add([&sum](double v) { sum += v; });
+    for (auto _ : state)
+        signal.dispatch(1.0);
     benchmark::DoNotOptimize(sum);
-    state.counters["ns_per_listener"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_listener"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SignalDispatch)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
 

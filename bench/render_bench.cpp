@@ -15,8 +15,8 @@ std::shared_ptr<BitmapData> picture(int w, int h, std::uint32_t colour, bool sof
     auto shape = std::make_shared<Shape>();
     auto& g = shape->graphics();
     if (soft) {
-        g.beginGradientFill(Gradient::radial(w / 2.0, h / 2.0, w / 2.0, w / 2.0, h / 2.0,
-                                             {{0, colour, 1}, {1, colour, 0}}));
+        g.beginGradientFill(
+            Gradient::radial(w / 2.0, h / 2.0, w / 2.0, w / 2.0, h / 2.0, {{0, colour, 1}, {1, colour, 0}}));
         g.drawCircle(w / 2.0, h / 2.0, w / 2.0);
     } else {
         g.beginGradientFill(Gradient::linear(0, 0, 0, h, {{0, 0x3A7D44, 1}, {1, 0x1F4E79, 1}}));

@@ -7,7 +7,9 @@
 
 namespace lobwick {
 
-std::string versionString() { return std::string("lobwick ") + LOBWICK_VERSION; }
+std::string versionString() {
+    return std::string("lobwick ") + LOBWICK_VERSION;
+}
 
 std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     CLI::App app{"Lobwick: a tennis game.", "lobwick"};

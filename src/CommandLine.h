@@ -16,10 +16,10 @@ struct CommandLine {
     int screenHeight = 750;
     int dpi = 326;
     std::string storageDir;
-    int frames = 120;          // headless demo length
+    int frames = 120;  // headless demo length
     double frameTime = 1.0 / 60.0;
-    std::string screenshot;    // headless: PNG of the last frame
-    std::string trace;         // headless: JSON-lines trace
+    std::string screenshot;  // headless: PNG of the last frame
+    std::string trace;       // headless: JSON-lines trace
     // --bench repeat counts; not options, so a test can run the figures quickly.
     int benchTicks = 300;
     int benchFrames = 100;

@@ -63,7 +63,8 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
     world->start();
     constexpr double dt = 1.0 / 60.0;
     started = WallClock::now();
-    for (int i = 0; i < cl.benchTicks && !world->disposed(); ++i) world->gameTick().dispatch(dt);
+    for (int i = 0; i < cl.benchTicks && !world->disposed(); ++i)
+        world->gameTick().dispatch(dt);
     printFigure("match tick", msSince(started) / std::max(1, cl.benchTicks));
 
     platform::BitmapData frame(stage.stageWidth(), stage.stageHeight());

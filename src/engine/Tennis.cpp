@@ -86,7 +86,8 @@ Tennis::~Tennis() {
 void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay) {
     if (_initialised || _disposed) return;
     if (const std::string missing = missingPart(config.get()); !missing.empty()) {
-        platform::log::error(logCategory, "initialise: the match configuration has no " + missing + "; nothing is built");
+        platform::log::error(logCategory,
+                             "initialise: the match configuration has no " + missing + "; nothing is built");
         return;
     }
     if (!_root) {
@@ -142,7 +143,8 @@ void Tennis::createObjects() {
 
     const bool pointer = _hitControl && (isControlOfMethod(*_hitControl, UserControlOptions::mouse) ||
                                          isControlOfMethod(*_hitControl, UserControlOptions::keyboard));
-    if (pointer && platform::Mouse::supportsNativeCursor()) _cursorManager = std::make_unique<CursorManager>(bus, true);
+    if (pointer && platform::Mouse::supportsNativeCursor())
+        _cursorManager = std::make_unique<CursorManager>(bus, true);
 }
 
 void Tennis::createSystems() {
@@ -177,7 +179,8 @@ void Tennis::createSystems() {
     bus.soundOn.add([audio] { audio->unMute(); });
     e.addSystem(std::make_shared<FlameTrailSystem>(), P::preRender);
     e.addSystem(std::make_shared<ScoreboardSystem>(bus), P::preRender);
-    e.addSystem(std::make_shared<ScorecardSystem>(_hitControl, bus, messenger, _isAutoPlayMode), P::preRender);
+    e.addSystem(std::make_shared<ScorecardSystem>(_hitControl, bus, messenger, _isAutoPlayMode),
+                P::preRender);
     e.addSystem(std::make_shared<CourtBlurSystem>(bus), P::preRender);
     e.addSystem(std::make_shared<OverlayTextSystem>(_matchConfig->venue->french), P::preRender);
     e.addSystem(std::make_shared<PauseButtonHeartbeatSystem>(), P::preRender);
@@ -201,7 +204,8 @@ void Tennis::createEntities() {
     playerStats->playerId = config.player->id;
     _player = c.createPlayer(*_ball, -1, config.player, config.playerRacquet(), playerStats, config);
 
-    for (auto [self, other] : {std::pair{_player.get(), _opponent.get()}, std::pair{_opponent.get(), _player.get()}})
+    for (auto [self, other] :
+         {std::pair{_player.get(), _opponent.get()}, std::pair{_opponent.get(), _player.get()}})
         if (auto* state = self->get<Player>()) state->opponent = std::make_shared<PlayerEntityWrapper>(other);
 
     _match = c.createMatch(_matchConfig, *_player, *_opponent, *_ball, *_bgCreator);
@@ -287,10 +291,12 @@ void Tennis::finishMatch() {
     _playing = false;
     MatchConfig& config = *_matchConfig;
     if (config.postMatchScoreHandler)
-        config.postMatchScoreHandler->storeScore(config, *_player->get<ScoreConfig>(), *_opponent->get<ScoreConfig>(),
-                                                 *playerScore, *opponentScore);
+        config.postMatchScoreHandler->storeScore(config, *_player->get<ScoreConfig>(),
+                                                 *_opponent->get<ScoreConfig>(), *playerScore,
+                                                 *opponentScore);
     else
-        platform::log::error(logCategory, "finishMatch: no post-match score handler; the result is not stored");
+        platform::log::error(logCategory,
+                             "finishMatch: no post-match score handler; the result is not stored");
     messenger.matchFinished.dispatch(playerScore->totalGames > opponentScore->totalGames);
     if (_disposed) return;
     if (_pauseButton && _pauseButton->engine() == &_engine) _engine.removeEntity(*_pauseButton);
@@ -310,7 +316,9 @@ void Tennis::exit() {
     messenger.matchComplete.dispatch(_player->getShared<Score>(), _opponent->getShared<Score>());
 }
 
-void Tennis::forfeit() { messenger.matchForfeit.dispatch(); }
+void Tennis::forfeit() {
+    messenger.matchForfeit.dispatch();
+}
 
 void Tennis::partialCleanup() {
     for (const auto& entity : {_net, _ball, _bounce, _flame, _player, _opponent})
@@ -335,7 +343,9 @@ void Tennis::loadGame() {
     _messageBus.restartMatch.dispatch();
 }
 
-void Tennis::saveGame(bool replayOffered) { messenger.saveGame.dispatch(replayOffered); }
+void Tennis::saveGame(bool replayOffered) {
+    messenger.saveGame.dispatch(replayOffered);
+}
 
 void Tennis::dispose() {
     if (_disposed) return;

@@ -55,8 +55,8 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
     fs::remove(shot);
     lobwick::CommandLine cl;
     const std::string out = shot.string();
-    const char* argv[] = {"lobwick", "--headless", "--frames", "2", "--screen", "320x200", "--dpi", "160",
-                          "--screenshot", out.c_str()};
+    const char* argv[] = {"lobwick", "--headless", "--frames",     "2",        "--screen", "320x200",
+                          "--dpi",   "160",        "--screenshot", out.c_str()};
     ASSERT_FALSE(cl.parse(10, argv));
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
@@ -69,7 +69,8 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
 
     // A screenshot that cannot be written fails the run.
     lobwick::CommandLine bad;
-    const char* argv2[] = {"lobwick", "--headless", "--frames", "1", "--screenshot", "/nonexistent/dir/x.png"};
+    const char* argv2[] = {"lobwick", "--headless",   "--frames",
+                           "1",       "--screenshot", "/nonexistent/dir/x.png"};
     ASSERT_FALSE(bad.parse(6, argv2));
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(bad), 1);

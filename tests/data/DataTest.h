@@ -23,7 +23,7 @@ namespace lobwick::data::test {
 // A fresh storage directory, a fixed clock, a new error-log session and a recorder of the
 // reports it sends.
 class DataTest : public ::testing::Test {
-protected:
+  protected:
     // 2019-08-23 13:09:57 UTC, a round second.
     static constexpr double kStartSeconds = 1566565797;
 
@@ -57,11 +57,13 @@ protected:
     // The error reports sent to analytics so far: title and message.
     std::vector<std::pair<std::string, std::string>> reports() const {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& r : sink->errors()) out.emplace_back(r.name, r.message);
+        for (const auto& r : sink->errors())
+            out.emplace_back(r.name, r.message);
         return out;
     }
 
-    std::shared_ptr<platform::RecordingAnalyticsSink> sink = std::make_shared<platform::RecordingAnalyticsSink>();
+    std::shared_ptr<platform::RecordingAnalyticsSink> sink =
+        std::make_shared<platform::RecordingAnalyticsSink>();
     platform::ScopedAnalyticsSink scopedSink{sink};
 };
 

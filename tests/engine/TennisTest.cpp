@@ -51,7 +51,8 @@ using P = SystemPriorities;
 
 class TennisTest : public testing::WorldTest {};
 
-std::vector<const std::type_info*> runOrder(const platform::ecs::Engine& engine, std::vector<int>* priorities) {
+std::vector<const std::type_info*> runOrder(const platform::ecs::Engine& engine,
+                                            std::vector<int>* priorities) {
     std::vector<const std::type_info*> types;
     for (std::size_t i = 0; auto* s = engine.systemAt(i); ++i) {
         types.push_back(&typeid(*s));
@@ -100,7 +101,8 @@ TEST_F(TennisTest, BuildsTheWholeSystemTableInRunOrder) {
         world->dispose();
     }
     EXPECT_EQ(P::preRender, P::render);
-    EXPECT_EQ((std::vector<int>{P::updateMatch, P::updatePlayer, P::physics, P::postPhysics, P::animate, P::postRender}),
+    EXPECT_EQ((std::vector<int>{P::updateMatch, P::updatePlayer, P::physics, P::postPhysics, P::animate,
+                                P::postRender}),
               (std::vector<int>{1, 2, 4, 5, 6, 8}));
 }
 
@@ -268,7 +270,8 @@ TEST_F(TennisTest, TheFinishSequenceCleansUpAndExitsWithBothScores) {
     finish.reachLastState();
     for (const char* gone : {"net", "ball", "bounce", "flame", "player", "opponent", "pausebutton"})
         EXPECT_EQ(engine().getEntityByName(gone), nullptr) << gone;
-    for (const char* stays : {"court", "courtBlur", "scorecard", "scoreboard", "umpire", "pausebuttonheartbeat", "match"})
+    for (const char* stays :
+         {"court", "courtBlur", "scorecard", "scoreboard", "umpire", "pausebuttonheartbeat", "match"})
         EXPECT_NE(engine().getEntityByName(stays), nullptr) << stays;
 
     std::shared_ptr<Score> user, rival;
@@ -310,8 +313,13 @@ TEST_F(TennisTest, SwitchingTheInputMethod) {
         std::vector<Step> steps;
     };
     using O = UserControlOptions;
-    for (const Case& c : {Case{O::mouse, {{O::mouse, false}, {0, false}, {5, false}, {O::trackpad, true},
-                                          {O::trackpad, false}, {O::mouse, true}}},
+    for (const Case& c : {Case{O::mouse,
+                               {{O::mouse, false},
+                                {0, false},
+                                {5, false},
+                                {O::trackpad, true},
+                                {O::trackpad, false},
+                                {O::mouse, true}}},
                           Case{O::touch, {{O::keyboard, true}, {O::touch, true}}},
                           // An unknown code at initialise built the touch control.
                           Case{7, {{O::touch, false}, {O::mouse, true}}}}) {
@@ -348,9 +356,10 @@ TEST_F(TennisTest, ACursorManagerOnlyForMouseOrKeyboardWhereNativeCursorsExist) 
         bool native;
         bool made;
     };
-    for (Case c : {Case{UserControlOptions::mouse, true, true}, Case{UserControlOptions::keyboard, true, true},
-                   Case{UserControlOptions::trackpad, true, false}, Case{UserControlOptions::touch, true, false},
-                   Case{UserControlOptions::mouse, false, false}}) {
+    for (Case c :
+         {Case{UserControlOptions::mouse, true, true}, Case{UserControlOptions::keyboard, true, true},
+          Case{UserControlOptions::trackpad, true, false}, Case{UserControlOptions::touch, true, false},
+          Case{UserControlOptions::mouse, false, false}}) {
         platform::Mouse::reset();
         platform::Mouse::setSupportsNativeCursor(c.native);
         config->userControlMethod = c.method;
@@ -469,13 +478,14 @@ TEST_F(TennisTest, DisposeLeavesNoListenerAndNoLivePicture) {
         bus.notifyMessage.numListeners() + bus.notifyScore.numListeners() + bus.notifyDeuces.numListeners() +
         bus.preparePoint.numListeners() + bus.startPoint.numListeners() + bus.stopPoint.numListeners() +
         bus.pointComplete.numListeners() + bus.gameComplete.numListeners() + bus.startMatch.numListeners() +
-        bus.restartMatch.numListeners() + bus.matchComplete.numListeners() + bus.partialCleanup.numListeners() +
-        bus.exitMatch.numListeners() + bus.forfeitMatch.numListeners() + bus.pause.numListeners() +
-        bus.resume.numListeners() + bus.blurCourt.numListeners() + bus.unBlurCourt.numListeners() +
-        bus.changeEnds.numListeners() + bus.changeEndsNow.numListeners() + bus.showScorecard.numListeners() +
-        bus.hideScorecardComplete.numListeners() + bus.togglePause.numListeners() + bus.backButton.numListeners() +
-        bus.soundOff.numListeners() + bus.soundOn.numListeners() + bus.switchControl.numListeners() +
-        bus.saveGame.numListeners() + bus.loadGame.numListeners();
+        bus.restartMatch.numListeners() + bus.matchComplete.numListeners() +
+        bus.partialCleanup.numListeners() + bus.exitMatch.numListeners() + bus.forfeitMatch.numListeners() +
+        bus.pause.numListeners() + bus.resume.numListeners() + bus.blurCourt.numListeners() +
+        bus.unBlurCourt.numListeners() + bus.changeEnds.numListeners() + bus.changeEndsNow.numListeners() +
+        bus.showScorecard.numListeners() + bus.hideScorecardComplete.numListeners() +
+        bus.togglePause.numListeners() + bus.backButton.numListeners() + bus.soundOff.numListeners() +
+        bus.soundOn.numListeners() + bus.switchControl.numListeners() + bus.saveGame.numListeners() +
+        bus.loadGame.numListeners();
     EXPECT_EQ(busListeners, 0u);
     const Messenger& m = world->messenger;
     EXPECT_EQ(m.rewardVideoAvailable.numListeners() + m.rewardVideoStarted.numListeners() +

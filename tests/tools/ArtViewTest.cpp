@@ -32,8 +32,8 @@ TEST(ArtView, RendersClassesToAPngAtTheRequestedScale) {
     ASSERT_NE(b, nullptr);
     EXPECT_NEAR(b->width(), 2 * a->width(), 2);
     EXPECT_NEAR(b->height(), 2 * a->height(), 2);
-    EXPECT_EQ(a->getPixel32(0, 0) >> 24, 0u);                                  // transparent around the art
-    EXPECT_EQ(a->getPixel32(a->width() / 2, a->height() / 2) >> 24, 0xFFu);    // opaque button face
+    EXPECT_EQ(a->getPixel32(0, 0) >> 24, 0u);                                // transparent around the art
+    EXPECT_EQ(a->getPixel32(a->width() / 2, a->height() / 2) >> 24, 0xFFu);  // opaque button face
 
     const std::string row = (dir / "row.png").string();
     ASSERT_EQ(run("StandardButtonUp StandardButtonDown StandardButtonGrey --out '" + row + "'"), 0);
@@ -48,8 +48,8 @@ TEST(ArtView, ReportsMissingArtAndBadOptionsButNeverCrashes) {
     const std::string png = (dir / "missing.png").string();
     fs::remove(png);
     EXPECT_EQ(run("NoSuchClass --out '" + png + "'"), 1);
-    EXPECT_TRUE(fs::exists(png));  // the placeholder is still drawn
+    EXPECT_TRUE(fs::exists(png));                                         // the placeholder is still drawn
     EXPECT_EQ(run("StandardButtonUp --frame 3 --out '" + png + "'"), 1);  // not a timeline
-    EXPECT_NE(run("StandardButtonUp"), 0);                                 // --out is required
+    EXPECT_NE(run("StandardButtonUp"), 0);                                // --out is required
     EXPECT_NE(run("StandardButtonUp --scale 0 --out '" + png + "'"), 0);
 }

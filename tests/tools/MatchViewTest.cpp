@@ -28,7 +28,8 @@ TEST(MatchView, WritesTheFirstFrameAtTheDeviceSize) {
         std::string args;
         int width, height;
     };
-    for (const Case& c : {Case{"--venue park", 1334, 750}, Case{"--venue queens --screen 2436x1125 --dpi 458", 2436, 1125}}) {
+    for (const Case& c :
+         {Case{"--venue park", 1334, 750}, Case{"--venue queens --screen 2436x1125 --dpi 458", 2436, 1125}}) {
         const std::string out = (dir / "first.png").string();
         fs::remove(out);
         ASSERT_EQ(run(c.args + " --out '" + out + "'"), 0) << c.args;

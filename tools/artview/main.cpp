@@ -1,7 +1,7 @@
 // lobwick-artview CLASS... [--frame N|LABEL] [--scale S] --out FILE.png [--window]
 // Renders art classes side by side at their bounds, as a snapshot would, to a transparent PNG.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -39,7 +39,8 @@ bool selectFrame(DisplayObject& obj, const std::string& cls, const std::string& 
     auto [ptr, ec] = std::from_chars(frame.data(), frame.data() + frame.size(), n);
     if (ec == std::errc() && ptr == frame.data() + frame.size()) {
         if (n < 1 || n > clip->totalFrames()) {
-            std::fprintf(stderr, "artview: %s has frames 1 to %d, not %d\n", cls.c_str(), clip->totalFrames(), n);
+            std::fprintf(stderr, "artview: %s has frames 1 to %d, not %d\n", cls.c_str(), clip->totalFrames(),
+                         n);
             return false;
         }
         clip->gotoAndStop(n);
@@ -61,12 +62,13 @@ bool showWindow(const BitmapData& picture, const std::string& title) {
     BitmapData framed(picture.width() + 2 * kMargin, picture.height() + 2 * kMargin, kWindowBackground);
     framed.draw(picture, Matrix::translation(kMargin, kMargin));
     bool ok = false;
-    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, framed.width(),
-                                       framed.height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* win =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, framed.width(),
+                         framed.height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (ren) {
-        SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, framed.width(),
-                                             framed.height());
+        SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             framed.width(), framed.height());
         if (tex) {
             SDL_UpdateTexture(tex, nullptr, framed.data(), framed.stride());
             SDL_RenderSetLogicalSize(ren, framed.width(), framed.height());

@@ -63,7 +63,8 @@ std::vector<Column> schemaColumns(Database& db, const std::string& table) {
     auto st = db.prepare("SELECT name, upper(type), \"notnull\" FROM pragma_table_info(:t) ORDER BY cid");
     st.bind(":t", table);
     std::vector<Column> cols;
-    while (st.step()) cols.push_back({*st.getText(0), st.getText(1).value_or(""), st.getBool(2)});
+    while (st.step())
+        cols.push_back({*st.getText(0), st.getText(1).value_or(""), st.getBool(2)});
     return cols;
 }
 
@@ -78,13 +79,17 @@ std::map<std::string, RowCheck> checksFor(const std::string& db) {
     std::map<std::string, RowCheck> checks;
     if (db == "credits") {
         checks["credits"] = [](const std::map<std::string, std::string>& row) -> std::string {
-            if (!kHairStyles.count(row.at("hairStyle"))) return "unknown hairStyle '" + row.at("hairStyle") + "'";
+            if (!kHairStyles.count(row.at("hairStyle")))
+                return "unknown hairStyle '" + row.at("hairStyle") + "'";
             if (!kHeadGear.count(row.at("headGear"))) return "unknown headGear '" + row.at("headGear") + "'";
             if (row.at("fullName").empty()) return "empty fullName";
-            if (row.at("title").rfind("creditsTitle", 0) != 0) return "title must be a creditsTitle... string id";
-            for (const char* c : {"skinColour", "hairColour", "hatColour", "kitColour", "kitSecondaryColour"}) {
+            if (row.at("title").rfind("creditsTitle", 0) != 0)
+                return "title must be a creditsTitle... string id";
+            for (const char* c :
+                 {"skinColour", "hairColour", "hatColour", "kitColour", "kitSecondaryColour"}) {
                 long long v = 0;
-                if (parseInteger(row.at(c), v) && (v < 0 || v > 0xFFFFFF)) return std::string(c) + " is not 0xRRGGBB";
+                if (parseInteger(row.at(c), v) && (v < 0 || v > 0xFFFFFF))
+                    return std::string(c) + " is not 0xRRGGBB";
             }
             return {};
         };
@@ -97,7 +102,9 @@ std::map<std::string, RowCheck> checksFor(const std::string& db) {
 ContentBuilder::ContentBuilder(fs::path contentDir, fs::path outDir)
     : _contentDir(std::move(contentDir)), _outDir(std::move(outDir)) {}
 
-void ContentBuilder::error(const std::string& where, const std::string& what) { _errors.push_back(where + ": " + what); }
+void ContentBuilder::error(const std::string& where, const std::string& what) {
+    _errors.push_back(where + ": " + what);
+}
 
 bool ContentBuilder::build(const std::string& name) {
     _errors.clear();
@@ -154,12 +161,13 @@ bool ContentBuilder::build(const std::string& name) {
                             cols += (i ? ", \"" : "\"") + it->name + "\"";
                             params += (i ? ", :c" : ":c") + std::to_string(i);
                         }
-                        insert = db.prepare("INSERT INTO \"" + table + "\" (" + cols + ") VALUES (" + params + ")");
+                        insert = db.prepare("INSERT INTO \"" + table + "\" (" + cols + ") VALUES (" + params +
+                                            ")");
                         continue;
                     }
                     if (cells.size() != header.size()) {
-                        error(where, std::to_string(cells.size()) + " cells for " + std::to_string(header.size()) +
-                                         " columns");
+                        error(where, std::to_string(cells.size()) + " cells for " +
+                                         std::to_string(header.size()) + " columns");
                         continue;
                     }
                     std::map<std::string, std::string> row;

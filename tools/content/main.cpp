@@ -10,9 +10,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--content" && i + 1 < argc) content = argv[++i];
-        else if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else names.push_back(a);
+        if (a == "--content" && i + 1 < argc)
+            content = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else
+            names.push_back(a);
     }
     if (content.empty() || out.empty() || names.empty()) {
         std::fprintf(stderr, "usage: lobwick_content --content DIR --out DIR NAME...\n");
@@ -23,7 +26,8 @@ int main(int argc, char** argv) {
     for (const auto& name : names) {
         if (builder.build(name)) continue;
         ++failed;
-        for (const auto& e : builder.errors()) std::fprintf(stderr, "content error: %s\n", e.c_str());
+        for (const auto& e : builder.errors())
+            std::fprintf(stderr, "content error: %s\n", e.c_str());
     }
     return failed ? 1 : 0;
 }

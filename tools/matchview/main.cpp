@@ -17,10 +17,10 @@
 #include "engine/display/RegPointBitmap.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"
-#include "engine/vo/PlayerConfig.h"
-#include "platform/art/ArtLibrary.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
+#include "engine/vo/PlayerConfig.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
@@ -34,7 +34,8 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -60,7 +61,8 @@ void showServeFrame(engine::Tennis& world) {
         if (auto* display = ball->get<engine::Display>()) display->visible = true;
     if (auto* board = engine.getEntityByName("scoreboard"))
         if (auto* scoreboard = board->get<engine::Scoreboard>(); scoreboard && scoreboard->image)
-            if (auto* hud = dynamic_cast<platform::DisplayObjectContainer*>(scoreboard->image->source.get())) {
+            if (auto* hud =
+                    dynamic_cast<platform::DisplayObjectContainer*>(scoreboard->image->source.get())) {
                 const auto& config = *world.matchConfig();
                 platform::ArtLibrary::textField(*hud, "name1")->setText(upper(config.player->shortName));
                 platform::ArtLibrary::textField(*hud, "name2")->setText(upper(config.opponent->shortName));

@@ -4,16 +4,26 @@
 
 namespace lobwick::data {
 
-std::filesystem::path AppConfig::storageDirectory() { return platform::paths::storageDir(); }
+std::filesystem::path AppConfig::storageDirectory() {
+    return platform::paths::storageDir();
+}
 
 std::string AppConfig::contentURL() {
     return std::string(buildconfig::contentUrlPrefix) + "/db/lobwick/" + std::string(version) + "/";
 }
 
-std::string AppConfig::bragUrl() { return std::string(prodUrlPrefix) + "/r/lobwick"; }
-std::string AppConfig::challengesUrl() { return std::string(prodUrlPrefix) + "/api/tennis/daily/challenges"; }
-std::string AppConfig::scoresUrl() { return std::string(prodUrlPrefix) + "/api/tennis/daily/scores"; }
-std::string AppConfig::quickChallengeUrl() { return std::string(prodUrlPrefix) + "/api/tennis/quick/challenge"; }
+std::string AppConfig::bragUrl() {
+    return std::string(prodUrlPrefix) + "/r/lobwick";
+}
+std::string AppConfig::challengesUrl() {
+    return std::string(prodUrlPrefix) + "/api/tennis/daily/challenges";
+}
+std::string AppConfig::scoresUrl() {
+    return std::string(prodUrlPrefix) + "/api/tennis/daily/scores";
+}
+std::string AppConfig::quickChallengeUrl() {
+    return std::string(prodUrlPrefix) + "/api/tennis/quick/challenge";
+}
 std::string AppConfig::quickChallengesUrl() {
     return std::string(prodUrlPrefix) + "/api/tennis/quick/challenges";
 }

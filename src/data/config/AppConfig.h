@@ -14,7 +14,7 @@ namespace lobwick::data {
 // What the build fixes. Values come from the build settings (cmake/AppSettings.cmake); the
 // variables can be changed at run time by start-up and tests.
 class AppConfig {
-public:
+  public:
     // Set once at start-up by the settings store.
     static inline std::string deviceId;
     static inline bool IsFriendsChallengeEnabled = buildconfig::friendsChallengeEnabled;

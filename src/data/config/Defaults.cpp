@@ -72,7 +72,7 @@ std::map<std::string, double> build() {
         {std::string(Id::lastRetentionLocalNotificationId), 0},
         {std::string(Id::quickTutorialShown), 0},
         {std::string(Id::quickChallengeOpponentsMenuPosition), -1},
-        };
+    };
 }
 std::optional<std::map<std::string, double>>& cached() {
     static std::optional<std::map<std::string, double>> map;
@@ -87,10 +87,13 @@ const std::map<std::string, double>& Defaults::settings() {
     return *map;
 }
 
-void Defaults::reset() { cached().reset(); }
+void Defaults::reset() {
+    cached().reset();
+}
 
 const std::map<std::string, std::string>& Defaults::textSettings() {
-    static const std::map<std::string, std::string> map{{std::string(Id::currentRacquet), std::string(Id::racquetStandard)}};
+    static const std::map<std::string, std::string> map{
+        {std::string(Id::currentRacquet), std::string(Id::racquetStandard)}};
     return map;
 }
 

@@ -16,15 +16,22 @@ bool GameModes::isSlam(std::string_view mode) {
     return std::find(slams.begin(), slams.end(), mode) != slams.end();
 }
 
-bool GameModes::is2014Slam(std::string_view mode) { return ofYear(mode, "2014"); }
-bool GameModes::is2015Slam(std::string_view mode) { return ofYear(mode, "2015"); }
-bool GameModes::is2017Slam(std::string_view mode) { return ofYear(mode, "2017"); }
+bool GameModes::is2014Slam(std::string_view mode) {
+    return ofYear(mode, "2014");
+}
+bool GameModes::is2015Slam(std::string_view mode) {
+    return ofYear(mode, "2015");
+}
+bool GameModes::is2017Slam(std::string_view mode) {
+    return ofYear(mode, "2017");
+}
 
 bool GameModes::is2014or15or17or19Slam(std::string_view mode) {
     return is2014Slam(mode) || is2015Slam(mode) || is2017Slam(mode) || ofYear(mode, "2019");
 }
 
-int GameModes::getSetsForSlams(std::string_view slamId, std::string_view gender, bool hasCompletedOldTutorial) {
+int GameModes::getSetsForSlams(std::string_view slamId, std::string_view gender,
+                               bool hasCompletedOldTutorial) {
     if (!hasCompletedOldTutorial || !is2014or15or17or19Slam(slamId)) return 1;
     return gender == Gender::female ? 3 : 5;
 }

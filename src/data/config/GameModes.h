@@ -7,7 +7,7 @@ namespace lobwick::data {
 
 // Game-mode ids: stored in databases, sent to servers and used as art frame labels.
 class GameModes {
-public:
+  public:
     static constexpr std::string_view test = "test";
     static constexpr std::string_view tutorial = "tutorial";
     static constexpr std::string_view club = "club";
@@ -39,7 +39,9 @@ public:
     static constexpr std::string_view en2019 = "en2019";
     static constexpr std::string_view us2019 = "us2019";
 
-    static constexpr std::array<std::string_view, 24> slams{au2012, fr2012, en2012, us2012, au2013, fr2013, en2013, us2013, au2014, fr2014, en2014, us2014, au2015, fr2015, en2015, us2015, au2017, fr2017, en2017, us2017, au2019, fr2019, en2019, us2019};
+    static constexpr std::array<std::string_view, 24> slams{
+        au2012, fr2012, en2012, us2012, au2013, fr2013, en2013, us2013, au2014, fr2014, en2014, us2014,
+        au2015, fr2015, en2015, us2015, au2017, fr2017, en2017, us2017, au2019, fr2019, en2019, us2019};
 
     static bool isSlam(std::string_view mode);
     static bool is2014Slam(std::string_view mode);
@@ -49,7 +51,8 @@ public:
     static bool is2014or15or17or19Slam(std::string_view mode);
     // Sets of every match of a slam draw: 5 (men) or 3 (women) for users of the older onboarding
     // in a 2014-or-later slam; 1 otherwise.
-    static int getSetsForSlams(std::string_view slamId, std::string_view gender, bool hasCompletedOldTutorial);
+    static int getSetsForSlams(std::string_view slamId, std::string_view gender,
+                               bool hasCompletedOldTutorial);
     // The venue id of a slam's country prefix; empty for a mode that is no slam.
     static std::string_view slamVenueId(std::string_view slamId);
 };

@@ -41,18 +41,23 @@ struct Id {
     static constexpr std::string_view dailyNewTrophyBest = "dailyNewTrophyBest";
     static constexpr std::string_view friendChallengesLastSync = "friendChallengesLastSync";
     static constexpr std::string_view lastFriendChallengeId = "lastFriendChallengeId";
-    static constexpr std::string_view lastFriendChallengeLocalNotificationId = "lastFriendChallengeLocalNotificationId";
+    static constexpr std::string_view lastFriendChallengeLocalNotificationId =
+        "lastFriendChallengeLocalNotificationId";
     static constexpr std::string_view firstNotification = "firstNotification";
     static constexpr std::string_view secondNotification = "secondNotification";
     static constexpr std::string_view thirdNotification = "thirdNotification";
-    static constexpr std::string_view askedNotificationPermissionDCCount = "askedNotificationPermissionDCCount";
-    static constexpr std::string_view acceptedNotificationPermissionBefore = "acceptedNotificationPermissionBefore";
+    static constexpr std::string_view askedNotificationPermissionDCCount =
+        "askedNotificationPermissionDCCount";
+    static constexpr std::string_view acceptedNotificationPermissionBefore =
+        "acceptedNotificationPermissionBefore";
     static constexpr std::string_view mainMenuPosition = "mainMenuPosition";
     static constexpr std::string_view slamsMenuPosition = "slamsMenuPosition";
     static constexpr std::string_view worldDomMenuPosition = "worldDomMenuPosition";
     static constexpr std::string_view clubMenuPosition = "clubMenuPosition";
-    static constexpr std::string_view quickChallengePlayersMaleMenuPosition = "quickChallengePlayersMaleMenuPosition";
-    static constexpr std::string_view quickChallengePlayersFemaleMenuPosition = "quickChallengePlayersFemaleMenuPosition";
+    static constexpr std::string_view quickChallengePlayersMaleMenuPosition =
+        "quickChallengePlayersMaleMenuPosition";
+    static constexpr std::string_view quickChallengePlayersFemaleMenuPosition =
+        "quickChallengePlayersFemaleMenuPosition";
     static constexpr std::string_view slamAus2012MenuPosition = "slamAus2012MenuPosition";
     static constexpr std::string_view slamFra2012MenuPosition = "slamFra2012MenuPosition";
     static constexpr std::string_view slamEng2012MenuPosition = "slamEng2012MenuPosition";
@@ -85,7 +90,8 @@ struct Id {
     static constexpr std::string_view facebookLoginShown = "facebookLoginShown";
     static constexpr std::string_view lastRetentionLocalNotificationId = "lastRetentionLocalNotificationId";
     static constexpr std::string_view quickTutorialShown = "quickTutorialShown";
-    static constexpr std::string_view quickChallengeOpponentsMenuPosition = "quickChallengeOpponentsMenuPosition";
+    static constexpr std::string_view quickChallengeOpponentsMenuPosition =
+        "quickChallengeOpponentsMenuPosition";
     // Followed by a language code: the last refresh of that strings database.
     static constexpr std::string_view languageDownloaded = "languageDownloaded";
     // Text settings.

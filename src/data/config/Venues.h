@@ -11,7 +11,7 @@ namespace lobwick::data {
 // The ten venues; a venue's id is its member name, so ids from databases and servers are looked
 // up by name.
 class Venues {
-public:
+  public:
     static const std::shared_ptr<engine::VenueConfig> training;
     static const std::shared_ptr<engine::VenueConfig> park;
     static const std::shared_ptr<engine::VenueConfig> wimbledon;

@@ -9,7 +9,8 @@
 
 namespace lobwick::data {
 
-AchievementsStore::AchievementsStore(std::shared_ptr<Database> connection) : _connection(std::move(connection)) {
+AchievementsStore::AchievementsStore(std::shared_ptr<Database> connection)
+    : _connection(std::move(connection)) {
     try {
         Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
         own.exec(createScript);

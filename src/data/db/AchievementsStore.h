@@ -12,7 +12,7 @@ namespace lobwick::data {
 // Which achievements were already reported to the game service: one number per id in
 // "settings.db", read through a cache.
 class AchievementsStore {
-public:
+  public:
     static constexpr std::string_view createScript =
         "CREATE TABLE IF NOT EXISTS achievements ( id TEXT PRIMARY KEY, value REAL )";
 
@@ -24,7 +24,7 @@ public:
     double retrieve(std::string_view id) const;
     void store(std::string_view id, double value);
 
-private:
+  private:
     std::shared_ptr<Database> _connection;
     std::map<std::string, double, std::less<>> _cache;
 };

@@ -18,7 +18,9 @@ std::optional<std::vector<CreditConfig>> CreditsStore::retrieveAll() const {
         Database db(file, OpenMode::ReadOnly);
         auto st = db.prepare("SELECT * FROM credits ORDER BY level");
         std::vector<CreditConfig> credits;
-        auto text = [&](const char* c) { return st.hasColumn(c) ? st.getText(c).value_or("") : std::string(); };
+        auto text = [&](const char* c) {
+            return st.hasColumn(c) ? st.getText(c).value_or("") : std::string();
+        };
         auto colour = [&](const char* c) { return st.hasColumn(c) ? st.getUint32(c) : 0u; };
         while (st.step()) {
             CreditConfig c;

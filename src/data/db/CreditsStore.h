@@ -10,7 +10,7 @@ namespace lobwick::data {
 
 // Reads the shipped "credits.db" of the package directory; holds nothing between calls.
 class CreditsStore {
-public:
+  public:
     CreditsStore();
     // Reads that file instead of the package's (tests, tools).
     explicit CreditsStore(std::filesystem::path file);
@@ -18,7 +18,7 @@ public:
     // Every credit in level order; none when the file is missing (not reported) or on an error.
     std::optional<std::vector<CreditConfig>> retrieveAll() const;
 
-private:
+  private:
     std::optional<std::filesystem::path> _file;
 };
 

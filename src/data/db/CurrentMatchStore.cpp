@@ -5,8 +5,8 @@
 #include "data/db/SqlError.h"
 #include "data/db/Transaction.h"
 #include "data/utils/ErrorLog.h"
-#include "platform/math/Numbers.h"
 #include "data/utils/StringUtils.h"
+#include "platform/math/Numbers.h"
 
 #include <string>
 #include <utility>
@@ -49,7 +49,8 @@ void writeRows(Database& db, const std::vector<Row>& rows) {
 }
 }  // namespace
 
-CurrentMatchStore::CurrentMatchStore(std::shared_ptr<Database> connection) : _connection(std::move(connection)) {
+CurrentMatchStore::CurrentMatchStore(std::shared_ptr<Database> connection)
+    : _connection(std::move(connection)) {
     try {
         Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
         own.exec(createScript);
@@ -90,18 +91,30 @@ std::optional<CurrentMatchData> CurrentMatchStore::retrieve() {
             std::string id = st.getText(0).value_or("");
             // A NULL value is a missing field, not a text.
             std::optional<std::string> value = st.getText(1);
-            if (id == "matchId") d.matchId = value;
-            else if (id == "matchGameMode") d.matchGameMode = value;
-            else if (id == "matchGameLevel") d.matchGameLevel = decimal(value);
-            else if (id == "matchEngineState") d.matchEngineState = value;
-            else if (id == "matchPlayerId") d.matchPlayerId = value;
-            else if (id == "matchOpponentId") d.matchOpponentId = value;
-            else if (id == "slamId") d.slamId = value;
-            else if (id == "slamGender") d.slamGender = value;
-            else if (id == "slamSeed") d.slamSeed = decimal(value);
-            else if (id == "slamPlayerId") d.slamPlayerId = value;
-            else if (id == "slamStatus") d.slamStatus = value;
-            else throw Error(0, "Error", "unknown saved-match row " + id);
+            if (id == "matchId")
+                d.matchId = value;
+            else if (id == "matchGameMode")
+                d.matchGameMode = value;
+            else if (id == "matchGameLevel")
+                d.matchGameLevel = decimal(value);
+            else if (id == "matchEngineState")
+                d.matchEngineState = value;
+            else if (id == "matchPlayerId")
+                d.matchPlayerId = value;
+            else if (id == "matchOpponentId")
+                d.matchOpponentId = value;
+            else if (id == "slamId")
+                d.slamId = value;
+            else if (id == "slamGender")
+                d.slamGender = value;
+            else if (id == "slamSeed")
+                d.slamSeed = decimal(value);
+            else if (id == "slamPlayerId")
+                d.slamPlayerId = value;
+            else if (id == "slamStatus")
+                d.slamStatus = value;
+            else
+                throw Error(0, "Error", "unknown saved-match row " + id);
         }
         if (!any) return std::nullopt;
         return d;

@@ -13,7 +13,7 @@ namespace lobwick::data {
 // which a lost game can be replayed. Every multi-row write is one transaction, so a kill leaves
 // the old rows or the new ones.
 class CurrentMatchStore {
-public:
+  public:
     static constexpr std::string_view createScript =
         "CREATE TABLE IF NOT EXISTS current ( id TEXT PRIMARY KEY, value TEXT )";
     static constexpr std::string_view createBackupScript =
@@ -32,7 +32,7 @@ public:
     bool isBackupEnabled();
     void clearBackup();
 
-private:
+  private:
     Database& db();
 
     std::shared_ptr<Database> _connection;

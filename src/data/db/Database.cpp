@@ -13,9 +13,15 @@ constexpr int kBusyTimeoutMs = 2000;
 Database::Database(const std::filesystem::path& file, OpenMode mode) : _file(file) {
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
-        case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-        case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-        case OpenMode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case OpenMode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case OpenMode::Create:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
     }
     int rc = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -28,9 +34,13 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : _file(fil
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
 }
 
-Database Database::memory() { return Database(":memory:", OpenMode::Create); }
+Database Database::memory() {
+    return Database(":memory:", OpenMode::Create);
+}
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 Database::Database(Database&& other) noexcept : _db(other._db), _file(std::move(other._file)) {
     other._db = nullptr;
@@ -69,9 +79,13 @@ Statement Database::prepare(std::string_view sql) {
     return Statement(_db, sql);
 }
 
-int Database::run(std::string_view sql) { return prepare(sql).run(); }
+int Database::run(std::string_view sql) {
+    return prepare(sql).run();
+}
 
-bool Database::inTransaction() const { return _db && sqlite3_get_autocommit(_db) == 0; }
+bool Database::inTransaction() const {
+    return _db && sqlite3_get_autocommit(_db) == 0;
+}
 
 bool Database::tableExists(std::string_view table) {
     auto st = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name");
@@ -83,7 +97,8 @@ std::vector<std::string> Database::columnNames(std::string_view table) {
     auto st = prepare("SELECT name FROM pragma_table_info(:table) ORDER BY cid");
     st.bind(":table", table);
     std::vector<std::string> names;
-    while (st.step()) names.push_back(st.getText(0).value_or(""));
+    while (st.step())
+        names.push_back(st.getText(0).value_or(""));
     return names;
 }
 

@@ -20,7 +20,7 @@ enum class OpenMode {
 // One SQLite connection, closed when the object dies. Statements take named parameters only, so
 // no value is ever spliced into SQL text. Every failure throws SqlError.
 class Database {
-public:
+  public:
     Database() = default;
     Database(const std::filesystem::path& file, OpenMode mode);
     ~Database();
@@ -51,7 +51,7 @@ public:
 
     sqlite3* handle() const { return _db; }
 
-private:
+  private:
     void check(int rc, std::string_view what) const;
 
     sqlite3* _db = nullptr;

@@ -31,8 +31,12 @@ constexpr std::string_view kCreateSlamProgress =
 std::string text(const Statement& st, std::string_view col) {
     return st.hasColumn(col) ? st.getText(col).value_or("") : std::string();
 }
-int integer(const Statement& st, std::string_view col) { return st.hasColumn(col) ? st.getInt32(col) : 0; }
-bool flag(const Statement& st, std::string_view col) { return st.hasColumn(col) && st.getBool(col); }
+int integer(const Statement& st, std::string_view col) {
+    return st.hasColumn(col) ? st.getInt32(col) : 0;
+}
+bool flag(const Statement& st, std::string_view col) {
+    return st.hasColumn(col) && st.getBool(col);
+}
 
 BestScoreClub readClub(const Statement& st) {
     BestScoreClub r;
@@ -85,9 +89,9 @@ std::optional<Record> readOne(const std::filesystem::path& file, const char* sql
 // Every row of the query by its key field (a key of "" binds nothing); a failed read is logged and
 // answers nothing at all.
 template <class Record>
-std::map<std::string, Record> readAll(const std::filesystem::path& file, const char* sql, std::string_view key,
-                                      std::string_view value, Record (*read)(const Statement&),
-                                      std::string Record::*keyField) {
+std::map<std::string, Record> readAll(const std::filesystem::path& file, const char* sql,
+                                      std::string_view key, std::string_view value,
+                                      Record (*read)(const Statement&), std::string Record::*keyField) {
     std::map<std::string, Record> all;
     try {
         Database db(file, OpenMode::ReadWrite);
@@ -116,7 +120,9 @@ ProgressStore::ProgressStore() : _file(AppConfig::storageDirectory() / StoreConf
         db.exec(kCreateSlamProgress);
         // Files from before the unlocks: existing rows count as unlocked and newly unlocked.
         auto columns = db.columnNames("slam");
-        auto has = [&](const char* c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
+        auto has = [&](const char* c) {
+            return std::find(columns.begin(), columns.end(), c) != columns.end();
+        };
         if (!has("unlocked")) db.exec("ALTER TABLE slam ADD COLUMN unlocked BOOLEAN DEFAULT true");
         if (!has("newUnlock")) db.exec("ALTER TABLE slam ADD COLUMN newUnlock BOOLEAN DEFAULT true");
         tx.commit();
@@ -125,13 +131,16 @@ ProgressStore::ProgressStore() : _file(AppConfig::storageDirectory() / StoreConf
     }
 }
 
-Database ProgressStore::open() { return Database(_file, OpenMode::ReadWrite); }
+Database ProgressStore::open() {
+    return Database(_file, OpenMode::ReadWrite);
+}
 
 void ProgressStore::storeClub(const BestScoreClub& s) {
     try {
         open()
-            .prepare("REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
-                     "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)")
+            .prepare(
+                "REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
+                "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)")
             .bind(":matchId", s.matchId)
             .bind(":scoreText", s.scoreText)
             .bind(":gameDifference", s.gameDifference)
@@ -153,9 +162,11 @@ std::map<std::string, BestScoreClub> ProgressStore::retrieveAllClub() {
 void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
     try {
         open()
-            .prepare("REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, setCount, "
-                     "won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, :setDifference, "
-                     ":setCount, :won, :stars)")
+            .prepare(
+                "REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, "
+                "setCount, "
+                "won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, :setDifference, "
+                ":setCount, :won, :stars)")
             .bind(":matchId", s.matchId)
             .bind(":scoreText", s.scoreText)
             .bind(":gameDifference", s.gameDifference)
@@ -171,7 +182,8 @@ void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
 }
 
 std::optional<BestScoreWorldDom> ProgressStore::retrieveWorldDom(std::string_view matchId) {
-    return readOne(_file, "SELECT * FROM worldDom WHERE matchId = :matchId", ":matchId", matchId, readWorldDom);
+    return readOne(_file, "SELECT * FROM worldDom WHERE matchId = :matchId", ":matchId", matchId,
+                   readWorldDom);
 }
 
 std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
@@ -181,8 +193,9 @@ std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
 bool ProgressStore::writeSlam(const BestResultSlam& s) {
     try {
         open()
-            .prepare("REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
-                     "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)")
+            .prepare(
+                "REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
+                "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)")
             .bind(":slamId", s.slamId)
             .bind(":playerId", s.playerId)
             .bind(":roundsWon", s.roundsWon)
@@ -197,7 +210,9 @@ bool ProgressStore::writeSlam(const BestResultSlam& s) {
     }
 }
 
-void ProgressStore::storeSlam(const BestResultSlam& s) { writeSlam(s); }
+void ProgressStore::storeSlam(const BestResultSlam& s) {
+    writeSlam(s);
+}
 
 std::optional<BestResultSlam> ProgressStore::readSlam(std::string_view slamId, std::string_view playerId) {
     Database db = open();
@@ -207,7 +222,8 @@ std::optional<BestResultSlam> ProgressStore::readSlam(std::string_view slamId, s
     return std::nullopt;
 }
 
-std::optional<BestResultSlam> ProgressStore::retrieveSlam(std::string_view slamId, std::string_view playerId) {
+std::optional<BestResultSlam> ProgressStore::retrieveSlam(std::string_view slamId,
+                                                          std::string_view playerId) {
     try {
         return readSlam(slamId, playerId);
     } catch (const Error& e) {
@@ -249,8 +265,9 @@ bool ProgressStore::unlockSlamPlayer(std::string_view slamId, std::string_view p
 void ProgressStore::storeInProgressSlam(const SeedConfig& player, std::string_view statusJson) {
     try {
         open()
-            .prepare("REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
-                     "VALUES (:slamId, :gender, :playerId, :seed, :status)")
+            .prepare(
+                "REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
+                "VALUES (:slamId, :gender, :playerId, :seed, :status)")
             .bind(":slamId", player.slamId)
             .bind(":gender", player.gender)
             .bind(":playerId", player.playerId)
@@ -262,7 +279,8 @@ void ProgressStore::storeInProgressSlam(const SeedConfig& player, std::string_vi
     }
 }
 
-std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_view slamId, std::string_view gender) {
+std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_view slamId,
+                                                                  std::string_view gender) {
     try {
         Database db = open();
         auto st = db.prepare("SELECT * FROM slamProgress WHERE slamId = :slamId AND gender = :gender");

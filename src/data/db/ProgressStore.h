@@ -18,7 +18,7 @@ namespace lobwick::data {
 // The user's progress through the ladders and tournaments in "progress.db". Every operation
 // opens its own connection; errors are logged and answer as if nothing were stored.
 class ProgressStore {
-public:
+  public:
     ProgressStore();
 
     void storeClub(const BestScoreClub& score);
@@ -40,7 +40,7 @@ public:
     std::optional<SlamProgress> retrieveInProgressSlam(std::string_view slamId, std::string_view gender);
     void deleteInProgressSlam(std::string_view slamId, std::string_view gender);
 
-private:
+  private:
     Database open();
     // Throws on a failed read; none only when there is no row.
     std::optional<BestResultSlam> readSlam(std::string_view slamId, std::string_view playerId);

@@ -9,7 +9,7 @@ namespace lobwick::data {
 // A named savepoint: release keeps its changes, destruction without release undoes them.
 // The name is an SQL identifier chosen in code, never outside input.
 class Savepoint {
-public:
+  public:
     Savepoint(Database& db, std::string name);
     ~Savepoint();
     Savepoint(const Savepoint&) = delete;
@@ -19,7 +19,7 @@ public:
     // Undoes the changes since the savepoint and ends it.
     void rollback();
 
-private:
+  private:
     Database& _db;
     std::string _name;
     bool _done = false;

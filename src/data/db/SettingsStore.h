@@ -14,7 +14,7 @@ namespace lobwick::data {
 
 // The user's small persistent values in "settings.db", every read answered from one cache.
 class SettingsStore {
-public:
+  public:
     static constexpr std::string_view createScript =
         "CREATE TABLE IF NOT EXISTS settings ( id TEXT PRIMARY KEY, value NUMERIC )";
     static constexpr std::string_view createScript2 =
@@ -40,7 +40,7 @@ public:
     // stores that keep their tables in the same file.
     std::shared_ptr<Database> connection;
 
-private:
+  private:
     using Value = std::variant<double, std::string>;
     void primeInto(std::map<std::string, Value, std::less<>>& cache);
     void startUp(const DeviceIdSource& deviceIdSource);

@@ -6,7 +6,7 @@ namespace lobwick::data {
 
 // A failed database call; the code is SQLite's primary result code.
 class SqlError : public Error {
-public:
+  public:
     SqlError(int code, const std::string& message) : Error(code, "SqlError", message) {}
 };
 

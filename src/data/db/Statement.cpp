@@ -32,7 +32,9 @@ Statement::Statement(sqlite3* db, std::string_view sql) {
     _bound.assign(static_cast<std::size_t>(n), false);
 }
 
-Statement::~Statement() { sqlite3_finalize(_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(_stmt);
+}
 
 Statement::Statement(Statement&& other) noexcept : _stmt(other._stmt), _bound(std::move(other._bound)) {
     other._stmt = nullptr;
@@ -103,8 +105,9 @@ bool Statement::step() {
     if (!_stmt) throw SqlError(SQLITE_MISUSE, "statement is not prepared");
     for (std::size_t i = 0; i < _bound.size(); ++i) {
         // An unbound parameter would silently read as NULL.
-        if (!_bound[i]) throw SqlError(SQLITE_RANGE, std::string("unbound parameter ") +
-                                                         sqlite3_bind_parameter_name(_stmt, static_cast<int>(i + 1)));
+        if (!_bound[i])
+            throw SqlError(SQLITE_RANGE, std::string("unbound parameter ") +
+                                             sqlite3_bind_parameter_name(_stmt, static_cast<int>(i + 1)));
     }
     int rc = sqlite3_step(_stmt);
     if (rc == SQLITE_ROW) return true;
@@ -126,7 +129,9 @@ void Statement::reset() {
     _bound.assign(_bound.size(), false);
 }
 
-int Statement::columnCount() const { return _stmt ? sqlite3_column_count(_stmt) : 0; }
+int Statement::columnCount() const {
+    return _stmt ? sqlite3_column_count(_stmt) : 0;
+}
 
 std::string Statement::columnName(int i) const {
     const char* n = _stmt ? sqlite3_column_name(_stmt, i) : nullptr;
@@ -145,20 +150,33 @@ int Statement::column(std::string_view name) const {
     throw SqlError(SQLITE_RANGE, "no column " + std::string(name));
 }
 
-bool Statement::isNull(int i) const { return sqlite3_column_type(_stmt, i) == SQLITE_NULL; }
+bool Statement::isNull(int i) const {
+    return sqlite3_column_type(_stmt, i) == SQLITE_NULL;
+}
 
 double Statement::getDouble(int i) const {
     switch (sqlite3_column_type(_stmt, i)) {
-        case SQLITE_NULL: return std::numeric_limits<double>::quiet_NaN();
-        case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(_stmt, i));
-        default: return sqlite3_column_double(_stmt, i);
+        case SQLITE_NULL:
+            return std::numeric_limits<double>::quiet_NaN();
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_column_int64(_stmt, i));
+        default:
+            return sqlite3_column_double(_stmt, i);
     }
 }
 
-std::int64_t Statement::getInt64(int i) const { return sqlite3_column_int64(_stmt, i); }
-std::int32_t Statement::getInt32(int i) const { return platform::toInt32(getDouble(i)); }
-std::uint32_t Statement::getUint32(int i) const { return platform::toUint32(getDouble(i)); }
-bool Statement::getBool(int i) const { return getDouble(i) == 1.0; }
+std::int64_t Statement::getInt64(int i) const {
+    return sqlite3_column_int64(_stmt, i);
+}
+std::int32_t Statement::getInt32(int i) const {
+    return platform::toInt32(getDouble(i));
+}
+std::uint32_t Statement::getUint32(int i) const {
+    return platform::toUint32(getDouble(i));
+}
+bool Statement::getBool(int i) const {
+    return getDouble(i) == 1.0;
+}
 
 std::optional<std::string> Statement::getText(int i) const {
     if (isNull(i)) return std::nullopt;

@@ -14,7 +14,7 @@ namespace lobwick::data {
 // A prepared statement with named parameters (":id") and typed column reads. Reads follow the
 // number rules: a NULL reads as NaN, an absent text or 0; int32 reads cut toward zero and wrap.
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(sqlite3* db, std::string_view sql);
     ~Statement();
@@ -68,7 +68,7 @@ public:
     bool getBool(std::string_view n) const { return getBool(column(n)); }
     std::optional<std::string> getText(std::string_view n) const { return getText(column(n)); }
 
-private:
+  private:
     int paramIndex(std::string_view name);
     void checkBind(int rc, std::string_view name);
     [[noreturn]] void fail(std::string_view what) const;

@@ -14,7 +14,8 @@ constexpr const char* kNestedName = "lobwick_nested";
 
 void checkIdentifier(const std::string& name) {
     bool ok = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
-    for (char c : name) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    for (char c : name)
+        ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
     if (!ok) throw SqlError(SQLITE_MISUSE, "bad savepoint name");
 }
 }  // namespace

@@ -9,7 +9,7 @@ namespace lobwick::data {
 // A write transaction that rolls back unless committed. Inside an open transaction it becomes a
 // savepoint, so stores can nest their writes in a caller's transaction.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -17,7 +17,7 @@ public:
 
     void commit();
 
-private:
+  private:
     Database& _db;
     bool _nested = false;
     bool _done = false;

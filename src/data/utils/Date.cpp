@@ -4,6 +4,8 @@
 
 namespace lobwick::data {
 
-Date Date::now() { return Date{platform::timeSource().wallSeconds() * 1000.0}; }
+Date Date::now() {
+    return Date{platform::timeSource().wallSeconds() * 1000.0};
+}
 
 }  // namespace lobwick::data

@@ -17,7 +17,8 @@ constexpr int kBudget = 10;
 
 std::string typeName(const std::type_info& t) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(t.name());
 }
 

@@ -13,10 +13,10 @@ namespace lobwick::data {
 // Where caught errors go: each becomes a title and a message sent to analytics as an error report, with
 // repeats dropped while the run's budget of remembered reports lasts. It never throws.
 class ErrorLog {
-public:
+  public:
     // Names the current screen in messages; the application implements it.
     class ViewSource {
-    public:
+      public:
         virtual ~ViewSource() = default;
         // Class name of the current screen, none when no screen is shown.
         virtual std::optional<std::string> viewClass() const = 0;
@@ -50,7 +50,7 @@ public:
     // A fresh budget and an empty memory: a new run (tests).
     static void resetSession();
 
-private:
+  private:
     static std::string describe(const Error& error);
 };
 

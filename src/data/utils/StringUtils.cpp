@@ -11,9 +11,13 @@
 namespace lobwick::data {
 
 double StringUtils::toNumber(std::string_view text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     if (text.empty()) return 0;  // an empty text counts as 0, like the original runtime
     std::string_view digits = text;
     bool negative = false;
@@ -24,8 +28,8 @@ double StringUtils::toNumber(std::string_view text) {
     if (digits.empty() || digits.front() == '+' || digits.front() == '-')
         return std::numeric_limits<double>::quiet_NaN();
     double value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != digits.data() + digits.size()) {
         if (digits == "Infinity") return negative ? -INFINITY : INFINITY;
         return std::numeric_limits<double>::quiet_NaN();
@@ -38,7 +42,8 @@ std::int32_t StringUtils::versionAsIntOriginal(std::string_view version) {
     std::size_t start = 0;
     while (true) {
         std::size_t dot = version.find('.', start);
-        parts.push_back(version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }

@@ -7,7 +7,7 @@ namespace lobwick::data {
 
 // Version texts as the integers the settings stamp and the upgrade pass compare.
 class StringUtils {
-public:
+  public:
     // "a.b.c[...]": 1000000a + 10000b + 100c; 0 with fewer than three parts.
     static std::int32_t versionAsIntOriginal(std::string_view version);
     // Adds the build read as a number after dropping its first "." ("427.0.1" -> 4270.1 -> 4270).

@@ -8,7 +8,7 @@ namespace lobwick::data {
 
 // A span of whole milliseconds.
 class TimeSpan {
-public:
+  public:
     static constexpr double MILLISECONDS_IN_DAY = 86400000;
     static constexpr double MILLISECONDS_IN_HOUR = 3600000;
     static constexpr double MILLISECONDS_IN_MINUTE = 60000;
@@ -24,7 +24,7 @@ public:
     // Whole days, cut toward zero.
     std::int32_t days() const;
 
-private:
+  private:
     double _totalMilliseconds;
 };
 

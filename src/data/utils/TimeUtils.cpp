@@ -6,6 +6,8 @@
 
 namespace lobwick::data {
 
-std::uint32_t timestamp(const Date& date) { return platform::toUint32(std::trunc(date.time / 1000.0)); }
+std::uint32_t timestamp(const Date& date) {
+    return platform::toUint32(std::trunc(date.time / 1000.0));
+}
 
 }  // namespace lobwick::data

@@ -16,7 +16,6 @@ using platform::Quality;
 CourtBackgroundCreator::CourtBackgroundCreator(VenueConfig venue_, std::shared_ptr<BitmapSprite> net_)
     : venue(std::move(venue_)), net(std::move(net_)) {}
 
-
 void CourtBackgroundCreator::createDisplays() {
     const double s = ScreenSize::scale;
     _blur = std::make_shared<platform::BlurFilter>(16 * s, 16 * s, 2);

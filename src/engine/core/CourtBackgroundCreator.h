@@ -15,7 +15,7 @@ class BitmapSprite;
 // Draws a venue's two court pictures at the UI scale, cropped to the display area, and their
 // blurred copies under the vignette, once per world. The pictures pass to the entity creator.
 class CourtBackgroundCreator {
-public:
+  public:
     // Draws nothing yet. The net's sprite stays the net entity's.
     CourtBackgroundCreator(VenueConfig venue, std::shared_ptr<BitmapSprite> net);
 
@@ -32,7 +32,7 @@ public:
 
     void createDisplays();
 
-private:
+  private:
     std::shared_ptr<platform::BitmapData> courtPicture(const std::string& className) const;
     std::shared_ptr<platform::BitmapData> blurredPicture(const platform::BitmapData& court) const;
     std::shared_ptr<platform::Bitmap> display(std::shared_ptr<platform::BitmapData> data) const;

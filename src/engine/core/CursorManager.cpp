@@ -25,8 +25,12 @@ CursorManager::CursorManager(MessageBus& bus, bool hideOnPause) {
     if (hideOnPause) bus.pause.add(this, &CursorManager::showAuto);
 }
 
-void CursorManager::showRacquet() { Mouse::setCursor(racquetCursor); }
+void CursorManager::showRacquet() {
+    Mouse::setCursor(racquetCursor);
+}
 
-void CursorManager::showAuto() { Mouse::setCursor(Mouse::autoCursor); }
+void CursorManager::showAuto() {
+    Mouse::setCursor(Mouse::autoCursor);
+}
 
 }  // namespace lobwick::engine

@@ -98,12 +98,15 @@ std::shared_ptr<platform::DisplayObjectContainer> art(std::string_view className
     return ArtLibrary::createContainer(className);
 }
 
-void setLabel(platform::DisplayObjectContainer& container, const std::string& field, const std::string& text) {
+void setLabel(platform::DisplayObjectContainer& container, const std::string& field,
+              const std::string& text) {
     ArtLibrary::textField(container, field)->setText(text);
 }
 
 // The top-right corner of the safe area, from the centre of the display.
-platform::Point cornerPoint() { return {ScreenSize::safeDisplayWidth / 2, -ScreenSize::safeDisplayHeight / 2}; }
+platform::Point cornerPoint() {
+    return {ScreenSize::safeDisplayWidth / 2, -ScreenSize::safeDisplayHeight / 2};
+}
 
 std::shared_ptr<Display> fixedDisplay(DisplayObjectPtr object, bool visible = true) {
     auto d = std::make_shared<Display>();
@@ -113,7 +116,9 @@ std::shared_ptr<Display> fixedDisplay(DisplayObjectPtr object, bool visible = tr
     return d;
 }
 
-std::shared_ptr<Position> depth(double key) { return std::make_shared<Position>(0, key, 0); }
+std::shared_ptr<Position> depth(double key) {
+    return std::make_shared<Position>(0, key, 0);
+}
 
 template <class T>
 void wirePause(MessageBus& bus, const std::shared_ptr<T>& pause) {
@@ -160,7 +165,8 @@ EntityCreator::EntityPtr EntityCreator::createBall(const std::string& surface) {
 EntityCreator::EntityPtr EntityCreator::createBounceIndicator(Entity&) {
     auto entity = std::make_shared<Entity>("bounce");
     auto display = std::make_shared<Display>();
-    display->displayObject = keep(std::make_shared<BitmapSprite>(ArtLibrary::create("BallShadowSprite"), 0.64));
+    display->displayObject =
+        keep(std::make_shared<BitmapSprite>(ArtLibrary::create("BallShadowSprite"), 0.64));
     display->visible = false;
     auto bounce = std::make_shared<BounceDisplay>();
     bounce->duration = 1;
@@ -170,8 +176,9 @@ EntityCreator::EntityPtr EntityCreator::createBounceIndicator(Entity&) {
     entity->add(bounce);
     entity->add(pause);
     wirePause(messageBus, pause);
-    messageBus.bounce.add(
-        [bounce](const platform::Vector3D& at, int count, bool inPlay) { bounce->bounceMessage(at, count, inPlay); });
+    messageBus.bounce.add([bounce](const platform::Vector3D& at, int count, bool inPlay) {
+        bounce->bounceMessage(at, count, inPlay);
+    });
     return entity;
 }
 
@@ -204,7 +211,8 @@ EntityCreator::EntityPtr EntityCreator::createNet(const std::shared_ptr<BitmapSp
     return entity;
 }
 
-EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide, std::shared_ptr<PlayerConfig> profile,
+EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide,
+                                                     std::shared_ptr<PlayerConfig> profile,
                                                      std::shared_ptr<Racquet> racquet,
                                                      std::shared_ptr<ScoreConfig> statistics,
                                                      const MatchConfig& config) {
@@ -214,8 +222,10 @@ EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide
     auto animation = std::make_shared<PlayerAnimation>();
     animation->reset();
     if (!animation->container)
-        animation->container = std::make_shared<RegPointBitmap>(nullptr, platform::PixelSnapping::Always, false);
-    animation->animations = animationCreator.createAnimations(*profile, *racquet, courtSide, config.celebrationLevel);
+        animation->container =
+            std::make_shared<RegPointBitmap>(nullptr, platform::PixelSnapping::Always, false);
+    animation->animations =
+        animationCreator.createAnimations(*profile, *racquet, courtSide, config.celebrationLevel);
     keep(std::make_shared<KeptAnimations>(animation));
 
     auto display = std::make_shared<Display>();
@@ -263,8 +273,8 @@ EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide
     return entity;
 }
 
-EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig> config, Entity& user, Entity& opponent,
-                                                    Entity& ball, CourtBackgroundCreator&) {
+EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig> config, Entity& user,
+                                                    Entity& opponent, Entity& ball, CourtBackgroundCreator&) {
     auto entity = std::make_shared<Entity>("match");
     auto match = std::make_shared<Match>();
     match->numberOfSets = config->numberOfSets();
@@ -291,8 +301,9 @@ EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig>
 
     wirePause(messageBus, pause);
     MessageBus& bus = messageBus;
-    bus.bounce.add(
-        [point](const platform::Vector3D& at, int count, bool inPlay) { point->bounceMessage(at, count, inPlay); });
+    bus.bounce.add([point](const platform::Vector3D& at, int count, bool inPlay) {
+        point->bounceMessage(at, count, inPlay);
+    });
     bus.hitNet.add([point] { point->hitNetMessage(); });
     bus.hitNetAndOver.add([point] { point->hitNetAndOverMessage(); });
     bus.outOfBounds.add([point] { point->outOfBoundsMessage(); });
@@ -306,7 +317,8 @@ EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig>
     return entity;
 }
 
-EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity, std::shared_ptr<MatchConfig> config,
+EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
+                                                        std::shared_ptr<MatchConfig> config,
                                                         Messenger& messenger, bool debug) {
     auto entity = std::make_shared<Entity>("scorecard");
     auto scorecard = std::make_shared<Scorecard>();
@@ -326,7 +338,8 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity, std
 
     platform::Point debugAnchor = corner;
     if (config->gameMode != "tutorial") {
-        auto [forfeit, upArt] = labelled("ScorecardForfeit", "ScorecardForfeitDown", StringsStore::get("scorecardForfeit"));
+        auto [forfeit, upArt] =
+            labelled("ScorecardForfeit", "ScorecardForfeitDown", StringsStore::get("scorecardForfeit"));
         forfeit->setX(corner.x);
         forfeit->setY(corner.y);
         scorecard->setForfeitBtn(forfeit);
@@ -398,13 +411,15 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity, std
     if (method == UserControlOptions::trackpad) box.addChild(scorecard->trackpadBtn());
 
     // The dialog's art comes from the match set-up with its message filled in.
-    DisplayObjectPtr dialogArt = config->forfeitScorecard ? config->forfeitScorecard : art("ScorecardForfeitConfirm");
+    DisplayObjectPtr dialogArt =
+        config->forfeitScorecard ? config->forfeitScorecard : art("ScorecardForfeitConfirm");
     auto confirm = keep(std::make_shared<BitmapButton>(dialogArt));
     confirm->blockEvents();
     scorecard->forfeitConfirm = confirm;
     auto placeAt = [&](const std::shared_ptr<StandardButton>& button, const char* marker) {
         DisplayObjectPtr where;
-        if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(dialogArt.get())) where = ArtLibrary::child(*c, marker);
+        if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(dialogArt.get()))
+            where = ArtLibrary::child(*c, marker);
         if (where) {
             button->setX(where->x() * scale);
             button->setY(where->y() * scale);
@@ -432,7 +447,8 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity, std
     messageBus.gameComplete.add([scorecard](bool won) { scorecard->onGameCompleted(won); });
     messageBus.togglePause.add([scorecard] { scorecard->togglePause(); });
     messageBus.backButton.add([scorecard] { scorecard->handleBackButton(); });
-    messenger.rewardVideoAvailable.add([scorecard](bool available) { scorecard->onRewardVideoAvailable(available); });
+    messenger.rewardVideoAvailable.add(
+        [scorecard](bool available) { scorecard->onRewardVideoAvailable(available); });
     messenger.rewardVideoStarted.add([scorecard] { scorecard->onRewardVideoStarted(); });
     messenger.rewardVideoPlayed.add([scorecard](bool watched) { scorecard->onRewardVideoPlayed(watched); });
     return entity;
@@ -565,7 +581,8 @@ EntityCreator::EntityPtr EntityCreator::createUmpire(const MatchConfig& config) 
     if (config.venue && config.venue->umpire) entity->add(std::make_shared<Audio>());
     entity->add(pause);
     wirePause(messageBus, pause);
-    messageBus.notifyScore.add([text](int server, int receiver, bool tieBreak) { text->notifyScore(server, receiver, tieBreak); });
+    messageBus.notifyScore.add(
+        [text](int server, int receiver, bool tieBreak) { text->notifyScore(server, receiver, tieBreak); });
     messageBus.notifyMessage.add([text](const std::string& id) { text->notifyMessage(id); });
     return entity;
 }
@@ -586,7 +603,8 @@ EntityCreator::EntityPtr EntityCreator::createCourt(CourtBackgroundCreator& cour
 }
 
 void EntityCreator::disposeAll() {
-    for (auto& object : disposable) object->dispose();
+    for (auto& object : disposable)
+        object->dispose();
 }
 
 }  // namespace lobwick::engine

@@ -42,8 +42,8 @@ class EntityCreator {
     virtual EntityPtr createMatch(std::shared_ptr<MatchConfig> config, platform::ecs::Entity& user,
                                   platform::ecs::Entity& opponent, platform::ecs::Entity& ball,
                                   CourtBackgroundCreator& court);
-    EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config, Messenger& messenger,
-                              bool debug);
+    EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config,
+                              Messenger& messenger, bool debug);
     EntityPtr createPauseButtonHeartbeat();
     EntityPtr createPauseButton();
     EntityPtr createScoreboard(platform::ecs::Entity& match, const MatchConfig& config);

@@ -9,9 +9,13 @@ using platform::Event;
 using platform::KeyboardEvent;
 namespace Keyboard = platform::Keyboard;
 
-UserKeyboardControl::UserKeyboardControl(platform::Stage& stage) : _stage(stage) { attach(); }
+UserKeyboardControl::UserKeyboardControl(platform::Stage& stage) : _stage(stage) {
+    attach();
+}
 
-UserKeyboardControl::~UserKeyboardControl() { detach(); }
+UserKeyboardControl::~UserKeyboardControl() {
+    detach();
+}
 
 void UserKeyboardControl::attach() {
     if (!_attached) {
@@ -43,11 +47,20 @@ void UserKeyboardControl::onKey(Event& e) {
     auto* k = e.as<KeyboardEvent>();
     if (!k) return;
     switch (k->keyCode) {
-        case Keyboard::left: leftDown = true; break;
-        case Keyboard::right: rightDown = true; break;
-        case Keyboard::up: upDown = true; break;
-        case Keyboard::down: downDown = true; break;
-        default: break;
+        case Keyboard::left:
+            leftDown = true;
+            break;
+        case Keyboard::right:
+            rightDown = true;
+            break;
+        case Keyboard::up:
+            upDown = true;
+            break;
+        case Keyboard::down:
+            downDown = true;
+            break;
+        default:
+            break;
     }
 }
 

@@ -8,9 +8,13 @@ namespace lobwick::engine {
 using platform::Event;
 using platform::MouseEvent;
 
-UserTouchControl::UserTouchControl(platform::Stage& stage) : _stage(stage) { attach(); }
+UserTouchControl::UserTouchControl(platform::Stage& stage) : _stage(stage) {
+    attach();
+}
 
-UserTouchControl::~UserTouchControl() { detach(); }
+UserTouchControl::~UserTouchControl() {
+    detach();
+}
 
 void UserTouchControl::attach() {
     if (!_attached) {

@@ -8,9 +8,13 @@ namespace lobwick::engine {
 using platform::Event;
 using platform::MouseEvent;
 
-UserTrackpadControl::UserTrackpadControl(platform::Stage& stage) : _stage(stage) { attach(); }
+UserTrackpadControl::UserTrackpadControl(platform::Stage& stage) : _stage(stage) {
+    attach();
+}
 
-UserTrackpadControl::~UserTrackpadControl() { detach(); }
+UserTrackpadControl::~UserTrackpadControl() {
+    detach();
+}
 
 void UserTrackpadControl::attach() {
     if (!_attached) {
@@ -65,6 +69,8 @@ void UserTrackpadControl::onMove(Event& e) {
     if (swiping) latestPoint = p;
 }
 
-void UserTrackpadControl::onClick(Event&) { tossing = true; }
+void UserTrackpadControl::onClick(Event&) {
+    tossing = true;
+}
 
 }  // namespace lobwick::engine

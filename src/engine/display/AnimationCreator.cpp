@@ -24,9 +24,10 @@ using platform::MovieClip;
 namespace {
 
 std::vector<std::string> bakeOrder() {
-    return {N::wait,         N::runLeft,         N::runRight,        N::runForward,   N::runBackward, N::forehand,
-            N::backhand,     N::smash,           N::prepareServe,    N::prepareForehand, N::prepareBackhand,
-            N::prepareSmash, N::toss,            N::pointWon,        N::pointLost,    N::matchWon,   N::matchLost};
+    return {
+        N::wait,     N::runLeft,  N::runRight,     N::runForward,      N::runBackward,     N::forehand,
+        N::backhand, N::smash,    N::prepareServe, N::prepareForehand, N::prepareBackhand, N::prepareSmash,
+        N::toss,     N::pointWon, N::pointLost,    N::matchWon,        N::matchLost};
 }
 
 std::string suffixOf(const std::string& label, const PlayerConfig& p, bool far, int celebrationLevel) {
@@ -59,7 +60,8 @@ void moveTo(MovieClip& clip, const std::string& label) {
     if (clip.frameOfLabel(label) != 0) clip.gotoAndStop(label);
 }
 
-void tint(const DisplayObjectContainer& frame, std::span<const AnimationNames::Pair> pairs, std::uint32_t colour) {
+void tint(const DisplayObjectContainer& frame, std::span<const AnimationNames::Pair> pairs,
+          std::uint32_t colour) {
     const platform::ColorTransform& ct = getColourTransform(colour);
     for (const auto& [childName, grandchildName] : pairs) {
         auto child = std::dynamic_pointer_cast<DisplayObjectContainer>(frame.getChildByName(childName));
@@ -113,8 +115,8 @@ std::shared_ptr<MovieClip> clipOf(const DisplayObjectPtr& art) {
     return clip;
 }
 
-std::shared_ptr<BitmapFrames> bake(const std::shared_ptr<MovieClip>& clipPtr, const PlayerConfig& p, const Racquet& r, double s,
-                                   double frameRate) {
+std::shared_ptr<BitmapFrames> bake(const std::shared_ptr<MovieClip>& clipPtr, const PlayerConfig& p,
+                                   const Racquet& r, double s, double frameRate) {
     // A left-hander is the right-hander's art mirrored about the registration point.
     return bakeClipFrames(*clipPtr, frameRate,
                           {p.leftHanded ? -s : s, s, true, [&](MovieClip& clip) { dress(clip, p, r); }});
@@ -128,10 +130,8 @@ AnimationCreator::AnimationCreator(ArtSource art)
       scaleFar(0.126 * ScreenSize::scale),
       _art(std::move(art)) {}
 
-std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAnimations(const PlayerConfig& player,
-                                                                                        const Racquet& racquet,
-                                                                                        int end,
-                                                                                        int celebrationLevel) const {
+std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAnimations(
+    const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel) const {
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
     const double s = far ? scaleFar : scaleNear;
@@ -155,19 +155,22 @@ std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAni
         getColourTransform(c);
     // Clips share nothing while baked, so they bake side by side; the result is the same as in turn.
     std::vector<std::shared_ptr<BitmapFrames>> baked(makers.size());
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(makers.size(), 8));
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                        std::min<std::size_t>(makers.size(), 8));
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < makers.size(); i = next++)
             baked[i] = bake(clipOf(makers[i]()), player, racquet, s, frameRate);
     };
     std::vector<std::future<void>> running;
-    for (std::size_t w = 1; w < workers; ++w) running.push_back(std::async(std::launch::async, work));
+    for (std::size_t w = 1; w < workers; ++w)
+        running.push_back(std::async(std::launch::async, work));
     work();
-    for (auto& r : running) r.get();
+    for (auto& r : running)
+        r.get();
     std::map<std::string, std::shared_ptr<BitmapFrames>> out;
-    for (std::size_t i = 0; i < names.size(); ++i) out[names[i]] = std::move(baked[i]);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out[names[i]] = std::move(baked[i]);
     return out;
 }
 

@@ -18,7 +18,7 @@ namespace lobwick::engine {
 // and label, every frame dressed in the player's hair, headgear and colours, mirrored for a
 // left-hander, frames that repeat dropped and frames that only move sharing one picture.
 class AnimationCreator {
-public:
+  public:
     using ArtSource = std::function<platform::DisplayObjectPtr(std::string_view className)>;
 
     // Reads the UI scale now. `art` builds a clip by class name; the art library when empty.
@@ -35,7 +35,7 @@ public:
                                                                           const Racquet& racquet, int end,
                                                                           int celebrationLevel) const;
 
-private:
+  private:
     ArtSource _art;
 };
 

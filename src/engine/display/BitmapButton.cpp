@@ -10,7 +10,8 @@ namespace lobwick::engine {
 using platform::DisplayObjectPtr;
 using platform::MouseEvent;
 
-BitmapButton::BitmapButton(const DisplayObjectPtr& up, const DisplayObjectPtr& down, const DisplayObjectPtr& hitTest)
+BitmapButton::BitmapButton(const DisplayObjectPtr& up, const DisplayObjectPtr& down,
+                           const DisplayObjectPtr& hitTest)
     : distanceLimitSq(50 * ScreenSize::dpi * ScreenSize::dpi / 40000) {
     if (up) BitmapButton::setUpState(up);
     if (down) BitmapButton::setDownState(down);
@@ -38,9 +39,13 @@ void BitmapButton::setUpState(const DisplayObjectPtr& state) {
 
 void BitmapButton::setOverState(const DisplayObjectPtr&) {}
 
-void BitmapButton::setDownState(const DisplayObjectPtr& state) { SimpleButton::setDownState(asSprite(state)); }
+void BitmapButton::setDownState(const DisplayObjectPtr& state) {
+    SimpleButton::setDownState(asSprite(state));
+}
 
-void BitmapButton::setDisabledState(const DisplayObjectPtr& state) { disabledBitmap = asSprite(state); }
+void BitmapButton::setDisabledState(const DisplayObjectPtr& state) {
+    disabledBitmap = asSprite(state);
+}
 
 void BitmapButton::onDown(platform::Event& e) {
     const auto* m = e.as<MouseEvent>();

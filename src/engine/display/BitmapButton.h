@@ -13,7 +13,7 @@ namespace lobwick::engine {
 // release close to the press, at most once per frame, for tiles inside scrolling lists.
 // Create with std::make_shared.
 class BitmapButton : public platform::SimpleButton, public Disposable {
-public:
+  public:
     explicit BitmapButton(const platform::DisplayObjectPtr& up = nullptr,
                           const platform::DisplayObjectPtr& down = nullptr,
                           const platform::DisplayObjectPtr& hitTest = nullptr);
@@ -46,7 +46,7 @@ public:
     // Drops the signals' listeners and frees every state picture once.
     void dispose() override;
 
-private:
+  private:
     std::shared_ptr<BitmapSprite> asSprite(const platform::DisplayObjectPtr& state) const;
     void onDown(platform::Event& e);
     void onUp(platform::Event& e);

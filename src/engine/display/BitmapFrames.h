@@ -9,7 +9,7 @@ namespace lobwick::engine {
 
 // A baked timeline: frames in increasing time (the first at 0); neighbours may share a picture.
 class BitmapFrames : public Disposable {
-public:
+  public:
     BitmapFrames() = default;
     BitmapFrames(std::vector<BitmapFrame> frames_, double duration_)
         : frames(std::move(frames_)), duration(duration_) {}

@@ -21,10 +21,18 @@ void BitmapSprite::init(const platform::DisplayObjectPtr& source, double scale) 
     setY(regY);
 }
 
-double BitmapSprite::x() const { return DisplayObject::x() - (_image ? _image->offsetX : 0); }
-double BitmapSprite::y() const { return DisplayObject::y() - (_image ? _image->offsetY : 0); }
-void BitmapSprite::setX(double v) { Bitmap::setX(v + (_image ? _image->offsetX : 0)); }
-void BitmapSprite::setY(double v) { Bitmap::setY(v + (_image ? _image->offsetY : 0)); }
+double BitmapSprite::x() const {
+    return DisplayObject::x() - (_image ? _image->offsetX : 0);
+}
+double BitmapSprite::y() const {
+    return DisplayObject::y() - (_image ? _image->offsetY : 0);
+}
+void BitmapSprite::setX(double v) {
+    Bitmap::setX(v + (_image ? _image->offsetX : 0));
+}
+void BitmapSprite::setY(double v) {
+    Bitmap::setY(v + (_image ? _image->offsetY : 0));
+}
 
 void BitmapSprite::dispose() {
     if (_image && _image->bitmapData) _image->bitmapData->dispose();

@@ -12,7 +12,7 @@ namespace lobwick::engine {
 // are where the registration point stands. Unsmoothed, snapped to whole pixels while unscaled.
 // Create with std::make_shared (display objects are shared).
 class BitmapSprite : public platform::Bitmap, public Disposable {
-public:
+  public:
     explicit BitmapSprite(const platform::DisplayObjectPtr& source = nullptr, double scale = 1);
 
     // The current snapshot; none until the first init.
@@ -32,7 +32,7 @@ public:
     // Frees the snapshot's picture.
     void dispose() override;
 
-protected:
+  protected:
     std::optional<BitmapFrame> _image;
 };
 

@@ -6,7 +6,7 @@ namespace lobwick::engine {
 
 // The art of a button in its three looks, placed and scaled alike.
 class ButtonMaker {
-public:
+  public:
     virtual ~ButtonMaker() = default;
     virtual platform::DisplayObjectPtr up() const = 0;
     virtual platform::DisplayObjectPtr down() const = 0;

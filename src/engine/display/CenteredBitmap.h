@@ -9,7 +9,7 @@ namespace lobwick::engine {
 
 // A bitmap positioned by the centre of its picture (positions may fall on half pixels).
 class CenteredBitmap : public platform::Bitmap, public Disposable {
-public:
+  public:
     explicit CenteredBitmap(std::shared_ptr<platform::BitmapData> data = nullptr,
                             platform::PixelSnapping snapping = platform::PixelSnapping::Auto,
                             bool smoothing = false)
@@ -23,7 +23,7 @@ public:
 
     void dispose() override;
 
-private:
+  private:
     double halfWidth() const;
     double halfHeight() const;
 };

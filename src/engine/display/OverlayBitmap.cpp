@@ -7,7 +7,9 @@ namespace lobwick::engine {
 
 using platform::ArtLibrary;
 
-OverlayBitmap::OverlayBitmap() : _normal(ArtLibrary::createContainer("TextOverlay")), _wide(ArtLibrary::createContainer("TextOverlayWide")) {}
+OverlayBitmap::OverlayBitmap()
+    : _normal(ArtLibrary::createContainer("TextOverlay")),
+      _wide(ArtLibrary::createContainer("TextOverlayWide")) {}
 
 void OverlayBitmap::showMessage(const std::string& text) {
     dispose();

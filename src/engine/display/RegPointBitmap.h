@@ -10,7 +10,7 @@ namespace lobwick::engine {
 // A bitmap placed by a registration point plus the current picture's offset from it: the player's
 // animation container, whose picture and offsets change with every animation frame.
 class RegPointBitmap : public platform::Bitmap, public Disposable {
-public:
+  public:
     explicit RegPointBitmap(std::shared_ptr<platform::BitmapData> data = nullptr,
                             platform::PixelSnapping snapping = platform::PixelSnapping::Auto,
                             bool smoothing = false)
@@ -33,7 +33,7 @@ public:
     // belong to the baked animations.
     void dispose() override;
 
-private:
+  private:
     double _regPointX = 0, _regPointY = 0;
     double _offsetX = 0, _offsetY = 0;
 };

@@ -22,10 +22,13 @@ using platform::ArtLibrary;
 namespace {
 
 // Halves go up: 2.5 gives 3.
-long roundHalfUp(double v) { return static_cast<long>(std::floor(v + 0.5)); }
+long roundHalfUp(double v) {
+    return static_cast<long>(std::floor(v + 0.5));
+}
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -44,11 +47,16 @@ std::string fastest(double mph) {
 
 int setGames(const ScoreConfig& s, int set) {
     switch (set) {
-        case 1: return s.set1;
-        case 2: return s.set2;
-        case 3: return s.set3;
-        case 4: return s.set4;
-        default: return s.set5;
+        case 1:
+            return s.set1;
+        case 2:
+            return s.set2;
+        case 3:
+            return s.set3;
+        case 4:
+            return s.set4;
+        default:
+            return s.set5;
     }
 }
 
@@ -88,9 +96,13 @@ std::shared_ptr<BitmapButton> ScorecardDisplay::buttonOf(const std::string& name
     return button;
 }
 
-std::shared_ptr<BitmapButton> ScorecardDisplay::createReplayBtn() { return buttonOf("replayBtn", "MulliganReplayBtn"); }
+std::shared_ptr<BitmapButton> ScorecardDisplay::createReplayBtn() {
+    return buttonOf("replayBtn", "MulliganReplayBtn");
+}
 
-std::shared_ptr<BitmapButton> ScorecardDisplay::createContinueBtn() { return buttonOf("continueBtn", "scorecardTap"); }
+std::shared_ptr<BitmapButton> ScorecardDisplay::createContinueBtn() {
+    return buttonOf("continueBtn", "scorecardTap");
+}
 
 void ScorecardDisplay::setScore(Participants& participants, const std::string& logoName) {
     setText("first", StringsStore::get("scorecardFirstServe"));
@@ -101,7 +113,8 @@ void ScorecardDisplay::setScore(Participants& participants, const std::string& l
     setText("breaks", StringsStore::get("scorecardBreakPointsConv"));
     // The continue child is gone once it became a button.
     if (auto tap = _art->getChildByPath("continueBtn/tap"))
-        if (auto* field = dynamic_cast<platform::TextField*>(tap.get())) field->setText(StringsStore::get("scorecardTap"));
+        if (auto* field = dynamic_cast<platform::TextField*>(tap.get()))
+            field->setText(StringsStore::get("scorecardTap"));
 
     if (!participants.player1 || !participants.player2) return;
     PlayerEntityWrapper* players[2] = {participants.player1.get(), participants.player2.get()};
@@ -135,10 +148,12 @@ void ScorecardDisplay::setScore(Participants& participants, const std::string& l
         setText(p + "fastest", fastest(scores[i]->fastestServe));
         setText(p + "winner", std::to_string(own.winners));
         setText(p + "won", std::to_string(own.serveWon() + other.serveLost()));
-        setText(p + "break", std::to_string(other.breakpointsLost()) + "/" + std::to_string(other.breakpointsExposed));
+        setText(p + "break",
+                std::to_string(other.breakpointsLost()) + "/" + std::to_string(other.breakpointsExposed));
     }
 
-    if (auto* logo = dynamic_cast<platform::MovieClip*>(child("logo").get())) logo->gotoAndStop(logoFrame(logoName));
+    if (auto* logo = dynamic_cast<platform::MovieClip*>(child("logo").get()))
+        logo->gotoAndStop(logoFrame(logoName));
 }
 
 }  // namespace lobwick::engine

@@ -11,7 +11,7 @@ namespace lobwick::engine {
 // The labelled standard button; `scale` is usually the horizontal scale of a placeholder in the
 // screen's art.
 class StandardButton : public BitmapButton {
-public:
+  public:
     explicit StandardButton(std::string label, double scale = 1);
 
     std::string label;

@@ -52,7 +52,8 @@ void StandardButtonMaker::setPosition(double x, double y) {
 }
 
 void StandardButtonMaker::setScale(double scale) {
-    for (const auto& art : {_up, _down, _disabled}) art->setScale(scale);
+    for (const auto& art : {_up, _down, _disabled})
+        art->setScale(scale);
 }
 
 }  // namespace lobwick::engine

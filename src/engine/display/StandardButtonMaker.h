@@ -10,7 +10,7 @@ namespace lobwick::engine {
 // The standard button art (StandardButtonUp, StandardButtonDown, StandardButtonGrey) with one label
 // written into all six label fields, shrunk a point at a time until it fits the first one.
 class StandardButtonMaker : public ButtonMaker {
-public:
+  public:
     explicit StandardButtonMaker(std::string label);
 
     std::string label;
@@ -21,7 +21,7 @@ public:
     void setPosition(double x, double y) override;
     void setScale(double scale) override;
 
-protected:
+  protected:
     virtual void init();
     virtual void updateText();
 

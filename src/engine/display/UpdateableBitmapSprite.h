@@ -6,7 +6,7 @@ namespace lobwick::engine {
 
 // A snapshot that can be taken again after its source changed (a text, a child's visibility).
 class UpdateableBitmapSprite : public BitmapSprite {
-public:
+  public:
     explicit UpdateableBitmapSprite(const platform::DisplayObjectPtr& source = nullptr, double scale = 1);
 
     // Kept alive for later redraws; change it, then call update.

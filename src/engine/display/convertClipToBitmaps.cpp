@@ -26,7 +26,8 @@ std::shared_ptr<BitmapFrames> bakeClipFrames(platform::MovieClip& clip, double f
     return std::make_shared<BitmapFrames>(std::move(kept), count / frameRate);
 }
 
-std::shared_ptr<BitmapFrames> convertClipToBitmaps(platform::MovieClip& clip, double frameRate, double scale) {
+std::shared_ptr<BitmapFrames> convertClipToBitmaps(platform::MovieClip& clip, double frameRate,
+                                                   double scale) {
     return bakeClipFrames(clip, frameRate, {scale, scale, false, {}});
 }
 

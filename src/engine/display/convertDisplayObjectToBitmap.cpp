@@ -16,11 +16,14 @@ int pictureSide(double extent, double scale) {
 }
 
 // The scaled edge that becomes the picture's top-left: the far edge when the axis is mirrored.
-double leadingEdge(double low, double high, double scale) { return scale < 0 ? high * scale : low * scale; }
+double leadingEdge(double low, double high, double scale) {
+    return scale < 0 ? high * scale : low * scale;
+}
 
 }  // namespace
 
-BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& source, double scaleX, double scaleY) {
+BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& source, double scaleX,
+                                         double scaleY) {
     const platform::Rectangle b = source.getBounds(&source);
     auto picture = platform::BitmapData::create(pictureSide(b.width, scaleX), pictureSide(b.height, scaleY));
     const double offsetX = leadingEdge(b.left(), b.right(), scaleX);

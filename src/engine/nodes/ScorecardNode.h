@@ -15,8 +15,9 @@ struct ScorecardNode : platform::ecs::Node<ScorecardNode> {
     Display* display = nullptr;
     MatchConfig* matchConfig = nullptr;
 
-    static constexpr auto fields = platform::ecs::fields(&ScorecardNode::scorecard, &ScorecardNode::participants,
-                                                         &ScorecardNode::display, &ScorecardNode::matchConfig);
+    static constexpr auto fields =
+        platform::ecs::fields(&ScorecardNode::scorecard, &ScorecardNode::participants,
+                              &ScorecardNode::display, &ScorecardNode::matchConfig);
 };
 
 }  // namespace lobwick::engine

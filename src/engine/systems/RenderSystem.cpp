@@ -22,7 +22,8 @@ RenderSystem::RenderSystem(platform::DisplayObjectContainer& container) : _conta
 
 void RenderSystem::addToEngine(platform::ecs::Engine& engine) {
     _nodes = &engine.getNodeList<RenderNode>();
-    for (RenderNode& n : *_nodes) addToDisplay(n);
+    for (RenderNode& n : *_nodes)
+        addToDisplay(n);
     _added = _nodes->nodeAdded.add([this](RenderNode& n) { addToDisplay(n); });
     _removed = _nodes->nodeRemoved.add([this](RenderNode& n) { removeFromDisplay(n); });
 }

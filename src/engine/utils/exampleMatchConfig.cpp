@@ -4,7 +4,8 @@ namespace lobwick::engine {
 
 namespace {
 
-std::shared_ptr<PlayerConfig> profile(const char* id, const char* shortName, const char* fullName, bool user) {
+std::shared_ptr<PlayerConfig> profile(const char* id, const char* shortName, const char* fullName,
+                                      bool user) {
     auto p = std::make_shared<PlayerConfig>();
     p->userControlled = user;
     p->id = id;

@@ -29,7 +29,8 @@ std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>>& cache() {
 bool validClassName(std::string_view n) {
     if (n.empty() || n.size() > 128) return false;
     for (char c : n)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
     return true;
 }
 
@@ -47,44 +48,63 @@ std::shared_ptr<const ArtNode> load(std::string_view className) {
     std::stringstream ss;
     ss << in.rdbuf();
     SvgParser::Result r = SvgParser::parse(ss.str());
-    for (const auto& e : r.errors) log::error(kLog, file.string() + ": " + e);
+    for (const auto& e : r.errors)
+        log::error(kLog, file.string() + ": " + e);
     if (!r.readable) return nullptr;
     return std::make_shared<const ArtNode>(std::move(r.root));
 }
 
-Matrix toMatrix(const ArtMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+Matrix toMatrix(const ArtMatrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 Gradient toGradient(const ArtGradient& g, double opacity) {
     std::vector<GradientStop> stops;
     stops.reserve(g.stops.size());
-    for (const auto& s : g.stops) stops.push_back({s.offset, s.color, s.opacity * opacity});
-    if (g.radial) return Gradient::radial(g.x1, g.y1, g.r, g.fx, g.fy, std::move(stops), SpreadMethod::Pad, toMatrix(g.matrix));
+    for (const auto& s : g.stops)
+        stops.push_back({s.offset, s.color, s.opacity * opacity});
+    if (g.radial)
+        return Gradient::radial(g.x1, g.y1, g.r, g.fx, g.fy, std::move(stops), SpreadMethod::Pad,
+                                toMatrix(g.matrix));
     return Gradient::linear(g.x1, g.y1, g.x2, g.y2, std::move(stops), SpreadMethod::Pad, toMatrix(g.matrix));
 }
 
 void draw(Graphics& gfx, const ArtDrawing& d) {
     using Op = PathCommand::Op;
-    const CapsStyle caps = d.cap == ArtLineCap::Butt ? CapsStyle::None
+    const CapsStyle caps = d.cap == ArtLineCap::Butt    ? CapsStyle::None
                            : d.cap == ArtLineCap::Round ? CapsStyle::Round
-                                                         : CapsStyle::Square;
-    const JointStyle joints = d.join == ArtLineJoin::Miter ? JointStyle::Miter
+                                                        : CapsStyle::Square;
+    const JointStyle joints = d.join == ArtLineJoin::Miter   ? JointStyle::Miter
                               : d.join == ArtLineJoin::Round ? JointStyle::Round
-                                                              : JointStyle::Bevel;
+                                                             : JointStyle::Bevel;
     if (d.stroke.kind == ArtPaint::Kind::None) {
         gfx.lineStyle(0);
     } else {
         gfx.lineStyle(d.strokeWidth, d.stroke.color, d.stroke.opacity, caps, joints, d.miterLimit);
-        if (d.stroke.kind == ArtPaint::Kind::Gradient) gfx.lineGradientStyle(toGradient(d.stroke.gradient, d.stroke.opacity));
+        if (d.stroke.kind == ArtPaint::Kind::Gradient)
+            gfx.lineGradientStyle(toGradient(d.stroke.gradient, d.stroke.opacity));
     }
-    if (d.fill.kind == ArtPaint::Kind::Solid) gfx.beginFill(d.fill.color, d.fill.opacity);
-    else if (d.fill.kind == ArtPaint::Kind::Gradient) gfx.beginGradientFill(toGradient(d.fill.gradient, d.fill.opacity));
+    if (d.fill.kind == ArtPaint::Kind::Solid)
+        gfx.beginFill(d.fill.color, d.fill.opacity);
+    else if (d.fill.kind == ArtPaint::Kind::Gradient)
+        gfx.beginGradientFill(toGradient(d.fill.gradient, d.fill.opacity));
     for (const auto& c : d.path) {
         switch (c.op) {
-            case Op::Move: gfx.moveTo(c.p[0], c.p[1]); break;
-            case Op::Line: gfx.lineTo(c.p[0], c.p[1]); break;
-            case Op::Quad: gfx.curveTo(c.p[0], c.p[1], c.p[2], c.p[3]); break;
-            case Op::Cubic: gfx.cubicCurveTo(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5]); break;
-            case Op::Close: gfx.closePath(); break;
+            case Op::Move:
+                gfx.moveTo(c.p[0], c.p[1]);
+                break;
+            case Op::Line:
+                gfx.lineTo(c.p[0], c.p[1]);
+                break;
+            case Op::Quad:
+                gfx.curveTo(c.p[0], c.p[1], c.p[2], c.p[3]);
+                break;
+            case Op::Cubic:
+                gfx.cubicCurveTo(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5]);
+                break;
+            case Op::Close:
+                gfx.closePath();
+                break;
         }
     }
     gfx.endFill();
@@ -136,7 +156,9 @@ std::shared_ptr<const ArtNode> ArtLibrary::parsed(std::string_view className) {
     return it->second;
 }
 
-bool ArtLibrary::has(std::string_view className) { return parsed(className) != nullptr; }
+bool ArtLibrary::has(std::string_view className) {
+    return parsed(className) != nullptr;
+}
 
 DisplayObjectPtr ArtLibrary::create(std::string_view className) {
     auto node = parsed(className);
@@ -160,26 +182,32 @@ DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
     switch (n.kind) {
         case ArtNode::Kind::Sprite: {
             auto s = std::make_shared<Sprite>();
-            for (const auto& c : n.children) s->addChild(build(c));
+            for (const auto& c : n.children)
+                s->addChild(build(c));
             obj = s;
             break;
         }
         case ArtNode::Kind::Shape: {
             auto s = std::make_shared<Shape>();
-            for (const auto& d : n.drawings) draw(s->graphics(), d);
+            for (const auto& d : n.drawings)
+                draw(s->graphics(), d);
             obj = s;
             break;
         }
-        case ArtNode::Kind::Text: obj = buildText(n.text); break;
+        case ArtNode::Kind::Text:
+            obj = buildText(n.text);
+            break;
         case ArtNode::Kind::Clip: {
             auto clip = std::make_shared<MovieClip>();
             clip->setFrameRate(n.fps);
             for (const auto& f : n.frames) {
                 std::vector<DisplayObjectPtr> children;
                 children.reserve(f.children.size());
-                for (const auto& c : f.children) children.push_back(build(c));
+                for (const auto& c : f.children)
+                    children.push_back(build(c));
                 // A held frame repeats the same objects, which keep their state across it.
-                for (int k = 0; k < f.hold; ++k) clip->addFrame(children, k == 0 ? f.label : std::string());
+                for (int k = 0; k < f.hold; ++k)
+                    clip->addFrame(children, k == 0 ? f.label : std::string());
             }
             obj = clip;
             break;
@@ -205,6 +233,8 @@ std::shared_ptr<TextField> ArtLibrary::textField(DisplayObjectContainer& parent,
     return stand;
 }
 
-void ArtLibrary::clearCache() { cache().clear(); }
+void ArtLibrary::clearCache() {
+    cache().clear();
+}
 
 }  // namespace lobwick::platform

@@ -15,7 +15,7 @@ struct ArtNode;
 // build's package directory included). Each class is parsed once; every create() builds a new tree.
 // Main thread only.
 class ArtLibrary {
-public:
+  public:
     static bool has(std::string_view className);
     // A fresh display object; a missing or unreadable class is logged and comes back as a placeholder.
     static DisplayObjectPtr create(std::string_view className);

@@ -25,7 +25,7 @@ struct ArtMatrix {
 
     // (A * B)(p) = A(B(p)): B is applied first.
     ArtMatrix operator*(const ArtMatrix& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     double mapX(double x, double y) const { return a * x + c * y + tx; }
@@ -43,8 +43,8 @@ struct PathCommand {
 };
 
 struct ArtGradientStop {
-    double offset = 0;         // 0..1
-    std::uint32_t color = 0;   // 0xRRGGBB
+    double offset = 0;        // 0..1
+    std::uint32_t color = 0;  // 0xRRGGBB
     double opacity = 1;
 };
 
@@ -101,14 +101,14 @@ struct ArtFrame {
 struct ArtNode {
     enum class Kind { Sprite, Shape, Text, Clip };
     Kind kind = Kind::Sprite;
-    std::string name;     // empty for plain drawing
-    ArtMatrix matrix;     // place in the parent
+    std::string name;  // empty for plain drawing
+    ArtMatrix matrix;  // place in the parent
     double alpha = 1;
-    std::vector<ArtNode> children;      // Sprite
-    std::vector<ArtDrawing> drawings;   // Shape
-    ArtText text;                       // Text
-    std::vector<ArtFrame> frames;       // Clip
-    double fps = 30;                    // Clip
+    std::vector<ArtNode> children;     // Sprite
+    std::vector<ArtDrawing> drawings;  // Shape
+    ArtText text;                      // Text
+    std::vector<ArtFrame> frames;      // Clip
+    double fps = 30;                   // Clip
 };
 
 }  // namespace lobwick::platform

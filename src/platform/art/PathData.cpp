@@ -23,11 +23,12 @@ PathCommand cmd(Op op, double a = 0, double b = 0, double c = 0, double d = 0, d
 }
 
 class Scanner {
-public:
+  public:
     explicit Scanner(std::string_view s) : _s(s) {}
 
     void skipSpace() {
-        while (_i < _s.size() && std::isspace(static_cast<unsigned char>(_s[_i]))) ++_i;
+        while (_i < _s.size() && std::isspace(static_cast<unsigned char>(_s[_i])))
+            ++_i;
     }
     void skipSeparator() {
         skipSpace();
@@ -71,7 +72,7 @@ public:
     }
     std::size_t pos() const { return _i; }
 
-private:
+  private:
     std::string_view _s;
     std::size_t _i = 0;
 };
@@ -110,8 +111,8 @@ double cubicAt(double p0, double p1, double p2, double p3, double t) {
 
 }  // namespace
 
-void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, double ry, double xAxisRotation,
-               bool largeArc, bool sweep, double x, double y) {
+void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, double ry,
+               double xAxisRotation, bool largeArc, bool sweep, double x, double y) {
     // Endpoint to centre parameterisation (SVG implementation notes, F.6.5).
     if (x0 == x && y0 == y) return;
     rx = std::abs(rx), ry = std::abs(ry);
@@ -168,9 +169,9 @@ void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, d
 
 std::string parse(std::string_view d, std::vector<PathCommand>& out) {
     Scanner sc(d);
-    double cx = 0, cy = 0;          // current point
-    double sx = 0, sy = 0;          // sub-path start
-    double lcx = 0, lcy = 0;        // last control point, for S and T
+    double cx = 0, cy = 0;    // current point
+    double sx = 0, sy = 0;    // sub-path start
+    double lcx = 0, lcy = 0;  // last control point, for S and T
     char last = 0;
     char op = 0;
     bool started = false;
@@ -226,7 +227,8 @@ std::string parse(std::string_view d, std::vector<PathCommand>& out) {
                 break;
             case 'C':
                 if (!nums(6)) return bad();
-                out.push_back(cmd(Op::Cubic, ox + v[0], oy + v[1], ox + v[2], oy + v[3], ox + v[4], oy + v[5]));
+                out.push_back(
+                    cmd(Op::Cubic, ox + v[0], oy + v[1], ox + v[2], oy + v[3], ox + v[4], oy + v[5]));
                 lcx = ox + v[2], lcy = oy + v[3];
                 cx = ox + v[4], cy = oy + v[5];
                 break;
@@ -264,7 +266,8 @@ std::string parse(std::string_view d, std::vector<PathCommand>& out) {
                 cx = ex, cy = ey;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         last = up == 'M' ? 'M' : op;
     }
@@ -337,15 +340,18 @@ Bounds bounds(const std::vector<PathCommand>& path) {
                 int n;
                 cubicExtrema(cx, c.p[0], c.p[2], c.p[4], ts, n);
                 for (int i = 0; i < n; ++i)
-                    extend(b, cubicAt(cx, c.p[0], c.p[2], c.p[4], ts[i]), cubicAt(cy, c.p[1], c.p[3], c.p[5], ts[i]));
+                    extend(b, cubicAt(cx, c.p[0], c.p[2], c.p[4], ts[i]),
+                           cubicAt(cy, c.p[1], c.p[3], c.p[5], ts[i]));
                 cubicExtrema(cy, c.p[1], c.p[3], c.p[5], ts, n);
                 for (int i = 0; i < n; ++i)
-                    extend(b, cubicAt(cx, c.p[0], c.p[2], c.p[4], ts[i]), cubicAt(cy, c.p[1], c.p[3], c.p[5], ts[i]));
+                    extend(b, cubicAt(cx, c.p[0], c.p[2], c.p[4], ts[i]),
+                           cubicAt(cy, c.p[1], c.p[3], c.p[5], ts[i]));
                 extend(b, c.p[4], c.p[5]);
                 cx = c.p[4], cy = c.p[5];
                 break;
             }
-            case Op::Close: break;
+            case Op::Close:
+                break;
         }
     }
     return b;

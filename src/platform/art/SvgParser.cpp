@@ -48,8 +48,10 @@ struct RawGradient {
 };
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -64,7 +66,8 @@ std::optional<double> toNumber(std::string_view s, bool percent = false) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double v = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
     return v * scale;
 }
 
@@ -73,7 +76,8 @@ std::vector<double> numberList(std::string_view s, bool& ok) {
     ok = true;
     std::size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == ',')) ++i;
+        while (i < s.size() && (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == ','))
+            ++i;
         if (i >= s.size()) break;
         std::size_t j = i;
         if (s[j] == '+') ++j;
@@ -91,11 +95,11 @@ std::vector<double> numberList(std::string_view s, bool& ok) {
 
 const std::map<std::string, std::uint32_t, std::less<>>& namedColors() {
     static const std::map<std::string, std::uint32_t, std::less<>> names = {
-        {"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000},   {"lime", 0x00FF00},
-        {"green", 0x008000}, {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF},
+        {"black", 0x000000}, {"white", 0xFFFFFF},   {"red", 0xFF0000},     {"lime", 0x00FF00},
+        {"green", 0x008000}, {"blue", 0x0000FF},    {"yellow", 0xFFFF00},  {"cyan", 0x00FFFF},
         {"aqua", 0x00FFFF},  {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF}, {"gray", 0x808080},
-        {"grey", 0x808080},  {"silver", 0xC0C0C0}, {"maroon", 0x800000}, {"olive", 0x808000},
-        {"navy", 0x000080},  {"purple", 0x800080}, {"teal", 0x008080},  {"orange", 0xFFA500},
+        {"grey", 0x808080},  {"silver", 0xC0C0C0},  {"maroon", 0x800000},  {"olive", 0x808000},
+        {"navy", 0x000080},  {"purple", 0x800080},  {"teal", 0x008080},    {"orange", 0xFFA500},
     };
     return names;
 }
@@ -132,7 +136,8 @@ std::optional<std::uint32_t> toColor(std::string_view s) {
         return out;
     }
     std::string lower(s);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     auto it = namedColors().find(lower);
     if (it != namedColors().end()) return it->second;
     return std::nullopt;
@@ -154,9 +159,9 @@ std::string collapseSpace(std::string_view s) {
 }
 
 const std::set<std::string, std::less<>> kStyleAttrs = {
-    "fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit",
-    "opacity", "fill-opacity", "stroke-opacity", "font-family", "font-size", "font-weight",
-    "transform", "id", "data-name"};
+    "fill",      "stroke",       "stroke-width",   "stroke-linecap", "stroke-linejoin", "stroke-miterlimit",
+    "opacity",   "fill-opacity", "stroke-opacity", "font-family",    "font-size",       "font-weight",
+    "transform", "id",           "data-name"};
 
 const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kGeometryAttrs = {
     {"svg", {"xmlns", "viewBox", "width", "height", "version", "data-timeline", "data-fps"}},
@@ -172,7 +177,7 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kGe
 };
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view text) : _text(text) {}
 
     SvgParser::Result run() {
@@ -182,16 +187,20 @@ public:
         unsigned flags = pugi::parse_default | pugi::parse_doctype;
         pugi::xml_parse_result pr = doc.load_buffer(_text.data(), _text.size(), flags, pugi::encoding_utf8);
         if (!pr) {
-            error(static_cast<std::ptrdiff_t>(pr.offset), std::string("not well-formed XML: ") + pr.description());
+            error(static_cast<std::ptrdiff_t>(pr.offset),
+                  std::string("not well-formed XML: ") + pr.description());
             result.errors = std::move(_errors);
             return result;
         }
         pugi::xml_node svg;
         for (pugi::xml_node n : doc.children()) {
-            if (n.type() == pugi::node_doctype) error(n, "DOCTYPE declarations are not allowed");
+            if (n.type() == pugi::node_doctype)
+                error(n, "DOCTYPE declarations are not allowed");
             else if (n.type() == pugi::node_element) {
-                if (svg) error(n, "more than one root element");
-                else svg = n;
+                if (svg)
+                    error(n, "more than one root element");
+                else
+                    svg = n;
             }
         }
         if (!svg || std::string_view(svg.name()) != "svg") {
@@ -219,10 +228,11 @@ public:
         return result;
     }
 
-private:
+  private:
     std::size_t lineOf(std::ptrdiff_t offset) const {
         if (offset < 0) return 1;
-        auto end = _text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(_text.size()));
+        auto end =
+            _text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(_text.size()));
         return 1 + static_cast<std::size_t>(std::count(_text.begin(), end, '\n'));
     }
     void error(std::ptrdiff_t offset, const std::string& msg) {
@@ -290,20 +300,29 @@ private:
         if (el.attribute("fill-opacity")) s.fillOpacity = opacity(el, "fill-opacity");
         if (el.attribute("stroke-opacity")) s.strokeOpacity = opacity(el, "stroke-opacity");
         if (el.attribute("stroke-width")) s.strokeWidth = std::max(0.0, number(el, "stroke-width", 1));
-        if (el.attribute("stroke-miterlimit")) s.miterLimit = std::max(1.0, number(el, "stroke-miterlimit", 4));
+        if (el.attribute("stroke-miterlimit"))
+            s.miterLimit = std::max(1.0, number(el, "stroke-miterlimit", 4));
         if (auto a = el.attribute("stroke-linecap")) {
             std::string_view v = a.value();
-            if (v == "butt") s.cap = ArtLineCap::Butt;
-            else if (v == "round") s.cap = ArtLineCap::Round;
-            else if (v == "square") s.cap = ArtLineCap::Square;
-            else error(el, "unsupported stroke-linecap '" + std::string(v) + "'");
+            if (v == "butt")
+                s.cap = ArtLineCap::Butt;
+            else if (v == "round")
+                s.cap = ArtLineCap::Round;
+            else if (v == "square")
+                s.cap = ArtLineCap::Square;
+            else
+                error(el, "unsupported stroke-linecap '" + std::string(v) + "'");
         }
         if (auto a = el.attribute("stroke-linejoin")) {
             std::string_view v = a.value();
-            if (v == "miter") s.join = ArtLineJoin::Miter;
-            else if (v == "round") s.join = ArtLineJoin::Round;
-            else if (v == "bevel") s.join = ArtLineJoin::Bevel;
-            else error(el, "unsupported stroke-linejoin '" + std::string(v) + "'");
+            if (v == "miter")
+                s.join = ArtLineJoin::Miter;
+            else if (v == "round")
+                s.join = ArtLineJoin::Round;
+            else if (v == "bevel")
+                s.join = ArtLineJoin::Bevel;
+            else
+                error(el, "unsupported stroke-linejoin '" + std::string(v) + "'");
         }
         if (auto a = el.attribute("font-family")) {
             std::string fam;
@@ -314,10 +333,14 @@ private:
         if (el.attribute("font-size")) s.fontSize = std::max(0.0, number(el, "font-size", 16));
         if (auto a = el.attribute("font-weight")) {
             std::string_view v = a.value();
-            if (v == "bold" || v == "bolder") s.bold = true;
-            else if (v == "normal" || v == "lighter") s.bold = false;
-            else if (auto w = toNumber(v); w && *w >= 100 && *w <= 900) s.bold = *w >= 600;
-            else error(el, "unsupported font-weight '" + std::string(v) + "'");
+            if (v == "bold" || v == "bolder")
+                s.bold = true;
+            else if (v == "normal" || v == "lighter")
+                s.bold = false;
+            else if (auto w = toNumber(v); w && *w >= 100 && *w <= 900)
+                s.bold = *w >= 600;
+            else
+                error(el, "unsupported font-weight '" + std::string(v) + "'");
         }
         return s;
     }
@@ -329,7 +352,8 @@ private:
         std::string_view s = a.value();
         std::size_t i = 0;
         while (true) {
-            while (i < s.size() && (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == ',')) ++i;
+            while (i < s.size() && (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == ','))
+                ++i;
             if (i >= s.size()) break;
             std::size_t open = s.find('(', i), close = s.find(')', i);
             if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
@@ -342,15 +366,23 @@ private:
             std::size_t n = v.size();
             ArtMatrix t;
             bool good = ok;
-            if (fn == "matrix" && n == 6) t = {v[0], v[1], v[2], v[3], v[4], v[5]};
-            else if (fn == "translate" && (n == 1 || n == 2)) t = ArtMatrix::translate(v[0], n == 2 ? v[1] : 0);
-            else if (fn == "scale" && (n == 1 || n == 2)) t = ArtMatrix::scale(v[0], n == 2 ? v[1] : v[0]);
-            else if (fn == "rotate" && n == 1) t = ArtMatrix::rotate(v[0]);
+            if (fn == "matrix" && n == 6)
+                t = {v[0], v[1], v[2], v[3], v[4], v[5]};
+            else if (fn == "translate" && (n == 1 || n == 2))
+                t = ArtMatrix::translate(v[0], n == 2 ? v[1] : 0);
+            else if (fn == "scale" && (n == 1 || n == 2))
+                t = ArtMatrix::scale(v[0], n == 2 ? v[1] : v[0]);
+            else if (fn == "rotate" && n == 1)
+                t = ArtMatrix::rotate(v[0]);
             else if (fn == "rotate" && n == 3)
-                t = ArtMatrix::translate(v[1], v[2]) * ArtMatrix::rotate(v[0]) * ArtMatrix::translate(-v[1], -v[2]);
-            else if (fn == "skewX" && n == 1) t = {1, 0, std::tan(v[0] * std::numbers::pi / 180), 1, 0, 0};
-            else if (fn == "skewY" && n == 1) t = {1, std::tan(v[0] * std::numbers::pi / 180), 0, 1, 0, 0};
-            else good = false;
+                t = ArtMatrix::translate(v[1], v[2]) * ArtMatrix::rotate(v[0]) *
+                    ArtMatrix::translate(-v[1], -v[2]);
+            else if (fn == "skewX" && n == 1)
+                t = {1, 0, std::tan(v[0] * std::numbers::pi / 180), 1, 0, 0};
+            else if (fn == "skewY" && n == 1)
+                t = {1, std::tan(v[0] * std::numbers::pi / 180), 0, 1, 0, 0};
+            else
+                good = false;
             if (!good) {
                 error(el, "bad transform '" + std::string(s) + "'");
                 return ArtMatrix{};
@@ -366,7 +398,8 @@ private:
             if (n.type() != pugi::node_element) continue;
             if (std::string_view(n.name()) != "defs") continue;
             for (pugi::xml_attribute a : n.attributes())
-                if (std::string_view(a.name()) != "id") error(n, "unsupported attribute '" + std::string(a.name()) + "'");
+                if (std::string_view(a.name()) != "id")
+                    error(n, "unsupported attribute '" + std::string(a.name()) + "'");
             for (pugi::xml_node g : n.children()) {
                 if (g.type() != pugi::node_element) continue;
                 std::string_view gn = g.name();
@@ -397,8 +430,10 @@ private:
         rg.radial = radial;
         if (auto u = g.attribute("gradientUnits")) {
             std::string_view v = u.value();
-            if (v == "userSpaceOnUse") rg.userSpace = true;
-            else if (v != "objectBoundingBox") error(g, "unsupported gradientUnits '" + std::string(v) + "'");
+            if (v == "userSpaceOnUse")
+                rg.userSpace = true;
+            else if (v != "objectBoundingBox")
+                error(g, "unsupported gradientUnits '" + std::string(v) + "'");
         }
         if (auto sp = g.attribute("spreadMethod"); sp && std::string_view(sp.value()) != "pad")
             error(g, "only spreadMethod=\"pad\" is supported");
@@ -443,8 +478,10 @@ private:
             st.offset = std::max(last, std::clamp(number(s, "offset", 0, true), 0.0, 1.0));
             last = st.offset;
             if (auto c = s.attribute("stop-color")) {
-                if (auto col = toColor(c.value())) st.color = *col;
-                else error(s, "bad stop-color '" + std::string(c.value()) + "'");
+                if (auto col = toColor(c.value()))
+                    st.color = *col;
+                else
+                    error(s, "bad stop-color '" + std::string(c.value()) + "'");
             }
             st.opacity = opacity(s, "stop-opacity");
             rg.stops.push_back(st);
@@ -475,7 +512,8 @@ private:
             if (!rg.userSpace) {
                 auto b = pathdata::bounds(path);
                 if (b.width() <= 0 || b.height() <= 0) return ArtPaint{};  // no box to map onto
-                g.matrix = ArtMatrix::translate(b.minX, b.minY) * ArtMatrix::scale(b.width(), b.height()) * g.matrix;
+                g.matrix =
+                    ArtMatrix::translate(b.minX, b.minY) * ArtMatrix::scale(b.width(), b.height()) * g.matrix;
             }
             p.kind = ArtPaint::Kind::Gradient;
         }
@@ -539,10 +577,12 @@ private:
     void parseChildren(pugi::xml_node parent, const Style& style, const ArtMatrix& acc, double alpha,
                        std::vector<ArtNode>& out) {
         for (pugi::xml_node c : parent.children()) {
-            if (c.type() == pugi::node_element) parseElement(c, style, acc, alpha, out);
+            if (c.type() == pugi::node_element)
+                parseElement(c, style, acc, alpha, out);
             else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
                 if (!trim(c.value()).empty()) error(c.parent(), "stray text");
-            } else if (c.type() == pugi::node_pi) error(parent, "processing instructions are not allowed");
+            } else if (c.type() == pugi::node_pi)
+                error(parent, "processing instructions are not allowed");
         }
     }
 
@@ -550,7 +590,8 @@ private:
                       std::vector<ArtNode>& out) {
         std::string_view tag = el.name();
         if (tag == "defs") {
-            if (el.parent().parent().type() != pugi::node_document) error(el, "<defs> must be a child of <svg>");
+            if (el.parent().parent().type() != pugi::node_document)
+                error(el, "<defs> must be a child of <svg>");
             return;
         }
         if (!kGeometryAttrs.count(tag) || tag == "svg") {
@@ -601,7 +642,8 @@ private:
         }
 
         for (pugi::xml_node c : el.children())
-            if (c.type() == pugi::node_element || !trim(c.value()).empty()) error(el, "shapes have no content");
+            if (c.type() == pugi::node_element || !trim(c.value()).empty())
+                error(el, "shapes have no content");
         auto path = geometry(el);
         if (!path) return;
         if (named) {
@@ -646,20 +688,28 @@ private:
         t.fontFamily = s.fontFamily;
         t.fontSize = s.fontSize;
         t.bold = s.bold;
-        if (s.fill.kind == PaintSpec::Kind::Color) t.color = s.fill.color;
-        else if (el.attribute("fill")) error(el, "a text field's fill must be a plain colour");
+        if (s.fill.kind == PaintSpec::Kind::Color)
+            t.color = s.fill.color;
+        else if (el.attribute("fill"))
+            error(el, "a text field's fill must be a plain colour");
         if (auto al = el.attribute("data-align")) {
             std::string_view v = al.value();
-            if (v == "left") t.align = TextAlign::Left;
-            else if (v == "center") t.align = TextAlign::Center;
-            else if (v == "right") t.align = TextAlign::Right;
-            else error(el, "data-align must be left, center or right");
+            if (v == "left")
+                t.align = TextAlign::Left;
+            else if (v == "center")
+                t.align = TextAlign::Center;
+            else if (v == "right")
+                t.align = TextAlign::Right;
+            else
+                error(el, "data-align must be left, center or right");
         }
         t.multiline = isTrue(el, "data-multiline");
         std::string content;
         for (pugi::xml_node c : el.children()) {
-            if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) content += c.value();
-            else if (c.type() == pugi::node_element) error(c, "text fields hold plain text only");
+            if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+                content += c.value();
+            else if (c.type() == pugi::node_element)
+                error(c, "text fields hold plain text only");
         }
         t.text = collapseSpace(content);
         out.push_back(std::move(node));
@@ -668,14 +718,17 @@ private:
     void parseTimeline(pugi::xml_node el, const Style& s, ArtNode& clip) {
         if (el.attribute("data-fps")) {
             double fps = number(el, "data-fps", 30);
-            if (fps > 0) clip.fps = fps;
-            else error(el, "data-fps must be above 0");
+            if (fps > 0)
+                clip.fps = fps;
+            else
+                error(el, "data-fps must be above 0");
         }
         int expected = 1;
         std::set<std::string> labels;
         for (pugi::xml_node f : el.children()) {
             if (f.type() != pugi::node_element) {
-                if ((f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata) && !trim(f.value()).empty())
+                if ((f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata) &&
+                    !trim(f.value()).empty())
                     error(el, "stray text");
                 continue;
             }
@@ -695,8 +748,10 @@ private:
             ArtFrame frame;
             if (f.attribute("data-hold")) {
                 auto h = toNumber(f.attribute("data-hold").value());
-                if (!h || *h < 1 || *h != std::floor(*h) || *h > 100000) error(f, "data-hold must be a whole number from 1");
-                else frame.hold = static_cast<int>(*h);
+                if (!h || *h < 1 || *h != std::floor(*h) || *h > 100000)
+                    error(f, "data-hold must be a whole number from 1");
+                else
+                    frame.hold = static_cast<int>(*h);
             }
             frame.label = f.attribute("data-label").value();
             if (!frame.label.empty() && !labels.insert(frame.label).second)
@@ -716,6 +771,8 @@ private:
 
 }  // namespace
 
-SvgParser::Result SvgParser::parse(std::string_view svgText) { return Parser(svgText).run(); }
+SvgParser::Result SvgParser::parse(std::string_view svgText) {
+    return Parser(svgText).run();
+}
 
 }  // namespace lobwick::platform

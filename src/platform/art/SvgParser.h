@@ -13,7 +13,7 @@ namespace lobwick::platform {
 // Unnamed groups are flattened into their named parent; runs of unnamed shapes become one Shape node.
 // A text field's box has its top-left corner at the text element's x, y.
 class SvgParser {
-public:
+  public:
     struct Result {
         ArtNode root;
         std::vector<std::string> errors;

@@ -19,10 +19,14 @@ LogState& state() {
 }
 const char* levelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -40,7 +44,8 @@ void write(LogLevel level, std::string_view category, std::string_view message) 
                          category.data(), static_cast<int>(message.size()), message.data());
         sinks = s.sinks;
     }
-    for (auto& [id, sink] : sinks) sink(level, category, message);
+    for (auto& [id, sink] : sinks)
+        sink(level, category, message);
 }
 
 void setStderrLevel(LogLevel level) {
@@ -68,7 +73,9 @@ LogCapture::LogCapture()
           _lines.push_back({l, std::string(c), std::string(m)});
       })) {}
 
-LogCapture::~LogCapture() { log::removeSink(_id); }
+LogCapture::~LogCapture() {
+    log::removeSink(_id);
+}
 
 bool LogCapture::contains(std::string_view text, LogLevel level) const {
     for (auto& l : _lines)

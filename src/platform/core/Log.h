@@ -15,10 +15,18 @@ namespace log {
 using Sink = std::function<void(LogLevel, std::string_view category, std::string_view message)>;
 
 void write(LogLevel level, std::string_view category, std::string_view message);
-inline void debug(std::string_view c, std::string_view m) { write(LogLevel::Debug, c, m); }
-inline void info(std::string_view c, std::string_view m) { write(LogLevel::Info, c, m); }
-inline void warning(std::string_view c, std::string_view m) { write(LogLevel::Warning, c, m); }
-inline void error(std::string_view c, std::string_view m) { write(LogLevel::Error, c, m); }
+inline void debug(std::string_view c, std::string_view m) {
+    write(LogLevel::Debug, c, m);
+}
+inline void info(std::string_view c, std::string_view m) {
+    write(LogLevel::Info, c, m);
+}
+inline void warning(std::string_view c, std::string_view m) {
+    write(LogLevel::Warning, c, m);
+}
+inline void error(std::string_view c, std::string_view m) {
+    write(LogLevel::Error, c, m);
+}
 
 // Lowest level written to stderr (Info by default; Warning in tests keeps output short).
 void setStderrLevel(LogLevel level);
@@ -31,7 +39,7 @@ void removeSink(int id);
 
 // Collects log lines for the life of a scope (tests).
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string category;
@@ -48,7 +56,7 @@ public:
     std::size_t count(LogLevel level) const;
     void clear() { _lines.clear(); }
 
-private:
+  private:
     std::vector<Line> _lines;
     int _id;
 };

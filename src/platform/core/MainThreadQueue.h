@@ -9,7 +9,7 @@ namespace lobwick::platform {
 // Work handed to the main loop: completions of the network, native extensions and the audio
 // thread. post() may be called from any thread; drain() runs on the main thread, between frames.
 class MainThreadQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     void post(Task task) {
@@ -45,7 +45,7 @@ public:
         return q;
     }
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<Task> _tasks;
 };

@@ -24,8 +24,8 @@ void Bitmap::renderContent(RenderContext& ctx) const {
         cairo_set_matrix(cr, &m);
     }
     if (plain) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    Renderer::paintSurface(ctx, _data->surface(), _data->width(), _data->height(), _smoothing || ctx.smoothing,
-                           ctx.alpha);
+    Renderer::paintSurface(ctx, _data->surface(), _data->width(), _data->height(),
+                           _smoothing || ctx.smoothing, ctx.alpha);
     cairo_restore(cr);
 }
 

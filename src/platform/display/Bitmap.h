@@ -12,7 +12,7 @@ enum class PixelSnapping { Never, Always, Auto };
 // Shows a picture with its top-left at the origin. Auto snapping puts an unscaled, unrotated
 // picture on whole pixels; Always snaps the position whatever the transform.
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::Auto,
                     bool smoothing = false)
         : _data(std::move(data)), _snapping(snapping), _smoothing(smoothing) {}
@@ -28,7 +28,7 @@ public:
     void renderContent(RenderContext& ctx) const override;
     bool rendersWithAlpha() const override { return true; }
 
-private:
+  private:
     std::shared_ptr<BitmapData> _data;
     PixelSnapping _snapping;
     bool _smoothing;

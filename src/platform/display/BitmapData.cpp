@@ -80,7 +80,9 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fillColor)
 }
 
 BitmapData::BitmapData(cairo_surface_t* adopted)
-    : _surface(adopted), _width(cairo_image_surface_get_width(adopted)), _height(cairo_image_surface_get_height(adopted)) {
+    : _surface(adopted),
+      _width(cairo_image_surface_get_width(adopted)),
+      _height(cairo_image_surface_get_height(adopted)) {
     ++liveBuffers;
 }
 
@@ -115,7 +117,8 @@ void BitmapData::markDirty() {
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
     cairo_surface_flush(_surface);
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
     return unpremultiply(row[x]);
 }
 
@@ -140,7 +143,8 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     cairo_surface_mark_dirty(_surface);
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest, bool mergeAlpha) {
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest,
+                            bool mergeAlpha) {
     if (!_surface || !source._surface) return;
     Span s = clipTo(sourceRect, source._width, source._height);
     if (s.empty()) return;
@@ -172,8 +176,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
                     source.data() + static_cast<std::ptrdiff_t>(s.y0 + y) * source.stride() + s.x0 * 4,
                     static_cast<std::size_t>(w) * 4);
     for (int y = 0; y < h; ++y)
-        std::memcpy(data() + static_cast<std::ptrdiff_t>(dy + y) * stride() + dx * 4, &rows[static_cast<std::size_t>(y) * w],
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(data() + static_cast<std::ptrdiff_t>(dy + y) * stride() + dx * 4,
+                    &rows[static_cast<std::size_t>(y) * w], static_cast<std::size_t>(w) * 4);
     cairo_surface_mark_dirty(_surface);
 }
 
@@ -189,7 +193,8 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     cairo_surface_flush(_surface);
     for (int y = s.y0; y < s.y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
-        for (int x = s.x0; x < s.x1; ++x) row[x] = premultiply(ct.apply(unpremultiply(row[x])));
+        for (int x = s.x0; x < s.x1; ++x)
+            row[x] = premultiply(ct.apply(unpremultiply(row[x])));
     }
     cairo_surface_mark_dirty(_surface);
 }
@@ -233,15 +238,17 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTran
         src = copy.get();
     }
     // A non-owning handle: the Bitmap only lives for this call.
-    auto bitmap = std::make_shared<Bitmap>(std::shared_ptr<BitmapData>(std::shared_ptr<BitmapData>{}, const_cast<BitmapData*>(src)),
-                                           PixelSnapping::Never, smoothing);
+    auto bitmap = std::make_shared<Bitmap>(
+        std::shared_ptr<BitmapData>(std::shared_ptr<BitmapData>{}, const_cast<BitmapData*>(src)),
+        PixelSnapping::Never, smoothing);
     draw(*bitmap, m, ct, quality, smoothing);
 }
 
 BitmapData::CompareResult BitmapData::compare(const BitmapData& other) const {
     if (_width != other._width) return CompareResult::DifferentWidth;
     if (_height != other._height) return CompareResult::DifferentHeight;
-    if (!_surface || !other._surface) return _surface == other._surface ? CompareResult::Equal : CompareResult::DifferentPixels;
+    if (!_surface || !other._surface)
+        return _surface == other._surface ? CompareResult::Equal : CompareResult::DifferentPixels;
     cairo_surface_flush(_surface);
     cairo_surface_flush(other._surface);
     for (int y = 0; y < _height; ++y)
@@ -293,7 +300,8 @@ cairo_surface_t* toArgb(cairo_surface_t* s) {
 std::shared_ptr<BitmapData> BitmapData::decodePng(const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        log::error("BitmapData", "cannot read PNG " + path + ": " + cairo_status_to_string(cairo_surface_status(s)));
+        log::error("BitmapData",
+                   "cannot read PNG " + path + ": " + cairo_status_to_string(cairo_surface_status(s)));
         cairo_surface_destroy(s);
         return nullptr;
     }
@@ -304,7 +312,8 @@ std::shared_ptr<BitmapData> BitmapData::decodePng(const unsigned char* bytes, st
     ReadCursor cur{bytes, size};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &cur);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        log::error("BitmapData", std::string("cannot decode PNG: ") + cairo_status_to_string(cairo_surface_status(s)));
+        log::error("BitmapData",
+                   std::string("cannot decode PNG: ") + cairo_status_to_string(cairo_surface_status(s)));
         cairo_surface_destroy(s);
         return nullptr;
     }

@@ -21,7 +21,7 @@ class DisplayObject;
 // A picture: ARGB32 premultiplied in a Cairo image surface, 8 bits per channel, created fully
 // transparent. Pixel values passed in and out are unpremultiplied 0xAARRGGBB.
 class BitmapData {
-public:
+  public:
     enum class CompareResult { Equal, DifferentWidth, DifferentHeight, DifferentPixels };
 
     // Sizes below 1 are taken as 1.
@@ -46,12 +46,14 @@ public:
     // Replaces the pixels of the rectangle (no blending).
     void fillRect(const Rectangle& r, std::uint32_t argb);
     // Copies a rectangle of `source` to `dest`; with mergeAlpha it is composited over instead.
-    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest, bool mergeAlpha = false);
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest,
+                    bool mergeAlpha = false);
     // Moves the content by whole pixels; uncovered pixels keep their old values.
     void scroll(int dx, int dy);
     void colorTransform(const Rectangle& r, const ColorTransform& ct);
     // Filters a rectangle of `source` into this picture at `dest` (source may be this picture).
-    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest, const BitmapFilter& filter);
+    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest,
+                     const BitmapFilter& filter);
 
     // Draws an object through `m` (its own transform, alpha and colour transform are left out), or a
     // picture. Vector content is rasterised at `quality`; `smoothing` smooths scaled pictures.
@@ -84,7 +86,7 @@ public:
     // Pixel buffers alive right now, for leak tests.
     static std::size_t liveCount();
 
-private:
+  private:
     explicit BitmapData(cairo_surface_t* adopted);
 
     cairo_surface_t* _surface = nullptr;

@@ -6,7 +6,7 @@ namespace lobwick::platform {
 
 // A filter over premultiplied ARGB32 pixels, in place.
 class BitmapFilter {
-public:
+  public:
     virtual ~BitmapFilter() = default;
     // How far the filter can spread content beyond its source, in pixels each side.
     virtual int paddingX() const { return 0; }

@@ -15,17 +15,22 @@ void boxLine(std::uint8_t* p, int n, int step, int r, std::vector<std::uint32_t>
     std::uint32_t sum[4] = {0, 0, 0, 0};
     auto px = [&](int i) { return p + static_cast<std::ptrdiff_t>(i) * step; };
     for (int i = 0; i <= r && i < n; ++i)
-        for (int k = 0; k < 4; ++k) sum[k] += px(i)[k];
+        for (int k = 0; k < 4; ++k)
+            sum[k] += px(i)[k];
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < 4; ++k) tmp[static_cast<std::size_t>(i) * 4 + k] = (sum[k] + div / 2) / div;
+        for (int k = 0; k < 4; ++k)
+            tmp[static_cast<std::size_t>(i) * 4 + k] = (sum[k] + div / 2) / div;
         const int add = i + r + 1, sub = i - r;
         if (add < n)
-            for (int k = 0; k < 4; ++k) sum[k] += px(add)[k];
+            for (int k = 0; k < 4; ++k)
+                sum[k] += px(add)[k];
         if (sub >= 0)
-            for (int k = 0; k < 4; ++k) sum[k] -= px(sub)[k];
+            for (int k = 0; k < 4; ++k)
+                sum[k] -= px(sub)[k];
     }
     for (int i = 0; i < n; ++i)
-        for (int k = 0; k < 4; ++k) px(i)[k] = static_cast<std::uint8_t>(tmp[static_cast<std::size_t>(i) * 4 + k]);
+        for (int k = 0; k < 4; ++k)
+            px(i)[k] = static_cast<std::uint8_t>(tmp[static_cast<std::size_t>(i) * 4 + k]);
 }
 
 }  // namespace
@@ -48,9 +53,11 @@ void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) co
     std::vector<std::uint32_t> tmp;
     for (int pass = 0; pass < quality; ++pass) {
         if (rx > 0)
-            for (int y = 0; y < height; ++y) boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, tmp);
+            for (int y = 0; y < height; ++y)
+                boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, tmp);
         if (ry > 0)
-            for (int x = 0; x < width; ++x) boxLine(data + static_cast<std::ptrdiff_t>(x) * 4, height, stride, ry, tmp);
+            for (int x = 0; x < width; ++x)
+                boxLine(data + static_cast<std::ptrdiff_t>(x) * 4, height, stride, ry, tmp);
     }
 }
 

@@ -7,7 +7,7 @@ namespace lobwick::platform {
 // Box blur repeated `quality` times. Each pass averages a pixel with round(blur / 2) neighbours on
 // either side; outside the picture counts as transparent.
 class BlurFilter final : public BitmapFilter {
-public:
+  public:
     explicit BlurFilter(double blurX = 4, double blurY = 4, int quality = 1)
         : blurX(blurX), blurY(blurY), quality(quality) {}
 

@@ -6,8 +6,7 @@
 
 namespace lobwick::platform {
 
-ColorMatrixFilter::ColorMatrixFilter()
-    : matrix{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0} {}
+ColorMatrixFilter::ColorMatrixFilter() : matrix{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0} {}
 
 void ColorMatrixFilter::apply(std::uint8_t* data, int width, int height, int stride) const {
     const auto& m = matrix;

@@ -26,7 +26,8 @@ Stage* DisplayObject::stage() const {
 
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* o = this;
-    while (o->_parent) o = o->_parent;
+    while (o->_parent)
+        o = o->_parent;
     return o;
 }
 
@@ -44,8 +45,12 @@ void DisplayObject::setRotation(double degrees) {
 
 Matrix DisplayObject::matrix() const {
     if (_skewX == 0 && _skewY == 0) return {_scaleX, 0, 0, _scaleY, _x, _y};
-    return {_scaleX * std::cos(_skewY), _scaleX * std::sin(_skewY), -_scaleY * std::sin(_skewX),
-            _scaleY * std::cos(_skewX), _x, _y};
+    return {_scaleX * std::cos(_skewY),
+            _scaleX * std::sin(_skewY),
+            -_scaleY * std::sin(_skewX),
+            _scaleY * std::cos(_skewX),
+            _x,
+            _y};
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -64,7 +69,8 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
-    for (const DisplayObject* p = _parent; p; p = p->_parent) m.concat(p->matrix());
+    for (const DisplayObject* p = _parent; p; p = p->_parent)
+        m.concat(p->matrix());
     return m;
 }
 

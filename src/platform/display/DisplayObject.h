@@ -10,8 +10,8 @@
 #include "platform/display/ColorTransform.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Matrix.h"
-#include "platform/math/Rectangle.h"
 #include "platform/display/RenderContext.h"
+#include "platform/math/Rectangle.h"
 
 namespace lobwick::platform {
 
@@ -23,7 +23,7 @@ using DisplayObjectPtr = std::shared_ptr<class DisplayObject>;
 // A node of the display tree. Owned by std::shared_ptr (a container owns its children); the parent
 // is a plain pointer. Create with std::make_shared so events can keep their path alive.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -115,11 +115,11 @@ public:
     ContentCache* contentCache() const { return _cache.get(); }
     void setContentCache(std::unique_ptr<ContentCache> c) const;
 
-protected:
+  protected:
     // Call when own content changed (for objects using the default contentVersion).
     void invalidateContent() { ++_contentVersion; }
 
-private:
+  private:
     friend class DisplayObjectContainer;
 
     std::string _name;

@@ -44,7 +44,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 void DisplayObjectContainer::removeChildren() {
     auto old = std::move(_children);
     _children.clear();
-    for (auto& c : old) c->_parent = nullptr;
+    for (auto& c : old)
+        c->_parent = nullptr;
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {

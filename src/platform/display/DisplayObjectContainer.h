@@ -9,7 +9,7 @@ namespace lobwick::platform {
 
 // An object with children, drawn back (index 0) to front.
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     ~DisplayObjectContainer() override;
 
     // Adding a child that has a parent takes it from that parent first. Indices are clamped.
@@ -44,11 +44,11 @@ public:
     bool isInteractive() const override { return true; }
     DisplayObject* findTarget(Point local) override;
 
-protected:
+  protected:
     // Replaces the child list in one go (timelines).
     void replaceChildren(std::vector<DisplayObjectPtr> next);
 
-private:
+  private:
     std::vector<DisplayObjectPtr> _children;
     bool _mouseChildren = true;
 };

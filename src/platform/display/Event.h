@@ -11,7 +11,7 @@ enum class EventPhase { None, Capturing, AtTarget, Bubbling };
 // An event travelling through the display tree: capture from the stage down to the target's parent,
 // the target itself, then (when it bubbles) back up to the stage.
 class Event {
-public:
+  public:
     static constexpr const char* enterFrame = "enterFrame";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
@@ -43,7 +43,7 @@ public:
         return dynamic_cast<T*>(this);
     }
 
-private:
+  private:
     friend class EventDispatcher;
     friend class DisplayObject;
 

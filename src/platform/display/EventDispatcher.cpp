@@ -31,10 +31,12 @@ struct EventDispatcher::Table final : detail::SignalStateBase {
 EventDispatcher::EventDispatcher() : _table(std::make_shared<Table>()) {}
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& e : _table->entries) e->removed = true;
+    for (auto& e : _table->entries)
+        e->removed = true;
 }
 
-Connection EventDispatcher::addEventListener(std::string type, Listener listener, bool useCapture, int priority) {
+Connection EventDispatcher::addEventListener(std::string type, Listener listener, bool useCapture,
+                                             int priority) {
     auto e = std::make_shared<Table::Entry>();
     e->id = _table->nextId++;
     e->type = std::move(type);
@@ -62,12 +64,14 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& e : _table->entries) e->removed = true;
+    for (auto& e : _table->entries)
+        e->removed = true;
     _table->entries.clear();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::any_of(_table->entries.begin(), _table->entries.end(), [type](auto& e) { return e->type == type; });
+    return std::any_of(_table->entries.begin(), _table->entries.end(),
+                       [type](auto& e) { return e->type == type; });
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

@@ -16,7 +16,7 @@ namespace lobwick::platform {
 // dispatch is not called afterwards. addEventListener returns a Connection (usable with
 // ScopedConnection and ConnectionSet) that removes the listener.
 class EventDispatcher {
-public:
+  public:
     using Listener = std::function<void(Event&)>;
 
     EventDispatcher();
@@ -24,7 +24,8 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    Connection addEventListener(std::string type, Listener listener, bool useCapture = false, int priority = 0);
+    Connection addEventListener(std::string type, Listener listener, bool useCapture = false,
+                                int priority = 0);
     bool removeEventListener(Connection& c);
     void removeEventListeners(std::string_view type);
     void removeAllEventListeners();
@@ -34,13 +35,13 @@ public:
     // listener prevented the default.
     virtual bool dispatchEvent(Event& event);
 
-protected:
+  protected:
     // Runs this object's listeners of the event's phase (capture listeners in the capture phase,
     // the others at the target and while bubbling).
     void invokeListeners(Event& event, EventPhase phase);
     static void setTarget(Event& e, EventDispatcher* t) { e._target = t; }
 
-private:
+  private:
     struct Table;
     std::shared_ptr<Table> _table;
 };

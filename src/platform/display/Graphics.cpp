@@ -14,25 +14,36 @@ constexpr double gradientHalfSpan = 819.2;
 
 cairo_antialias_t antialiasFor(Quality q) {
     switch (q) {
-    case Quality::Low: return CAIRO_ANTIALIAS_NONE;
-    case Quality::Medium: return CAIRO_ANTIALIAS_FAST;
-    case Quality::High: return CAIRO_ANTIALIAS_GOOD;
-    case Quality::Best: return CAIRO_ANTIALIAS_BEST;
+        case Quality::Low:
+            return CAIRO_ANTIALIAS_NONE;
+        case Quality::Medium:
+            return CAIRO_ANTIALIAS_FAST;
+        case Quality::High:
+            return CAIRO_ANTIALIAS_GOOD;
+        case Quality::Best:
+            return CAIRO_ANTIALIAS_BEST;
     }
     return CAIRO_ANTIALIAS_DEFAULT;
 }
 
 cairo_pattern_t* makePattern(const Gradient& g) {
-    cairo_pattern_t* p = g.type == GradientType::Linear ? cairo_pattern_create_linear(g.x1, g.y1, g.x2, g.y2)
-                                                        : cairo_pattern_create_radial(g.fx, g.fy, 0, g.cx, g.cy, g.r);
+    cairo_pattern_t* p = g.type == GradientType::Linear
+                             ? cairo_pattern_create_linear(g.x1, g.y1, g.x2, g.y2)
+                             : cairo_pattern_create_radial(g.fx, g.fy, 0, g.cx, g.cy, g.r);
     for (const auto& s : g.stops)
         cairo_pattern_add_color_stop_rgba(p, std::clamp(s.offset, 0.0, 1.0), ((s.color >> 16) & 0xFF) / 255.0,
                                           ((s.color >> 8) & 0xFF) / 255.0, (s.color & 0xFF) / 255.0,
                                           std::clamp(s.alpha, 0.0, 1.0));
     switch (g.spread) {
-    case SpreadMethod::Pad: cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD); break;
-    case SpreadMethod::Reflect: cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT); break;
-    case SpreadMethod::Repeat: cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT); break;
+        case SpreadMethod::Pad:
+            cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+            break;
+        case SpreadMethod::Reflect:
+            cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+            break;
+        case SpreadMethod::Repeat:
+            cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+            break;
     }
     const Matrix inv = g.matrix.inverted();
     cairo_matrix_t cm{inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty};
@@ -41,8 +52,8 @@ cairo_pattern_t* makePattern(const Gradient& g) {
 }
 
 void setSolid(cairo_t* cr, std::uint32_t color, double alpha) {
-    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
-                          std::clamp(alpha, 0.0, 1.0));
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                          (color & 0xFF) / 255.0, std::clamp(alpha, 0.0, 1.0));
 }
 
 // Extremes of one coordinate of a cubic on [0, 1].
@@ -81,8 +92,8 @@ Gradient Gradient::linear(double x1, double y1, double x2, double y2, std::vecto
     return g;
 }
 
-Gradient Gradient::radial(double cx, double cy, double r, double fx, double fy, std::vector<GradientStop> stops,
-                          SpreadMethod spread, const Matrix& m) {
+Gradient Gradient::radial(double cx, double cy, double r, double fx, double fy,
+                          std::vector<GradientStop> stops, SpreadMethod spread, const Matrix& m) {
     Gradient g;
     g.type = GradientType::Radial;
     g.cx = cx, g.cy = cy, g.r = r, g.fx = fx, g.fy = fy;
@@ -93,11 +104,12 @@ Gradient Gradient::radial(double cx, double cy, double r, double fx, double fy, 
 }
 
 Gradient Gradient::fromRatios(GradientType type, const std::vector<std::uint32_t>& colors,
-                              const std::vector<double>& alphas, const std::vector<double>& ratios, const Matrix& box,
-                              SpreadMethod spread, double focalPointRatio) {
+                              const std::vector<double>& alphas, const std::vector<double>& ratios,
+                              const Matrix& box, SpreadMethod spread, double focalPointRatio) {
     std::vector<GradientStop> stops;
     const std::size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
-    for (std::size_t i = 0; i < n; ++i) stops.push_back({ratios[i] / 255.0, colors[i], alphas[i]});
+    for (std::size_t i = 0; i < n; ++i)
+        stops.push_back({ratios[i] / 255.0, colors[i], alphas[i]});
     if (type == GradientType::Linear)
         return linear(-gradientHalfSpan, 0, gradientHalfSpan, 0, std::move(stops), spread, box);
     const double f = std::clamp(focalPointRatio, -1.0, 1.0) * gradientHalfSpan;
@@ -189,7 +201,8 @@ void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, doub
     _penX = x, _penY = y;
 }
 
-void Graphics::arcTo(double rx, double ry, double rotationDegrees, bool largeArc, bool sweep, double x, double y) {
+void Graphics::arcTo(double rx, double ry, double rotationDegrees, bool largeArc, bool sweep, double x,
+                     double y) {
     ensureStarted();
     const double x1 = _penX, y1 = _penY;
     if (x1 == x && y1 == y) return;
@@ -213,7 +226,9 @@ void Graphics::arcTo(double rx, double ry, double rotationDegrees, bool largeArc
     if (largeArc == sweep) coef = -coef;
     const double cxp = coef * rx * yp / ry, cyp = -coef * ry * xp / rx;
     const double cx = cp * cxp - sp * cyp + (x1 + x) / 2, cy = sp * cxp + cp * cyp + (y1 + y) / 2;
-    auto angle = [](double ux, double uy, double vx, double vy) { return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy); };
+    auto angle = [](double ux, double uy, double vx, double vy) {
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
     const double t1 = angle(1, 0, (xp - cxp) / rx, (yp - cyp) / ry);
     double dt = angle((xp - cxp) / rx, (yp - cyp) / ry, (-xp - cxp) / rx, (-yp - cyp) / ry);
     if (!sweep && dt > 0) dt -= 2 * std::numbers::pi;
@@ -316,29 +331,35 @@ Rectangle Graphics::bounds() const {
     };
     for (const Op& op : _ops) {
         switch (op.kind) {
-        case OpKind::Fill: filling = true; break;
-        case OpKind::EndFill: filling = false; break;
-        case OpKind::Line: half = _lines[static_cast<std::size_t>(op.style)].width / 2; break;
-        case OpKind::Move:
-            px = sx = op.v[0];
-            py = sy = op.v[1];
-            break;
-        case OpKind::LineTo:
-            add(px, py, op.v[0], op.v[1]);
-            px = op.v[0], py = op.v[1];
-            break;
-        case OpKind::Cubic: {
-            double lo = inf, hi = -inf, lo2 = inf, hi2 = -inf;
-            cubicExtremes(px, op.v[0], op.v[2], op.v[4], lo, hi);
-            cubicExtremes(py, op.v[1], op.v[3], op.v[5], lo2, hi2);
-            add(lo, lo2, hi, hi2);
-            px = op.v[4], py = op.v[5];
-            break;
-        }
-        case OpKind::Close:
-            add(px, py, sx, sy);
-            px = sx, py = sy;
-            break;
+            case OpKind::Fill:
+                filling = true;
+                break;
+            case OpKind::EndFill:
+                filling = false;
+                break;
+            case OpKind::Line:
+                half = _lines[static_cast<std::size_t>(op.style)].width / 2;
+                break;
+            case OpKind::Move:
+                px = sx = op.v[0];
+                py = sy = op.v[1];
+                break;
+            case OpKind::LineTo:
+                add(px, py, op.v[0], op.v[1]);
+                px = op.v[0], py = op.v[1];
+                break;
+            case OpKind::Cubic: {
+                double lo = inf, hi = -inf, lo2 = inf, hi2 = -inf;
+                cubicExtremes(px, op.v[0], op.v[2], op.v[4], lo, hi);
+                cubicExtremes(py, op.v[1], op.v[3], op.v[5], lo2, hi2);
+                add(lo, lo2, hi, hi2);
+                px = op.v[4], py = op.v[5];
+                break;
+            }
+            case OpKind::Close:
+                add(px, py, sx, sy);
+                px = sx, py = sy;
+                break;
         }
     }
     _bounds = (l <= r && t <= b) ? Rectangle{l, t, r - l, b - t} : Rectangle{};
@@ -363,11 +384,20 @@ void Graphics::render(cairo_t* cr, Quality quality) const {
         cairo_new_path(cr);
         for (const Op* op : path) {
             switch (op->kind) {
-            case OpKind::Move: cairo_move_to(cr, op->v[0], op->v[1]); break;
-            case OpKind::LineTo: cairo_line_to(cr, op->v[0], op->v[1]); break;
-            case OpKind::Cubic: cairo_curve_to(cr, op->v[0], op->v[1], op->v[2], op->v[3], op->v[4], op->v[5]); break;
-            case OpKind::Close: cairo_close_path(cr); break;
-            default: break;
+                case OpKind::Move:
+                    cairo_move_to(cr, op->v[0], op->v[1]);
+                    break;
+                case OpKind::LineTo:
+                    cairo_line_to(cr, op->v[0], op->v[1]);
+                    break;
+                case OpKind::Cubic:
+                    cairo_curve_to(cr, op->v[0], op->v[1], op->v[2], op->v[3], op->v[4], op->v[5]);
+                    break;
+                case OpKind::Close:
+                    cairo_close_path(cr);
+                    break;
+                default:
+                    break;
             }
         }
     };
@@ -400,7 +430,8 @@ void Graphics::render(cairo_t* cr, Quality quality) const {
     auto paint = [&] {
         if (fill && hasDrawing(fillPath)) {
             build(fillPath);
-            cairo_set_fill_rule(cr, fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cairo_set_fill_rule(
+                cr, fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
             if (fill->kind == FillStyle::Gradient) {
                 cairo_pattern_t* p = makePattern(fill->gradient);
                 cairo_set_source(cr, p);
@@ -411,7 +442,8 @@ void Graphics::render(cairo_t* cr, Quality quality) const {
             cairo_fill(cr);
         }
         keepStroke();
-        for (auto& [path, ls] : strokes) stroke(path, *ls);
+        for (auto& [path, ls] : strokes)
+            stroke(path, *ls);
         strokes.clear();
         fillPath.clear();
     };
@@ -423,39 +455,39 @@ void Graphics::render(cairo_t* cr, Quality quality) const {
 
     for (const Op& op : _ops) {
         switch (op.kind) {
-        case OpKind::Fill:
-            paint();
-            fill = &_fills[static_cast<std::size_t>(op.style)];
-            restartAtPen(strokePath);
-            break;
-        case OpKind::EndFill:
-            paint();
-            fill = nullptr;
-            restartAtPen(strokePath);
-            break;
-        case OpKind::Line:
-            keepStroke();
-            if (!fill) paint();
-            line = &_lines[static_cast<std::size_t>(op.style)];
-            restartAtPen(strokePath);
-            break;
-        case OpKind::Move:
-            px = sx = op.v[0], py = sy = op.v[1];
-            fillPath.push_back(&op);
-            strokePath.push_back(&op);
-            break;
-        case OpKind::LineTo:
-        case OpKind::Cubic:
-            px = op.kind == OpKind::LineTo ? op.v[0] : op.v[4];
-            py = op.kind == OpKind::LineTo ? op.v[1] : op.v[5];
-            fillPath.push_back(&op);
-            strokePath.push_back(&op);
-            break;
-        case OpKind::Close:
-            px = sx, py = sy;
-            fillPath.push_back(&op);
-            strokePath.push_back(&op);
-            break;
+            case OpKind::Fill:
+                paint();
+                fill = &_fills[static_cast<std::size_t>(op.style)];
+                restartAtPen(strokePath);
+                break;
+            case OpKind::EndFill:
+                paint();
+                fill = nullptr;
+                restartAtPen(strokePath);
+                break;
+            case OpKind::Line:
+                keepStroke();
+                if (!fill) paint();
+                line = &_lines[static_cast<std::size_t>(op.style)];
+                restartAtPen(strokePath);
+                break;
+            case OpKind::Move:
+                px = sx = op.v[0], py = sy = op.v[1];
+                fillPath.push_back(&op);
+                strokePath.push_back(&op);
+                break;
+            case OpKind::LineTo:
+            case OpKind::Cubic:
+                px = op.kind == OpKind::LineTo ? op.v[0] : op.v[4];
+                py = op.kind == OpKind::LineTo ? op.v[1] : op.v[5];
+                fillPath.push_back(&op);
+                strokePath.push_back(&op);
+                break;
+            case OpKind::Close:
+                px = sx, py = sy;
+                fillPath.push_back(&op);
+                strokePath.push_back(&op);
+                break;
         }
     }
     paint();

@@ -18,7 +18,7 @@ enum class JointStyle { Miter, Round, Bevel };
 enum class FillRule { NonZero, EvenOdd };
 
 struct GradientStop {
-    double offset;  // 0..1
+    double offset;        // 0..1
     std::uint32_t color;  // 0xRRGGBB
     double alpha = 1;
 };
@@ -35,20 +35,22 @@ struct Gradient {
 
     static Gradient linear(double x1, double y1, double x2, double y2, std::vector<GradientStop> stops,
                            SpreadMethod spread = SpreadMethod::Pad, const Matrix& m = {});
-    static Gradient radial(double cx, double cy, double r, double fx, double fy, std::vector<GradientStop> stops,
-                           SpreadMethod spread = SpreadMethod::Pad, const Matrix& m = {});
+    static Gradient radial(double cx, double cy, double r, double fx, double fy,
+                           std::vector<GradientStop> stops, SpreadMethod spread = SpreadMethod::Pad,
+                           const Matrix& m = {});
     // The gradient-box convention: colours along a 1638.4-unit span centred on the origin (ratios
     // 0..255), placed by `box`; the focal ratio (-1..1) moves a radial focus along its x axis.
     static Gradient fromRatios(GradientType type, const std::vector<std::uint32_t>& colors,
-                               const std::vector<double>& alphas, const std::vector<double>& ratios, const Matrix& box,
-                               SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);
+                               const std::vector<double>& alphas, const std::vector<double>& ratios,
+                               const Matrix& box, SpreadMethod spread = SpreadMethod::Pad,
+                               double focalPointRatio = 0);
 };
 
 // A recorded vector drawing, replayed on Cairo when the object is drawn into a picture or rasterised
 // for the stage. Fills are painted under the strokes drawn while they were open; open subpaths are
 // closed for filling. Drawing starts at the pen position (0, 0).
 class Graphics {
-public:
+  public:
     void beginFill(std::uint32_t color, double alpha = 1, FillRule rule = FillRule::NonZero);
     void beginGradientFill(const Gradient& gradient, FillRule rule = FillRule::NonZero);
     // A width of 0 or less draws no stroke.
@@ -63,7 +65,8 @@ public:
     void curveTo(double controlX, double controlY, double x, double y);
     void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
     // Elliptical arc from the pen to (x, y) with the endpoint parameters of SVG path data.
-    void arcTo(double rx, double ry, double xAxisRotationDegrees, bool largeArc, bool sweep, double x, double y);
+    void arcTo(double rx, double ry, double xAxisRotationDegrees, bool largeArc, bool sweep, double x,
+               double y);
     void closePath();
 
     void drawRect(double x, double y, double width, double height);
@@ -84,7 +87,7 @@ public:
     // Replays onto `cr` in its current user space.
     void render(cairo_t* cr, Quality quality) const;
 
-private:
+  private:
     struct FillStyle {
         enum Kind { None, Solid, Gradient } kind = None;
         std::uint32_t color = 0;

@@ -18,10 +18,11 @@ inline constexpr int back = 0x01000016;
 }  // namespace Keyboard
 
 class KeyboardEvent : public Event {
-public:
+  public:
     static constexpr const char* keyDown = "keyDown";
 
-    explicit KeyboardEvent(std::string type, int keyCode) : Event(std::move(type), true, true), keyCode(keyCode) {}
+    explicit KeyboardEvent(std::string type, int keyCode)
+        : Event(std::move(type), true, true), keyCode(keyCode) {}
 
     int keyCode;
 };

@@ -18,8 +18,12 @@ MouseState& state() {
 
 }  // namespace
 
-bool Mouse::supportsNativeCursor() { return state().supported; }
-void Mouse::setSupportsNativeCursor(bool on) { state().supported = on; }
+bool Mouse::supportsNativeCursor() {
+    return state().supported;
+}
+void Mouse::setSupportsNativeCursor(bool on) {
+    state().supported = on;
+}
 
 void Mouse::registerCursor(const std::string& name, MouseCursorData data) {
     if (name.empty() || name == autoCursor) return;
@@ -32,7 +36,9 @@ const MouseCursorData* Mouse::registeredCursor(std::string_view name) {
     return it == c.end() ? nullptr : &it->second;
 }
 
-const std::string& Mouse::cursor() { return state().current; }
+const std::string& Mouse::cursor() {
+    return state().current;
+}
 
 void Mouse::setCursor(const std::string& name) {
     MouseState& s = state();
@@ -42,7 +48,9 @@ void Mouse::setCursor(const std::string& name) {
     s.changed.dispatch(s.current);
 }
 
-Signal<const std::string&>& Mouse::cursorChanged() { return state().changed; }
+Signal<const std::string&>& Mouse::cursorChanged() {
+    return state().changed;
+}
 
 void Mouse::reset() {
     MouseState& s = state();

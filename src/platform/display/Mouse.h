@@ -20,7 +20,7 @@ struct MouseCursorData {
 // Native pointer cursors. A host that can show them turns supportsNativeCursor on and follows
 // cursorChanged; elsewhere the calls are kept but nothing is shown.
 class Mouse {
-public:
+  public:
     static constexpr const char* autoCursor = "auto";
 
     static bool supportsNativeCursor();

@@ -15,7 +15,8 @@ void MovieClip::addFrame(std::vector<DisplayObjectPtr> children, std::string lab
 
 std::string MovieClip::currentLabel() const {
     for (int f = _current; f >= 1 && f <= static_cast<int>(_frames.size()); --f)
-        if (!_frames[static_cast<std::size_t>(f - 1)].label.empty()) return _frames[static_cast<std::size_t>(f - 1)].label;
+        if (!_frames[static_cast<std::size_t>(f - 1)].label.empty())
+            return _frames[static_cast<std::size_t>(f - 1)].label;
     return {};
 }
 
@@ -80,7 +81,8 @@ void MovieClip::showFrame(int frame) {
     frame = std::clamp(frame, 1, totalFrames());
     std::unordered_set<const DisplayObject*> timeline;
     for (const auto& f : _frames)
-        for (const auto& c : f.children) timeline.insert(c.get());
+        for (const auto& c : f.children)
+            timeline.insert(c.get());
     const auto& wanted = _frames[static_cast<std::size_t>(frame - 1)].children;
     std::vector<DisplayObjectPtr> next;
     next.reserve(wanted.size() + children().size());

@@ -12,7 +12,7 @@ namespace lobwick::platform {
 // swaps the timeline's children at once (children added by code stay above them). A playing clip
 // advances at its own frame rate on the stage's frames and loops after its last frame.
 class MovieClip : public Sprite {
-public:
+  public:
     MovieClip();
 
     // Loader API: appends a frame. The same child object may appear in several frames and keeps its
@@ -45,7 +45,7 @@ public:
     // Moves the timeline on by `seconds` of stage time (called by the stage on every frame).
     void advance(double seconds);
 
-private:
+  private:
     struct Frame {
         std::vector<DisplayObjectPtr> children;
         std::string label;

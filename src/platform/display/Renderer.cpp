@@ -76,7 +76,8 @@ void drawCachedContent(const DisplayObject& o, const RenderContext& ctx) {
         const Rectangle r = linear.transformRect(o.contentBounds());
         if (r.isEmpty()) return;
         const int ox = static_cast<int>(std::floor(r.x)) - 1, oy = static_cast<int>(std::floor(r.y)) - 1;
-        const int w = static_cast<int>(std::ceil(r.right())) + 1 - ox, h = static_cast<int>(std::ceil(r.bottom())) + 1 - oy;
+        const int w = static_cast<int>(std::ceil(r.right())) + 1 - ox,
+                  h = static_cast<int>(std::ceil(r.bottom())) + 1 - oy;
         if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > 4096LL * 4096LL) {
             RenderContext direct = ctx;
             o.renderContent(direct);
@@ -99,7 +100,8 @@ void drawCachedContent(const DisplayObject& o, const RenderContext& ctx) {
     }
     cairo_save(ctx.cr);
     cairo_identity_matrix(ctx.cr);
-    cairo_set_source_surface(ctx.cr, cache->surface, std::round(m.tx) + cache->originX, std::round(m.ty) + cache->originY);
+    cairo_set_source_surface(ctx.cr, cache->surface, std::round(m.tx) + cache->originX,
+                             std::round(m.ty) + cache->originY);
     cairo_paint(ctx.cr);
     cairo_restore(ctx.cr);
 }
@@ -149,7 +151,8 @@ void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform c
     b = inflate(b, padX, padY).intersection(inflate(deviceClip(cr), padX, padY));
     if (b.isEmpty()) return;
     const int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
-    const int w = static_cast<int>(std::ceil(b.right())) - x0, h = static_cast<int>(std::ceil(b.bottom())) - y0;
+    const int w = static_cast<int>(std::ceil(b.right())) - x0,
+              h = static_cast<int>(std::ceil(b.bottom())) - y0;
     if (w <= 0 || h <= 0) return;
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* lcr = cairo_create(layer);
@@ -192,8 +195,8 @@ void Renderer::drawSource(const DisplayObject& o, const RenderContext& ctx, cons
     cairo_restore(ctx.cr);
 }
 
-void Renderer::paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height, bool smooth,
-                            double alpha) {
+void Renderer::paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,
+                            bool smooth, double alpha) {
     cairo_t* cr = ctx.cr;
     cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
     if (smooth) {

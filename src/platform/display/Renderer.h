@@ -11,7 +11,7 @@ namespace lobwick::platform {
 // Draws display trees with Cairo. Objects with a colour transform other than plain opacity, or with
 // filters, are drawn into a layer whose pixels are then transformed and filtered.
 class Renderer {
-public:
+  public:
     // Draws `object` with its own transform, visibility, opacity, colour transform and filters
     // under the context's current transform.
     static void drawObject(const DisplayObject& object, const RenderContext& ctx);
@@ -19,8 +19,8 @@ public:
     // are left out; `ct` (if any) takes the place of its colour transform.
     static void drawSource(const DisplayObject& object, const RenderContext& ctx, const ColorTransform* ct);
     // A picture at the origin of the current user space, clipped to its size.
-    static void paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height, bool smooth,
-                             double alpha);
+    static void paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,
+                             bool smooth, double alpha);
 };
 
 }  // namespace lobwick::platform

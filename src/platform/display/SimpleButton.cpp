@@ -2,7 +2,8 @@
 
 namespace lobwick::platform {
 
-SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitTest)
+SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down,
+                           DisplayObjectPtr hitTest)
     : _up(std::move(up)), _over(std::move(over)), _down(std::move(down)), _hit(std::move(hitTest)) {
     refresh();
 }
@@ -35,9 +36,15 @@ void SimpleButton::setState(State s) {
 
 void SimpleButton::refresh() {
     switch (_state) {
-    case State::Up: _shown = _up; break;
-    case State::Over: _shown = _over ? _over : _up; break;
-    case State::Down: _shown = _down ? _down : _up; break;
+        case State::Up:
+            _shown = _up;
+            break;
+        case State::Over:
+            _shown = _over ? _over : _up;
+            break;
+        case State::Down:
+            _shown = _down ? _down : _up;
+            break;
     }
 }
 

@@ -7,7 +7,7 @@ namespace lobwick::platform {
 // Shows its up, over or down state; presses land on its hit-test state's shape (which is never
 // drawn). A disabled button shows its up state and takes no pointer events.
 class SimpleButton : public DisplayObject {
-public:
+  public:
     enum class State { Up, Over, Down };
 
     explicit SimpleButton(DisplayObjectPtr up = nullptr, DisplayObjectPtr over = nullptr,
@@ -33,7 +33,7 @@ public:
     bool isInteractive() const override { return true; }
     DisplayObject* findTarget(Point local) override;
 
-private:
+  private:
     void refresh();
 
     DisplayObjectPtr _up, _over, _down, _hit;

@@ -7,7 +7,7 @@ namespace lobwick::platform {
 
 // A container with its own vector drawing beneath its children.
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Graphics& graphics() { return _graphics; }
     const Graphics& graphics() const { return _graphics; }
 
@@ -16,7 +16,7 @@ public:
     bool cachesContent() const override { return !_graphics.empty(); }
     std::uint64_t contentVersion() const override { return _graphics.version(); }
 
-private:
+  private:
     Graphics _graphics;
 };
 

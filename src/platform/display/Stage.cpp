@@ -61,7 +61,8 @@ void Stage::pointerMove(double x, double y) {
     if (over && over.get() != t && over != pressed) buttonOf(over.get())->setState(SimpleButton::State::Up);
     if (pressed) {
         // A pressed button shows its down state only while the pointer stays on it.
-        buttonOf(pressed.get())->setState(pressed.get() == t ? SimpleButton::State::Down : SimpleButton::State::Up);
+        buttonOf(pressed.get())
+            ->setState(pressed.get() == t ? SimpleButton::State::Down : SimpleButton::State::Up);
     } else if (auto* b = buttonOf(t)) {
         b->setState(SimpleButton::State::Over);
         _overButton = t->weak_from_this();
@@ -93,10 +94,13 @@ void Stage::advanceFrame(double seconds) {
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clips.push_back(clip);
         if (o->hasEventListener(Event::enterFrame)) listeners.push_back(o);
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
-            for (const auto& child : c->children()) walk(child);
+            for (const auto& child : c->children())
+                walk(child);
     };
-    for (const auto& child : children()) walk(child);
-    for (auto& clip : clips) clip->advance(seconds);
+    for (const auto& child : children())
+        walk(child);
+    for (auto& clip : clips)
+        clip->advance(seconds);
     Event stageFrame(Event::enterFrame);
     EventDispatcher::dispatchEvent(stageFrame);
     for (auto& o : listeners) {
@@ -111,14 +115,16 @@ void Stage::render(BitmapData& target) const {
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0, (_color & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0,
+                         (_color & 0xFF) / 255.0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     RenderContext ctx;
     ctx.cr = cr;
     ctx.quality = _quality;
     ctx.live = true;
-    for (const auto& child : children()) Renderer::drawObject(*child, ctx);
+    for (const auto& child : children())
+        Renderer::drawObject(*child, ctx);
     cairo_destroy(cr);
 }
 

@@ -8,11 +8,10 @@
 
 namespace lobwick::platform {
 
-
 // The root of the shown tree: its size and dpi are the device profile's. Hosts feed it pointer and
 // key input in stage pixels, call advanceFrame once per frame and render it.
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     Stage(int width = 1334, int height = 750, int dpi = 326);
 
     int stageWidth() const { return _width; }
@@ -44,8 +43,7 @@ public:
     void render(BitmapData& target) const;
     std::shared_ptr<BitmapData> snapshot() const;
 
-private:
-
+  private:
     int _width, _height, _dpi;
     Quality _quality = Quality::High;
     std::uint32_t _color = 0xFFFFFF;

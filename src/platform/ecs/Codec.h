@@ -16,7 +16,7 @@ class EngineCodec;
 // itself to every call, so a codec writes and reads nested values through it (writeValue,
 // readValue, readOverField).
 class Codec {
-public:
+  public:
     virtual ~Codec() = default;
 
     // The object's record, or nullopt to leave the object out.

@@ -25,7 +25,7 @@ inline std::vector<std::function<void()>>& poolEmptiers() {
 // Single-threaded, like the engine.
 template <class T>
 class ComponentPool {
-public:
+  public:
     static std::shared_ptr<T> get() {
         auto& p = pool();
         if (p.empty()) return std::make_shared<T>();
@@ -43,9 +43,9 @@ public:
     static void empty() { pool().clear(); }
     static std::size_t size() { return pool().size(); }
 
-private:
+  private:
     static std::vector<std::shared_ptr<T>>& pool() {
-        static std::vector<std::shared_ptr<T>>& p = [] () -> std::vector<std::shared_ptr<T>>& {
+        static std::vector<std::shared_ptr<T>>& p = []() -> std::vector<std::shared_ptr<T>>& {
             static std::vector<std::shared_ptr<T>> list;
             detail::poolEmptiers().push_back([] { list.clear(); });
             return list;
@@ -56,7 +56,8 @@ private:
 
 // Empties the pools of every type used so far (a world does it when disposed).
 inline void emptyComponentPools() {
-    for (auto& empty : detail::poolEmptiers()) empty();
+    for (auto& empty : detail::poolEmptiers())
+        empty();
 }
 
 }  // namespace lobwick::platform::ecs

@@ -10,8 +10,10 @@ Engine::Engine() = default;
 
 Engine::~Engine() {
     // Entities may outlive the engine through other owners; they must not call back into it.
-    for (auto& e : _entities) e->_engine = nullptr;
-    for (auto& e : _removedEntities) e->_engine = nullptr;
+    for (auto& e : _entities)
+        e->_engine = nullptr;
+    for (auto& e : _removedEntities)
+        e->_engine = nullptr;
 }
 
 Entity& Engine::addEntity(std::shared_ptr<Entity> entity) {
@@ -22,7 +24,8 @@ Entity& Engine::addEntity(std::shared_ptr<Entity> entity) {
     Entity& e = *entity;
     e._engine = this;
     _entities.push_back(std::move(entity));
-    for (auto& f : _families) f->offer(e);
+    for (auto& f : _families)
+        f->offer(e);
     return e;
 }
 
@@ -32,13 +35,15 @@ void Engine::removeEntity(Entity& entity) {
     if (it == _entities.end()) return;
     std::shared_ptr<Entity> keep = std::move(*it);
     _entities.erase(it);
-    for (auto& f : _families) f->withdraw(entity);
+    for (auto& f : _families)
+        f->withdraw(entity);
     entity._engine = nullptr;
     if (_updating) _removedEntities.push_back(std::move(keep));
 }
 
 void Engine::removeAllEntities() {
-    while (!_entities.empty()) removeEntity(*_entities.front());
+    while (!_entities.empty())
+        removeEntity(*_entities.front());
 }
 
 Entity* Engine::getEntityByName(std::string_view name) const {
@@ -66,7 +71,8 @@ void Engine::addSystemImpl(std::shared_ptr<System> system, int priority) {
 }
 
 void Engine::removeSystem(System& system) {
-    auto it = std::find_if(_systems.begin(), _systems.end(), [&](auto& s) { return s.system.get() == &system; });
+    auto it =
+        std::find_if(_systems.begin(), _systems.end(), [&](auto& s) { return s.system.get() == &system; });
     if (it == _systems.end()) return;
     const auto index = static_cast<std::size_t>(it - _systems.begin());
     std::shared_ptr<System> keep = std::move(it->system);
@@ -80,7 +86,8 @@ void Engine::removeSystem(System& system) {
 }
 
 void Engine::removeAllSystems() {
-    while (!_systems.empty()) removeSystem(*_systems.front().system);
+    while (!_systems.empty())
+        removeSystem(*_systems.front().system);
 }
 
 void Engine::update(double time) {

@@ -28,7 +28,7 @@ namespace lobwick::platform::ecs {
 // an update (systems, entities, components) is kept alive until the update ends, so a system may
 // go on using what it has just removed.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -63,7 +63,9 @@ public:
     }
     std::size_t numSystems() const { return _systems.size(); }
     // The system at a place in run order, or nullptr past the end.
-    System* systemAt(std::size_t index) const { return index < _systems.size() ? _systems[index].system.get() : nullptr; }
+    System* systemAt(std::size_t index) const {
+        return index < _systems.size() ? _systems[index].system.get() : nullptr;
+    }
 
     // The one family of shape N in this engine, made on first request with the entities that
     // are already complete, in entity order.
@@ -74,7 +76,8 @@ public:
         auto list = std::make_unique<NodeList<N>>();
         NodeList<N>& ref = *list;
         _families.push_back(std::move(list));
-        for (auto& e : _entities) ref.offer(*e);
+        for (auto& e : _entities)
+            ref.offer(*e);
         return ref;
     }
 
@@ -82,7 +85,7 @@ public:
     void update(double time);
     bool updating() const { return _updating; }
 
-private:
+  private:
     friend class Entity;
 
     struct SystemSlot {

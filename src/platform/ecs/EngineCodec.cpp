@@ -63,7 +63,8 @@ TypeInfo& EngineCodec::defineType(TypeId type, std::string qualifiedName, std::f
 }
 
 void EngineCodec::registerCodec(std::shared_ptr<Codec> codec, std::initializer_list<TypeId> types) {
-    for (TypeId t : types) entry(t).codec = codec;
+    for (TypeId t : types)
+        entry(t).codec = codec;
 }
 
 const TypeInfo* EngineCodec::findType(TypeId type) const {
@@ -156,7 +157,8 @@ bool EngineCodec::readOverJson(const json& root, Engine& engine) {
     for (const json& er : *ents) {
         if (!er.is_object()) continue;
         const json* nameJson = member(er, "name");
-        const std::string name = nameJson && nameJson->is_string() ? nameJson->get<std::string>() : std::string();
+        const std::string name =
+            nameJson && nameJson->is_string() ? nameJson->get<std::string>() : std::string();
         std::vector<const Built*> list;
         if (const json* ids = member(er, "components"); ids && ids->is_array()) {
             for (const json& id : *ids) {
@@ -168,14 +170,16 @@ bool EngineCodec::readOverJson(const json& root, Engine& engine) {
         if (Entity* entity = engine.getEntityByName(name)) {
             for (const Built* b : list) {
                 if (const AnyObject* live = entity->find(b->object.type)) {
-                    if (Codec* codec = codecFor(b->object.type)) codec->readOver(ObjectRef(*live), *b->record, *this);
+                    if (Codec* codec = codecFor(b->object.type))
+                        codec->readOver(ObjectRef(*live), *b->record, *this);
                 } else {
                     entity->add(b->object);
                 }
             }
         } else {
             auto fresh = std::make_shared<Entity>(name);
-            for (const Built* b : list) fresh->add(b->object);
+            for (const Built* b : list)
+                fresh->add(b->object);
             engine.addEntity(std::move(fresh));
         }
     }

@@ -40,7 +40,7 @@ class Engine;
 // unknown name becomes a new entity. Records of unknown types are skipped. Last,
 // decodingComplete is sent with the engine.
 class EngineCodec {
-public:
+  public:
     EngineCodec();
     ~EngineCodec();
     EngineCodec(const EngineCodec&) = delete;
@@ -104,7 +104,7 @@ public:
     static bool readBool(const nlohmann::json& record);
     static std::string readString(const nlohmann::json& record);
 
-private:
+  private:
     TypeInfo& entry(TypeId type);
 
     std::unordered_map<TypeId, std::unique_ptr<TypeInfo>> _types;

@@ -26,7 +26,7 @@ class Engine;
 // the end (componentAdded, the entity joins families again, at their end).
 // Membership in node families follows at once, also in the middle of an engine update.
 class Entity {
-public:
+  public:
     explicit Entity(std::string name = {});
     ~Entity();
     Entity(const Entity&) = delete;
@@ -85,7 +85,7 @@ public:
     Signal<Entity&, TypeId> componentAdded;
     Signal<Entity&, TypeId> componentRemoved;
 
-private:
+  private:
     friend class Engine;
 
     std::string _name;

@@ -12,7 +12,7 @@ class EngineCodec;
 
 // One reflected field of a type: how its value is written and read back by name.
 class FieldInfo {
-public:
+  public:
     explicit FieldInfo(std::string name) : _name(std::move(name)) {}
     virtual ~FieldInfo() = default;
 
@@ -30,7 +30,7 @@ public:
     // The object the field holds (by value or through a pointer), or an empty ref.
     virtual ObjectRef object(ObjectRef owner) const = 0;
 
-private:
+  private:
     std::string _name;
 };
 

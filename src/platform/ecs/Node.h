@@ -60,8 +60,8 @@ struct Shape {
 
     template <std::size_t... I>
     static constexpr auto requiredOf(std::index_sequence<I...>) {
-        return std::array<TypeId, sizeof...(I)>{
-            typeId<typename MemberTraits<std::tuple_element_t<I, decltype(Fields::members)>>::Component>()...};
+        return std::array<TypeId, sizeof...(I)>{typeId<
+            typename MemberTraits<std::tuple_element_t<I, decltype(Fields::members)>>::Component>()...};
     }
     static constexpr std::size_t count = std::tuple_size_v<decltype(Fields::members)>;
 

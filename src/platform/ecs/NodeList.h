@@ -17,7 +17,7 @@ namespace detail {
 
 // What the engine needs of a family whatever its node shape.
 class FamilyBase {
-public:
+  public:
     virtual ~FamilyBase() = default;
     virtual TypeId nodeType() const = 0;
     virtual bool needs(TypeId component) const = 0;
@@ -43,7 +43,7 @@ template <class N>
 class NodeList final : public detail::FamilyBase {
     using Shape = detail::Shape<N>;
 
-public:
+  public:
     class Iterator;
     struct Sentinel {};
 
@@ -80,7 +80,7 @@ public:
     Signal<N&> nodeRemoved;
 
     class Iterator {
-    public:
+      public:
         Iterator(const Iterator& o) : _list(o._list), _i(o._i) { ++_list->_walkers; }
         Iterator& operator=(const Iterator& o) {
             Iterator copy(o);
@@ -100,14 +100,15 @@ public:
         bool operator==(Sentinel) const { return _i >= _list->_slots.size(); }
         bool operator!=(Sentinel s) const { return !(*this == s); }
 
-    private:
+      private:
         friend class NodeList;
         Iterator(NodeList* list, std::size_t i) : _list(list), _i(i) {
             ++_list->_walkers;
             skip();
         }
         void skip() {
-            while (_i < _list->_slots.size() && !_list->_slots[_i]) ++_i;
+            while (_i < _list->_slots.size() && !_list->_slots[_i])
+                ++_i;
         }
         NodeList* _list;
         std::size_t _i;
@@ -145,7 +146,7 @@ public:
         endWalk();
     }
 
-private:
+  private:
     N* take() {
         if (!_free.empty()) {
             N* n = _free.back();
@@ -165,7 +166,7 @@ private:
     }
 
     decltype(Shape::required()) _required;
-    std::vector<N*> _slots;   // members in order; nullptr for one that left during a walk
+    std::vector<N*> _slots;  // members in order; nullptr for one that left during a walk
     std::vector<std::unique_ptr<N>> _store;
     std::vector<N*> _free;
     std::vector<N*> _leaving;  // left during a walk, recycled when the last walk ends

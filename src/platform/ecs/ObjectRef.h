@@ -11,7 +11,8 @@ struct ObjectRef {
 
     ObjectRef() = default;
     ObjectRef(TypeId t, void* o) : type(t), object(o) {}
-    ObjectRef(const AnyObject& a) : type(a.type), object(a.object.get()) {}  // NOLINT(google-explicit-constructor)
+    ObjectRef(const AnyObject& a)
+        : type(a.type), object(a.object.get()) {}  // NOLINT(google-explicit-constructor)
 
     template <class T>
     static ObjectRef of(T& o) {

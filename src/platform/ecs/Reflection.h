@@ -30,15 +30,15 @@ struct SharedPtrTraits<std::shared_ptr<U>> : std::true_type {
 // without one, as for display objects or signals) and read over in place.
 template <class Owner, class M>
 class MemberField final : public FieldInfo {
-    static_assert(!std::is_enum_v<M> && (!std::is_arithmetic_v<M> || std::is_same_v<M, bool> ||
-                                          std::is_same_v<M, int> || std::is_same_v<M, unsigned> ||
-                                          std::is_same_v<M, double>),
+    static_assert(!std::is_enum_v<M> &&
+                      (!std::is_arithmetic_v<M> || std::is_same_v<M, bool> || std::is_same_v<M, int> ||
+                       std::is_same_v<M, unsigned> || std::is_same_v<M, double>),
                   "reflected numbers are double, int or unsigned");
     static constexpr bool isNative = std::is_arithmetic_v<M> || std::is_same_v<M, std::string>;
     static constexpr bool isShared = SharedPtrTraits<M>::value;
     static constexpr bool isPointer = std::is_pointer_v<M>;
 
-public:
+  public:
     MemberField(std::string name, M Owner::*member) : FieldInfo(std::move(name)), _member(member) {}
 
     nlohmann::json write(ObjectRef owner, EngineCodec& codec) const override {
@@ -119,7 +119,7 @@ public:
         }
     }
 
-private:
+  private:
     M& value(ObjectRef owner) const { return static_cast<Owner*>(owner.object)->*_member; }
 
     M Owner::*_member;
@@ -136,7 +136,7 @@ private:
 // Declaring a type again starts its field list afresh.
 template <class T>
 class Reflection {
-public:
+  public:
     Reflection(EngineCodec& codec, std::string qualifiedName)
         : _info(codec.defineType(typeId<T>(), std::move(qualifiedName), makeCreate())) {
         _info.fields.clear();
@@ -148,7 +148,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     static std::function<AnyObject()> makeCreate() {
         if constexpr (std::is_default_constructible_v<T>)
             return [] { return AnyObject::of(std::make_shared<T>()); };

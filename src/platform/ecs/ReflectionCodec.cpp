@@ -23,7 +23,8 @@ std::optional<json> ReflectionCodec::write(ObjectRef object, EngineCodec& codec)
     const TypeInfo* info = codec.findType(object.type);
     if (!info || !object) return std::nullopt;
     json properties = json::object();
-    for (auto& f : info->fields) properties[f->name()] = f->write(object, codec);
+    for (auto& f : info->fields)
+        properties[f->name()] = f->write(object, codec);
     return json{{"type", info->name}, {"properties", std::move(properties)}};
 }
 

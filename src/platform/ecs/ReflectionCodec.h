@@ -11,7 +11,7 @@ namespace lobwick::platform::ecs {
 //             a non-empty one takes the record laid over it (FieldInfo::layOver), so nested objects
 //             keep their identity and an empty record never clears a live value.
 class ReflectionCodec : public Codec {
-public:
+  public:
     std::optional<nlohmann::json> write(ObjectRef object, EngineCodec& codec) override;
     AnyObject read(const nlohmann::json& record, EngineCodec& codec) override;
     void readOver(ObjectRef object, const nlohmann::json& record, EngineCodec& codec) override;

@@ -9,7 +9,7 @@ class Engine;
 // where a system takes its node lists. removeFromEngine is called when it is removed, and is where
 // it drops what it made.
 class System {
-public:
+  public:
     virtual ~System() = default;
 
     virtual void addToEngine(Engine& /*engine*/) {}
@@ -19,7 +19,7 @@ public:
     // The priority it was added with.
     int priority() const { return _priority; }
 
-private:
+  private:
     friend class Engine;
     int _priority = 0;
 };

@@ -18,7 +18,7 @@ namespace {
 }
 
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : _fd(fd) {}
     ~Fd() {
         if (_fd >= 0) ::close(_fd);
@@ -32,7 +32,7 @@ public:
         return fd;
     }
 
-private:
+  private:
     int _fd;
 };
 

@@ -18,8 +18,12 @@ fs::path& storageOverride() {
 }
 }  // namespace
 
-void addPackageRoot(const fs::path& root) { extraRoots().push_back(root); }
-void clearPackageRoots() { extraRoots().clear(); }
+void addPackageRoot(const fs::path& root) {
+    extraRoots().push_back(root);
+}
+void clearPackageRoots() {
+    extraRoots().clear();
+}
 
 std::vector<fs::path> packageRoots() {
     std::vector<fs::path> roots = extraRoots();
@@ -43,7 +47,9 @@ fs::path findPackageFile(const fs::path& relative) {
     return {};
 }
 
-void setStorageDir(const fs::path& dir) { storageOverride() = dir; }
+void setStorageDir(const fs::path& dir) {
+    storageOverride() = dir;
+}
 
 fs::path storageDir() {
     fs::path dir = storageOverride();

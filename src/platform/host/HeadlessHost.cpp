@@ -96,8 +96,9 @@ bool HeadlessHost::tap(std::string_view path) {
         return false;
     };
     // A shape or picture passes its press to the container holding it.
-    const bool reaches = within(hit, target.get()) ||
-                         (!target->isInteractive() && within(target.get(), hit) && target->hitTestPoint(x, y));
+    const bool reaches =
+        within(hit, target.get()) ||
+        (!target->isInteractive() && within(target.get(), hit) && target->hitTestPoint(x, y));
     if (!reaches) {
         log::warning("HeadlessHost", "something lies on top of " + std::string(path));
         trace("tapMissed", {{"path", path}, {"x", x}, {"y", y}});
@@ -114,7 +115,8 @@ bool HeadlessHost::tap(std::string_view path) {
 void HeadlessHost::drag(Point from, Point to, int frames) {
     frames = std::max(1, frames);
     auto at = [this](std::size_t i) -> std::vector<std::function<void()>>& {
-        while (_script.size() <= i) _script.emplace_back();
+        while (_script.size() <= i)
+            _script.emplace_back();
         return _script[i];
     };
     at(0).push_back([this, from] {

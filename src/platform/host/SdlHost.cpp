@@ -17,15 +17,23 @@ namespace {
 
 int keyCodeOf(SDL_Keycode k) {
     switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Keyboard::back;
-    case SDLK_LEFT: return Keyboard::left;
-    case SDLK_RIGHT: return Keyboard::right;
-    case SDLK_UP: return Keyboard::up;
-    case SDLK_DOWN: return Keyboard::down;
-    case SDLK_RETURN: return Keyboard::enter;
-    case SDLK_SPACE: return Keyboard::space;
-    default: break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Keyboard::back;
+        case SDLK_LEFT:
+            return Keyboard::left;
+        case SDLK_RIGHT:
+            return Keyboard::right;
+        case SDLK_UP:
+            return Keyboard::up;
+        case SDLK_DOWN:
+            return Keyboard::down;
+        case SDLK_RETURN:
+            return Keyboard::enter;
+        case SDLK_SPACE:
+            return Keyboard::space;
+        default:
+            break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
@@ -48,7 +56,8 @@ SdlHost::~SdlHost() {
         Mouse::setSupportsNativeCursor(false);
         SDL_SetCursor(SDL_GetDefaultCursor());
     }
-    for (auto& [name, cursor] : _cursors) SDL_FreeCursor(cursor);
+    for (auto& [name, cursor] : _cursors)
+        SDL_FreeCursor(cursor);
     if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -71,7 +80,8 @@ bool SdlHost::open() {
         // Most of the display, keeping the stage's shape.
         SDL_Rect usable{0, 0, _options.screenWidth, _options.screenHeight};
         SDL_GetDisplayUsableBounds(0, &usable);
-        const double s = std::min({1.0, 0.9 * usable.w / _options.screenWidth, 0.9 * usable.h / _options.screenHeight});
+        const double s =
+            std::min({1.0, 0.9 * usable.w / _options.screenWidth, 0.9 * usable.h / _options.screenHeight});
         w = std::max(1, static_cast<int>(_options.screenWidth * s));
         h = std::max(1, static_cast<int>(_options.screenHeight * s));
     }
@@ -106,14 +116,18 @@ void SdlHost::showCursor(const std::string& name) {
     auto found = _cursors.find(name);
     if (found == _cursors.end()) {
         const BitmapData& image = *data->image;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) return;
         // SDL wants straight alpha; the picture keeps it premultiplied.
         for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < image.width(); ++x) row[x] = image.getPixel32(x, y);
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < image.width(); ++x)
+                row[x] = image.getPixel32(x, y);
         }
-        SDL_Cursor* cursor = SDL_CreateColorCursor(surface, static_cast<int>(data->hotSpot.x), static_cast<int>(data->hotSpot.y));
+        SDL_Cursor* cursor = SDL_CreateColorCursor(surface, static_cast<int>(data->hotSpot.x),
+                                                   static_cast<int>(data->hotSpot.y));
         SDL_FreeSurface(surface);
         if (!cursor) {
             log::warning("SdlHost", std::string("cannot make the cursor ") + name + ": " + SDL_GetError());
@@ -158,7 +172,8 @@ Point SdlHost::windowToStage(double x, double y) const {
     const double px = ww > 0 ? x * ow / ww : x, py = wh > 0 ? y * oh / wh : y;
     const Rectangle box = letterbox();
     if (box.width <= 0 || box.height <= 0) return {px, py};
-    return {(px - box.x) * stage().stageWidth() / box.width, (py - box.y) * stage().stageHeight() / box.height};
+    return {(px - box.x) * stage().stageWidth() / box.width,
+            (py - box.y) * stage().stageHeight() / box.height};
 }
 
 unsigned long SdlHost::x11Window() const {
@@ -173,65 +188,76 @@ unsigned long SdlHost::x11Window() const {
 
 void SdlHost::processEvents() {
     SDL_Event e;
-    while (_window && SDL_PollEvent(&e)) loop().guard("input", [&] { handle(e); });
+    while (_window && SDL_PollEvent(&e))
+        loop().guard("input", [&] { handle(e); });
 }
 
 void SdlHost::handle(const SDL_Event& e) {
     Stage& s = stage();
     switch (e.type) {
-    case SDL_QUIT: quit(); break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
-        case SDL_WINDOWEVENT_CLOSE: quit(); break;
-        default: break;
+        case SDL_QUIT:
+            quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    setActive(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    setActive(true);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    quit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            {
+                const Point p = windowToStage(e.button.x, e.button.y);
+                e.type == SDL_MOUSEBUTTONDOWN ? s.pointerDown(p.x, p.y) : s.pointerUp(p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            {
+                const Point p = windowToStage(e.motion.x, e.motion.y);
+                s.pointerMove(p.x, p.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = static_cast<long long>(e.tfinger.fingerId);
+            if (static_cast<long long>(e.tfinger.fingerId) != _finger) break;
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(_window, &ww, &wh);
+            const Point p = windowToStage(e.tfinger.x * ww, e.tfinger.y * wh);
+            if (e.type == SDL_FINGERDOWN) {
+                s.pointerDown(p.x, p.y);
+            } else if (e.type == SDL_FINGERMOTION) {
+                s.pointerMove(p.x, p.y);
+            } else {
+                _finger = -1;
+                s.pointerUp(p.x, p.y);
+            }
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        {
-            const Point p = windowToStage(e.button.x, e.button.y);
-            e.type == SDL_MOUSEBUTTONDOWN ? s.pointerDown(p.x, p.y) : s.pointerUp(p.x, p.y);
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        {
-            const Point p = windowToStage(e.motion.x, e.motion.y);
-            s.pointerMove(p.x, p.y);
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = static_cast<long long>(e.tfinger.fingerId);
-        if (static_cast<long long>(e.tfinger.fingerId) != _finger) break;
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(_window, &ww, &wh);
-        const Point p = windowToStage(e.tfinger.x * ww, e.tfinger.y * wh);
-        if (e.type == SDL_FINGERDOWN) {
-            s.pointerDown(p.x, p.y);
-        } else if (e.type == SDL_FINGERMOTION) {
-            s.pointerMove(p.x, p.y);
-        } else {
-            _finger = -1;
-            s.pointerUp(p.x, p.y);
-        }
-        break;
-    }
-    case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11) {
-            if (!e.key.repeat) toggleFullscreen();
-        } else if (const int code = keyCodeOf(e.key.keysym.sym)) {
-            s.keyDown(code);
-        }
-        break;
-    default: break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) toggleFullscreen();
+            } else if (const int code = keyCodeOf(e.key.keysym.sym)) {
+                s.keyDown(code);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -240,8 +266,9 @@ void SdlHost::ensureTexture() {
     if (_frame && _frame->width() == w && _frame->height() == h && _texture) return;
     _frame = BitmapData::create(w, h);
     if (_texture) SDL_DestroyTexture(_texture);
-    _texture = _renderer ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)
-                         : nullptr;
+    _texture = _renderer
+                   ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)
+                   : nullptr;
 }
 
 void SdlHost::render() {
@@ -275,7 +302,8 @@ std::shared_ptr<BitmapData> SdlHost::captureWindow() {
     SDL_GetRendererOutputSize(_renderer, &ow, &oh);
     auto shot = BitmapData::create(ow, oh);
     cairo_surface_flush(shot->surface());
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->data(), shot->stride()) != 0) {
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->data(), shot->stride()) !=
+        0) {
         log::error("SdlHost", std::string("cannot read the window: ") + SDL_GetError());
         return nullptr;
     }

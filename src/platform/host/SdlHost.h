@@ -22,7 +22,7 @@ namespace lobwick::platform {
 // primary pointer, Escape and the device back key as Back, F11 for full screen. Losing focus or
 // minimising deactivates, coming back activates, closing deactivates and exits.
 class SdlHost : public Host {
-public:
+  public:
     struct Options {
         int screenWidth = 1334;
         int screenHeight = 750;
@@ -36,7 +36,8 @@ public:
 
     SdlHost();
     explicit SdlHost(Options options, TimerQueue& timers = TimerQueue::main(),
-                     MainThreadQueue& tasks = MainThreadQueue::main(), Signal<double>& frames = frameSignal());
+                     MainThreadQueue& tasks = MainThreadQueue::main(),
+                     Signal<double>& frames = frameSignal());
     ~SdlHost() override;
 
     // Opens the window; false (and an error in the log) when there is no display.
@@ -57,12 +58,12 @@ public:
     // The X11 window id when the window runs on X11, else 0.
     unsigned long x11Window() const;
 
-protected:
+  protected:
     void processEvents() override;
     void render() override;
     void present() override;
 
-private:
+  private:
     void handle(const SDL_Event& e);
     void drawToRenderer();
     void ensureTexture();

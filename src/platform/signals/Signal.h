@@ -31,7 +31,7 @@ inline std::uint64_t nextListenerSerial() {
 }
 
 class SignalStateBase {
-public:
+  public:
     virtual ~SignalStateBase() = default;
     virtual void removeById(std::uint64_t id) = 0;
     virtual bool containsId(std::uint64_t id) const = 0;
@@ -41,7 +41,7 @@ public:
 
 // Handle to one listener of one signal. Copyable; does not keep the signal alive.
 class Connection {
-public:
+  public:
     Connection() = default;
     Connection(std::weak_ptr<detail::SignalStateBase> state, std::uint64_t id)
         : _state(std::move(state)), _id(id) {}
@@ -56,14 +56,14 @@ public:
     }
     explicit operator bool() const { return connected(); }
 
-private:
+  private:
     std::weak_ptr<detail::SignalStateBase> _state;
     std::uint64_t _id = 0;
 };
 
 // Removes its listener when it goes out of scope, so a dead owner is never called back.
 class ScopedConnection {
-public:
+  public:
     ScopedConnection() = default;
     ScopedConnection(Connection c) : _c(std::move(c)) {}  // NOLINT(google-explicit-constructor)
     ScopedConnection(const ScopedConnection&) = delete;
@@ -87,13 +87,13 @@ public:
     bool connected() const { return _c.connected(); }
     Connection release() { return std::exchange(_c, Connection{}); }
 
-private:
+  private:
     Connection _c;
 };
 
 // Owns several scoped connections; drop them all at once (dispose) or on destruction.
 class ConnectionSet {
-public:
+  public:
     void add(Connection c) { _list.emplace_back(std::move(c)); }
     ConnectionSet& operator+=(Connection c) {
         add(std::move(c));
@@ -102,7 +102,7 @@ public:
     void clear() { _list.clear(); }
     std::size_t size() const { return _list.size(); }
 
-private:
+  private:
     std::vector<ScopedConnection> _list;
 };
 
@@ -114,7 +114,7 @@ private:
 // - dispatch is re-entrant, and the signal may be destroyed by one of its own listeners.
 template <class... Args>
 class Signal {
-public:
+  public:
     using Slot = std::function<void(Args...)>;
 
     Signal() = default;
@@ -191,7 +191,7 @@ public:
     }
     void operator()(Args... args) const { dispatch(args...); }
 
-private:
+  private:
     struct Entry {
         detail::ListenerKey key;
         Slot fn;
@@ -250,7 +250,8 @@ private:
             return false;
         }
         void clear() {
-            for (auto& e : entries) e->removed = true;
+            for (auto& e : entries)
+                e->removed = true;
             liveCount = 0;
             dirty = true;
             if (depth == 0) compact();

@@ -37,9 +37,11 @@ void NullSoundBackend::pump() {
     if (due.empty()) return;
     std::erase_if(_voices, [now](const Voice& v) { return v.endsAt <= now; });
     // Ids grow with start order, so equal ends keep the order the sounds were started in.
-    std::sort(due.begin(), due.end(),
-              [](const Voice& a, const Voice& b) { return a.endsAt != b.endsAt ? a.endsAt < b.endsAt : a.id < b.id; });
-    for (auto& v : due) finished(v.id);
+    std::sort(due.begin(), due.end(), [](const Voice& a, const Voice& b) {
+        return a.endsAt != b.endsAt ? a.endsAt < b.endsAt : a.id < b.id;
+    });
+    for (auto& v : due)
+        finished(v.id);
 }
 
 }  // namespace lobwick::platform

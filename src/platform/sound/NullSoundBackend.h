@@ -11,7 +11,7 @@ namespace lobwick::platform {
 // process time source (virtual time in headless runs) and reports it finished on time, so game
 // logic that waits for sounds behaves as with a sound card. Used headless and with --mute.
 class NullSoundBackend final : public SoundBackend {
-public:
+  public:
     struct Voice {
         VoiceId id = 0;
         std::string className;
@@ -32,7 +32,7 @@ public:
     const std::vector<Voice>& voices() const { return _voices; }
     const Voice* voice(VoiceId id) const;
 
-private:
+  private:
     std::vector<Voice> _voices;
 };
 

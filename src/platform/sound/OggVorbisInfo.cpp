@@ -14,9 +14,12 @@ constexpr std::uintmax_t kMaxFile = 64u << 20;  // far above any sound of the ga
 constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
 
 std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
 }
-std::uint64_t le64(const unsigned char* p) { return std::uint64_t{le32(p)} | std::uint64_t{le32(p + 4)} << 32; }
+std::uint64_t le64(const unsigned char* p) {
+    return std::uint64_t{le32(p)} | std::uint64_t{le32(p + 4)} << 32;
+}
 
 }  // namespace
 
@@ -39,7 +42,8 @@ std::optional<OggVorbisInfo> OggVorbisInfo::read(const std::filesystem::path& fi
         std::size_t segments = page[26];
         if (buf.size() - pos < kPageHeader + segments) return std::nullopt;
         std::size_t body = 0;
-        for (std::size_t i = 0; i < segments; ++i) body += page[kPageHeader + i];
+        for (std::size_t i = 0; i < segments; ++i)
+            body += page[kPageHeader + i];
         std::size_t bodyAt = pos + kPageHeader + segments;
         if (buf.size() - bodyAt < body) return std::nullopt;
 

@@ -17,7 +17,9 @@ namespace {
 constexpr int kFirstChannels = 32;
 }
 
-void SdlSoundBackend::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void SdlSoundBackend::ChunkDeleter::operator()(Mix_Chunk* c) const {
+    Mix_FreeChunk(c);
+}
 
 std::unique_ptr<SdlSoundBackend> SdlSoundBackend::open() {
     if (s_open.load()) {
@@ -54,7 +56,8 @@ SdlSoundBackend::SdlSoundBackend(int rate, int bytesPerFrame) : _rate(rate), _by
 }
 
 SdlSoundBackend::~SdlSoundBackend() {
-    for (auto& v : _voiceOn) v.store(0);
+    for (auto& v : _voiceOn)
+        v.store(0);
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     s_open.store(nullptr);
@@ -108,8 +111,8 @@ bool SdlSoundBackend::start(VoiceId id, const SoundAsset& asset, double offsetMs
     if (c < 0) return false;
     auto slot = static_cast<std::size_t>(c);
     // Repeats restart from the offset too, as in the null backend: play a view of the tail.
-    _views[slot] = std::make_unique<Mix_Chunk>(Mix_Chunk{0, chunk->abuf + offset, chunk->alen - offset,
-                                                         static_cast<Uint8>(MIX_MAX_VOLUME)});
+    _views[slot] = std::make_unique<Mix_Chunk>(
+        Mix_Chunk{0, chunk->abuf + offset, chunk->alen - offset, static_cast<Uint8>(MIX_MAX_VOLUME)});
     _voiceOn[slot].store(id);
     Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
     int loops = std::max(1, plays) - 1;

@@ -16,7 +16,7 @@ namespace lobwick::platform {
 // Plays through SDL2_mixer: one mixer channel per voice, decoded sounds cached by file.
 // SDL_AUDIODRIVER=dummy or disk runs it without a sound card.
 class SdlSoundBackend final : public SoundBackend {
-public:
+  public:
     // Opens the audio device; empty (and logged) when it cannot.
     static std::unique_ptr<SdlSoundBackend> open();
     ~SdlSoundBackend() override;
@@ -32,7 +32,7 @@ public:
     // The mixer volume (0 to 128) of a voice that is still sounding, or -1.
     int mixerVolume(VoiceId id) const;
 
-private:
+  private:
     static constexpr int kMaxChannels = 256;
     struct ChunkDeleter {
         void operator()(Mix_Chunk* c) const;

@@ -15,7 +15,7 @@ using VoiceId = std::uint64_t;
 // thread only; the backend reports voices that end by themselves through the finished handler,
 // which may run on the audio thread.
 class SoundBackend {
-public:
+  public:
     using FinishedHandler = std::function<void(VoiceId)>;
 
     virtual ~SoundBackend() = default;
@@ -34,12 +34,12 @@ public:
     // Set once, before the first start.
     void setFinishedHandler(FinishedHandler handler) { _finished = std::move(handler); }
 
-protected:
+  protected:
     void finished(VoiceId id) const {
         if (_finished) _finished(id);
     }
 
-private:
+  private:
     FinishedHandler _finished;
 };
 

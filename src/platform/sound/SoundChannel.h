@@ -18,9 +18,9 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
         explicit Key() = default;
     };
 
-public:
-    SoundChannel(Key, std::string className, double lengthMs, double startMs, int plays, SoundTransform transform,
-                 double startedAt);
+  public:
+    SoundChannel(Key, std::string className, double lengthMs, double startMs, int plays,
+                 SoundTransform transform, double startedAt);
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
 
@@ -40,7 +40,7 @@ public:
     // Sent on the main loop, never on the audio thread, once the last pass has ended by itself.
     Signal<const std::shared_ptr<SoundChannel>&> soundComplete;
 
-private:
+  private:
     friend class SoundSystem;
     enum class State { Playing, Stopped, Completed };
 

@@ -42,7 +42,8 @@ std::shared_ptr<const SoundAsset> SoundLibrary::asset(std::string_view className
     } else if (auto file = find(made->className); file.empty()) {
         log::error("sound", "no sound class \"" + made->className + "\"");
     } else if (auto info = OggVorbisInfo::read(file); !info) {
-        log::error("sound", "sound class \"" + made->className + "\": " + file.string() + " is not Ogg Vorbis");
+        log::error("sound",
+                   "sound class \"" + made->className + "\": " + file.string() + " is not Ogg Vorbis");
     } else {
         made->path = file;
         made->lengthMs = info->lengthMs();

@@ -14,7 +14,7 @@ namespace lobwick::platform {
 // The sound classes of the game, by name: "Bounce" is assets/sounds/Bounce.ogg under the package
 // roots. A class without a readable file is logged once and gives a silent sound; it never throws.
 class SoundLibrary {
-public:
+  public:
     // Looks classes up under the package roots.
     SoundLibrary() = default;
     // Looks classes up in one folder only.
@@ -27,7 +27,7 @@ public:
     // A fresh sound of that class.
     std::shared_ptr<Sound> create(std::string_view className);
 
-private:
+  private:
     std::shared_ptr<const SoundAsset> asset(std::string_view className);
     std::filesystem::path find(const std::string& className) const;
 

@@ -16,7 +16,9 @@ SoundSystem& SoundSystem::instance() {
     return system;
 }
 
-SoundSystem::SoundSystem() { install(std::make_unique<NullSoundBackend>()); }
+SoundSystem::SoundSystem() {
+    install(std::make_unique<NullSoundBackend>());
+}
 
 SoundSystem::~SoundSystem() = default;
 
@@ -71,15 +73,19 @@ void SoundSystem::shutdown() {
     _muted = false;
 }
 
-SoundBackend& SoundSystem::backend() { return *_backend; }
+SoundBackend& SoundSystem::backend() {
+    return *_backend;
+}
 
-void SoundSystem::pump() { _backend->pump(); }
+void SoundSystem::pump() {
+    _backend->pump();
+}
 
 std::shared_ptr<SoundChannel> SoundSystem::play(const SoundAsset& asset, double startMs, int loops,
                                                 const SoundTransform& transform) {
     double now = timeSource().monotonicSeconds();
-    auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, asset.className, asset.lengthMs, startMs,
-                                                  loops, transform, now);
+    auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, asset.className, asset.lengthMs,
+                                                  startMs, loops, transform, now);
     VoiceId id = _nextVoice++;
     channel->_voice = id;
     _playing.emplace(id, channel);

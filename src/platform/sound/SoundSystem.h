@@ -18,7 +18,7 @@ namespace lobwick::platform {
 // events are delivered by that drain, never on the audio thread and never inside play().
 // Until a host starts it, the null backend is used, so code under test never opens a device.
 class SoundSystem {
-public:
+  public:
     static SoundSystem& instance();
 
     // The null backend on the process time source; no audio device is opened.
@@ -48,7 +48,7 @@ public:
 
     ~SoundSystem();
 
-private:
+  private:
     SoundSystem();
     void install(std::unique_ptr<SoundBackend> backend);
     void postFinished(VoiceId id);

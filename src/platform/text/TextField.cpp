@@ -46,8 +46,12 @@ void TextField::setWordWrap(bool on) {
     invalidateContent();
 }
 
-Rectangle TextField::contentBounds() const { return {0, 0, _layout.width(), _layout.height()}; }
+Rectangle TextField::contentBounds() const {
+    return {0, 0, _layout.width(), _layout.height()};
+}
 
-void TextField::renderContent(RenderContext& ctx) const { _layout.draw(ctx.cr); }
+void TextField::renderContent(RenderContext& ctx) const {
+    _layout.draw(ctx.cr);
+}
 
 }  // namespace lobwick::platform

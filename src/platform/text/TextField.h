@@ -11,7 +11,7 @@ namespace lobwick::platform {
 // A text box in the display tree: Pango layout inside a box whose top-left is the field's origin.
 // The box (not the text) is the field's bounds and hit area; drawing is clipped to it.
 class TextField : public DisplayObject {
-public:
+  public:
     const std::string& text() const { return _layout.text(); }
     void setText(std::string t);
 
@@ -47,7 +47,7 @@ public:
     bool cachesContent() const override { return true; }
     bool isInteractive() const override { return true; }
 
-private:
+  private:
     TextLayout _layout;
 };
 

@@ -8,7 +8,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps its font cache for the life of the process by design; do not report it as a leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace lobwick::platform {
@@ -34,9 +36,12 @@ PangoContext* sharedContext() {
 
 PangoAlignment pangoAlign(TextAlign a) {
     switch (a) {
-        case TextAlign::Center: return PANGO_ALIGN_CENTER;
-        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-        case TextAlign::Left: break;
+        case TextAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextAlign::Right:
+            return PANGO_ALIGN_RIGHT;
+        case TextAlign::Left:
+            break;
     }
     return PANGO_ALIGN_LEFT;
 }
@@ -56,8 +61,15 @@ TextLayout::~TextLayout() {
 }
 
 TextLayout::TextLayout(const TextLayout& o)
-    : _text(o._text), _width(o._width), _height(o._height), _family(o._family), _size(o._size),
-      _bold(o._bold), _color(o._color), _align(o._align), _multiline(o._multiline),
+    : _text(o._text),
+      _width(o._width),
+      _height(o._height),
+      _family(o._family),
+      _size(o._size),
+      _bold(o._bold),
+      _color(o._color),
+      _align(o._align),
+      _multiline(o._multiline),
       _wordWrap(o._wordWrap) {}
 
 TextLayout& TextLayout::operator=(const TextLayout& o) {
@@ -77,7 +89,9 @@ TextLayout& TextLayout::operator=(const TextLayout& o) {
     return *this;
 }
 
-void TextLayout::invalidate() { _dirty = true; }
+void TextLayout::invalidate() {
+    _dirty = true;
+}
 
 void TextLayout::setText(std::string text) {
     _text = std::move(text);
@@ -165,8 +179,10 @@ void TextLayout::draw(cairo_t* cr, double alpha) const {
         // Without a wrap width Pango aligns lines against the widest one; place that block in the box.
         double inner = _width - 2 * kGutter;
         double left = kGutter;
-        if (_align == TextAlign::Center) left += (inner - lw) / 2;
-        else if (_align == TextAlign::Right) left += inner - lw;
+        if (_align == TextAlign::Center)
+            left += (inner - lw) / 2;
+        else if (_align == TextAlign::Right)
+            left += inner - lw;
         x = left - lx;
     }
 

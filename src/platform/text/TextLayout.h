@@ -13,7 +13,7 @@ enum class TextAlign { Left, Center, Right };
 // Lays out and draws one text box with Pango. Sizes are in art units (one unit = one pixel at scale 1);
 // metrics do not depend on the surface drawn into, so measurements are the same headless and on screen.
 class TextLayout {
-public:
+  public:
     // Space between the box edge and the text on every side.
     static constexpr double kGutter = 2.0;
 
@@ -52,7 +52,7 @@ public:
     // Draws the text into cr's current space, box top-left at the origin, clipped to the box.
     void draw(cairo_t* cr, double alpha = 1.0) const;
 
-private:
+  private:
     void invalidate();
     PangoLayout* layout() const;  // null when there is nothing to lay out
 

@@ -6,7 +6,7 @@ namespace lobwick::platform {
 
 // The one source every clock of the program reads, so headless runs and tests are exact.
 class TimeSource {
-public:
+  public:
     virtual ~TimeSource() = default;
     // Seconds since an arbitrary start, never going backwards.
     virtual double monotonicSeconds() const = 0;
@@ -16,25 +16,25 @@ public:
 
 // The real clocks of the machine.
 class SystemTimeSource final : public TimeSource {
-public:
+  public:
     SystemTimeSource();
     double monotonicSeconds() const override;
     double wallSeconds() const override;
 
-private:
+  private:
     double _start;
 };
 
 // Time that moves only when told to: headless runs and tests.
 class VirtualTimeSource final : public TimeSource {
-public:
+  public:
     explicit VirtualTimeSource(double wallStart = 1.7e9) : _wallStart(wallStart) {}
     double monotonicSeconds() const override { return _now; }
     double wallSeconds() const override { return _wallStart + _now; }
     void advance(double seconds) { _now += seconds; }
     void set(double seconds) { _now = seconds; }
 
-private:
+  private:
     double _now = 0;
     double _wallStart;
 };
@@ -51,13 +51,13 @@ long long timestamp();
 
 // Installs a source for one scope (tests).
 class ScopedTimeSource {
-public:
+  public:
     explicit ScopedTimeSource(TimeSource& s);
     ~ScopedTimeSource();
     ScopedTimeSource(const ScopedTimeSource&) = delete;
     ScopedTimeSource& operator=(const ScopedTimeSource&) = delete;
 
-private:
+  private:
     TimeSource* _previous;
 };
 

@@ -28,7 +28,8 @@ TEST(GameModes, SlamTests) {
         EXPECT_EQ(GameModes::is2014or15or17or19Slam(c.mode), c.later) << c.mode;
     }
     int later = 0;
-    for (auto s : GameModes::slams) later += GameModes::is2014or15or17or19Slam(s);
+    for (auto s : GameModes::slams)
+        later += GameModes::is2014or15or17or19Slam(s);
     EXPECT_EQ(later, 16);
 }
 
@@ -43,10 +44,12 @@ TEST(GameModes, SetsForSlams) {
 TEST(Venues, LookupByIdAndSlamVenues) {
     ASSERT_TRUE(Venues::byId("rolandGarros"));
     EXPECT_TRUE(Venues::byId("rolandGarros")->french);
-    EXPECT_EQ(Venues::byId("training")->ambientSounds, (std::vector<std::string>{"TrainingAmbient1", "TrainingAmbient2"}));
+    EXPECT_EQ(Venues::byId("training")->ambientSounds,
+              (std::vector<std::string>{"TrainingAmbient1", "TrainingAmbient2"}));
     EXPECT_EQ(Venues::byId("mars"), nullptr);
     EXPECT_EQ(Venues::byId(""), nullptr);
-    for (auto slam : GameModes::slams) EXPECT_TRUE(Venues::byId(GameModes::slamVenueId(slam))) << slam;
+    for (auto slam : GameModes::slams)
+        EXPECT_TRUE(Venues::byId(GameModes::slamVenueId(slam))) << slam;
     EXPECT_EQ(GameModes::slamVenueId("en2015"), "wimbledon");
     EXPECT_EQ(Venues::quickChallengeVenues()[3], Venues::flushingMeadows);
     EXPECT_EQ(MenuNames::slamUsa2019, "menuSlamUsa2019");

@@ -71,10 +71,10 @@ long readSteps(const std::filesystem::path& f) {
 }
 
 class CrashSafetyTest : public test::DataTest {
-protected:
+  protected:
     // Kill points spread over the whole operation, ending with a run that finishes.
-    void sweep(const std::function<void(const std::function<void()>&)>& work, const std::function<void()>& prepare,
-               const std::function<void(Outcome, long)>& check) {
+    void sweep(const std::function<void(const std::function<void()>&)>& work,
+               const std::function<void()>& prepare, const std::function<void(Outcome, long)>& check) {
         const auto stepsFile = dir.parent_path() / (dir.filename().string() + ".steps");
         prepare();
         ASSERT_EQ(runChild(LONG_MAX, work, stepsFile), Outcome::Finished);
@@ -154,7 +154,8 @@ TEST_F(CrashSafetyTest, KilledWhileStoringMatchesAtRandomMoments) {
         if (pid == 0) {
             SettingsStore settings;
             CurrentMatchStore store(settings.connection);
-            for (long i = 0;; ++i) store.storeMatch(match(i % 2 ? "A" : "B"));
+            for (long i = 0;; ++i)
+                store.storeMatch(match(i % 2 ? "A" : "B"));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
         ::kill(pid, SIGKILL);
@@ -182,9 +183,11 @@ void expectOldOrNewSettings(const std::filesystem::path& file, double oldVersion
     };
     auto version = db.prepare("SELECT value FROM settings WHERE id = 'version'");
     double v = version.step() ? version.getDouble(0) : std::nan("");
-    int deviceIds = db.tableExists("textSettings") ? count("SELECT COUNT(*) FROM textSettings WHERE id = 'deviceId'") : 0;
-    int defaults = count("SELECT COUNT(*) FROM settings WHERE id IN ('soundVolume', 'slamUsa2015MenMenuPosition', "
-                         "'quickChallengeOpponentsMenuPosition', 'installDate')");
+    int deviceIds =
+        db.tableExists("textSettings") ? count("SELECT COUNT(*) FROM textSettings WHERE id = 'deviceId'") : 0;
+    int defaults = count(
+        "SELECT COUNT(*) FROM settings WHERE id IN ('soundVolume', 'slamUsa2015MenMenuPosition', "
+        "'quickChallengeOpponentsMenuPosition', 'installDate')");
     if (v == 2074270) {
         EXPECT_EQ(defaults, 4) << "kill at step " << k;
         EXPECT_EQ(deviceIds, 1) << "kill at step " << k;

@@ -16,12 +16,12 @@ using namespace lobwick::data;
 namespace {
 
 class CreditsTest : public test::DataTest {
-protected:
+  protected:
     // Runs the content tool on a fixture folder; its exit status.
     int buildContent(const std::string& fixture) {
         std::string cmd = std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content --content " +
-                          LOBWICK_TEST_FIXTURES + "/data/" + fixture + " --out " + dir.string() + " credits 2>" +
-                          (dir / "errors.txt").string();
+                          LOBWICK_TEST_FIXTURES + "/data/" + fixture + " --out " + dir.string() +
+                          " credits 2>" + (dir / "errors.txt").string();
         int rc = std::system(cmd.c_str());
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
@@ -55,8 +55,9 @@ TEST_F(CreditsTest, ToolRejectsBadContentAndWritesNothing) {
     EXPECT_EQ(buildContent("content-bad"), 1);
     EXPECT_FALSE(std::filesystem::exists(file("credits.db")));
     std::string e = errors();
-    for (const char* expected : {"credits.tsv:3: unknown hairStyle 'mohawk'", "credits.tsv:4: female must be true or false",
-                                 "credits.tsv:5: skinColour is not 0xRRGGBB", "credits.tsv:6: step: UNIQUE constraint failed"})
+    for (const char* expected :
+         {"credits.tsv:3: unknown hairStyle 'mohawk'", "credits.tsv:4: female must be true or false",
+          "credits.tsv:5: skinColour is not 0xRRGGBB", "credits.tsv:6: step: UNIQUE constraint failed"})
         EXPECT_NE(e.find(expected), std::string::npos) << expected << "\n" << e;
     EXPECT_EQ(e.find("credits.tsv:2:"), std::string::npos) << "the good row passes";
 }
@@ -85,7 +86,8 @@ TEST_F(CreditsTest, ShippedCreditsAreInThePackage) {
     auto credits = CreditsStore().retrieveAll();
     ASSERT_TRUE(credits) << "the build puts credits.db in the package directory";
     ASSERT_FALSE(credits->empty());
-    for (std::size_t i = 1; i < credits->size(); ++i) EXPECT_LT((*credits)[i - 1].level, (*credits)[i].level);
+    for (std::size_t i = 1; i < credits->size(); ++i)
+        EXPECT_LT((*credits)[i - 1].level, (*credits)[i].level);
 }
 
 }  // namespace

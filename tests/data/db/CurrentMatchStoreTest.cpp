@@ -43,7 +43,7 @@ CurrentMatchData both(const CurrentMatchData& m, const CurrentMatchData& s) {
 }
 
 class CurrentMatchStoreTest : public test::DataTest {
-protected:
+  protected:
     void SetUp() override {
         test::DataTest::SetUp();
         settings = std::make_unique<SettingsStore>();
@@ -134,7 +134,8 @@ TEST_F(CurrentMatchStoreTest, FailedStoreKeepsTheWholeOldMatch) {
 
 TEST_F(CurrentMatchStoreTest, UnknownRowOrNullValue) {
     store->storeMatch(matchA());
-    settings->connection->exec("UPDATE current SET value = NULL WHERE id IN ('matchOpponentId', 'matchGameLevel')");
+    settings->connection->exec(
+        "UPDATE current SET value = NULL WHERE id IN ('matchOpponentId', 'matchGameLevel')");
     auto d = store->retrieve();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->matchOpponentId, std::nullopt) << "a NULL row is a missing field";

@@ -154,7 +154,8 @@ TEST(Database, SchemaIntrospection) {
 }
 
 TEST(Database, OpenModes) {
-    auto path = std::filesystem::temp_directory_path() / ("lobwick-open-" + std::to_string(::getpid()) + ".db");
+    auto path =
+        std::filesystem::temp_directory_path() / ("lobwick-open-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(path);
     EXPECT_THROW(Database(path, OpenMode::ReadWrite), SqlError);
     EXPECT_THROW(Database(path, OpenMode::ReadOnly), SqlError);

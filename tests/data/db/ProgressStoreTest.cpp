@@ -12,12 +12,13 @@ using namespace lobwick::data;
 namespace {
 
 class ProgressStoreTest : public test::DataTest {
-protected:
+  protected:
     std::vector<std::string> tables() {
         Database db(file("progress.db"), OpenMode::ReadOnly);
         auto st = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
         std::vector<std::string> names;
-        while (st.step()) names.push_back(*st.getText(0));
+        while (st.step())
+            names.push_back(*st.getText(0));
         return names;
     }
     void installFixture(const char* name) {
@@ -97,8 +98,8 @@ TEST_F(ProgressStoreTest, OldSlamTableGetsTheUnlockColumnsWithOldRowsUnlocked) {
     EXPECT_EQ(all.at("p11").roundsWon, 4);
     EXPECT_EQ(store.retrieveClub("club3")->scoreText, "6-2");
     Database db(file("progress.db"), OpenMode::ReadOnly);
-    EXPECT_EQ(db.columnNames("slam"),
-              (std::vector<std::string>{"slamId", "playerId", "roundsWon", "timesWon", "unlocked", "newUnlock"}));
+    EXPECT_EQ(db.columnNames("slam"), (std::vector<std::string>{"slamId", "playerId", "roundsWon", "timesWon",
+                                                                "unlocked", "newUnlock"}));
     EXPECT_TRUE(reports().empty());
 }
 
@@ -130,10 +131,13 @@ TEST_F(ProgressStoreTest, FailedReadIsNotAMissingRowAndOverwritesNothing) {
         // Reads of the record fail while writes still reach the table.
         Database db(file("progress.db"), OpenMode::ReadWrite);
         db.exec("ALTER TABLE slam RENAME TO slamAside");
-        db.exec("CREATE VIEW slam AS SELECT slamId, playerId, roundsWon, timesWon, unlocked, newUnlock, "
-                "json_extract('not json', '$') AS broken FROM slamAside");
-        db.exec("CREATE TRIGGER slamWrite INSTEAD OF INSERT ON slam BEGIN INSERT OR REPLACE INTO slamAside "
-                "VALUES (NEW.slamId, NEW.playerId, NEW.roundsWon, NEW.timesWon, NEW.unlocked, NEW.newUnlock); END");
+        db.exec(
+            "CREATE VIEW slam AS SELECT slamId, playerId, roundsWon, timesWon, unlocked, newUnlock, "
+            "json_extract('not json', '$') AS broken FROM slamAside");
+        db.exec(
+            "CREATE TRIGGER slamWrite INSTEAD OF INSERT ON slam BEGIN INSERT OR REPLACE INTO slamAside "
+            "VALUES (NEW.slamId, NEW.playerId, NEW.roundsWon, NEW.timesWon, NEW.unlocked, NEW.newUnlock); "
+            "END");
     }
     EXPECT_FALSE(store.unlockSlamPlayer("fr2015", "p1"));
     EXPECT_FALSE(reports().empty());

@@ -1,8 +1,8 @@
 #include "data/db/SettingsStore.h"
 
+#include "data/DataTest.h"
 #include "data/config/Id.h"
 #include "platform/math/Numbers.h"
-#include "data/DataTest.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -14,11 +14,12 @@ using namespace lobwick::data;
 namespace {
 
 class SettingsStoreTest : public test::DataTest {
-protected:
+  protected:
     // Rows of a table, straight from the file.
     int rows(const std::string& table) {
         Database db(file("settings.db"), OpenMode::ReadOnly);
-        auto st = db.prepare(table == "settings" ? "SELECT COUNT(*) FROM settings" : "SELECT COUNT(*) FROM textSettings");
+        auto st = db.prepare(table == "settings" ? "SELECT COUNT(*) FROM settings"
+                                                 : "SELECT COUNT(*) FROM textSettings");
         st.step();
         return st.getInt32(0);
     }
@@ -36,11 +37,19 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheFileWithDefaultsStampAndDeviceId) 
     struct Case {
         std::string_view key;
         double value;
-    } cases[] = {{Id::settingsVersion, 2074270},  {Id::soundVolume, 1},       {Id::installDate, kStartSeconds},
-                 {Id::playersDownloaded, 1566565797}, {Id::configDownloaded, 1566565797}, {Id::promosDownloaded, 0},
-                 {Id::mainMenuPosition, 1},      {Id::slamsMenuPosition, 8},  {"slamUsa2015MenMenuPosition", -1},
-                 {"slamAus2012MenuPosition", 0}, {Id::quickChallengeOpponentsMenuPosition, -1}};
-    for (const auto& c : cases) EXPECT_EQ(store.retrieve(c.key), c.value) << c.key;
+    } cases[] = {{Id::settingsVersion, 2074270},
+                 {Id::soundVolume, 1},
+                 {Id::installDate, kStartSeconds},
+                 {Id::playersDownloaded, 1566565797},
+                 {Id::configDownloaded, 1566565797},
+                 {Id::promosDownloaded, 0},
+                 {Id::mainMenuPosition, 1},
+                 {Id::slamsMenuPosition, 8},
+                 {"slamUsa2015MenMenuPosition", -1},
+                 {"slamAus2012MenuPosition", 0},
+                 {Id::quickChallengeOpponentsMenuPosition, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(store.retrieve(c.key), c.value) << c.key;
     EXPECT_EQ(store.retrieveString(Id::currentRacquet), "standard");
     auto id = store.retrieveString(Id::deviceId);
     ASSERT_TRUE(id);
@@ -104,7 +113,8 @@ TEST_F(SettingsStoreTest, DeviceIdFromTheDeviceOrGenerated) {
         bool expectGenerated;
     } cases[] = {
         {"device answer", [] { return std::optional<std::string>("a1b2"); }, false},
-        {"all zeros", [] { return std::optional<std::string>("00000000-0000-0000-0000-000000000000"); }, true},
+        {"all zeros", [] { return std::optional<std::string>("00000000-0000-0000-0000-000000000000"); },
+         true},
         {"no answer", [] { return std::optional<std::string>(); }, true},
         {"unsupported", {}, true},
         {"failing", []() -> std::optional<std::string> { throw Error(7, "Error", "no service"); }, true},

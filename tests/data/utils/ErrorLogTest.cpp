@@ -28,7 +28,8 @@ TEST_F(ErrorLogTest, RepeatsAreDroppedWhileTheBudgetLasts) {
 }
 
 TEST_F(ErrorLogTest, AfterTenDistinctReportsEveryReportIsSent) {
-    for (int i = 0; i < 10; ++i) ErrorLog::logErrorMsg("T", "m" + std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+        ErrorLog::logErrorMsg("T", "m" + std::to_string(i));
     EXPECT_EQ(ErrorLog::ErrorsPerSession, 0);
     ErrorLog::logErrorMsg("T", "m0");
     ErrorLog::logErrorMsg("T", "m0");
@@ -53,23 +54,26 @@ TEST_F(ErrorLogTest, MessageAndTitleOfAnError) {
 
     using R = std::pair<std::string, std::string>;
     EXPECT_EQ(reports(), (std::vector<R>{{"Store.op", "null reference"},
-                                       {"1009 - TypeError", "null reference in view ClubMenu"},
-                                       {"Store.op", "RangeError: bad index\n  at f()"},
-                                       {"Other", "null reference in view null"}}));
+                                         {"1009 - TypeError", "null reference in view ClubMenu"},
+                                         {"Store.op", "RangeError: bad index\n  at f()"},
+                                         {"Other", "null reference in view null"}}));
 }
 
 TEST_F(ErrorLogTest, UncaughtErrorsOfEveryKind) {
     using Event = ErrorLog::UncaughtErrorEvent;
     using ErrorEvent = ErrorLog::ErrorEvent;
     ErrorLog::uncaughtErrorHandler(Event{Error(1, "Error", "boom"), std::nullopt});
-    ErrorLog::uncaughtErrorHandler(Event{std::nullopt, ErrorEvent{"ignored", "x", true, Error(2, "E", "async")}});
-    ErrorLog::uncaughtErrorHandler(Event{std::nullopt, ErrorEvent{"stream closed", "net::IoErrorEvent", false, std::nullopt}});
+    ErrorLog::uncaughtErrorHandler(
+        Event{std::nullopt, ErrorEvent{"ignored", "x", true, Error(2, "E", "async")}});
+    ErrorLog::uncaughtErrorHandler(
+        Event{std::nullopt, ErrorEvent{"stream closed", "net::IoErrorEvent", false, std::nullopt}});
     ErrorLog::uncaughtErrorHandler(Event{});
     ErrorLog::uncaughtErrorHandler(std::make_exception_ptr(std::out_of_range("index")));
     ErrorLog::uncaughtErrorHandler(std::make_exception_ptr(42));
 
     ASSERT_EQ(reports().size(), 5u) << "the unknown exception repeats the earlier \"Unknown Error\"";
-    for (const auto& r : reports()) EXPECT_EQ(r.first, "uncaughtErrorHandler");
+    for (const auto& r : reports())
+        EXPECT_EQ(r.first, "uncaughtErrorHandler");
     EXPECT_EQ(reports()[0].second, "boom");
     EXPECT_EQ(reports()[1].second, "async");
     EXPECT_EQ(reports()[2].second, "stream closed net::IoErrorEvent");
@@ -79,7 +83,9 @@ TEST_F(ErrorLogTest, UncaughtErrorsOfEveryKind) {
 
 TEST_F(ErrorLogTest, AFailingSinkIsSwallowed) {
     struct Throwing : lobwick::platform::AnalyticsSink {
-        void write(const lobwick::platform::AnalyticsRecord&) override { throw std::runtime_error("sink down"); }
+        void write(const lobwick::platform::AnalyticsRecord&) override {
+            throw std::runtime_error("sink down");
+        }
     };
     lobwick::platform::ScopedAnalyticsSink failing(std::make_shared<Throwing>());
     EXPECT_NO_THROW(ErrorLog::logErrorMsg("A", "m"));

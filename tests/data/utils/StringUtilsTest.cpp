@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 using lobwick::data::StringUtils;
 
 namespace {
@@ -22,11 +21,13 @@ TEST_P(VersionAsInt, Number) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VersionAsInt,
                          ::testing::Values(VersionCase{"2.7.0", "427.0.1", 2074270},  // not 2070427
-                                           VersionCase{"1.0.2", "", 1000200}, VersionCase{"1.3.0", "", 1030000},
-                                           VersionCase{"2.7", "12", 12},            // two parts count 0
-                                           VersionCase{"1.3.0.9", "", 1030000},      // fourth part ignored
-                                           VersionCase{"2.7.0", "", 2070000}, VersionCase{"2.7.0", "12", 2070012},
-                                           VersionCase{"1.x.0", "", 1000000},        // not a number counts 0
+                                           VersionCase{"1.0.2", "", 1000200},
+                                           VersionCase{"1.3.0", "", 1030000},
+                                           VersionCase{"2.7", "12", 12},         // two parts count 0
+                                           VersionCase{"1.3.0.9", "", 1030000},  // fourth part ignored
+                                           VersionCase{"2.7.0", "", 2070000},
+                                           VersionCase{"2.7.0", "12", 2070012},
+                                           VersionCase{"1.x.0", "", 1000000},  // not a number counts 0
                                            VersionCase{"", "", 0}));
 
 TEST(VersionAsIntWithBuild, AddsTheGivenInteger) {

@@ -21,10 +21,8 @@ TEST(QuickChallengeScore, DerivedTexts) {
         const char* result;
         const char* points;
     } cases[] = {
-        {side(6, 30), side(4, 34), "6-4", "-4"},
-        {side(0, 0), side(0, 0), "-", "-"},
-        {side(0, 3), side(0, 0), "-", "3"},
-        {nullptr, side(6, 20), "-", "-"},
+        {side(6, 30), side(4, 34), "6-4", "-4"}, {side(0, 0), side(0, 0), "-", "-"},
+        {side(0, 3), side(0, 0), "-", "3"},      {nullptr, side(6, 20), "-", "-"},
         {side(6, 20), nullptr, "-", "-"},
     };
     for (const auto& c : cases) {

@@ -59,7 +59,8 @@ class ScorecardTest : public ::testing::Test {
     ScorecardContainer& box() { return *card->container; }
     std::vector<DisplayObject*> children() {
         std::vector<DisplayObject*> out;
-        for (const auto& c : box().children()) out.push_back(c.get());
+        for (const auto& c : box().children())
+            out.push_back(c.get());
         return out;
     }
     static double artWidth(const char* className) {
@@ -83,10 +84,10 @@ TEST_F(ScorecardTest, TheEntityAndTheContainersChildrenBackToFront) {
     EXPECT_EQ(entity->get<Participants>(), participants.get());
     EXPECT_EQ(entity->get<MatchConfig>(), config.get());
 
-    EXPECT_EQ(children(), (std::vector<DisplayObject*>{s.replayBtn().get(), s.continueBtn().get(), s.card.get(),
-                                                       s.forfeitBtn().get(), s.cheatWinBtn().get(),
-                                                       s.cheatLoseBtn().get(), s.soundOnBtn().get(),
-                                                       s.mouseBtn().get()}));
+    EXPECT_EQ(children(),
+              (std::vector<DisplayObject*>{
+                  s.replayBtn().get(), s.continueBtn().get(), s.card.get(), s.forfeitBtn().get(),
+                  s.cheatWinBtn().get(), s.cheatLoseBtn().get(), s.soundOnBtn().get(), s.mouseBtn().get()}));
     EXPECT_FALSE(s.replayBtn()->visible());
     EXPECT_TRUE(s.trackpadBtn());
     EXPECT_EQ(s.trackpadBtn()->parent(), nullptr);
@@ -117,7 +118,8 @@ TEST_F(ScorecardTest, ButtonsByModeVolumeMethodAndDebug) {
         double volume;
         int method;
     };
-    for (Case c : {Case{"club", true, 1, UserControlOptions::touch}, Case{"tutorial", true, 0, UserControlOptions::trackpad},
+    for (Case c : {Case{"club", true, 1, UserControlOptions::touch},
+                   Case{"tutorial", true, 0, UserControlOptions::trackpad},
                    Case{"tutorial", false, 1, UserControlOptions::keyboard}}) {
         config->gameMode = c.mode;
         config->initialVolume = c.volume;
@@ -134,7 +136,8 @@ TEST_F(ScorecardTest, ButtonsByModeVolumeMethodAndDebug) {
         }
         EXPECT_EQ(s.soundOnBtn()->parent() == card->container.get(), c.volume > 0);
         EXPECT_EQ(s.soundOffBtn()->parent() == card->container.get(), c.volume == 0);
-        const bool desktop = c.method == UserControlOptions::mouse || c.method == UserControlOptions::trackpad;
+        const bool desktop =
+            c.method == UserControlOptions::mouse || c.method == UserControlOptions::trackpad;
         EXPECT_EQ(s.mouseBtn() != nullptr, desktop);
         if (c.method == UserControlOptions::trackpad) {
             EXPECT_EQ(s.trackpadBtn()->parent(), card->container.get());
@@ -164,12 +167,13 @@ TEST_F(ScorecardTest, EveryButtonOnlyRaisesItsFlag) {
         std::shared_ptr<BitmapButton> button;
         bool Scorecard::*flag;
     };
-    for (const Press& p : {Press{s.soundOnBtn(), &Scorecard::soundOff}, Press{s.soundOffBtn(), &Scorecard::soundOn},
-                           Press{s.forfeitBtn(), &Scorecard::forfeit}, Press{s.forfeitYes(), &Scorecard::forfeitConfirmed},
-                           Press{s.forfeitNo(), &Scorecard::forfeitCancelled},
-                           Press{s.continueBtn(), &Scorecard::continueBtnPressed},
-                           Press{s.mouseBtn(), &Scorecard::mouseControl}, Press{s.trackpadBtn(), &Scorecard::trackpadControl},
-                           Press{s.cheatWinBtn(), &Scorecard::cheatWin}, Press{s.cheatLoseBtn(), &Scorecard::cheatLose}}) {
+    for (const Press& p :
+         {Press{s.soundOnBtn(), &Scorecard::soundOff}, Press{s.soundOffBtn(), &Scorecard::soundOn},
+          Press{s.forfeitBtn(), &Scorecard::forfeit}, Press{s.forfeitYes(), &Scorecard::forfeitConfirmed},
+          Press{s.forfeitNo(), &Scorecard::forfeitCancelled},
+          Press{s.continueBtn(), &Scorecard::continueBtnPressed},
+          Press{s.mouseBtn(), &Scorecard::mouseControl}, Press{s.trackpadBtn(), &Scorecard::trackpadControl},
+          Press{s.cheatWinBtn(), &Scorecard::cheatWin}, Press{s.cheatLoseBtn(), &Scorecard::cheatLose}}) {
         ASSERT_TRUE(p.button);
         EXPECT_FALSE(s.*p.flag);
         p.button->click.dispatch();
@@ -205,7 +209,8 @@ TEST_F(ScorecardTest, APressOnEachCardButtonReachesIt) {
         for (const auto& button : {s.continueBtn(), s.replayBtn()}) {
             const auto b = button->getBounds(screen.stage.get());
             DisplayObject* hit = screen.stage->hitTest(b.x + b.width / 2, b.y + b.height / 2);
-            while (hit && hit != button.get()) hit = hit->parent();
+            while (hit && hit != button.get())
+                hit = hit->parent();
             EXPECT_EQ(hit, button.get());
         }
         screen.stage->removeChild(card->container.get());

@@ -26,7 +26,8 @@ struct Fixture {
     ScopedArtRoot art{"court-background"};
     Fixture() {
         art.write("FixtureCourtA", "0 0 1386 768", kCourt);
-        art.write("FixtureCourtB", "0 0 1386 768", R"svg(<rect width="1386" height="768" fill="#0000ff"/>)svg");
+        art.write("FixtureCourtB", "0 0 1386 768",
+                  R"svg(<rect width="1386" height="768" fill="#0000ff"/>)svg");
     }
     static VenueConfig venue() { return VenueConfig("fixture", "Hard", "FixtureCourtA", "FixtureCourtB"); }
 };

@@ -57,7 +57,8 @@ class EntityCreatorTest : public testing::WorldTest {
   protected:
     Names names() {
         Names out;
-        for (const auto& e : engine().entities()) out.push_back(e->name());
+        for (const auto& e : engine().entities())
+            out.push_back(e->name());
         return out;
     }
     const Vector3D& at(const std::string& name) { return component<Position>(name).point; }
@@ -67,8 +68,8 @@ TEST_F(EntityCreatorTest, FifteenEntitiesInTheWorldsOrderWithTheTimingMeterOnlyW
     config->pracometer = true;
     build();
     EXPECT_EQ(names(), (Names{"scorecard", "pausebuttonheartbeat", "pausebutton", "scoreboard", "courtBlur",
-                              "pracometer", "umpire", "player", "ball", "flame", "bounce", "net", "opponent", "court",
-                              "match"}));
+                              "pracometer", "umpire", "player", "ball", "flame", "bounce", "net", "opponent",
+                              "court", "match"}));
     world->dispose();
 
     config->pracometer = false;
@@ -89,7 +90,8 @@ TEST_F(EntityCreatorTest, StartValuesOfTheBallThePlayersAndTheMatch) {
     EXPECT_FALSE(component<Display>("ball").visible) << "hidden at rest above the user's end";
     EXPECT_DOUBLE_EQ(component<Ball>("ball").bounciness, GameConfig::hardBallBounciness);
     EXPECT_DOUBLE_EQ(component<Ball>("ball").friction, GameConfig::hardBallFriction);
-    EXPECT_TRUE(entity("ball").has<PositionInFive>() && entity("ball").has<Audio>() && entity("ball").has<Pause>());
+    EXPECT_TRUE(entity("ball").has<PositionInFive>() && entity("ball").has<Audio>() &&
+                entity("ball").has<Pause>());
     EXPECT_DOUBLE_EQ(component<BounceDisplay>("bounce").duration, 1);
     EXPECT_EQ(at("bounce"), (Vector3D{0, 0, 0}));
     EXPECT_EQ(at("net"), (Vector3D{0, 0, 0}));
@@ -136,8 +138,9 @@ TEST_F(EntityCreatorTest, StartValuesOfTheBallThePlayersAndTheMatch) {
     EXPECT_EQ(who.server, who.player1) << "the user serves first";
     EXPECT_EQ(who.receiver, who.player2);
     EXPECT_EQ(who.ball->entity(), &entity("ball"));
-    for (bool has : {entity("match").has<PointState>(), entity("match").has<MatchEvents>(),
-                     entity("match").has<GameState>(), entity("match").has<Audio>(), entity("match").has<Pause>()})
+    for (bool has :
+         {entity("match").has<PointState>(), entity("match").has<MatchEvents>(),
+          entity("match").has<GameState>(), entity("match").has<Audio>(), entity("match").has<Pause>()})
         EXPECT_TRUE(has);
     EXPECT_EQ(entity("match").get<MatchConfig>(), config.get());
 }
@@ -242,8 +245,13 @@ TEST_F(EntityCreatorTest, EveryBusSignalReachesExactlyItsHandlers) {
         std::function<bool()> reached;
     };
     const std::vector<Wire> table = {
-        {"bounce", 2, [&] { bus.bounce.dispatch({4, 5, 0}, 1, true); },
-         [&] { return component<BounceDisplay>("bounce").bounce && point.bounce && point.bounceLocation.x == 4; }},
+        {"bounce", 2,
+         [&] {
+             bus.bounce.dispatch({4, 5, 0}, 1, true);
+         },
+         [&] {
+             return component<BounceDisplay>("bounce").bounce && point.bounce && point.bounceLocation.x == 4;
+         }},
         {"hitNet", 1, [&] { bus.hitNet.dispatch(); }, [&] { return point.hitNet; }},
         {"hitNetAndOver", 2,
          [&] {
@@ -253,8 +261,8 @@ TEST_F(EntityCreatorTest, EveryBusSignalReachesExactlyItsHandlers) {
          [&] { return !trail.flameOn && point.hitNetAndOver; }},
         {"outOfBounds", 3, [&] { bus.outOfBounds.dispatch(); },
          [&] {
-             return component<PlayerEvents>("player").outOfBounds && component<PlayerEvents>("opponent").outOfBounds &&
-                    point.outOfBounds;
+             return component<PlayerEvents>("player").outOfBounds &&
+                    component<PlayerEvents>("opponent").outOfBounds && point.outOfBounds;
          }},
         {"hitBall", 3, [&] { bus.hitBall.dispatch(true); },
          [&] { return trail.trailOn && trail.flameOn && meter.update && point.playerSwungAtBall; }},
@@ -307,15 +315,15 @@ TEST_F(EntityCreatorTest, EveryBusSignalReachesExactlyItsHandlers) {
         {"blurCourt", 1, [&] { bus.blurCourt.dispatch(); }, [&] { return blur.blurTime > 0; }},
         {"unBlurCourt", 1, [&] { bus.unBlurCourt.dispatch(); }, [&] { return blur.unBlurTime > 0; }},
         {"changeEnds", 1, [&] { bus.changeEnds.dispatch(false); }, [&] { return blur.changeEndsTime > 0; }},
-        {"changeEndsNow", 1,
-         [&] { bus.changeEndsNow.dispatch(); },
+        {"changeEndsNow", 1, [&] { bus.changeEndsNow.dispatch(); },
          [&] {
              auto& court = component<CourtBackground>("court");
              return court.image->bitmapData() == court.data2;
          }},
         {"showScorecard", 2, [&] { bus.showScorecard.dispatch(); },
          [&] { return !button.enabled() && card.startShow && card.restartGameOnHide; }},
-        {"hideScorecardComplete", 1, [&] { bus.hideScorecardComplete.dispatch(); }, [&] { return button.enabled(); }},
+        {"hideScorecardComplete", 1, [&] { bus.hideScorecardComplete.dispatch(); },
+         [&] { return button.enabled(); }},
         {"togglePause", 1,
          [&] {
              card.paused = false;
@@ -341,17 +349,42 @@ TEST_F(EntityCreatorTest, EveryBusSignalReachesExactlyItsHandlers) {
     };
     auto listeners = [&](const std::string& s) -> std::size_t {
 #define LOBWICK_SIGNAL(name) \
-    if (s == #name) return bus.name.numListeners();
-        LOBWICK_SIGNAL(bounce) LOBWICK_SIGNAL(hitNet) LOBWICK_SIGNAL(hitNetAndOver) LOBWICK_SIGNAL(outOfBounds)
-        LOBWICK_SIGNAL(hitBall) LOBWICK_SIGNAL(missBall) LOBWICK_SIGNAL(notifyMessage) LOBWICK_SIGNAL(notifyScore)
-        LOBWICK_SIGNAL(notifyDeuces) LOBWICK_SIGNAL(preparePoint) LOBWICK_SIGNAL(startPoint) LOBWICK_SIGNAL(stopPoint)
-        LOBWICK_SIGNAL(pointComplete) LOBWICK_SIGNAL(gameComplete) LOBWICK_SIGNAL(startMatch)
-        LOBWICK_SIGNAL(restartMatch) LOBWICK_SIGNAL(pause) LOBWICK_SIGNAL(resume) LOBWICK_SIGNAL(blurCourt)
-        LOBWICK_SIGNAL(unBlurCourt) LOBWICK_SIGNAL(changeEnds) LOBWICK_SIGNAL(changeEndsNow)
-        LOBWICK_SIGNAL(showScorecard) LOBWICK_SIGNAL(hideScorecardComplete) LOBWICK_SIGNAL(togglePause)
-        LOBWICK_SIGNAL(backButton) LOBWICK_SIGNAL(soundOff) LOBWICK_SIGNAL(soundOn) LOBWICK_SIGNAL(switchControl)
-        LOBWICK_SIGNAL(saveGame) LOBWICK_SIGNAL(loadGame) LOBWICK_SIGNAL(exitMatch) LOBWICK_SIGNAL(forfeitMatch)
-        LOBWICK_SIGNAL(matchComplete) LOBWICK_SIGNAL(partialCleanup)
+    if (s == #name) return bus.name.numListeners()
+        LOBWICK_SIGNAL(bounce);
+        LOBWICK_SIGNAL(hitNet);
+        LOBWICK_SIGNAL(hitNetAndOver);
+        LOBWICK_SIGNAL(outOfBounds);
+        LOBWICK_SIGNAL(hitBall);
+        LOBWICK_SIGNAL(missBall);
+        LOBWICK_SIGNAL(notifyMessage);
+        LOBWICK_SIGNAL(notifyScore);
+        LOBWICK_SIGNAL(notifyDeuces);
+        LOBWICK_SIGNAL(preparePoint);
+        LOBWICK_SIGNAL(startPoint);
+        LOBWICK_SIGNAL(stopPoint);
+        LOBWICK_SIGNAL(pointComplete);
+        LOBWICK_SIGNAL(gameComplete);
+        LOBWICK_SIGNAL(startMatch);
+        LOBWICK_SIGNAL(restartMatch);
+        LOBWICK_SIGNAL(pause);
+        LOBWICK_SIGNAL(resume);
+        LOBWICK_SIGNAL(blurCourt);
+        LOBWICK_SIGNAL(unBlurCourt);
+        LOBWICK_SIGNAL(changeEnds);
+        LOBWICK_SIGNAL(changeEndsNow);
+        LOBWICK_SIGNAL(showScorecard);
+        LOBWICK_SIGNAL(hideScorecardComplete);
+        LOBWICK_SIGNAL(togglePause);
+        LOBWICK_SIGNAL(backButton);
+        LOBWICK_SIGNAL(soundOff);
+        LOBWICK_SIGNAL(soundOn);
+        LOBWICK_SIGNAL(switchControl);
+        LOBWICK_SIGNAL(saveGame);
+        LOBWICK_SIGNAL(loadGame);
+        LOBWICK_SIGNAL(exitMatch);
+        LOBWICK_SIGNAL(forfeitMatch);
+        LOBWICK_SIGNAL(matchComplete);
+        LOBWICK_SIGNAL(partialCleanup);
 #undef LOBWICK_SIGNAL
         ADD_FAILURE() << "unknown signal " << s;
         return 0;
@@ -382,7 +415,8 @@ TEST_F(EntityCreatorTest, ScoreboardDrawersAndTheTimingMeterTexts) {
         auto* art = dynamic_cast<platform::DisplayObjectContainer*>(board.matchPoint->source.get());
         ASSERT_NE(art, nullptr);
         EXPECT_TRUE(board.tieBreak && board.tieBreak->image());
-        BitmapSprite expected(platform::ArtLibrary::create(championship ? "ScoreboardChamp" : "ScoreboardMatch"));
+        BitmapSprite expected(
+            platform::ArtLibrary::create(championship ? "ScoreboardChamp" : "ScoreboardMatch"));
         EXPECT_EQ(board.matchPoint->image()->bitmapData->compare(*expected.image()->bitmapData),
                   platform::BitmapData::CompareResult::Equal)
             << "championship " << championship;
@@ -396,7 +430,7 @@ TEST_F(EntityCreatorTest, DisposeAllReleasesPicturesOfEntitiesNoLongerInTheEngin
     const std::size_t before = platform::BitmapData::liveCount();
     build();
     world->start();
-    world->messageBus().matchComplete.dispatch();  // the pause button leaves the engine
+    world->messageBus().matchComplete.dispatch();   // the pause button leaves the engine
     world->messageBus().partialCleanup.dispatch();  // and so do the players and the ball
     world->dispose();
     EXPECT_EQ(platform::BitmapData::liveCount(), before);

@@ -15,12 +15,12 @@
 namespace lobwick::engine {
 namespace {
 
+using platform::Point;
+using platform::Stage;
 using platform::Keyboard::down;
 using platform::Keyboard::left;
 using platform::Keyboard::right;
 using platform::Keyboard::up;
-using platform::Point;
-using platform::Stage;
 
 struct PointerControls : ::testing::TestWithParam<int> {
     // Shared, as the host holds it: the stage's own presses are tracked through weak pointers.
@@ -59,7 +59,8 @@ TEST_P(PointerControls, ATapBetweenTicksLeavesNothingAndAHeldFingerStaysPending)
     EXPECT_EQ(control->swipeDirection(), (Point{0, 0}));
 
     stage.pointerDown(50, 50);
-    for (int tick = 0; tick < 3; ++tick) EXPECT_TRUE(control->wouldHit());
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_TRUE(control->wouldHit());
     stage.pointerMove(80, 20);
     stage.pointerMove(50, 50);
     EXPECT_EQ(control->swipeDirection(), (Point{0, 0})) << "a finger back where it began";

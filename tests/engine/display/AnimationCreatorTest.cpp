@@ -56,7 +56,10 @@ TEST(AnimationCreator, ChoosesTheClipClassBySexEndHandAndCelebration) {
         std::map<std::string, std::string> expected;  // label -> class, for the labels that vary
     };
     const Case cases[] = {
-        {"right-handed man at the near end", player(), -1, 1,
+        {"right-handed man at the near end",
+         player(),
+         -1,
+         1,
          {{"wait", "MaleNearWait"},
           {"runLeft", "MaleNearRunLeft"},
           {"runRight", "MaleNearRunRight"},
@@ -74,15 +77,33 @@ TEST(AnimationCreator, ChoosesTheClipClassBySexEndHandAndCelebration) {
           {"lost", "MaleNearLost"},
           {"matchWon", "MaleNearWonMinor"},
           {"matchLost", "MaleNearLostMinor"}}},
-        {"left-hander runs on the other side's art", player(false, true), -1, 1,
+        {"left-hander runs on the other side's art",
+         player(false, true),
+         -1,
+         1,
          {{"runLeft", "MaleNearRunRight"}, {"runRight", "MaleNearRunLeft"}}},
-        {"two-handed at the near end: no near Backhand2", player(false, false, true), -1, 1,
+        {"two-handed at the near end: no near Backhand2",
+         player(false, false, true),
+         -1,
+         1,
          {{"backhand", "MaleNearBackhand1"}, {"prepareBackhand", "MaleNearPrepareBackhand2"}}},
-        {"two-handed woman at the far end", player(true, false, true), 1, 1,
-         {{"wait", "FemaleFarWait"}, {"backhand", "FemaleFarBackhand2"}, {"prepareBackhand", "FemaleFarPrepareBackhand2"}}},
+        {"two-handed woman at the far end",
+         player(true, false, true),
+         1,
+         1,
+         {{"wait", "FemaleFarWait"},
+          {"backhand", "FemaleFarBackhand2"},
+          {"prepareBackhand", "FemaleFarPrepareBackhand2"}}},
         {"one-handed at the far end", player(true), 1, 1, {{"backhand", "FemaleFarBackhand1"}}},
-        {"celebration level 2", player(), 1, 2, {{"matchWon", "MaleFarWonMajor"}, {"matchLost", "MaleFarLostMajor"}}},
-        {"celebration level 0", player(true), -1, 0,
+        {"celebration level 2",
+         player(),
+         1,
+         2,
+         {{"matchWon", "MaleFarWonMajor"}, {"matchLost", "MaleFarLostMajor"}}},
+        {"celebration level 0",
+         player(true),
+         -1,
+         0,
          {{"matchWon", "FemaleNearWonMinor"}, {"matchLost", "FemaleNearLostMinor"}}},
         {"any end but 1 is near", player(), 0, 1, {{"wait", "MaleNearWait"}}},
     };
@@ -94,9 +115,12 @@ TEST(AnimationCreator, ChoosesTheClipClassBySexEndHandAndCelebration) {
         ASSERT_EQ(rec.asked.size(), creator.names.size());
         ASSERT_EQ(animations.size(), 17u);
         std::map<std::string, std::string> chosen;
-        for (std::size_t i = 0; i < creator.names.size(); ++i) chosen[creator.names[i]] = rec.asked[i];
-        for (const auto& [label, cls] : c.expected) EXPECT_EQ(chosen[label], cls) << label;
-        for (auto& [label, frames] : animations) frames->dispose();
+        for (std::size_t i = 0; i < creator.names.size(); ++i)
+            chosen[creator.names[i]] = rec.asked[i];
+        for (const auto& [label, cls] : c.expected)
+            EXPECT_EQ(chosen[label], cls) << label;
+        for (auto& [label, frames] : animations)
+            frames->dispose();
     }
 }
 
@@ -105,10 +129,11 @@ TEST(AnimationCreator, NamesAndScales) {
         ScopedScreen screen(1, 1386, 768);
         const AnimationCreator creator;
         EXPECT_EQ(creator.frameRate, 30);
-        EXPECT_EQ(creator.names, (std::vector<std::string>{"wait", "runLeft", "runRight", "runForward", "runBackward",
-                                                           "forehand", "backhand", "smash", "prepareServe",
-                                                           "prepareForehand", "prepareBackhand", "prepareSmash",
-                                                           "toss", "won", "lost", "matchWon", "matchLost"}));
+        EXPECT_EQ(creator.names,
+                  (std::vector<std::string>{"wait", "runLeft", "runRight", "runForward", "runBackward",
+                                            "forehand", "backhand", "smash", "prepareServe",
+                                            "prepareForehand", "prepareBackhand", "prepareSmash", "toss",
+                                            "won", "lost", "matchWon", "matchLost"}));
         EXPECT_DOUBLE_EQ(creator.scaleNear, 0.149);
         EXPECT_DOUBLE_EQ(creator.scaleFar, 0.126);
     }
@@ -129,7 +154,7 @@ TEST(AnimationCreator, LeftHanderIsMirroredAboutTheRegistrationPoint) {
         auto clip = std::make_shared<MovieClip>();
         auto frame = std::make_shared<Sprite>();
         frame->addChild(rect(-20 * unit, 0, 20 * unit, 10 * unit, 0xFF0000));  // left of the feet
-        frame->addChild(rect(0, 0, 30 * unit, 10 * unit, 0x0000FF));          // right of the feet
+        frame->addChild(rect(0, 0, 30 * unit, 10 * unit, 0x0000FF));           // right of the feet
         clip->addFrame({frame});
         return clip;
     };
@@ -138,7 +163,8 @@ TEST(AnimationCreator, LeftHanderIsMirroredAboutTheRegistrationPoint) {
     const BitmapFrame& f = animations["runLeft"]->frames.at(0);
     EXPECT_NEAR(f.offsetX, -4.47, 1e-9);
     EXPECT_EQ(f.bitmapData->width(), 8);
-    for (auto& [label, frames] : animations) frames->dispose();
+    for (auto& [label, frames] : animations)
+        frames->dispose();
 
     const AnimationCreator big(every([&] { return twoTone(10); }));
     auto mirrored = big.createAnimations(player(false, true), Racquet("r"), -1, 1);
@@ -152,7 +178,8 @@ TEST(AnimationCreator, LeftHanderIsMirroredAboutTheRegistrationPoint) {
     EXPECT_EQ(m.bitmapData->getPixel32(m.bitmapData->width() - 5, 7), 0xFFFF0000u);
     EXPECT_EQ(p.bitmapData->getPixel32(5, 7), 0xFFFF0000u);
     for (auto* set : {&mirrored, &plain})
-        for (auto& [label, frames] : *set) frames->dispose();
+        for (auto& [label, frames] : *set)
+            frames->dispose();
 }
 
 TEST(AnimationCreator, RepeatedFramesMergeTheLastOneToo) {
@@ -174,7 +201,10 @@ TEST(AnimationCreator, RepeatedFramesMergeTheLastOneToo) {
         const auto make = [&c] {
             auto clip = std::make_shared<MovieClip>();
             for (const std::string& fr : c.frames) {
-                auto shape = rect(0, -60, 40, 60, fr[0] == 'A' ? 0xAA0000 : fr[0] == 'B' ? 0x00AA00 : 0x0000AA);
+                auto shape = rect(0, -60, 40, 60,
+                                  fr[0] == 'A'   ? 0xAA0000
+                                  : fr[0] == 'B' ? 0x00AA00
+                                                 : 0x0000AA);
                 if (fr.size() > 1) shape->setX(std::stoi(fr.substr(1)) / 0.149);
                 clip->addFrame({shape});
             }
@@ -187,10 +217,12 @@ TEST(AnimationCreator, RepeatedFramesMergeTheLastOneToo) {
         ASSERT_EQ(baked.frames.size(), c.times.size());
         for (std::size_t i = 0; i < c.times.size(); ++i) {
             EXPECT_NEAR(baked.frames[i].time, c.times[i], 1e-12);
-            EXPECT_EQ(baked.frames[i].bitmapData, baked.frames[static_cast<std::size_t>(c.pictureOf[i])].bitmapData);
+            EXPECT_EQ(baked.frames[i].bitmapData,
+                      baked.frames[static_cast<std::size_t>(c.pictureOf[i])].bitmapData);
         }
         EXPECT_NEAR(baked.duration, c.frames.size() * f, 1e-12);
-        for (auto& [label, frames] : animations) frames->dispose();
+        for (auto& [label, frames] : animations)
+            frames->dispose();
         EXPECT_EQ(live.leaked(), 0);
     }
 }
@@ -204,8 +236,8 @@ struct DressedClip {
 
     explicit DressedClip(int frames) {
         for (int n = 0; n < frames; ++n) {
-            auto h = labelled("hair", {"ponytail", "short", "medium", "mullet", "spiky", "curly", "bald", "bun",
-                                       "plait", "big"});
+            auto h = labelled("hair", {"ponytail", "short", "medium", "mullet", "spiky", "curly", "bald",
+                                       "bun", "plait", "big"});
             auto cap = labelled("hat", {"cap", "visor", "band", "none"});
             auto body = std::make_shared<Sprite>();
             body->setName("body");
@@ -274,7 +306,8 @@ TEST(AnimationCreator, DressesEveryFrameAndSurvivesUnknownStyles) {
                 EXPECT_EQ(hatContent->colorTransform().isIdentity(), !c.hatTinted);
             }
         }
-        for (auto& [label, frames] : animations) frames->dispose();
+        for (auto& [label, frames] : animations)
+            frames->dispose();
     }
 }
 
@@ -289,13 +322,15 @@ TEST(AnimationCreator, TintsShowInTheBakedPicture) {
     const int x = static_cast<int>(-f.offsetX);
     const int y = static_cast<int>(-20 * 0.149 - f.offsetY);
     EXPECT_EQ(f.bitmapData->getPixel32(x, y), 0xFF000000u | p.skinColour);
-    for (auto& [label, frames] : animations) frames->dispose();
+    for (auto& [label, frames] : animations)
+        frames->dispose();
 }
 
 TEST(AnimationCreator, MissingArtStillBakesEveryLabel) {
     ScopedScreen screen(1, 1386, 768);
     LiveCount live;
-    const AnimationCreator creator([](std::string_view) -> DisplayObjectPtr { return rect(-5, -5, 10, 10, 0xFF00FF); });
+    const AnimationCreator creator(
+        [](std::string_view) -> DisplayObjectPtr { return rect(-5, -5, 10, 10, 0xFF00FF); });
     auto animations = creator.createAnimations(player(), Racquet("r"), 1, 1);
     ASSERT_EQ(animations.size(), 17u);
     for (auto& [label, frames] : animations) {

@@ -31,15 +31,17 @@ TEST(ArtContract, ToolkitArtHasItsTextFields) {
     for (const auto& [cls, fields] : classes) {
         ASSERT_TRUE(ArtLibrary::has(cls)) << cls;
         auto art = ArtLibrary::create(cls);
-        for (const char* f : fields) EXPECT_TRUE(isText(art, f)) << cls << "/" << f;
+        for (const char* f : fields)
+            EXPECT_TRUE(isText(art, f)) << cls << "/" << f;
     }
     EXPECT_TRUE(ArtLibrary::has("Vignette"));
 }
 
 TEST(ArtContract, EveryCourtClassExists) {
-    for (const char* venue : {"Training", "Park", "Wimbledon", "RolandGarros", "MelbournePark", "FlushingMeadows",
-                              "Masters", "Madrid", "ParkGrass", "Queens"})
-        for (const char* end : {"1", "2"}) EXPECT_TRUE(ArtLibrary::has(std::string(venue) + end)) << venue << end;
+    for (const char* venue : {"Training", "Park", "Wimbledon", "RolandGarros", "MelbournePark",
+                              "FlushingMeadows", "Masters", "Madrid", "ParkGrass", "Queens"})
+        for (const char* end : {"1", "2"})
+            EXPECT_TRUE(ArtLibrary::has(std::string(venue) + end)) << venue << end;
 }
 
 // Every player class is a timeline whose dressed children are timelines carrying the styles'
@@ -48,10 +50,27 @@ TEST(ArtContract, PlayerClipsAreTimelinesWithLabelledDressing) {
     const std::vector<std::string> hairStyles = {"ponytail", "short", "medium", "mullet", "spiky",
                                                  "curly",    "bald",  "bun",    "plait",  "big"};
     const std::vector<std::string> headGear = {"cap", "visor", "band", "none"};
-    const char* suffixes[] = {"Wait", "RunLeft", "RunRight", "RunForward", "RunBackward", "Forehand", "Backhand1",
-                              "Backhand2", "Smash", "PrepareServe", "PrepareForehand", "PrepareBackhand1",
-                              "PrepareBackhand2", "PrepareSmash", "Toss", "Won", "Lost", "WonMajor", "WonMinor",
-                              "LostMajor", "LostMinor"};
+    const char* suffixes[] = {"Wait",
+                              "RunLeft",
+                              "RunRight",
+                              "RunForward",
+                              "RunBackward",
+                              "Forehand",
+                              "Backhand1",
+                              "Backhand2",
+                              "Smash",
+                              "PrepareServe",
+                              "PrepareForehand",
+                              "PrepareBackhand1",
+                              "PrepareBackhand2",
+                              "PrepareSmash",
+                              "Toss",
+                              "Won",
+                              "Lost",
+                              "WonMajor",
+                              "WonMinor",
+                              "LostMajor",
+                              "LostMinor"};
     int classes = 0;
     for (const char* sex : {"Male", "Female"})
         for (const char* end : {"Near", "Far"})
@@ -70,9 +89,11 @@ TEST(ArtContract, PlayerClipsAreTimelinesWithLabelledDressing) {
                 for (const auto& [child, labels] : dressed) {
                     auto part = std::dynamic_pointer_cast<MovieClip>(clip->getChildByName(child));
                     ASSERT_TRUE(part) << child;
-                    for (const auto& l : *labels) EXPECT_NE(part->frameOfLabel(l), 0) << child << " " << l;
+                    for (const auto& l : *labels)
+                        EXPECT_NE(part->frameOfLabel(l), 0) << child << " " << l;
                 }
-                auto racket = std::dynamic_pointer_cast<DisplayObjectContainer>(clip->getChildByName("racket"));
+                auto racket =
+                    std::dynamic_pointer_cast<DisplayObjectContainer>(clip->getChildByName("racket"));
                 ASSERT_TRUE(racket);
                 EXPECT_TRUE(racket->getChildByName("highlight"));
                 EXPECT_TRUE(racket->getChildByName("lowlight"));

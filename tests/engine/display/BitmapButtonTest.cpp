@@ -51,7 +51,8 @@ TEST(BitmapButton, ReleaseDistanceLimitAt160Dpi) {
     };
     // The limit is sqrt(32), about 5.66 px, and strict.
     const Case cases[] = {
-        {"in place", 0, 0, 1}, {"5 px", 5, 0, 1}, {"6 px", 6, 0, 0}, {"4 px each way is exactly the limit", 4, 4, 0},
+        {"in place", 0, 0, 1},      {"5 px", 5, 0, 1},
+        {"6 px", 6, 0, 0},          {"4 px each way is exactly the limit", 4, 4, 0},
         {"5.6 px down", 0, 5.6, 1},
     };
     for (const auto& c : cases) {
@@ -77,7 +78,7 @@ TEST(BitmapButton, ReleaseWithoutAPressOnTheButtonDoesNothing) {
 TEST(BitmapButton, AtMostOneDownAndUpPerFrame) {
     struct Case {
         const char* name;
-        double dx;          // release distance of every tap
+        double dx;  // release distance of every tap
         int taps;
         bool frameBetween;  // a frame event between taps
         int clicks, downAndUps;
@@ -191,8 +192,8 @@ TEST(BitmapButton, DisposeFreesEveryStatePictureOnceAndDropsListeners) {
         LiveCount live;
         {
             auto hit = c.spriteHitArea ? std::make_shared<BitmapSprite>(rect(0, 0, 9, 9, 0)) : nullptr;
-            auto button = std::make_shared<BitmapButton>(rect(0, 0, 20, 20, 0xFF0000),
-                                                         c.ownDown ? rect(0, 0, 20, 20, 0x00FF00) : nullptr, hit);
+            auto button = std::make_shared<BitmapButton>(
+                rect(0, 0, 20, 20, 0xFF0000), c.ownDown ? rect(0, 0, 20, 20, 0x00FF00) : nullptr, hit);
             if (c.ownDisabled) button->setDisabledState(rect(0, 0, 20, 20, 0x777777));
             button->click.add([] {});
             button->downAndUp.add([] {});
@@ -243,8 +244,9 @@ TEST(StandardButtonMaker, LabelIsFittedToTheFirstFieldAndCopiedToAllSix) {
         } else {
             EXPECT_EQ(size, designSize);
         }
-        for (const auto& [art, ref] : {std::pair{maker.up(), reference.up()}, std::pair{maker.down(), reference.down()},
-                                       std::pair{maker.disabled(), reference.disabled()}}) {
+        for (const auto& [art, ref] :
+             {std::pair{maker.up(), reference.up()}, std::pair{maker.down(), reference.down()},
+              std::pair{maker.disabled(), reference.disabled()}}) {
             for (const char* name : {"label1", "label2"}) {
                 SCOPED_TRACE(name);
                 auto f = field(art, name);

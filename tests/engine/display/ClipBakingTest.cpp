@@ -45,7 +45,11 @@ TEST(ConvertClipToBitmaps, DropsRepeatsSharesMovedPicturesAndKeepsTheLastFrame) 
         {"last two the same", {"A", "B", "B"}, {0, f, 2 * f}, {0, 1, 2}, 3 * f},
         {"one frame", {"A"}, {0}, {0}, f},
         {"a run collapses into its first", {"A", "A", "A", "A"}, {0, 3 * f}, {0, 1}, 4 * f},
-        {"back to an earlier picture is new", {"A", "B", "A", "C"}, {0, f, 2 * f, 3 * f}, {0, 1, 2, 3}, 4 * f},
+        {"back to an earlier picture is new",
+         {"A", "B", "A", "C"},
+         {0, f, 2 * f, 3 * f},
+         {0, 1, 2, 3},
+         4 * f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +58,8 @@ TEST(ConvertClipToBitmaps, DropsRepeatsSharesMovedPicturesAndKeepsTheLastFrame) 
         ASSERT_EQ(baked->frames.size(), c.times.size());
         for (std::size_t i = 0; i < c.times.size(); ++i) {
             EXPECT_NEAR(baked->frames[i].time, c.times[i], 1e-12) << i;
-            EXPECT_EQ(baked->frames[i].bitmapData, baked->frames[static_cast<std::size_t>(c.pictureOf[i])].bitmapData)
+            EXPECT_EQ(baked->frames[i].bitmapData,
+                      baked->frames[static_cast<std::size_t>(c.pictureOf[i])].bitmapData)
                 << i;
         }
         for (std::size_t i = 1; i < c.times.size(); ++i)

@@ -18,8 +18,9 @@ namespace lobwick::tests::display {
 
 // Screen metrics set field by field for one test and put back afterwards.
 class ScopedScreen {
-public:
-    ScopedScreen(double scale, double displayWidth, double displayHeight, double dpi = 326) : _saved(capture()) {
+  public:
+    ScopedScreen(double scale, double displayWidth, double displayHeight, double dpi = 326)
+        : _saved(capture()) {
         using engine::ScreenSize;
         ScreenSize::scale = scale;
         ScreenSize::dpi = dpi;
@@ -36,16 +37,16 @@ public:
     ScopedScreen(const ScopedScreen&) = delete;
     ScopedScreen& operator=(const ScopedScreen&) = delete;
 
-private:
+  private:
     struct Values {
         double scale, dpi, displayWidth, displayHeight, stageWidth, stageHeight;
         platform::Point displayCentre, stageCentre, displayOffset;
     };
     static Values capture() {
         using engine::ScreenSize;
-        return {ScreenSize::scale,         ScreenSize::dpi,           ScreenSize::displayWidth,
-                ScreenSize::displayHeight, ScreenSize::stageWidth,    ScreenSize::stageHeight,
-                ScreenSize::displayCentre, ScreenSize::stageCentre,   ScreenSize::displayOffset};
+        return {ScreenSize::scale,         ScreenSize::dpi,         ScreenSize::displayWidth,
+                ScreenSize::displayHeight, ScreenSize::stageWidth,  ScreenSize::stageHeight,
+                ScreenSize::displayCentre, ScreenSize::stageCentre, ScreenSize::displayOffset};
     }
     static void restore(const Values& v) {
         using engine::ScreenSize;
@@ -74,10 +75,11 @@ inline std::shared_ptr<platform::Shape> rect(double x, double y, double w, doubl
 
 // Art classes of a test's own, in a package root searched before the real art.
 class ScopedArtRoot {
-public:
+  public:
     explicit ScopedArtRoot(const std::string& name)
         // One folder per test: ctest runs the tests of a suite in parallel processes.
-        : _root(std::filesystem::path(LOBWICK_BINARY_DIR) / "test-output" / "engine-display" / name / testName()) {
+        : _root(std::filesystem::path(LOBWICK_BINARY_DIR) / "test-output" / "engine-display" / name /
+                testName()) {
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "assets" / "art");
         // Added roots come before the build's generated art and the source assets.
@@ -97,7 +99,7 @@ public:
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << viewBox << "\">" << body << "</svg>";
     }
 
-private:
+  private:
     static std::string testName() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         return info ? info->name() : "shared";
@@ -107,13 +109,13 @@ private:
 
 // Pictures alive now against a baseline: what a test made and did not free.
 class LiveCount {
-public:
+  public:
     LiveCount() : _base(platform::BitmapData::liveCount()) {}
     long leaked() const {
         return static_cast<long>(platform::BitmapData::liveCount()) - static_cast<long>(_base);
     }
 
-private:
+  private:
     std::size_t _base;
 };
 

@@ -25,7 +25,8 @@ TEST(OverlayBitmap, ShortTextOnTheNormalPanelOverflowOnTheWide) {
         const char* text;
         int width;
     };
-    const Case cases[] = {{"15-0", normal}, {"DEUCE", normal}, {"CHALLENGE! THE BALL WAS IN BY A WHISKER", wide}};
+    const Case cases[] = {
+        {"15-0", normal}, {"DEUCE", normal}, {"CHALLENGE! THE BALL WAS IN BY A WHISKER", wide}};
     auto overlay = std::make_shared<OverlayBitmap>();
     EXPECT_FALSE(overlay->image());
     for (const auto& c : cases) {

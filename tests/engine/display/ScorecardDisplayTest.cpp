@@ -30,7 +30,8 @@ struct Players {
     Entity rival{"opponent"};
     Participants participants;
     std::shared_ptr<Score> scores[2] = {std::make_shared<Score>(), std::make_shared<Score>()};
-    std::shared_ptr<ScoreConfig> statistics[2] = {std::make_shared<ScoreConfig>(), std::make_shared<ScoreConfig>()};
+    std::shared_ptr<ScoreConfig> statistics[2] = {std::make_shared<ScoreConfig>(),
+                                                  std::make_shared<ScoreConfig>()};
     Players() {
         int i = 0;
         for (auto [e, name] : {std::pair{&user, "Mara"}, std::pair{&rival, "Tobin"}}) {
@@ -57,9 +58,11 @@ class ScorecardDisplayTest : public ::testing::Test {
     static std::string text(const ScorecardDisplay& card, const std::string& field) {
         return platform::ArtLibrary::textField(*card.art(), field)->text();
     }
-    static std::vector<std::string> texts(const ScorecardDisplay& card, const std::vector<std::string>& fields) {
+    static std::vector<std::string> texts(const ScorecardDisplay& card,
+                                          const std::vector<std::string>& fields) {
         std::vector<std::string> out;
-        for (const auto& f : fields) out.push_back(text(card, f));
+        for (const auto& f : fields)
+            out.push_back(text(card, f));
         return out;
     }
     using Texts = std::vector<std::string>;
@@ -69,9 +72,10 @@ TEST_F(ScorecardDisplayTest, BeforeAnyPointTheCardShowsDashesAndZeros) {
     ScorecardDisplay1 card;
     card.setScore(players.participants, "club");
     EXPECT_EQ(texts(card, {"first", "ace", "fastest", "winner", "won", "breaks"}),
-              (Texts{"<scorecardFirstServe>", "<scorecardAces>", "<scorecardFastestServe>", "<scorecardWinners>",
-                     "<scorecardTotalPointsWon>", "<scorecardBreakPointsConv>"}));
-    EXPECT_EQ(texts(card, {"p1name1", "p1name2", "p2name1", "p2name2"}), (Texts{"MARA", "MARA", "TOBIN", "TOBIN"}));
+              (Texts{"<scorecardFirstServe>", "<scorecardAces>", "<scorecardFastestServe>",
+                     "<scorecardWinners>", "<scorecardTotalPointsWon>", "<scorecardBreakPointsConv>"}));
+    EXPECT_EQ(texts(card, {"p1name1", "p1name2", "p2name1", "p2name2"}),
+              (Texts{"MARA", "MARA", "TOBIN", "TOBIN"}));
     EXPECT_EQ(texts(card, {"p1first", "p1ace", "p1fastest", "p1winner", "p1won", "p1break", "p1set1"}),
               (Texts{"-", "0", "0 mph", "0", "0", "0/0", "0"}));
     EXPECT_EQ(text(card, "continueBtn/tap"), "<scorecardTap>");
@@ -101,9 +105,11 @@ TEST_F(ScorecardDisplayTest, StatisticsOfBothPlayers) {
     // Points won: own points won on serve plus the other's points lost on serve.
     EXPECT_EQ(texts(card, {"p1first", "p1ace", "p1fastest", "p1winner", "p1won", "p1break"}),
               (Texts{"67 %", "4", "103.5 mph", "7", "7", "0/4"}));
-    EXPECT_EQ(texts(card, {"p2first", "p2fastest", "p2won", "p2break"}), (Texts{"13 %", "121.3 mph", "4", "2/3"}));
+    EXPECT_EQ(texts(card, {"p2first", "p2fastest", "p2won", "p2break"}),
+              (Texts{"13 %", "121.3 mph", "4", "2/3"}));
 
-    for (auto [mph, shown] : {std::pair{98.0, "98 mph"}, std::pair{98.04, "98 mph"}, std::pair{0.25, "0.3 mph"}}) {
+    for (auto [mph, shown] :
+         {std::pair{98.0, "98 mph"}, std::pair{98.04, "98 mph"}, std::pair{0.25, "0.3 mph"}}) {
         players.score(1).fastestServe = mph;
         card.setScore(players.participants, "club");
         EXPECT_EQ(text(card, "p1fastest"), shown) << mph;
@@ -117,9 +123,10 @@ TEST_F(ScorecardDisplayTest, SetsShownSoFar) {
         bool won;
         Texts p1;  // p1set1 .. p1setN
     };
-    for (const Case& c : {Case{3, 2, 0, true, {"6", "2", "-"}}, Case{3, 1, 0, false, {"6", "2", "-"}},
-                          Case{3, 0, 0, false, {"6", "-", "-"}}, Case{5, 2, 1, false, {"6", "2", "4", "1", "-"}},
-                          Case{5, 3, 2, true, {"6", "2", "4", "1", "7"}}}) {
+    for (const Case& c :
+         {Case{3, 2, 0, true, {"6", "2", "-"}}, Case{3, 1, 0, false, {"6", "2", "-"}},
+          Case{3, 0, 0, false, {"6", "-", "-"}}, Case{5, 2, 1, false, {"6", "2", "4", "1", "-"}},
+          Case{5, 3, 2, true, {"6", "2", "4", "1", "7"}}}) {
         std::unique_ptr<ScorecardDisplay> card;
         if (c.maxSets == 3)
             card = std::make_unique<ScorecardDisplay3>();
@@ -141,7 +148,8 @@ TEST_F(ScorecardDisplayTest, SetsShownSoFar) {
             p2.push_back(text(*card, "p2set" + std::to_string(set)));
         }
         EXPECT_EQ(p1, c.p1) << c.sets1 << "-" << c.sets2;
-        for (std::size_t i = 0; i < p2.size(); ++i) EXPECT_EQ(p2[i] == "-", c.p1[i] == "-") << "both sides alike";
+        for (std::size_t i = 0; i < p2.size(); ++i)
+            EXPECT_EQ(p2[i] == "-", c.p1[i] == "-") << "both sides alike";
     }
 }
 

@@ -36,7 +36,8 @@ TEST(Snapshot, SizeAndOffsetsFollowTheScaledBounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto source = std::make_shared<Sprite>();
-        if (!c.content.isEmpty()) source->addChild(rect(c.content.x, c.content.y, c.content.width, c.content.height, 0x336699));
+        if (!c.content.isEmpty())
+            source->addChild(rect(c.content.x, c.content.y, c.content.width, c.content.height, 0x336699));
         const BitmapFrame f = convertDisplayObjectToBitmap(*source, c.scaleX, c.scaleY);
         ASSERT_TRUE(f.bitmapData);
         EXPECT_EQ(f.bitmapData->width(), c.width);

@@ -9,8 +9,8 @@
 #include "engine/components/common/Display.h"
 #include "engine/components/common/Position.h"
 #include "engine/config/CameraSetup.h"
-#include "engine/utils/ScreenSize.h"
 #include "engine/systems/RenderSystem.h"
+#include "engine/utils/ScreenSize.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 
@@ -54,7 +54,8 @@ class RenderSystemTest : public ::testing::Test {
     // Drawing order from front to back.
     std::vector<std::string> order() const {
         std::vector<std::string> names;
-        for (int i = root->numChildren() - 1; i >= 0; --i) names.push_back(root->getChildAt(i)->name());
+        for (int i = root->numChildren() - 1; i >= 0; --i)
+            names.push_back(root->getChildAt(i)->name());
         return names;
     }
     using Names = std::vector<std::string>;
@@ -123,7 +124,8 @@ TEST_F(RenderSystemTest, OrdersByDepthThenHeightAndKeepsEqualKeysInPlace) {
     add("ball", 0, -30, 3, true);
     add("net", 0, 0, 0);
     add("scoreboard", 0, -130, 0);
-    for (int pass = 0; pass < 5; ++pass) render->update(0);
+    for (int pass = 0; pass < 5; ++pass)
+        render->update(0);
     EXPECT_EQ(order(), (Names{"scoreboard", "ball", "ball~", "player", "player~", "net", "court"}));
 
     // The ball flies past the net: it falls behind once its y is positive.
@@ -136,7 +138,8 @@ TEST_F(RenderSystemTest, OrdersByDepthThenHeightAndKeepsEqualKeysInPlace) {
 
     // Equal keys keep their order, pass after pass.
     pos("ball").point = {0, -30, 0};
-    for (int pass = 0; pass < 4; ++pass) render->update(0);
+    for (int pass = 0; pass < 4; ++pass)
+        render->update(0);
     const Names settled = order();
     render->update(0);
     EXPECT_EQ(order(), settled);

@@ -20,7 +20,7 @@ namespace {
 
 // A package root of its own with a few art classes, for the life of a test.
 class ArtLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         _root = fs::path(LOBWICK_BINARY_DIR) / "test-output" / "art-library" /
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -151,8 +151,9 @@ TEST_F(ArtLibraryTest, MissingOrBrokenArtIsLoggedAndDrawnAsAPlaceholder) {
 }
 
 TEST_F(ArtLibraryTest, MissingChildrenAreLoggedAndStandInVisibly) {
-    write("Tile", "<rect data-name=\"bg\" width=\"10\" height=\"10\"/>"
-                  "<text data-name=\"caption\" data-width=\"20\" data-height=\"10\">x</text>");
+    write("Tile",
+          "<rect data-name=\"bg\" width=\"10\" height=\"10\"/>"
+          "<text data-name=\"caption\" data-width=\"20\" data-height=\"10\">x</text>");
     auto tile = std::dynamic_pointer_cast<Sprite>(ArtLibrary::create("Tile"));
     ASSERT_NE(tile, nullptr);
     LogCapture logs;

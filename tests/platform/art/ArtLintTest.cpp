@@ -16,7 +16,8 @@ namespace {
 void collect(const fs::path& dir, std::vector<fs::path>& out, bool skipBuild) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); ++it) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+         ++it) {
         const auto name = it->path().filename().string();
         if (it->is_directory() && (name == ".git" || (skipBuild && name.rfind("build", 0) == 0))) {
             it.disable_recursion_pending();
@@ -40,6 +41,7 @@ TEST(ArtLint, EverySvgUsesOnlyTheSupportedSubset) {
         std::stringstream ss;
         ss << in.rdbuf();
         auto r = SvgParser::parse(ss.str());
-        for (const auto& e : r.errors) ADD_FAILURE() << f.string() << ": " << e;
+        for (const auto& e : r.errors)
+            ADD_FAILURE() << f.string() << ": " << e;
     }
 }

@@ -24,13 +24,24 @@ std::string describe(const std::vector<PathCommand>& path) {
         if (!out.empty()) out += ' ';
         int n = 0;
         switch (c.op) {
-            case Op::Move: out += 'M', n = 2; break;
-            case Op::Line: out += 'L', n = 2; break;
-            case Op::Quad: out += 'Q', n = 4; break;
-            case Op::Cubic: out += 'C', n = 6; break;
-            case Op::Close: out += 'Z'; break;
+            case Op::Move:
+                out += 'M', n = 2;
+                break;
+            case Op::Line:
+                out += 'L', n = 2;
+                break;
+            case Op::Quad:
+                out += 'Q', n = 4;
+                break;
+            case Op::Cubic:
+                out += 'C', n = 6;
+                break;
+            case Op::Close:
+                out += 'Z';
+                break;
         }
-        for (int i = 0; i < n; ++i) out += (i ? "," : "") + num(c.p[i]);
+        for (int i = 0; i < n; ++i)
+            out += (i ? "," : "") + num(c.p[i]);
     }
     return out;
 }
@@ -45,19 +56,19 @@ TEST(PathData, ParsesEveryCommandToAbsoluteForm) {
     const Case cases[] = {
         {"M10 20 L30 40", "M10,20 L30,40"},
         {"m10 20 l5 5", "M10,20 L15,25"},
-        {"M0 0 10 0 10 10", "M0,0 L10,0 L10,10"},                 // implicit line-tos after a move
-        {"m1 1 2 2", "M1,1 L3,3"},                                  // ...relative after a relative move
+        {"M0 0 10 0 10 10", "M0,0 L10,0 L10,10"},  // implicit line-tos after a move
+        {"m1 1 2 2", "M1,1 L3,3"},                 // ...relative after a relative move
         {"M0 0 H10 V5 h-2 v-1", "M0,0 L10,0 L10,5 L8,5 L8,4"},
         {"M0,0C1,2,3,4,5,6", "M0,0 C1,2,3,4,5,6"},
         {"M0 0 C0 10 10 10 10 0 S20 -10 20 0", "M0,0 C0,10,10,10,10,0 C10,-10,20,-10,20,0"},
-        {"M0 0 S5 5 10 0", "M0,0 C0,0,5,5,10,0"},                   // S without a preceding cubic
+        {"M0 0 S5 5 10 0", "M0,0 C0,0,5,5,10,0"},  // S without a preceding cubic
         {"M0 0 Q5 10 10 0 T20 0", "M0,0 Q5,10,10,0 Q15,-10,20,0"},
         {"M0 0 T10 0", "M0,0 Q0,0,10,0"},
-        {"M0 0 L10 0 Z l0 5", "M0,0 L10,0 Z L0,5"},                // after Z the pen is back at the start
+        {"M0 0 L10 0 Z l0 5", "M0,0 L10,0 Z L0,5"},  // after Z the pen is back at the start
         {"M1e1 .5 L-.5-.5", "M10,0.5 L-0.5,-0.5"},
-        {"M1.5.5", "M1.5,0.5"},                                     // "1.5.5" is two numbers
-        {"M0 0 A0 5 0 0 1 10 0", "M0,0 L10,0"},                    // zero radius is a line
-        {"M0 0 A5 5 0 0 1 0 0", "M0,0"},                           // arc to the same point draws nothing
+        {"M1.5.5", "M1.5,0.5"},                  // "1.5.5" is two numbers
+        {"M0 0 A0 5 0 0 1 10 0", "M0,0 L10,0"},  // zero radius is a line
+        {"M0 0 A5 5 0 0 1 0 0", "M0,0"},         // arc to the same point draws nothing
     };
     for (const auto& c : cases) {
         std::vector<PathCommand> path;
@@ -73,11 +84,9 @@ TEST(PathData, ReportsSyntaxErrorsAndKeepsWhatCameBefore) {
         std::size_t kept;
     };
     const Case cases[] = {
-        {"L10 10", "must start with a move", 0},
-        {"M0 0 L10", "bad numbers", 1},
-        {"M0 0 X 5", "unknown path command", 1},
-        {"M0 0 L1 1 Z 4 4", "number without a path command", 3},
-        {"M0 0 A5 5 0 2 1 10 0", "bad numbers", 1},             // a flag is 0 or 1
+        {"L10 10", "must start with a move", 0},    {"M0 0 L10", "bad numbers", 1},
+        {"M0 0 X 5", "unknown path command", 1},    {"M0 0 L1 1 Z 4 4", "number without a path command", 3},
+        {"M0 0 A5 5 0 2 1 10 0", "bad numbers", 1},  // a flag is 0 or 1
     };
     for (const auto& c : cases) {
         std::vector<PathCommand> path;
@@ -108,7 +117,8 @@ TEST(PathData, ArcsBecomeCubicsOnTheRightSideAndEndExactly) {
         std::vector<PathCommand> path;
         ASSERT_EQ(pathdata::parse(c.d, path), "") << c.d;
         ASSERT_GE(path.size(), 2u);
-        for (std::size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].op, Op::Cubic) << c.d;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            EXPECT_EQ(path[i].op, Op::Cubic) << c.d;
         auto b = pathdata::bounds(path);
         EXPECT_NEAR(b.minX, c.minX, 0.02) << c.d;
         EXPECT_NEAR(b.minY, c.minY, 0.02) << c.d;
@@ -128,7 +138,7 @@ TEST(PathData, BoundsFollowCurveExtremaNotControlPoints) {
     EXPECT_NEAR(b.minY, -30, 1e-9);
     EXPECT_NEAR(b.maxX, 100, 1e-9);
     path.clear();
-    pathdata::parse("M0 0 Q50 100 100 0", path);          // peak at y = 50
+    pathdata::parse("M0 0 Q50 100 100 0", path);  // peak at y = 50
     EXPECT_NEAR(pathdata::bounds(path).maxY, 50, 1e-9);
     path.clear();
     EXPECT_TRUE(pathdata::bounds(path).empty);
@@ -142,7 +152,7 @@ TEST(PathData, RoundedRectsClampTheirRadii) {
     EXPECT_NEAR(b.width(), 40, 1e-9);
     EXPECT_NEAR(b.height(), 10, 1e-9);
     path.clear();
-    pathdata::appendRect(path, 0, 0, 0, 10, 0, 0);     // no area, no path
+    pathdata::appendRect(path, 0, 0, 0, 10, 0, 0);  // no area, no path
     pathdata::appendEllipse(path, 0, 0, 5, 0);
     EXPECT_TRUE(path.empty());
 }

@@ -17,12 +17,14 @@ using Kind = ArtNode::Kind;
 namespace {
 
 std::string svg(const std::string& body, const std::string& rootAttrs = "") {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-50 -50 100 100\"" + rootAttrs + ">" + body + "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-50 -50 100 100\"" + rootAttrs + ">" + body +
+           "</svg>";
 }
 
 SvgParser::Result parseOk(const std::string& text) {
     auto r = SvgParser::parse(text);
-    for (const auto& e : r.errors) ADD_FAILURE() << e;
+    for (const auto& e : r.errors)
+        ADD_FAILURE() << e;
     return r;
 }
 
@@ -112,7 +114,8 @@ TEST(SvgParser, TransformListsComposeLeftToRight) {
         {"skewY(45)", 1, 1},
     };
     for (const auto& c : cases) {
-        auto r = parseOk(svg(std::string("<circle data-name=\"c\" r=\"1\" transform=\"") + c.transform + "\"/>"));
+        auto r =
+            parseOk(svg(std::string("<circle data-name=\"c\" r=\"1\" transform=\"") + c.transform + "\"/>"));
         const ArtMatrix& m = r.root.children.at(0).matrix;
         EXPECT_NEAR(m.mapX(1, 0), c.x, 1e-9) << c.transform;
         EXPECT_NEAR(m.mapY(1, 0), c.y, 1e-9) << c.transform;
@@ -237,10 +240,12 @@ TEST(SvgParser, RejectsWhatTheSubsetDoesNotSupport) {
         {svg("<rect data-name=\"\" width=\"1\" height=\"1\"/>"), "data-name must not be empty"},
         {svg("<rect data-timeline=\"true\" width=\"1\" height=\"1\"/>"), "only for <g>"},
         {svg("<g data-frame=\"1\"/>"), "direct child of a timeline"},
-        {svg("<g data-frame=\"1\"/><g data-frame=\"3\"/>", " data-timeline=\"true\""), "frame number 3 where 2"},
+        {svg("<g data-frame=\"1\"/><g data-frame=\"3\"/>", " data-timeline=\"true\""),
+         "frame number 3 where 2"},
         {svg("<g data-frame=\"1\" data-hold=\"0\"/>", " data-timeline=\"true\""), "data-hold"},
         {svg("<g data-frame=\"1\" data-label=\"a\"/><g data-frame=\"2\" data-label=\"a\"/>",
-             " data-timeline=\"true\""), "duplicate frame label"},
+             " data-timeline=\"true\""),
+         "duplicate frame label"},
         {svg("<rect width=\"1\" height=\"1\"/>", " data-timeline=\"true\""), "only <g data-frame"},
         {svg("", " data-timeline=\"true\""), "at least one frame"},
         {svg("", " data-fps=\"12\""), "data-fps needs data-timeline"},
@@ -250,7 +255,8 @@ TEST(SvgParser, RejectsWhatTheSubsetDoesNotSupport) {
         auto r = SvgParser::parse(c.text);
         ASSERT_FALSE(r.ok()) << c.text;
         bool found = false;
-        for (const auto& e : r.errors) found = found || e.find(c.error) != std::string::npos;
+        for (const auto& e : r.errors)
+            found = found || e.find(c.error) != std::string::npos;
         EXPECT_TRUE(found) << c.text << "\n  first error: " << r.errors[0];
     }
     auto r = SvgParser::parse(svg("\n<rect width=\"1\" height=\"1\"/>\n<blink/>"));

@@ -26,7 +26,8 @@ TEST(BitmapData, CreatedTransparentAndPixelsRoundTrip) {
         BitmapData bd(4, 3);
         EXPECT_EQ(BitmapData::liveCount(), before + 1);
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 4; ++x) EXPECT_EQ(bd.getPixel32(x, y), 0u);
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(bd.getPixel32(x, y), 0u);
         bd.setPixel32(1, 1, 0xFF123456);
         bd.setPixel32(2, 1, 0x80FF0000);
         EXPECT_EQ(bd.getPixel32(1, 1), 0xFF123456u);
@@ -74,7 +75,9 @@ TEST(BitmapData, PngWriteAndReadBack) {
     bd.fillRect({0, 0, 5, 2}, 0xFFFF8000);
     bd.setPixel32(4, 3, 0xFF0000FF);
     bd.setPixel32(0, 3, 0x80FFFFFF);
-    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_png_roundtrip.png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_png_roundtrip.png"))
+            .string();
     ASSERT_TRUE(bd.encodePng(path));
     auto back = BitmapData::decodePng(path);
     std::filesystem::remove(path);
@@ -98,7 +101,7 @@ TEST(BitmapData, CopyFillAndScroll) {
     src.fillRect({1, 1, 2, 2}, 0xFF00FF00);
     BitmapData dst(4, 4, 0xFFFFFFFF);
     dst.copyPixels(src, {0, 0, 2, 2}, {2, 2});
-    EXPECT_EQ(dst.getPixel32(2, 2), 0u);            // replaced, not blended
+    EXPECT_EQ(dst.getPixel32(2, 2), 0u);  // replaced, not blended
     EXPECT_EQ(dst.getPixel32(3, 3), 0xFF00FF00u);
     EXPECT_EQ(dst.getPixel32(1, 1), 0xFFFFFFFFu);
 
@@ -169,7 +172,9 @@ TEST(BlurFilter, KnownPictureSpreadsAsRepeatedBox) {
         BitmapData bd(9, 1);
         bd.setPixel32(4, 0, 0xFFFFFFFF);
         bd.applyFilter(bd, bd.rect(), {0, 0}, BlurFilter(2, 0, c.quality));
-        for (int x = 0; x < 9; ++x) EXPECT_EQ(static_cast<int>(bd.getPixel32(x, 0) >> 24), c.alphas[static_cast<std::size_t>(x)]) << x;
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(static_cast<int>(bd.getPixel32(x, 0) >> 24), c.alphas[static_cast<std::size_t>(x)])
+                << x;
     }
     BlurFilter f(16, 16, 2);
     EXPECT_EQ(f.paddingX(), 16);

@@ -53,7 +53,8 @@ TEST(DisplayBounds, OwnSpaceIgnoresOwnTransformButAppliesChildren) {
         parent->setScale(3);
         parent->setRotation(30);
         parent->setColorTransform(ColorTransform::tint(0x00FF00));
-        expectRect(parent->getBounds(parent.get()), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
+        expectRect(parent->getBounds(parent.get()), c.expected.x, c.expected.y, c.expected.width,
+                   c.expected.height);
     }
 }
 
@@ -99,7 +100,8 @@ TEST(DisplayBounds, StrokesWidenAndCurvesAreTight) {
 
 std::string order(const DisplayObjectContainer& c) {
     std::string s;
-    for (const auto& ch : c.children()) s += ch->name();
+    for (const auto& ch : c.children())
+        s += ch->name();
     return s;
 }
 
@@ -111,11 +113,8 @@ TEST(DisplayContainer, SetChildIndexUsesFinalIndex) {
     };
     const std::vector<Case> cases = {
         {"a", 2, "bcad"},  // up from below: those in between shift down
-        {"a", 3, "bcda"},
-        {"d", 0, "dabc"},
-        {"c", 1, "acbd"},
-        {"b", 1, "abcd"},
-        {"b", 99, "acdb"},  // clamped
+        {"a", 3, "bcda"},  {"d", 0, "dabc"},  {"c", 1, "acbd"},
+        {"b", 1, "abcd"},  {"b", 99, "acdb"},  // clamped
         {"c", -5, "cabd"},
     };
     for (const auto& c : cases) {

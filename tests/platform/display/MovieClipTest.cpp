@@ -31,7 +31,8 @@ struct Clip {
     }
     std::string names() const {
         std::string s;
-        for (const auto& c : clip->children()) s += (s.empty() ? "" : ",") + c->name();
+        for (const auto& c : clip->children())
+            s += (s.empty() ? "" : ",") + c->name();
         return s;
     }
 };
@@ -49,12 +50,15 @@ TEST(MovieClip, FramesLabelsAndPerFrameChildren) {
         {"starts at frame 1", [](MovieClip&) {}, 1, "start", "body,arm", 30},
         {"by number", [](MovieClip& c) { c.gotoAndStop(2); }, 2, "start", "body", 10},
         {"by label", [](MovieClip& c) { c.gotoAndStop("swing"); }, 3, "swing", "racket,body", 50},
-        {"label carries over unlabelled frames", [](MovieClip& c) { c.gotoAndStop(4); }, 4, "swing", "racket,body", 50},
-        {"unknown label leaves the clip where it is", [](MovieClip& c) {
+        {"label carries over unlabelled frames", [](MovieClip& c) { c.gotoAndStop(4); }, 4, "swing",
+         "racket,body", 50},
+        {"unknown label leaves the clip where it is",
+         [](MovieClip& c) {
              c.gotoAndStop(2);
              c.gotoAndStop("nope");
              c.gotoAndPlay("nope");
-         }, 2, "start", "body", 10},
+         },
+         2, "start", "body", 10},
         {"numbers are clamped", [](MovieClip& c) { c.gotoAndStop(99); }, 4, "swing", "racket,body", 50},
         {"and below 1", [](MovieClip& c) { c.gotoAndStop(-3); }, 1, "start", "body,arm", 30},
     };

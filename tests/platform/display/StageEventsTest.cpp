@@ -44,10 +44,16 @@ struct Tree {
     }
     void listen(EventDispatcher& d, const std::string& who, const char* type, bool capture,
                 std::function<void(Event&)> extra = nullptr) {
-        connections += d.addEventListener(type, [this, who, capture, extra](Event& e) {
-            log.push_back(who + (capture ? ":capture" : ":") + (capture ? "" : e.eventPhase() == EventPhase::AtTarget ? "target" : "bubble"));
-            if (extra) extra(e);
-        }, capture);
+        connections += d.addEventListener(
+            type,
+            [this, who, capture, extra](Event& e) {
+                log.push_back(who + (capture ? ":capture" : ":") +
+                              (capture                                  ? ""
+                               : e.eventPhase() == EventPhase::AtTarget ? "target"
+                                                                        : "bubble"));
+                if (extra) extra(e);
+            },
+            capture);
     }
 };
 
@@ -59,12 +65,22 @@ TEST(StageEvents, PhasesRunCaptureTargetBubbleAndStopPropagation) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"all phases", "", false,
+        {"all phases",
+         "",
+         false,
          {"stage:capture", "outer:capture", "inner:target", "inner:target2", "outer:bubble", "stage:bubble"}},
         {"stop in capture", "outer:capture", false, {"stage:capture", "outer:capture"}},
-        {"stop at target runs the rest of the target", "inner:target", false, {"stage:capture", "outer:capture", "inner:target", "inner:target2"}},
-        {"immediate stop at target", "inner:target", true, {"stage:capture", "outer:capture", "inner:target"}},
-        {"stop while bubbling", "outer:bubble", false,
+        {"stop at target runs the rest of the target",
+         "inner:target",
+         false,
+         {"stage:capture", "outer:capture", "inner:target", "inner:target2"}},
+        {"immediate stop at target",
+         "inner:target",
+         true,
+         {"stage:capture", "outer:capture", "inner:target"}},
+        {"stop while bubbling",
+         "outer:bubble",
+         false,
          {"stage:capture", "outer:capture", "inner:target", "inner:target2", "outer:bubble"}},
     };
     for (const auto& c : cases) {
@@ -76,7 +92,8 @@ TEST(StageEvents, PhasesRunCaptureTargetBubbleAndStopPropagation) {
         t.listen(*t.stage, "stage", MouseEvent::mouseDown, true, stopper);
         t.listen(*t.outer, "outer", MouseEvent::mouseDown, true, stopper);
         t.listen(*t.inner, "inner", MouseEvent::mouseDown, false, stopper);
-        t.connections += t.inner->addEventListener(MouseEvent::mouseDown, [&t](Event&) { t.log.push_back("inner:target2"); });
+        t.connections += t.inner->addEventListener(MouseEvent::mouseDown,
+                                                   [&t](Event&) { t.log.push_back("inner:target2"); });
         t.listen(*t.outer, "outer", MouseEvent::mouseDown, false, stopper);
         t.listen(*t.stage, "stage", MouseEvent::mouseDown, false, stopper);
         t.stage->pointerDown(105, 105);
@@ -89,14 +106,25 @@ TEST(StageEvents, PriorityOrderAndListenersChangedDuringDispatch) {
     std::vector<int> order;
     Connection late;
     stage.addEventListener(KeyboardEvent::keyDown, [&](Event&) { order.push_back(0); });
-    stage.addEventListener(KeyboardEvent::keyDown, [&](Event& e) {
-        order.push_back(10);
-        late = stage.addEventListener(KeyboardEvent::keyDown, [&](Event&) { order.push_back(99); }, false, 100);
-        e.preventDefault();
-    }, false, 10);
+    stage.addEventListener(
+        KeyboardEvent::keyDown,
+        [&](Event& e) {
+            order.push_back(10);
+            late = stage.addEventListener(
+                KeyboardEvent::keyDown, [&](Event&) { order.push_back(99); }, false, 100);
+            e.preventDefault();
+        },
+        false, 10);
     Connection removed;
-    stage.addEventListener(KeyboardEvent::keyDown, [&](Event&) { order.push_back(5); removed.disconnect(); }, false, 5);
-    removed = stage.addEventListener(KeyboardEvent::keyDown, [&](Event&) { order.push_back(1); }, false, 1);
+    stage.addEventListener(
+        KeyboardEvent::keyDown,
+        [&](Event&) {
+            order.push_back(5);
+            removed.disconnect();
+        },
+        false, 5);
+    removed = stage.addEventListener(
+        KeyboardEvent::keyDown, [&](Event&) { order.push_back(1); }, false, 1);
     EXPECT_FALSE(stage.keyDown(Keyboard::back));
     EXPECT_EQ(order, (std::vector<int>{10, 5, 0}));
     order.clear();
@@ -127,7 +155,9 @@ TEST(StageEvents, ClickNeedsPressAndReleaseOnTheSameObject) {
         std::vector<std::string> log;
         for (const char* type : {MouseEvent::mouseDown, MouseEvent::mouseUp, MouseEvent::click})
             stage->addEventListener(type, [&log, type](Event& e) {
-                const std::string t = type == std::string(MouseEvent::mouseDown) ? "down" : type == std::string(MouseEvent::mouseUp) ? "up" : "click";
+                const std::string t = type == std::string(MouseEvent::mouseDown) ? "down"
+                                      : type == std::string(MouseEvent::mouseUp) ? "up"
+                                                                                 : "click";
                 log.push_back(t + ":" + dynamic_cast<DisplayObject*>(e.target())->name());
             });
         stage->pointerDown(c.downX, c.downY);
@@ -145,24 +175,28 @@ TEST(StageEvents, HitTestingSkipsInvisibleAndDisabledAndUsesHitStates) {
     const std::vector<Case> cases = {
         {"topmost wins", [](Stage&, Sprite&, Sprite&) {}, "top"},
         {"invisible passes through", [](Stage&, Sprite& top, Sprite&) { top.setVisible(false); }, "bottom"},
-        {"mouse-disabled passes through", [](Stage&, Sprite& top, Sprite&) {
-             top.setMouseEnabled(false);
-         }, "bottom"},
-        {"transparent but visible still takes it", [](Stage&, Sprite& top, Sprite&) { top.setAlpha(0); }, "top"},
-        {"children hidden from the mouse go to the container", [](Stage&, Sprite& top, Sprite&) {
+        {"mouse-disabled passes through", [](Stage&, Sprite& top, Sprite&) { top.setMouseEnabled(false); },
+         "bottom"},
+        {"transparent but visible still takes it", [](Stage&, Sprite& top, Sprite&) { top.setAlpha(0); },
+         "top"},
+        {"children hidden from the mouse go to the container",
+         [](Stage&, Sprite& top, Sprite&) {
              auto child = named("child", box(0, 0, 100, 100));
              top.addChild(child);
              top.setMouseChildren(false);
-         }, "top"},
-        {"child above takes it", [](Stage&, Sprite& top, Sprite&) {
-             top.addChild(named("child", box(0, 0, 100, 100)));
-         }, "child"},
-        {"hidden parent hides its children", [](Stage&, Sprite& top, Sprite& bottom) {
+         },
+         "top"},
+        {"child above takes it",
+         [](Stage&, Sprite& top, Sprite&) { top.addChild(named("child", box(0, 0, 100, 100))); }, "child"},
+        {"hidden parent hides its children",
+         [](Stage&, Sprite& top, Sprite& bottom) {
              top.addChild(named("child", box(0, 0, 100, 100)));
              top.setVisible(false);
              bottom.setVisible(false);
-         }, "stage"},
-        {"rotated shape is tested in its own space", [](Stage&, Sprite& top, Sprite& bottom) {
+         },
+         "stage"},
+        {"rotated shape is tested in its own space",
+         [](Stage&, Sprite& top, Sprite& bottom) {
              // A thin bar rotated 45 degrees: its parent-space box covers (20,20) but the bar does not.
              top.removeChildren();
              auto bar = box(0, -2, 100, 4);
@@ -171,7 +205,8 @@ TEST(StageEvents, HitTestingSkipsInvisibleAndDisabledAndUsesHitStates) {
              top.addChild(bar);
              bottom.setVisible(false);
              EXPECT_TRUE(top.getBounds(nullptr).contains(20, 20));
-         }, "stage"},
+         },
+         "stage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

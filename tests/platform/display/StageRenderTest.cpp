@@ -33,50 +33,64 @@ TEST(StageRender, TreeStateShowsInThePicture) {
     // A black 20x20 stage.
     const std::vector<Case> cases = {
         {"shape", [](Stage& s) { s.addChild(square(0xFF0000)); }, {{5, 5, 0xFF0000}, {15, 15, 0x000000}}},
-        {"moved shape from its cached raster", [](Stage& s) {
+        {"moved shape from its cached raster",
+         [](Stage& s) {
              auto sq = square(0xFF0000);
              s.addChild(sq);
              s.snapshot();
              sq->setX(10);
-         }, {{5, 5, 0x000000}, {15, 5, 0xFF0000}}},
-        {"redrawn graphics", [](Stage& s) {
+         },
+         {{5, 5, 0x000000}, {15, 5, 0xFF0000}}},
+        {"redrawn graphics",
+         [](Stage& s) {
              auto sq = square(0xFF0000);
              s.addChild(sq);
              s.snapshot();
              sq->graphics().clear();
              sq->graphics().beginFill(0x00FF00);
              sq->graphics().drawRect(0, 0, 10, 10);
-         }, {{5, 5, 0x00FF00}}},
-        {"hidden", [](Stage& s) {
+         },
+         {{5, 5, 0x00FF00}}},
+        {"hidden",
+         [](Stage& s) {
              auto sq = square(0xFF0000);
              sq->setVisible(false);
              s.addChild(sq);
-         }, {{5, 5, 0x000000}}},
-        {"half alpha on a container", [](Stage& s) {
+         },
+         {{5, 5, 0x000000}}},
+        {"half alpha on a container",
+         [](Stage& s) {
              auto c = std::make_shared<Sprite>();
              c->addChild(square(0xFFFFFF));
              c->addChild(square(0xFFFFFF, 5));  // overlapping children blend as one layer
              c->setAlpha(0.5);
              s.addChild(c);
-         }, {{2, 2, 0x808080}, {7, 7, 0x808080}}},
-        {"tint on a container", [](Stage& s) {
+         },
+         {{2, 2, 0x808080}, {7, 7, 0x808080}}},
+        {"tint on a container",
+         [](Stage& s) {
              auto c = std::make_shared<Sprite>();
              c->addChild(square(0xFFFFFF));
              c->setColorTransform(ColorTransform::tint(0x0000FF));
              s.addChild(c);
-         }, {{5, 5, 0x0000FF}}},
-        {"blur spreads past the shape", [](Stage& s) {
+         },
+         {{5, 5, 0x0000FF}}},
+        {"blur spreads past the shape",
+         [](Stage& s) {
              auto sq = square(0xFFFFFF, 4);
              sq->setX(8);
              sq->setY(8);
              sq->setFilters({std::make_shared<BlurFilter>(4, 4, 1)});
              s.addChild(sq);
-         }, {{7, 9, 0x525252}, {9, 9, 0xA3A3A3}, {3, 9, 0x000000}}},
-        {"bitmap snapped to whole pixels", [](Stage& s) {
+         },
+         {{7, 9, 0x525252}, {9, 9, 0xA3A3A3}, {3, 9, 0x000000}}},
+        {"bitmap snapped to whole pixels",
+         [](Stage& s) {
              auto b = std::make_shared<Bitmap>(BitmapData::create(2, 2, 0xFFFFFFFF));
              b->setX(3.4);
              s.addChild(b);
-         }, {{3, 0, 0xFFFFFF}, {4, 1, 0xFFFFFF}, {5, 0, 0x000000}}},
+         },
+         {{3, 0, 0xFFFFFF}, {4, 1, 0xFFFFFF}, {5, 0, 0x000000}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +98,8 @@ TEST(StageRender, TreeStateShowsInThePicture) {
         stage.setColor(0x000000);
         c.build(stage);
         auto shot = stage.snapshot();
-        for (const auto& p : c.probes) EXPECT_EQ(shot->getPixel32(p.x, p.y), 0xFF000000u | p.rgb) << p.x << "," << p.y;
+        for (const auto& p : c.probes)
+            EXPECT_EQ(shot->getPixel32(p.x, p.y), 0xFF000000u | p.rgb) << p.x << "," << p.y;
     }
 }
 

@@ -58,7 +58,10 @@ struct ExcludeCodec : ecs::Codec {
 };
 
 void describe(EngineCodec& codec) {
-    ecs::Reflection<Point3>(codec, "test.geom::Point3").field("x", &Point3::x).field("y", &Point3::y).field("z", &Point3::z);
+    ecs::Reflection<Point3>(codec, "test.geom::Point3")
+        .field("x", &Point3::x)
+        .field("y", &Point3::y)
+        .field("z", &Point3::z);
     ecs::Reflection<Position>(codec, "test.components::Position")
         .field("x", &Position::x)
         .field("y", &Position::y)
@@ -115,7 +118,8 @@ TEST(EngineCodec, NativeValueRecordsFollowTheValue) {
         {std::numeric_limits<double>::infinity(), {{"type", "Number"}, {"value", nullptr}}},
         {-std::numeric_limits<double>::infinity(), {{"type", "Number"}, {"value", nullptr}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(EngineCodec::writeNumber(c.v), c.expected) << c.v;
+    for (const Case& c : cases)
+        EXPECT_EQ(EngineCodec::writeNumber(c.v), c.expected) << c.v;
     EXPECT_EQ(EngineCodec::writeUint(4000000000u), (json{{"type", "Number"}, {"value", 4000000000.0}}));
     EXPECT_EQ(EngineCodec::writeString(""), (json{{"type", "String"}, {"value", ""}}));
     EXPECT_EQ(EngineCodec::writeBool(false), (json{{"type", "Boolean"}, {"value", false}}));
@@ -210,8 +214,8 @@ TEST(EngineCodec, ReadOverKeepsLiveValuesAgainstEmptyRecords) {
          [](const Ball& b) { return b.countdown == 0; }},
         {"NaN takes a number", [](Ball&) {}, "countdown", json{{"type", "int"}, {"value", 3}},
          [](const Ball& b) { return b.countdown == 3; }},
-        {"number replaced", [](Ball& b) { b.countdown = 5; }, "countdown", json{{"type", "Number"}, {"value", 0.5}},
-         [](const Ball& b) { return b.countdown == 0.5; }},
+        {"number replaced", [](Ball& b) { b.countdown = 5; }, "countdown",
+         json{{"type", "Number"}, {"value", 0.5}}, [](const Ball& b) { return b.countdown == 0.5; }},
         {"wrong kind gives the empty value", [](Ball& b) { b.countdown = 5; }, "countdown",
          json{{"type", "String"}, {"value", "7"}}, [](const Ball& b) { return b.countdown == 0; }},
         {"int cut and wrapped", [](Ball&) {}, "bounces", json{{"type", "Number"}, {"value", 4294967297.9}},
@@ -222,11 +226,14 @@ TEST(EngineCodec, ReadOverKeepsLiveValuesAgainstEmptyRecords) {
          [](const Ball& b) { return b.lastHit == "a"; }},
         {"empty text set", [](Ball&) {}, "lastHit", json{{"type", "String"}, {"value", "b"}},
          [](const Ball& b) { return b.lastHit == "b"; }},
-        {"true turned false", [](Ball& b) { b.inPlay = true; }, "inPlay", json{{"type", "Boolean"}, {"value", false}},
-         [](const Ball& b) { return !b.inPlay; }},
+        {"true turned false", [](Ball& b) { b.inPlay = true; }, "inPlay",
+         json{{"type", "Boolean"}, {"value", false}}, [](const Ball& b) { return !b.inPlay; }},
         {"true kept against none", [](Ball& b) { b.inPlay = true; }, "inPlay", none,
          [](const Ball& b) { return b.inPlay; }},
-        {"pointer kept against none", [](Ball& b) { b.velocity = std::make_shared<Point3>(Point3{1, 1, 1}); },
+        {"pointer kept against none",
+         [](Ball& b) {
+             b.velocity = std::make_shared<Point3>(Point3{1, 1, 1});
+         },
          "velocity", none, [](const Ball& b) { return b.velocity && b.velocity->x == 1; }},
         {"point of another type ignored", [](Ball&) {}, "velocity",
          json{{"type", "test.components::Position"}, {"properties", json::object()}},
@@ -261,8 +268,11 @@ TEST(EngineCodec, NestedObjectsKeepTheirIdentity) {
          {{{"id", 1},
            {"type", "test.components::Ball"},
            {"properties",
-            {{"velocity", {{"type", "test.geom::Point3"}, {"properties", {{"x", {{"type", "int"}, {"value", 9}}}}}}},
-             {"spin", {{"type", "test.geom::Point3"}, {"properties", {{"y", {{"type", "int"}, {"value", 8}}}}}}}}}}}}};
+            {{"velocity",
+              {{"type", "test.geom::Point3"}, {"properties", {{"x", {{"type", "int"}, {"value", 9}}}}}}},
+             {"spin",
+              {{"type", "test.geom::Point3"},
+               {"properties", {{"y", {{"type", "int"}, {"value", 8}}}}}}}}}}}}};
     ASSERT_TRUE(codec.readOver(text.dump(), engine));
     EXPECT_EQ(b->velocity, shared);
     EXPECT_EQ(shared->x, 9);
@@ -293,7 +303,8 @@ TEST(EngineCodec, ReadingCreatesMissingEntitiesAndComponents) {
 
     std::vector<std::string> seen;
     codec.decodingComplete.addOnce([&](Engine& en) {
-        for (auto& x : en.entities()) seen.push_back(x->name());
+        for (auto& x : en.entities())
+            seen.push_back(x->name());
     });
     ASSERT_TRUE(codec.readOverJson(stored, fresh));
     EXPECT_EQ(seen, (std::vector<std::string>{"ball", "stay", "flame", "extra"}));
@@ -372,7 +383,8 @@ TEST(EngineCodec, LaterRegistrationReplacesEarlierOne) {
 
     Ball b;
     b.spin.x = 4;
-    const json record = deref(codec.codecFor(ecs::typeId<Ball>())).write(ecs::ObjectRef::of(b), codec).value();
+    const json record =
+        deref(codec.codecFor(ecs::typeId<Ball>())).write(ecs::ObjectRef::of(b), codec).value();
     EXPECT_EQ(record["properties"]["spin"], (json{{"type", "test.geom::Point3"}, {"x", 4}}));
     EXPECT_EQ(record["properties"]["velocity"], (json{{"value", nullptr}}));
 
@@ -383,6 +395,6 @@ TEST(EngineCodec, LaterRegistrationReplacesEarlierOne) {
     EXPECT_EQ(b.spin.x, 6);
     ASSERT_NE(b.velocity, nullptr);
     EXPECT_EQ(b.velocity->x, 7);
-        // Properties are read in name order: spin (laid over in place), then velocity (empty, so read).
+    // Properties are read in name order: spin (laid over in place), then velocity (empty, so read).
     EXPECT_EQ(log, (std::vector<std::string>{"write", "readOverField spin", "readOver", "read"}));
 }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +66,8 @@ std::shared_ptr<Entity> renderable(const std::string& name) {
 template <class N>
 std::vector<std::string> names(ecs::NodeList<N>& list) {
     std::vector<std::string> out;
-    for (N& n : list) out.push_back(n.entity->name());
+    for (N& n : list)
+        out.push_back(n.entity->name());
     return out;
 }
 
@@ -120,8 +121,9 @@ TEST(EcsEntity, ComponentSignalsFollowFamilyChanges) {
     e->add(std::make_shared<Display>(Display{3}));
     e->add(std::make_shared<Display>(Display{4}));  // replace: leaves, then joins again
     e->remove<Display>();
-    EXPECT_EQ(log, (std::vector<std::string>{"addedOther", "nodeAdded", "addedDisplay", "nodeRemoved3", "removed",
-                                             "nodeAdded", "addedDisplay", "nodeRemoved4", "removed"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"addedOther", "nodeAdded", "addedDisplay", "nodeRemoved3", "removed",
+                                        "nodeAdded", "addedDisplay", "nodeRemoved4", "removed"}));
 }
 
 TEST(EcsFamily, MembershipNeedsEveryComponentOfExactType) {
@@ -131,13 +133,16 @@ TEST(EcsFamily, MembershipNeedsEveryComponentOfExactType) {
         bool member;
     };
     const std::vector<Case> cases = {
-        {"both", [](Entity& e) { e.add(std::make_shared<Position>()).add(std::make_shared<Display>()); }, true},
+        {"both", [](Entity& e) { e.add(std::make_shared<Position>()).add(std::make_shared<Display>()); },
+         true},
         {"position only", [](Entity& e) { e.add(std::make_shared<Position>()); }, false},
         {"derived position",
-         [](Entity& e) { e.add(std::make_shared<DerivedPosition>()).add(std::make_shared<Display>()); }, false},
+         [](Entity& e) { e.add(std::make_shared<DerivedPosition>()).add(std::make_shared<Display>()); },
+         false},
         {"derived held as base",
          [](Entity& e) {
-             e.add(std::shared_ptr<Position>(std::make_shared<DerivedPosition>())).add(std::make_shared<Display>());
+             e.add(std::shared_ptr<Position>(std::make_shared<DerivedPosition>()))
+                 .add(std::make_shared<Display>());
          },
          true},
         {"derived tagged as derived",
@@ -181,7 +186,8 @@ TEST(EcsFamily, SharedComponentIsOneObjectForBothNodes) {
     engine.addEntity(flame);
     auto& list = engine.getNodeList<RenderNode>();
     ASSERT_EQ(names(list), (std::vector<std::string>{"ball", "flame"}));
-    for (RenderNode& n : list) n.position->x += 1;  // both nodes write one object
+    for (RenderNode& n : list)
+        n.position->x += 1;  // both nodes write one object
     EXPECT_EQ(deref(ball->get<Position>()).x, 2);
     EXPECT_EQ(flame->get<Position>(), ball->get<Position>());
     // Removing the shared component from one entity leaves the other's membership alone.
@@ -219,36 +225,57 @@ TEST(EcsFamily, IterationSurvivesRemovals) {
         std::vector<std::string> after;
     };
     const std::vector<Case> cases = {
-        {"current leaves by component", "b",
+        {"current leaves by component",
+         "b",
          [](Engine& en, auto&) { byName(en, "b").remove<Display>(); },
-         {"a", "b", "c", "d"}, {"a", "c", "d"}},
-        {"current entity removed", "b", [](Engine& en, auto&) { en.removeEntity(byName(en, "b")); },
-         {"a", "b", "c", "d"}, {"a", "c", "d"}},
-        {"current and next removed", "b",
+         {"a", "b", "c", "d"},
+         {"a", "c", "d"}},
+        {"current entity removed",
+         "b",
+         [](Engine& en, auto&) { en.removeEntity(byName(en, "b")); },
+         {"a", "b", "c", "d"},
+         {"a", "c", "d"}},
+        {"current and next removed",
+         "b",
          [](Engine& en, auto&) {
              en.removeEntity(byName(en, "b"));
              en.removeEntity(byName(en, "c"));
          },
-         {"a", "b", "d"}, {"a", "d"}},
-        {"earlier removed", "c", [](Engine& en, auto&) { byName(en, "a").remove<Position>(); },
-         {"a", "b", "c", "d"}, {"b", "c", "d"}},
-        {"last removed", "a", [](Engine& en, auto&) { en.removeEntity(byName(en, "d")); },
-         {"a", "b", "c"}, {"a", "b", "c"}},
+         {"a", "b", "d"},
+         {"a", "d"}},
+        {"earlier removed",
+         "c",
+         [](Engine& en, auto&) { byName(en, "a").remove<Position>(); },
+         {"a", "b", "c", "d"},
+         {"b", "c", "d"}},
+        {"last removed",
+         "a",
+         [](Engine& en, auto&) { en.removeEntity(byName(en, "d")); },
+         {"a", "b", "c"},
+         {"a", "b", "c"}},
         {"all removed", "a", [](Engine& en, auto&) { en.removeAllEntities(); }, {"a"}, {}},
-        {"joiner is reached", "a", [](Engine& en, auto&) { en.addEntity(renderable("e")); },
-         {"a", "b", "c", "d", "e"}, {"a", "b", "c", "d", "e"}},
-        {"leaves and joins again", "b",
+        {"joiner is reached",
+         "a",
+         [](Engine& en, auto&) { en.addEntity(renderable("e")); },
+         {"a", "b", "c", "d", "e"},
+         {"a", "b", "c", "d", "e"}},
+        {"leaves and joins again",
+         "b",
          [](Engine& en, auto&) { byName(en, "b").add(std::make_shared<Display>()); },
-         {"a", "b", "c", "d", "b"}, {"a", "c", "d", "b"}},
-        {"swap with later", "a",
+         {"a", "b", "c", "d", "b"},
+         {"a", "c", "d", "b"}},
+        {"swap with later",
+         "a",
          [](Engine& en, ecs::NodeList<RenderNode>& l) {
              l.swap(deref(l.nodeOf(byName(en, "a"))), deref(l.nodeOf(byName(en, "c"))));
          },
-         {"a", "b", "a", "d"}, {"c", "b", "a", "d"}},
+         {"a", "b", "a", "d"},
+         {"c", "b", "a", "d"}},
     };
     for (const Case& c : cases) {
         Engine engine;
-        for (const char* n : {"a", "b", "c", "d"}) engine.addEntity(renderable(n));
+        for (const char* n : {"a", "b", "c", "d"})
+            engine.addEntity(renderable(n));
         auto& list = engine.getNodeList<RenderNode>();
         std::vector<std::string> seen;
         for (RenderNode& n : list) {
@@ -329,7 +356,10 @@ TEST(EcsEngine, ChangesToSystemsDuringAnUpdate) {
         };
     };
     const std::vector<Case> cases = {
-        {"added after the running one, same priority", add("n", 2), {"1", "2", "n", "3"}, {"1", "2", "n", "3"}},
+        {"added after the running one, same priority",
+         add("n", 2),
+         {"1", "2", "n", "3"},
+         {"1", "2", "n", "3"}},
         {"added later", add("n", 3), {"1", "2", "3", "n"}, {"1", "2", "3", "n"}},
         {"added before", add("n", 1), {"1", "2", "3"}, {"1", "n", "2", "3"}},
         {"added at a lower priority", add("n", 0), {"1", "2", "3"}, {"n", "1", "2", "3"}},
@@ -359,14 +389,16 @@ TEST(EcsEngine, RemovingSystemsDuringAnUpdate) {
         Engine engine;
         std::vector<std::string> log;
         std::vector<std::shared_ptr<Probe>> probes;
-        for (const char* t : {"1", "2", "3"}) probes.push_back(std::make_shared<Probe>(&log, t));
+        for (const char* t : {"1", "2", "3"})
+            probes.push_back(std::make_shared<Probe>(&log, t));
         Probe* target = probes[static_cast<std::size_t>(victim[0] - '1')].get();
         std::weak_ptr<Probe> watch = probes[static_cast<std::size_t>(victim[0] - '1')];
         probes[1]->onUpdate = [&] {
             engine.removeSystem(*target);
             EXPECT_FALSE(watch.expired());  // kept alive for the rest of the update
         };
-        for (int i = 0; i < 3; ++i) engine.addSystem(probes[static_cast<std::size_t>(i)], i + 1);
+        for (int i = 0; i < 3; ++i)
+            engine.addSystem(probes[static_cast<std::size_t>(i)], i + 1);
         probes.clear();
         engine.update(0);
         std::vector<std::string> expected = {"1", "2", "3"};

@@ -69,7 +69,8 @@ TEST(HeadlessHostInput, TapByPathRefusesMissingHiddenAndCoveredObjects) {
     const std::vector<Case> cases = {
         {"no such child", "menu/quit", [](Scene&) {}},
         {"hidden parent", "menu/play", [](Scene& s) { s.menu->setVisible(false); }},
-        {"covered", "menu/play", [](Scene& s) {
+        {"covered", "menu/play",
+         [](Scene& s) {
              s.cover->setX(150);
              s.cover->setY(150);
          }},
@@ -127,7 +128,8 @@ TEST(HeadlessHostInput, DeviceProfileAndScreenshot) {
     EXPECT_EQ(host.stage().dpi(), 160);
     host.stage().setColor(0x101010);
     host.stage().addChild(card("box", 10, 20, 30, 40, 0xFFCC00));
-    const auto path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_headless_shot.png");
+    const auto path =
+        std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_headless_shot.png");
     ASSERT_TRUE(host.screenshot(path));
     auto shot = BitmapData::decodePng(path.string());
     std::filesystem::remove(path);

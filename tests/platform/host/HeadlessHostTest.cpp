@@ -105,7 +105,8 @@ TEST(HeadlessHost, LifecycleAndInputArriveAtTheNextInputStepAndAreTraced) {
 }
 
 TEST(HeadlessHost, QuitEndsSteppingAndTheTraceFileHoldsOneObjectPerLine) {
-    fs::path file = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-headless-trace.jsonl");
+    fs::path file =
+        fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-headless-trace.jsonl");
     fs::remove(file);
     {
         Queues q;

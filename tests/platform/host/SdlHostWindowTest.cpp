@@ -28,7 +28,7 @@ namespace {
 
 // A private X server for one test; it picks a free display number itself.
 class Xvfb {
-public:
+  public:
     bool start() {
         int fds[2];
         if (pipe(fds) != 0) return false;
@@ -67,7 +67,7 @@ public:
         }
     }
 
-private:
+  private:
     pid_t _pid = -1;
     std::string _display;
 };
@@ -84,7 +84,7 @@ std::shared_ptr<Sprite> panel(const char* name, double x, std::uint32_t colour) 
 }
 
 class SdlHostWindow : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         server = new Xvfb;
         if (!server->start()) return;
@@ -137,11 +137,13 @@ TEST_F(SdlHostWindow, ShowsTheStageLetterboxedAndAClickReachesTheRightObject) {
     const unsigned long id = host.x11Window();
     ASSERT_NE(id, 0u);
     // Window x 450 is stage x 350: the right panel.
-    const std::string cmd = "xdotool mousemove --window " + std::to_string(id) + " 450 150 click 1 > /dev/null 2>&1";
+    const std::string cmd =
+        "xdotool mousemove --window " + std::to_string(id) + " 450 150 click 1 > /dev/null 2>&1";
     const std::string withDisplay = "DISPLAY=" + x.display() + " " + cmd;
     ASSERT_EQ(std::system(withDisplay.c_str()), 0) << "xdotool failed";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (rightClicks == 0 && std::chrono::steady_clock::now() < deadline) pump(1);
+    while (rightClicks == 0 && std::chrono::steady_clock::now() < deadline)
+        pump(1);
     EXPECT_EQ(rightClicks, 1);
     EXPECT_EQ(leftClicks, 0);
 
@@ -152,7 +154,8 @@ TEST_F(SdlHostWindow, ShowsTheStageLetterboxedAndAClickReachesTheRightObject) {
     EXPECT_EQ(shot->getPixel32(150, 150) & 0xFFFFFF, 0xFF0000u);  // left panel
     EXPECT_EQ(shot->getPixel32(450, 150) & 0xFFFFFF, 0x0000FFu);  // right panel
     EXPECT_EQ(shot->getPixel32(550, 150) & 0xFFFFFF, 0x000000u);  // bar
-    if (const char* dir = std::getenv("LOBWICK_SCREENSHOT_DIR")) shot->encodePng(std::string(dir) + "/sdl_window.png");
+    if (const char* dir = std::getenv("LOBWICK_SCREENSHOT_DIR"))
+        shot->encodePng(std::string(dir) + "/sdl_window.png");
 }
 
 TEST_F(SdlHostWindow, LifecycleAndKeysFromWindowEvents) {

@@ -27,8 +27,8 @@ TEST(Signal, ListenersRunInOrderAddedAndDuplicatesAreIgnored) {
     Signal<int> s;
     s.add(&a, &Recorder::onInt);
     s.add(&b, &Recorder::onInt);
-    s.add(&a, &Recorder::onInt);    // same owner and member: ignored
-    s.add(&a, &Recorder::other);    // same owner, other member: a new listener
+    s.add(&a, &Recorder::onInt);  // same owner and member: ignored
+    s.add(&a, &Recorder::other);  // same owner, other member: a new listener
     static int key;
     s.add(&key, [&](int v) { log.push_back("k" + std::to_string(v)); });
     s.add(&key, [&](int) { log.push_back("never"); });

@@ -19,7 +19,7 @@ using ChannelPtr = std::shared_ptr<SoundChannel>;
 
 // The desktop path on SDL's dummy driver: the mixer runs its audio thread without a sound card.
 class MixerSound : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         MainThreadQueue::main().drain();
@@ -70,7 +70,8 @@ TEST_F(MixerSound, StopSilencesAtOnceAndSendsNoCompletion) {
     int completions = 0;
     auto stopped = library.create("Tone")->play();
     auto finished = library.create("Tone")->play();
-    for (auto& c : {stopped, finished}) c->soundComplete.add([&](const ChannelPtr&) { ++completions; });
+    for (auto& c : {stopped, finished})
+        c->soundComplete.add([&](const ChannelPtr&) { ++completions; });
     stopped->stop();
     EXPECT_EQ(mixer->mixerVolume(stopped->voice()), -1);
     // The other one ends by itself; by then the stopped one would have too.
@@ -82,9 +83,11 @@ TEST_F(MixerSound, StopSilencesAtOnceAndSendsNoCompletion) {
 
 TEST_F(MixerSound, MoreSoundsAtOnceThanTheFirstChannelsGetChannelsToo) {
     std::vector<ChannelPtr> many;
-    for (int i = 0; i < 40; ++i) many.push_back(library.create("Tone")->play(0, 1000));
+    for (int i = 0; i < 40; ++i)
+        many.push_back(library.create("Tone")->play(0, 1000));
     EXPECT_GE(mixer->mixerChannels(), 40);
-    for (auto& c : many) EXPECT_GE(mixer->mixerVolume(c->voice()), 0);
+    for (auto& c : many)
+        EXPECT_GE(mixer->mixerVolume(c->voice()), 0);
 }
 
 }  // namespace

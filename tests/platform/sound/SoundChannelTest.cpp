@@ -23,7 +23,7 @@ using ChannelPtr = std::shared_ptr<SoundChannel>;
 
 // Headless sound on virtual time; Beep lasts 250 ms, Tone 600 ms.
 class HeadlessSound : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MainThreadQueue::main().drain();
         SoundSystem::instance().startHeadless();

@@ -96,11 +96,9 @@ TEST(TextLayout, WrapsInsideTheBoxOnlyWhenAsked) {
         int minLines, maxLines;
     };
     const Case cases[] = {
-        {120, true, true, 4, 8},
-        {240, true, true, 2, 4},
-        {2000, true, true, 1, 1},
-        {120, true, false, 1, 1},   // no wrap: one long line
-        {120, false, true, 4, 8},   // wrapping does not need multi-line mode
+        {120, true, true, 4, 8},  {240, true, true, 2, 4},
+        {2000, true, true, 1, 1}, {120, true, false, 1, 1},  // no wrap: one long line
+        {120, false, true, 4, 8},                            // wrapping does not need multi-line mode
     };
     const double oneLine = layout(text, 16).textHeight();
     for (const auto& c : cases) {

@@ -11,24 +11,34 @@ Scorecard::Scorecard() = default;
 Scorecard::~Scorecard() = default;
 
 template <class B>
-void Scorecard::bind(std::shared_ptr<B>& field, platform::ScopedConnection& binding, std::shared_ptr<B> button,
-                     bool Scorecard::*flag) {
+void Scorecard::bind(std::shared_ptr<B>& field, platform::ScopedConnection& binding,
+                     std::shared_ptr<B> button, bool Scorecard::*flag) {
     binding.disconnect();
     field = std::move(button);
     if (field) binding = field->click.add([this, flag] { this->*flag = true; });
 }
 
-void Scorecard::setSoundOnBtn(std::shared_ptr<BitmapButton> b) { bind(_soundOnBtn, _soundOnClick, std::move(b), &Scorecard::soundOff); }
-void Scorecard::setSoundOffBtn(std::shared_ptr<BitmapButton> b) { bind(_soundOffBtn, _soundOffClick, std::move(b), &Scorecard::soundOn); }
-void Scorecard::setForfeitBtn(std::shared_ptr<BitmapButton> b) { bind(_forfeitBtn, _forfeitClick, std::move(b), &Scorecard::forfeit); }
+void Scorecard::setSoundOnBtn(std::shared_ptr<BitmapButton> b) {
+    bind(_soundOnBtn, _soundOnClick, std::move(b), &Scorecard::soundOff);
+}
+void Scorecard::setSoundOffBtn(std::shared_ptr<BitmapButton> b) {
+    bind(_soundOffBtn, _soundOffClick, std::move(b), &Scorecard::soundOn);
+}
+void Scorecard::setForfeitBtn(std::shared_ptr<BitmapButton> b) {
+    bind(_forfeitBtn, _forfeitClick, std::move(b), &Scorecard::forfeit);
+}
 void Scorecard::setContinueBtn(std::shared_ptr<BitmapButton> b) {
     bind(_continueBtn, _continueClick, std::move(b), &Scorecard::continueBtnPressed);
 }
-void Scorecard::setMouseBtn(std::shared_ptr<BitmapButton> b) { bind(_mouseBtn, _mouseClick, std::move(b), &Scorecard::mouseControl); }
+void Scorecard::setMouseBtn(std::shared_ptr<BitmapButton> b) {
+    bind(_mouseBtn, _mouseClick, std::move(b), &Scorecard::mouseControl);
+}
 void Scorecard::setTrackpadBtn(std::shared_ptr<BitmapButton> b) {
     bind(_trackpadBtn, _trackpadClick, std::move(b), &Scorecard::trackpadControl);
 }
-void Scorecard::setCheatWinBtn(std::shared_ptr<BitmapButton> b) { bind(_cheatWinBtn, _cheatWinClick, std::move(b), &Scorecard::cheatWin); }
+void Scorecard::setCheatWinBtn(std::shared_ptr<BitmapButton> b) {
+    bind(_cheatWinBtn, _cheatWinClick, std::move(b), &Scorecard::cheatWin);
+}
 void Scorecard::setCheatLoseBtn(std::shared_ptr<BitmapButton> b) {
     bind(_cheatLoseBtn, _cheatLoseClick, std::move(b), &Scorecard::cheatLose);
 }
@@ -80,7 +90,9 @@ void Scorecard::showScorecard() {
     restartGameOnHide = true;
 }
 
-void Scorecard::hideScorecard() { hide(); }
+void Scorecard::hideScorecard() {
+    hide();
+}
 
 void Scorecard::onGameCompleted(bool won) {
     if (container) {
