@@ -61,7 +61,8 @@ void BallPhysicsSystem::step(BallPhysicsNode& node, double dt) {
 
     if (!finite(p) || !finite(v) || !std::isfinite(dt)) {
         if (!_reportedBadState) {
-            platform::log::error(logCategory, "the ball's position or velocity is not a number; it is left alone");
+            platform::log::error(logCategory,
+                                 "the ball's position or velocity is not a number; it is left alone");
             _reportedBadState = true;
         }
         return;

@@ -245,8 +245,10 @@ bool HitSystem::solveFlight(const Player& player, Hitting& hitting, platform::Ve
     double low = GameConfig::shotHeightOverNetMin;
     double high = GameConfig::shotHeightOverNetMax;
     if (player.isServing) {
-        low = player.secondServe ? GameConfig::secondServeHeightOverNetMin : GameConfig::serveHeightOverNetMin;
-        high = player.secondServe ? GameConfig::secondServeHeightOverNetMax : GameConfig::serveHeightOverNetMax;
+        low =
+            player.secondServe ? GameConfig::secondServeHeightOverNetMin : GameConfig::serveHeightOverNetMin;
+        high =
+            player.secondServe ? GameConfig::secondServeHeightOverNetMax : GameConfig::serveHeightOverNetMax;
         if (perfect) low = GameConfig::perfectServeHeightOverNetMin;
     } else if (perfect) {
         low = GameConfig::perfectShotHeightOverNetMin;

@@ -27,12 +27,14 @@ int indexAt(const BitmapFrames& frames, int from, double time) {
 }  // namespace
 
 bool PlayerAnimationSystem::isLoop(const std::string& label) {
-    return label == AnimationNames::wait || label == AnimationNames::runLeft || label == AnimationNames::runRight ||
-           label == AnimationNames::runForward || label == AnimationNames::runBackward;
+    return label == AnimationNames::wait || label == AnimationNames::runLeft ||
+           label == AnimationNames::runRight || label == AnimationNames::runForward ||
+           label == AnimationNames::runBackward;
 }
 
 bool PlayerAnimationSystem::isHit(const std::string& label) {
-    return label == AnimationNames::forehand || label == AnimationNames::backhand || label == AnimationNames::smash;
+    return label == AnimationNames::forehand || label == AnimationNames::backhand ||
+           label == AnimationNames::smash;
 }
 
 void PlayerAnimationSystem::addToEngine(platform::ecs::Engine& engine) {
@@ -106,7 +108,8 @@ void PlayerAnimationSystem::start(PlayerAnimation& a) {
     a.totalFrames = a.animation ? static_cast<int>(a.animation->frames.size()) : 0;
     a.hitDispatched = false;
     if (a.totalFrames == 0 && _reportedLabels.insert(a.label).second)
-        platform::log::error(logCategory, "no frames for the animation \"" + a.label + "\"; the last picture stays");
+        platform::log::error(logCategory,
+                             "no frames for the animation \"" + a.label + "\"; the last picture stays");
 }
 
 void PlayerAnimationSystem::show(PlayerAnimation& a, int index) {

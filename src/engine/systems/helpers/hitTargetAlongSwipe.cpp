@@ -66,7 +66,8 @@ bool aimAtCentre(const HitTargetRectangle& r, const platform::Point& swipe, Hitt
     return true;
 }
 
-void placeHitTarget(const HitTargetRectangle& r, const platform::Point& swipe, double scale, Hitting& hitting) {
+void placeHitTarget(const HitTargetRectangle& r, const platform::Point& swipe, double scale,
+                    Hitting& hitting) {
     const double cx = (r.xMin + r.xMax) / 2;
     const double cy = (r.yMin + r.yMax) / 2;
     const double k = hitTargetRayLength(r, swipe) * scale;

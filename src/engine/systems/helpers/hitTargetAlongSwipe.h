@@ -23,7 +23,8 @@ double hitTargetRayLength(const HitTargetRectangle& r, const platform::Point& sw
 // A zero swipe aims at the centre: writes it and answers true (no draw is made for it).
 bool aimAtCentre(const HitTargetRectangle& r, const platform::Point& swipe, Hitting& hitting);
 // Writes the target `scale` of the way along that ray, on the ground.
-void placeHitTarget(const HitTargetRectangle& r, const platform::Point& swipe, double scale, Hitting& hitting);
+void placeHitTarget(const HitTargetRectangle& r, const platform::Point& swipe, double scale,
+                    Hitting& hitting);
 
 }  // namespace detail
 }  // namespace lobwick::engine

@@ -5,7 +5,8 @@
 
 namespace lobwick::engine {
 
-void setHitTarget(const Player& player, int accuracy, const platform::Point& swipeDirection, Hitting& hitting) {
+void setHitTarget(const Player& player, int accuracy, const platform::Point& swipeDirection,
+                  Hitting& hitting) {
     const detail::HitTargetRectangle r = detail::hitTargetRectangle(player, false);
     if (detail::aimAtCentre(r, swipeDirection, hitting)) return;
     const double v = weightedRandom(accuracy);
