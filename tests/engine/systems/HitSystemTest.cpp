@@ -158,9 +158,10 @@ TEST_F(HitSystemTest, StrokesComeFromTheServeFlagsOrTheLabelAndAnyOtherLabelKeep
         bool serving, second;
         int stroke;
     };
-    for (const Case& c : {Case{AnimationNames::backhand, false, false, 2}, Case{AnimationNames::smash, false, false, 3},
-                          Case{AnimationNames::wait, false, false, 3}, Case{AnimationNames::forehand, false, false, 1},
-                          Case{AnimationNames::smash, true, false, 4}, Case{AnimationNames::smash, true, true, 5}}) {
+    for (const Case& c :
+         {Case{AnimationNames::backhand, false, false, 2}, Case{AnimationNames::smash, false, false, 3},
+          Case{AnimationNames::wait, false, false, 3}, Case{AnimationNames::forehand, false, false, 1},
+          Case{AnimationNames::smash, true, false, 4}, Case{AnimationNames::smash, true, true, 5}}) {
         SCOPED_TRACE(c.label);
         world.animation->currentLabel = c.label;
         world.player->isServing = c.serving;
@@ -180,8 +181,9 @@ TEST_F(HitSystemTest, AServeAboveTheSweetSpotIsOnTimeAndBelowItReadsEarlyRisingA
     install<ProbeHitSystem>();
     world.player->isServing = true;
     const Vector3D spot = GameConfig::serveSweetSpot;
-    for (const ServeTiming& c : {ServeTiming{"above", 0.5, 10, 0}, ServeTiming{"below, rising", -0.3, 10, -0.1},
-                                 ServeTiming{"below, falling", -0.3, -10, 0.1}}) {
+    for (const ServeTiming& c :
+         {ServeTiming{"above", 0.5, 10, 0}, ServeTiming{"below, rising", -0.3, 10, -0.1},
+          ServeTiming{"below, falling", -0.3, -10, 0.1}}) {
         SCOPED_TRACE(c.name);
         world.ball->velocity = {0, 0, c.fall};
         swingAt({spot.x, spot.y, spot.z + c.dz});
@@ -507,8 +509,9 @@ TEST(HitTargetTest, ASidewaysSwipeLandsAtMiddleDepthBetweenItsShareAndTheEdge) {
         double draw, x;
     };
     const double almostOne = std::nextafter(1.0, 0.0);
-    for (const Case& c : {Case{false, 0, 0.3 * 17}, Case{false, almostOne, 17}, Case{false, 0.5, 0.65 * 17},
-                          Case{true, 0, 0.5 * 13.5}, Case{true, 0.5, 13.5}, Case{true, almostOne, 0.5 * 13.5}}) {
+    for (const Case& c :
+         {Case{false, 0, 0.3 * 17}, Case{false, almostOne, 17}, Case{false, 0.5, 0.65 * 17},
+          Case{true, 0, 0.5 * 13.5}, Case{true, 0.5, 13.5}, Case{true, almostOne, 0.5 * 13.5}}) {
         SCOPED_TRACE(c.draw);
         FixedRandom draw(c.draw);
         platform::ScopedRandomSource scope(draw);

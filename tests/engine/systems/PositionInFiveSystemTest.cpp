@@ -77,7 +77,8 @@ TEST_F(LookAheadTest, ABounceWithinTheSwingTimeIsPredictedWithTheSurfaceAndTheSp
         const double r = T - tb;
         const double up = std::abs(impact) * c.bounciness;
         expectNear(w(), {v.x * keep, v.y * keep, up - g * r});
-        expectNear(q(), {p.x + v.x * tb + v.x * keep * r, p.y + v.y * tb + v.y * keep * r, up * r - g * r * r / 2});
+        expectNear(
+            q(), {p.x + v.x * tb + v.x * keep * r, p.y + v.y * tb + v.y * keep * r, up * r - g * r * r / 2});
     }
 }
 
