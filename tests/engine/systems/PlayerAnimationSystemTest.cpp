@@ -28,7 +28,8 @@ std::shared_ptr<BitmapFrames> clip(int frames, std::vector<double> times = {}) {
         for (int i = 0; i < frames; ++i)
             times.push_back(i / 30.0);
     for (std::size_t i = 0; i < times.size(); ++i)
-        entries.emplace_back(times[i], std::make_shared<BitmapData>(1, 1), static_cast<double>(i), -static_cast<double>(i));
+        entries.emplace_back(times[i], std::make_shared<BitmapData>(1, 1), static_cast<double>(i),
+                             -static_cast<double>(i));
     return std::make_shared<BitmapFrames>(std::move(entries), frames / 30.0);
 }
 
