@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/TempDir.h"
 
 #include <string>
 
@@ -18,9 +20,7 @@
 namespace fs = std::filesystem;
 
 TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
-    fs::path dir = fs::temp_directory_path() / ("lobwick-program-test-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const lobwick::test::TempDir dir("program");
     lobwick::CommandLine cl;
     const char* argv[] = {"lobwick", "--headless", "--frames", "30",    "--frame-time",  "0.02",
                           "--seed",  "7",          "--trace",  nullptr, "--storage-dir", nullptr};
@@ -47,12 +47,11 @@ TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
     // --seed selects the seeded engine.
     lobwick::platform::SeededRandomSource reference(7);
     EXPECT_EQ(lobwick::platform::random(), reference.next());
-    fs::remove_all(dir);
 }
 
 TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
-    fs::path shot = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-program-shot.png");
-    fs::remove(shot);
+    const lobwick::test::TempDir dir("program-shot");
+    const fs::path shot = dir / "shot.png";
     lobwick::CommandLine cl;
     const std::string out = shot.string();
     const char* argv[] = {"lobwick", "--headless", "--frames",     "2",        "--screen", "320x200",
@@ -65,7 +64,6 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 320);
     EXPECT_EQ(picture->height(), 200);
-    fs::remove(shot);
 
     // A screenshot that cannot be written fails the run.
     lobwick::CommandLine bad;
