@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include "support/RunTool.h"
 #include "support/TempDir.h"
 
 #include <string>
@@ -95,4 +96,36 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         names.push_back(m[1]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render"}));
+}
+
+TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {
+    struct Case {
+        std::string args, message;
+    };
+    for (const Case& c : {
+             Case{"--bogus", "The following argument was not expected: --bogus"},
+             Case{"stray", "The following argument was not expected: stray"},
+             Case{"--frames 0 --seed", "--seed: 1 required"},
+             Case{"--dpi abc", "--dpi: abc is not a whole number"},
+             Case{"--dpi 5000", "--dpi: 5000 is not from 50 to 1000"},
+             Case{"--frame-time fast", "--frame-time: fast is not a number"},
+             Case{"--frames 1.5", "--frames: 1.5 is not a whole number"},
+             Case{"--seed -1", "--seed: -1 is negative"},
+             Case{"--seed 18446744073709551616", "--seed: 18446744073709551616 is beyond 64 bits"},
+             Case{"--screen 16385x100", "--screen: 16385x100: each side is from 10 to 16384"},
+             Case{"--screen 99999999999999999999x100", "each side is from 10 to 16384"},
+             Case{"--screen wide", "--screen: wide is not WxH"},
+         }) {
+        const auto run = lobwick::test::runTool(LOBWICK_PROGRAM, "--headless " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+        EXPECT_EQ(run.output.find(lobwick::versionString()), std::string::npos) << c.args << ": ran anyway";
+    }
+    // The edges themselves are accepted.
+    for (const char* args : {"--seed 0", "--seed 18446744073709551615", "--screen 16384x10", "--dpi 50"}) {
+        const auto run =
+            lobwick::test::runTool(LOBWICK_PROGRAM, std::string("--headless --frames 0 ") + args);
+        EXPECT_EQ(run.status, 0) << args << "\n" << run.output;
+    }
+    EXPECT_EQ(lobwick::test::runTool(LOBWICK_PROGRAM, "--help").status, 0);
 }
