@@ -35,8 +35,8 @@ std::string svg(const std::string& body, const std::string& rootAttrs = "") {
 std::string timeline(int frames, const std::string& hold) {
     return svg(repeat(frames,
                       [&](int i) {
-                          return "<g data-frame=\"" + std::to_string(1 + i * std::stoll(hold)) + "\" data-hold=\"" +
-                                 hold + "\"><rect width=\"4\" height=\"4\"/></g>\n";
+                          return "<g data-frame=\"" + std::to_string(1 + i * std::stoll(hold)) +
+                                 "\" data-hold=\"" + hold + "\"><rect width=\"4\" height=\"4\"/></g>\n";
                       }),
                " data-timeline=\"true\"");
 }
@@ -55,22 +55,23 @@ TEST(ArtLoaderLimits, RefusesWhatWouldCrashOrStallItWithAReasonNamingTheFileAndL
     };
     const std::string good = "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/>\n";
     const Case cases[] = {
-        {"DeepNesting", svg(good + repeat(3000, [](int) { return "<g>\n"; }) + good + repeat(3000, [](int) {
-                                return "</g>";
-                            }) + "\n"),
+        {"DeepNesting",
+         svg(good + repeat(3000, [](int) { return "<g>\n"; }) + good +
+             repeat(3000, [](int) { return "</g>"; }) + "\n"),
          "nested deeper than 100 levels", "line 102:"},
         {"HoldsOverflowAnInt", timeline(21480, "100000"), "the timeline passes 10000 frames", "line 2:"},
         {"HoldsThatStall", timeline(300, "100000"), "the timeline passes 10000 frames", "line 2:"},
         {"HugeHold", timeline(2, "1e300"), "data-hold must be a whole number", "line 2:"},
         {"HugeFrameNumber", svg("<g data-frame=\"1e300\">" + good + "</g>\n", " data-timeline=\"true\""),
          "frame number 1e300 where 1 was expected", "line 2:"},
-        {"HugeRect", svg(good + "<rect width=\"1e308\" height=\"1e308\"/>\n"), "bad number in width=\"1e308\"",
-         "line 3:"},
+        {"HugeRect", svg(good + "<rect width=\"1e308\" height=\"1e308\"/>\n"),
+         "bad number in width=\"1e308\"", "line 3:"},
         {"InfiniteCoordinate", svg(good + "<circle cx=\"inf\" r=\"nan\"/>\n"), "bad number in cx=\"inf\"",
          "line 3:"},
         {"HugePath", svg(good + "<path d=\"M0 0 L1e308 1e308 Z\"/>\n"), "bad numbers for path command 'L'",
          "line 3:"},
-        {"GrowingPath", svg(good + "<path d=\"M0 0" + repeat(200, [](int) { return " l900000 0"; }) + "\"/>\n"),
+        {"GrowingPath",
+         svg(good + "<path d=\"M0 0" + repeat(200, [](int) { return " l900000 0"; }) + "\"/>\n"),
          "geometry out of range", "line 3:"},
         {"HugeScale", svg(good + "<g transform=\"scale(1e300)\">" + good + "</g>\n"), "bad transform",
          "line 3:"},
@@ -90,8 +91,10 @@ TEST(ArtLoaderLimits, RefusesWhatWouldCrashOrStallItWithAReasonNamingTheFileAndL
         BitmapData picture(100, 100);
         picture.draw(*art);
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(art)) clip->gotoAndStop(clip->totalFrames());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::printf("[ art limits ] %-20s %8.1f ms  %zu log lines\n", c.name.c_str(), ms, logs.lines().size());
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("[ art limits ] %-20s %8.1f ms  %zu log lines\n", c.name.c_str(), ms,
+                    logs.lines().size());
 
         const std::string where = (root / "assets" / "art" / (c.name + ".svg")).string() + ": " + c.line;
         EXPECT_TRUE(logs.contains(c.reason, LogLevel::Error)) << c.name;
