@@ -210,7 +210,7 @@ Members matchWorld(bool autoPlay, bool voice, bool meter) {
         {"CourtBlurNode", {"courtBlur"}},
         {"FlameTrailNode", {"flame"}},
         {"HitAiNode", autoPlay ? Names{"player", "opponent"} : Names{"opponent"}},
-        {"HitAiNodeUser", {}},  // its Boolean member is a component no entity holds: always empty
+        {"HitAiNodeUser", {}},  // empty by design: it requires a component no entity can hold
         {"HitUserNode", autoPlay ? Names{} : Names{"player"}},
         {"MatchNode", {"match"}},
         {"OverlayTextNode", {"umpire"}},
