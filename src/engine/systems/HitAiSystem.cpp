@@ -26,7 +26,8 @@ double timingSpread(int timingAccuracy) {
 
 double HitAiSystem::drawServeHeight(int timingAccuracy) {
     const double m = timingSpread(timingAccuracy);
-    return GameConfig::aiServeMaximumHeight - (GameConfig::aiServeMaximumHeight - GameConfig::aiServeMinimumHeight) * m;
+    return GameConfig::aiServeMaximumHeight -
+           (GameConfig::aiServeMaximumHeight - GameConfig::aiServeMinimumHeight) * m;
 }
 
 double HitAiSystem::drawCommitDistance(int timingAccuracy, double maximumWindow) {
@@ -163,8 +164,8 @@ void HitAiSystem::aim(N& node) {
     }
     _aim = {std::cos(angle), std::sin(angle)};
     hitting.swipeDirection = _aim;
-    hitting.dropShot = dropAllowed && !player.isServing && std::abs(_aim.y) > std::abs(_aim.x) &&
-                       _aim.y * side > 0;
+    hitting.dropShot =
+        dropAllowed && !player.isServing && std::abs(_aim.y) > std::abs(_aim.x) && _aim.y * side > 0;
 }
 
 }  // namespace lobwick::engine

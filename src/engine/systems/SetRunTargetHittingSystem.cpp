@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/components/ball/Ball.h"
 #include "engine/components/player/Running.h"
@@ -75,9 +76,10 @@ void SetRunTargetHittingSystem::plan(StateTransitionNode& node) {
     const Player* opponent = player.opponent ? player.opponent->state() : nullptr;
     const bool opponentServing = opponent && opponent->isServing;
     const double reach = node.racquet->maximumReach;
-    std::array<ShotPlan, 3> plans{ShotPlan(GameConfig::smashSweetSpot, reach, AnimationNames::prepareSmash),
-                                  ShotPlan(GameConfig::forehandSweetSpot, reach, AnimationNames::prepareForehand),
-                                  ShotPlan(GameConfig::backhandSweetSpot, reach, AnimationNames::prepareBackhand)};
+    std::array<ShotPlan, 3> plans{
+        ShotPlan(GameConfig::smashSweetSpot, reach, AnimationNames::prepareSmash),
+        ShotPlan(GameConfig::forehandSweetSpot, reach, AnimationNames::prepareForehand),
+        ShotPlan(GameConfig::backhandSweetSpot, reach, AnimationNames::prepareBackhand)};
     const int hand = player.leftHanded ? -1 : 1;
     for (ShotPlan& p : plans)
         planShot(p, node.position->point, player.courtSide, hand, node.skills->runSpeed, opponentServing);
@@ -117,7 +119,10 @@ void SetRunTargetHittingSystem::planShot(ShotPlan& plan, const Vector3D& feet, i
     if (!finite(t)) return;
     plan.ballTime = t;
     plan.ballTarget = getGroundPointAtTime(t);
-    plan.playerTime = swingTime + groundDistance(plan.ballTarget, plan.playerStart) / runSpeed;
+    // A player who cannot run is never in time, rather than a 0/0.
+    const double distance = groundDistance(plan.ballTarget, plan.playerStart);
+    plan.playerTime =
+        swingTime + (runSpeed > 0 ? distance / runSpeed : std::numeric_limits<double>::infinity());
     plan.timeDifference = plan.ballTime - plan.playerTime;
     plan.ballHeight = getHeightAtTime(t);
     plan.heightFromSweetSpot = std::abs(plan.sweetSpot.z - plan.ballHeight);
@@ -270,13 +275,11 @@ const SetRunTargetHittingSystem::ShotPlan& SetRunTargetHittingSystem::selectShot
     // The other side's start may lie nearer the ball: then that side it is.
     const ShotPlan& forehand = plans[1];
     const ShotPlan& backhand = plans[2];
-    if (best == &forehand &&
-        groundDistance(backhand.playerStart, forehand.ballTarget) <
-            groundDistance(forehand.playerStart, forehand.ballTarget))
+    if (best == &forehand && groundDistance(backhand.playerStart, forehand.ballTarget) <
+                                 groundDistance(forehand.playerStart, forehand.ballTarget))
         return backhand;
-    if (best == &backhand &&
-        groundDistance(forehand.playerStart, backhand.ballTarget) <
-            groundDistance(backhand.playerStart, backhand.ballTarget))
+    if (best == &backhand && groundDistance(forehand.playerStart, backhand.ballTarget) <
+                                 groundDistance(backhand.playerStart, backhand.ballTarget))
         return forehand;
     return *best;
 }

@@ -167,7 +167,8 @@ void UpdatePlaySystem::verdict(MatchNode& node, int state, Call call) {
     _lastCall = call;
     _bus.stopPoint.dispatch();
     PointState& point = *node.point;
-    if (Ball* ball = node.participants->ball ? node.participants->ball->state() : nullptr) ball->inPlay = false;
+    if (Ball* ball = node.participants->ball ? node.participants->ball->state() : nullptr)
+        ball->inPlay = false;
     point.pointCompleteState = state;
     point.pointCompleteCountdown = completionDelay;
     point.pointCompleteAnimated = state <= processServeNoSwing;
@@ -184,12 +185,23 @@ void UpdatePlaySystem::complete(MatchNode& node, double time) {
     if (point.pointCompleteCountdown <= 0) {
         MatchEvents& events = *node.events;
         switch (point.pointCompleteState) {
-        case processServeLost: events.serveOut = true; break;
-        case processServeNetCord: events.serveNetCord = true; break;
-        case processServeNoSwing: events.serveNoSwing = true; break;
-        case pointWonServer: events.pointWonServer = true; break;
-        case pointWonReceiver: events.pointWonReceiver = true; break;
-        default: break;
+            case processServeLost:
+                events.serveOut = true;
+                break;
+            case processServeNetCord:
+                events.serveNetCord = true;
+                break;
+            case processServeNoSwing:
+                events.serveNoSwing = true;
+                break;
+            case pointWonServer:
+                events.pointWonServer = true;
+                break;
+            case pointWonReceiver:
+                events.pointWonReceiver = true;
+                break;
+            default:
+                break;
         }
         point.pointCompleteState = 0;
         return;
