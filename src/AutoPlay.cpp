@@ -37,7 +37,8 @@ void printCounts(const engine::PointRunner::Counts& c) {
     for (const auto& [length, n] : c.rallyLengths)
         most = std::max(most, n);
     for (const auto& [length, n] : c.rallyLengths)
-        std::printf("%4d %5d %s\n", length, n, std::string(static_cast<std::size_t>(50.0 * n / most + 0.5), '#').c_str());
+        std::printf("%4d %5d %s\n", length, n,
+                    std::string(static_cast<std::size_t>(50.0 * n / most + 0.5), '#').c_str());
     std::fflush(stdout);
 }
 

@@ -79,15 +79,19 @@ void PointRunner::record(const MatchNode& node) {
     }
     if (e.pointWonServer) ++c.serverWon;
     switch (_call) {
-    case Call::secondBounce:
-    case Call::wallAfterBounce:
-        if (_shotsAtStop <= 1)
-            ++c.aces;
-        else
-            ++c.winners;
-        break;
-    case Call::net: ++c.nets; break;
-    default: ++c.outs; break;
+        case Call::secondBounce:
+        case Call::wallAfterBounce:
+            if (_shotsAtStop <= 1)
+                ++c.aces;
+            else
+                ++c.winners;
+            break;
+        case Call::net:
+            ++c.nets;
+            break;
+        default:
+            ++c.outs;
+            break;
     }
 }
 

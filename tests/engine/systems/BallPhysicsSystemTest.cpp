@@ -56,9 +56,10 @@ struct Surface {
 };
 
 TEST_F(BallPhysicsTest, ADroppedBallReboundsByItsSurface) {
-    for (const Surface& s : {Surface{"Hard", GameConfig::hardBallBounciness, GameConfig::hardBallFriction},
-                             Surface{"Clay", GameConfig::clayBallBounciness, GameConfig::clayBallFriction},
-                             Surface{"Grass", GameConfig::grassBallBounciness, GameConfig::grassBallFriction}}) {
+    for (const Surface& s :
+         {Surface{"Hard", GameConfig::hardBallBounciness, GameConfig::hardBallFriction},
+          Surface{"Clay", GameConfig::clayBallBounciness, GameConfig::clayBallFriction},
+          Surface{"Grass", GameConfig::grassBallBounciness, GameConfig::grassBallFriction}}) {
         SCOPED_TRACE(s.name);
         world.log.events.clear();
         world.ball->bounciness = s.bounciness;
@@ -170,9 +171,9 @@ TEST_F(BallPhysicsTest, TheNetRisesFromTheCentreAndOnPastTheSidelines) {
     for (double x : {0.0, 6.75, 13.5, -13.5, 27.0, -27.0}) {
         const double top = 3 + 0.5 * std::abs(x) / 13.5;
         SCOPED_TRACE(x);
-        for (const auto& [z, expected] : {std::pair{top - 0.01, Names{"hitNet"}},
-                                          std::pair{top + 0.05, Names{"hitNetAndOver"}},
-                                          std::pair{top + 0.12, Names{}}}) {
+        for (const auto& [z, expected] :
+             {std::pair{top - 0.01, Names{"hitNet"}}, std::pair{top + 0.05, Names{"hitNetAndOver"}},
+              std::pair{top + 0.12, Names{}}}) {
             world.log.events.clear();
             place({x, -1, z}, {0, 20, 1.5});
             step(0.05);
