@@ -215,9 +215,8 @@ void ScoreKeeperSystem::winGame(MatchNode& node, const Wrapper& winner, const Wr
     w.points = 0;
     l.points = 0;
 
-    const bool setWon =
-        wasTieBreak || (w.games >= n && (l.games == 0 || l.games <= w.games - 2)) ||
-        (node.config && node.config->endSetWhenWinMoreThanHalfGames && w.games > n / 2);
+    const bool setWon = wasTieBreak || (w.games >= n && (l.games == 0 || l.games <= w.games - 2)) ||
+                        (node.config && node.config->endSetWhenWinMoreThanHalfGames && w.games > n / 2);
     if (setWon) {
         ++w.sets;
         w.games = 0;
@@ -239,9 +238,10 @@ void ScoreKeeperSystem::winGame(MatchNode& node, const Wrapper& winner, const Wr
     }
 
     const int setsCompleted = score1.sets + score2.sets;
-    const bool decidingTieBreakVenue = node.config && node.config->venue &&
-                                 node.config->venue->id == tieBreakDecidingSetVenue;
-    if (score1.games == n && score2.games == n && (m == 1 || decidingTieBreakVenue || setsCompleted < m - 1)) {
+    const bool decidingTieBreakVenue =
+        node.config && node.config->venue && node.config->venue->id == tieBreakDecidingSetVenue;
+    if (score1.games == n && score2.games == n &&
+        (m == 1 || decidingTieBreakVenue || setsCompleted < m - 1)) {
         score1.setTieBreak(true);
         score2.setTieBreak(true);
     }

@@ -180,11 +180,13 @@ void ScoreboardSystem::chooseDrawer(ScoreboardNode& node) {
     }
 }
 
-void ScoreboardSystem::showPressure(ScoreboardNode& node, const std::shared_ptr<UpdateableBitmapSprite>& drawer,
-                                    const char* single, const char* plural, int count) {
+void ScoreboardSystem::showPressure(ScoreboardNode& node,
+                                    const std::shared_ptr<UpdateableBitmapSprite>& drawer, const char* single,
+                                    const char* plural, int count) {
     if (DisplayObjectContainer* art = artOf(drawer)) {
-        setText(*art, "message",
-                count == 1 ? StringsStore::get(single) : std::to_string(count) + " " + StringsStore::get(plural));
+        setText(
+            *art, "message",
+            count == 1 ? StringsStore::get(single) : std::to_string(count) + " " + StringsStore::get(plural));
         drawer->update();
     }
     show(*node.scoreboard, drawer);
