@@ -205,7 +205,8 @@ void ScoreKeeperSystem::winGame(MatchNode& node, const Wrapper& winner, const Wr
     if (games1 && games2) {
         *games1 = score1.games;
         *games2 = score2.games;
-    } else {
+    } else if (!_setsBeyondLogged) {
+        _setsBeyondLogged = true;
         platform::log::error("ScoreKeeperSystem",
                              "set " + std::to_string(set) + " is beyond the fifth; its games are not kept");
     }

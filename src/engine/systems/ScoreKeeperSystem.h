@@ -46,6 +46,7 @@ class ScoreKeeperSystem : public platform::ecs::System {
     MessageBus& _bus;
     Messenger& _messenger;
     platform::ecs::NodeList<MatchNode>* _nodes = nullptr;
+    bool _setsBeyondLogged = false;
 };
 
 }  // namespace lobwick::engine
