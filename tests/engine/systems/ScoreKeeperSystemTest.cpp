@@ -15,8 +15,12 @@ struct Scoring : ScoringTestMatch {
         : ScoringTestMatch(sets, games, std::move(venue), crowd) {
         addSystem<ScoreKeeperSystem>(bus, messenger, false);
     }
-    std::string gamesNow() { return std::to_string(p1().score()->games) + "-" + std::to_string(p2().score()->games); }
-    std::string setsNow() { return std::to_string(p1().score()->sets) + "-" + std::to_string(p2().score()->sets); }
+    std::string gamesNow() {
+        return std::to_string(p1().score()->games) + "-" + std::to_string(p2().score()->games);
+    }
+    std::string setsNow() {
+        return std::to_string(p1().score()->sets) + "-" + std::to_string(p2().score()->sets);
+    }
 };
 
 TEST(ScoreKeeper, DeuceAdvantageAndTheNumberOfEachReturnToDeuce) {
@@ -69,15 +73,16 @@ TEST(ScoreKeeper, SetsEndByTheirRulesAndTieBreaksByTheVenue) {
         {"6-5 does not", 3, 6, "park", false, "", "ucucucucucu", "6-5", "0-0", false},
         {"7-5 wins", 3, 6, "park", false, "", "ucucucucucuu", "0-0", "1-0", false},
         {"6-6 first set: tie-break", 3, 6, "park", false, "", "ucucucucucuc", "6-6", "0-0", true},
-        {"6-6 deciding set of 3: none", 3, 6, "park", false, "uuuuuucccccc", "ucucucucucuc", "6-6", "1-1", false},
+        {"6-6 deciding set of 3: none", 3, 6, "park", false, "uuuuuucccccc", "ucucucucucuc", "6-6", "1-1",
+         false},
         {"deciding set goes on to 8-6", 3, 6, "park", false, "uuuuuucccccc", "ucucucucucucucuu", "0-0", "2-1",
          false},
-        {"deciding set at the tie-break venue", 3, 6, "flushingMeadows", false, "uuuuuucccccc", "ucucucucucuc",
-         "6-6", "1-1", true},
+        {"deciding set at the tie-break venue", 3, 6, "flushingMeadows", false, "uuuuuucccccc",
+         "ucucucucucuc", "6-6", "1-1", true},
         {"6-6 fourth set of 5: tie-break", 5, 6, "park", false, "uuuuuuccccccuuuuuu", "ucucucucucuc", "6-6",
          "2-1", true},
-        {"6-6 deciding set of 5: none", 5, 6, "park", false, "uuuuuuccccccuuuuuucccccc", "ucucucucucuc", "6-6",
-         "2-2", false},
+        {"6-6 deciding set of 5: none", 5, 6, "park", false, "uuuuuuccccccuuuuuucccccc", "ucucucucucuc",
+         "6-6", "2-2", false},
         {"6-6 one-set match: tie-break", 1, 6, "wimbledon", false, "", "ucucucucucuc", "6-6", "0-0", true},
         {"one-game sets: 1-0", 3, 1, "park", false, "", "u", "0-0", "1-0", false},
         {"short sets 4-0", 3, 6, "park", true, "", "uuuu", "0-0", "1-0", false},
@@ -129,9 +134,19 @@ TEST(ScoreKeeper, TieBreakIsWonByTwoClearPoints) {
         const char* points;  // 'u' user, 'c' computer
         bool over;
     };
-    const Case cases[] = {{"uuuuuuu", true},         {"uuuuuuccccc" "u", true},
-                          {"uuuuuucccccc" "u", false}, {"uuuuuucccccc" "ucu", false},
-                          {"uuuuuucccccc" "ucuu", true}};
+    const Case cases[] = {{"uuuuuuu", true},
+                          {"uuuuuuccccc"
+                           "u",
+                           true},
+                          {"uuuuuucccccc"
+                           "u",
+                           false},
+                          {"uuuuuucccccc"
+                           "ucu",
+                           false},
+                          {"uuuuuucccccc"
+                           "ucuu",
+                           true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
         Scoring m;
@@ -152,15 +167,16 @@ TEST(ScoreKeeper, TieBreakIsWonByTwoClearPoints) {
 TEST(ScoreKeeper, EndsChangeAfterOddGamesAndEverySetButNeverInsideATieBreak) {
     Scoring m;
     std::vector<std::string> after;
-    for (char c : std::string("ucucucucuu" "ucucucucucuc")) {
+    for (char c : std::string("ucucucucuu"
+                              "ucucucucucuc")) {
         m.take();
         m.gameTo(c == 'u');
         after.push_back(m.gamesNow() + (m.count("changeEnds") ? " change" : ""));
     }
-    EXPECT_THAT(after, ElementsAre("1-0 change", "1-1", "2-1 change", "2-2", "3-2 change", "3-3", "4-3 change",
-                                   "4-4", "5-4 change", "0-0 change",  // 6-4 ends the set
-                                   "1-0 change", "1-1", "2-1 change", "2-2", "3-2 change", "3-3", "4-3 change",
-                                   "4-4", "5-4 change", "5-5", "6-5 change", "6-6"));
+    EXPECT_THAT(after, ElementsAre("1-0 change", "1-1", "2-1 change", "2-2", "3-2 change", "3-3",
+                                   "4-3 change", "4-4", "5-4 change", "0-0 change",  // 6-4 ends the set
+                                   "1-0 change", "1-1", "2-1 change", "2-2", "3-2 change", "3-3",
+                                   "4-3 change", "4-4", "5-4 change", "5-5", "6-5 change", "6-6"));
     m.take();
     for (int i = 0; i < 6; ++i)
         m.pointTo(i % 2 == 0);
@@ -207,12 +223,17 @@ TEST(ScoreKeeper, TheLastPointEndsTheMatchWithoutScorecardOrChangeOfEnds) {
         EXPECT_EQ(m.p1().score()->totalGames, 6 * (sets / 2 + 1));
     }
     Scoring m(3);
-    m.games("uuuuuu" "cccccc" "ucucucucuu");
+    m.games(
+        "uuuuuu"
+        "cccccc"
+        "ucucucucuu");
     EXPECT_EQ(m.setsNow(), "2-1");
-    EXPECT_THAT((std::vector{m.p1().scoreConfig()->set1, m.p1().scoreConfig()->set2, m.p1().scoreConfig()->set3}),
-                ElementsAre(6, 0, 6));
-    EXPECT_THAT((std::vector{m.p2().scoreConfig()->set1, m.p2().scoreConfig()->set2, m.p2().scoreConfig()->set3}),
-                ElementsAre(0, 6, 4));
+    EXPECT_THAT(
+        (std::vector{m.p1().scoreConfig()->set1, m.p1().scoreConfig()->set2, m.p1().scoreConfig()->set3}),
+        ElementsAre(6, 0, 6));
+    EXPECT_THAT(
+        (std::vector{m.p2().scoreConfig()->set1, m.p2().scoreConfig()->set2, m.p2().scoreConfig()->set3}),
+        ElementsAre(0, 6, 4));
 }
 
 TEST(ScoreKeeper, ServeStatisticsOfEachWayAPointEnds) {
@@ -224,7 +245,7 @@ TEST(ScoreKeeper, ServeStatisticsOfEachWayAPointEnds) {
     m.p1().state()->isServing = false;
     m.serverPoint(true);  // a winner after the return
     m.fault();
-    m.serverPoint();  // won on the second serve
+    m.serverPoint();        // won on the second serve
     m.receiverPoint(true);  // the receiver's winner
     EXPECT_EQ(serve.aces, 1);
     EXPECT_EQ(serve.winners, 1);
@@ -321,7 +342,13 @@ TEST(ScoreKeeper, NoSetBeyondTheFifthIsWritten) {
     Scoring m(3);
     m.match->numberOfSets = 7;
     platform::LogCapture capture;
-    m.games("uuuuuu" "cccccc" "uuuuuu" "cccccc" "uuuuuu" "cccccc");
+    m.games(
+        "uuuuuu"
+        "cccccc"
+        "uuuuuu"
+        "cccccc"
+        "uuuuuu"
+        "cccccc");
     EXPECT_EQ(m.setsNow(), "3-3");
     m.gameTo(true);
     EXPECT_EQ(m.p1().score()->games, 1);
