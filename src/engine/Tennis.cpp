@@ -1,5 +1,7 @@
 #include "engine/Tennis.h"
 
+#include <string>
+#include <tuple>
 #include <typeinfo>
 
 #include "engine/components/common/Audio.h"
@@ -41,6 +43,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/playerSettingsFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -88,6 +91,19 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     if (const std::string missing = missingPart(config.get()); !missing.empty()) {
         platform::log::error(logCategory,
                              "initialise: the match configuration has no " + missing + "; nothing is built");
+        return;
+    }
+    for (const auto& [who, skills, racquet] :
+         {std::tuple{"player", config->player.get(), config->playerRacquet().get()},
+          std::tuple{"opponent", config->opponent.get(), config->opponentRacquet.get()}})
+        if (const std::string fault = playerSettingsFault(*skills, *racquet); !fault.empty()) {
+            platform::log::error(
+                logCategory, std::string("initialise: the ") + who + "'s " + fault + "; nothing is built");
+            return;
+        }
+    if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
+        platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
+                                              std::to_string(sets) + "; nothing is built");
         return;
     }
     if (!_root) {
