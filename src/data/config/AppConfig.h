@@ -47,6 +47,8 @@ class AppConfig {
     static const std::string_view apiKey;
     static const std::string_view facebookAppId;
     static const std::string_view analyticsKey;
+    // The encrypted configuration database's key is derived from this.
+    static const std::string_view configPassPhrase;
     static const std::string_view postMatchInterstitialId;
     static const std::string_view postMatchInterstitialTabletId;
     static const std::string_view menuBannerId;
