@@ -34,6 +34,8 @@ class AppConfig {
     static std::filesystem::path cacheDirectory() { return storageDirectory(); }
 
     static constexpr std::string_view prodUrlPrefix = buildconfig::prodUrlPrefix;
+    // The content server's base address; a setting, so tests can point it at a loopback server.
+    static inline std::string contentUrlPrefix{buildconfig::contentUrlPrefix};
     static std::string contentURL();
     static std::string bragUrl();
     static std::string challengesUrl();

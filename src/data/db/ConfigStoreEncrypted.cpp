@@ -17,7 +17,8 @@ std::string_view ConfigStoreEncrypted::AppConfigPassPhrase() {
 
 ConfigStoreEncrypted::ConfigStoreEncrypted(SettingsStore* settingsStore, std::filesystem::path packageDir,
                                            std::string_view passPhrase)
-    : ConfigStore(settingsStore, std::move(packageDir), Deferred{}), _key(configCipher::encryptionKey(passPhrase)) {
+    : ConfigStore(settingsStore, std::move(packageDir), Deferred{}),
+      _key(configCipher::encryptionKey(passPhrase)) {
     init();
 }
 

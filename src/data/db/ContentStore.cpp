@@ -93,8 +93,8 @@ void ContentStore::downloadIfDue(const Files& files, const std::string& stampKey
     _downloader->complete.add([this, files, stampKey] { onComplete(files, stampKey); });
     _downloader->notChanged.add([this, stampKey] { onNotChanged(stampKey); });
     _downloader->failed.add([this] { onFailed(); });
-    _downloader->download(AppConfig::contentURL() + files.server, AppConfig::storageDirectory() / files.landing,
-                          Date::fromSeconds(stamp(stampKey)));
+    _downloader->download(AppConfig::contentURL() + files.server,
+                          AppConfig::storageDirectory() / files.landing, Date::fromSeconds(stamp(stampKey)));
 }
 
 Database ContentStore::openForVerification(const fs::path& file) {

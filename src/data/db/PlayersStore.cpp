@@ -74,7 +74,8 @@ PlayersStore::PlayersStore(SettingsStore* settingsStore, std::filesystem::path p
 }
 
 void PlayersStore::init() {
-    _database = install(kFiles, {"PlayerStore.init", "Players source file not found", "PlayersStore.init copy", ""});
+    _database =
+        install(kFiles, {"PlayerStore.init", "Players source file not found", "PlayersStore.init copy", ""});
 }
 
 ContentStore::Schema PlayersStore::requiredSchema() const {
@@ -215,7 +216,8 @@ std::optional<std::vector<QuickChallengeOpponent>> PlayersStore::retrieveFriends
     }
 }
 
-std::optional<PlayersStore::Players> PlayersStore::retrieveFriendsChallengePlayers(const std::string& gender) {
+std::optional<PlayersStore::Players> PlayersStore::retrieveFriendsChallengePlayers(
+    const std::string& gender) {
     try {
         Database db = connection();
         auto st = db.prepare("SELECT * FROM friends WHERE pack = :pack");

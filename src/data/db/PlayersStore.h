@@ -24,7 +24,7 @@ class PlayersStore : public ContentStore {
     static constexpr std::size_t maxDownloadBytes = std::size_t{8} << 20;
     // Midnight UTC of the days new slam players were published; each fetches once it has passed.
     static constexpr std::array<std::uint32_t, 4> slamPlayerUpdateDates{1421452800, 1400803200, 1403827200,
-                                                                         1409270400};
+                                                                        1409270400};
 
     explicit PlayersStore(SettingsStore* settingsStore, std::filesystem::path packageDir = {});
 
@@ -35,7 +35,8 @@ class PlayersStore : public ContentStore {
     std::shared_ptr<engine::MatchConfig> retrieveMatch(const std::string& id);
     std::optional<Matches> retrieveMode(const std::string& gameMode);
     std::optional<std::vector<SeedConfig>> retrieveSlam(const std::string& slamId);
-    std::optional<std::vector<SeedConfig>> retrieveSlamGender(const std::string& slamId, const std::string& gender);
+    std::optional<std::vector<SeedConfig>> retrieveSlamGender(const std::string& slamId,
+                                                              const std::string& gender);
     std::optional<std::vector<QuickChallengeOpponent>> retrieveFriendsChallengeOpponents();
     // A pack entry whose character is missing gives a null entry.
     std::optional<Players> retrieveFriendsChallengePlayers(const std::string& gender);

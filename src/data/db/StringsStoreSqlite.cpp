@@ -33,7 +33,8 @@ std::string StringsStoreSqlite::chooseLanguage(const std::vector<std::string>& p
 }
 
 ContentStore::Files StringsStoreSqlite::filesFor(const std::string& language) const {
-    return {language + ".db", language + std::string(AppConfig::languageSuffix) + std::string(StoreConfig::stringsDb),
+    return {language + ".db",
+            language + std::string(AppConfig::languageSuffix) + std::string(StoreConfig::stringsDb),
             language + ".db", "temp." + std::string(StoreConfig::stringsDb)};
 }
 
@@ -49,8 +50,9 @@ void StringsStoreSqlite::initialise() {
 void StringsStoreSqlite::open() {
     _lookup.reset();
     _connection.reset();
-    auto file = install(filesFor(_currentLanguage),
-                        {"StringStoreSqlite.init", "Language source file not found", "StringsStoreSqlite.init", ""});
+    auto file =
+        install(filesFor(_currentLanguage),
+                {"StringStoreSqlite.init", "Language source file not found", "StringsStoreSqlite.init", ""});
     if (installedShipped())
         setStamp(std::string(Id::languageDownloaded) + _currentLanguage, timestamp(AppConfig::buildDate));
     if (!file) return;

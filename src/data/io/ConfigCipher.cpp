@@ -69,7 +69,8 @@ std::string open(std::string_view envelope, const Key& key) {
     if (envelope.size() < kMagic.size() + kNonce + kTag || envelope.substr(0, kMagic.size()) != kMagic)
         fail("not an encrypted configuration file");
     const std::string_view nonce = envelope.substr(kMagic.size(), kNonce);
-    const std::string_view body = envelope.substr(kMagic.size() + kNonce, envelope.size() - kMagic.size() - kNonce - kTag);
+    const std::string_view body =
+        envelope.substr(kMagic.size() + kNonce, envelope.size() - kMagic.size() - kNonce - kTag);
     std::string tag(envelope.substr(envelope.size() - kTag));
     Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_gcm(), nullptr, nullptr, nullptr) != 1 ||

@@ -13,7 +13,8 @@ Downloader::~Downloader() {
     if (_request) _client.cancel(*_request);
 }
 
-void Downloader::download(const std::string& url_, const std::filesystem::path& file_, std::optional<Date> time) {
+void Downloader::download(const std::string& url_, const std::filesystem::path& file_,
+                          std::optional<Date> time) {
     if (_request) _client.cancel(*_request);
     url = url_;
     file = file_;

@@ -15,7 +15,8 @@ namespace lobwick::data {
 // and failed is sent, from the network pump; dropping the downloader cancels the request.
 class Downloader {
   public:
-    explicit Downloader(std::size_t maxBodyBytes, platform::net::HttpClient& client = platform::net::HttpClient::main());
+    explicit Downloader(std::size_t maxBodyBytes,
+                        platform::net::HttpClient& client = platform::net::HttpClient::main());
     ~Downloader();
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
@@ -32,8 +33,8 @@ class Downloader {
     // Why the download failed, for the log; empty otherwise.
     const std::string& failure() const { return _failure; }
 
-    // A content file that stops moving for this long fails.
-    static constexpr double idleTimeoutSeconds = 30;
+    // A content file that stops moving for this long fails (a setting; tests shorten it).
+    static inline double idleTimeoutSeconds = 30;
 
   private:
     void onResponse(const platform::net::HttpResponse& response);

@@ -41,9 +41,9 @@ std::string httpDate(const Date& date) {
     civilFromDays(days, year, month, day);
     const int weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s, %02u %s %lld %02d:%02d:%02d GMT", kDays[weekday], day, kMonths[month - 1],
-                  static_cast<long long>(year), static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
-                  static_cast<int>(rest % 60));
+    std::snprintf(buf, sizeof buf, "%s, %02u %s %lld %02d:%02d:%02d GMT", kDays[weekday], day,
+                  kMonths[month - 1], static_cast<long long>(year), static_cast<int>(rest / 3600),
+                  static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
     return buf;
 }
 

@@ -77,7 +77,8 @@ TEST_F(HttpClientTest, GetDeliversStatusHeadersWithTheirCaseAndBody) {
 }
 
 TEST_F(HttpClientTest, CompletionComesFromPumpNeverFromStart) {
-    server.get("/a", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    server.get("/a",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     bool called = false;
     client.start(get(server.url("/a")), [&](const HttpResponse&) { called = true; });
     EXPECT_FALSE(called);

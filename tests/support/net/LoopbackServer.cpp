@@ -24,6 +24,8 @@ LoopbackServer::LoopbackServer() {
         _requests.push_back(std::move(r));
         return httplib::Server::HandlerResponse::Unhandled;
     });
+    // One request per connection: an idle kept-alive connection would hold up the stop.
+    _server.set_keep_alive_max_count(1);
     _port = _server.bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("loopback server: no free port on 127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
