@@ -38,12 +38,15 @@ inline std::string stringsSql(const std::string& rows) {
 inline std::string playersSql(const std::string& rows) {
     return "CREATE TABLE players (id TEXT PRIMARY KEY, shortName TEXT, fullName TEXT, female BOOLEAN,"
            " leftHanded BOOLEAN, twoHandedBackhand BOOLEAN, runSpeed REAL, serveSpeed REAL, smashSpeed REAL,"
-           " forehandSpeed REAL, backhandSpeed REAL, followThroughTime REAL, reactionTime REAL, accuracy INTEGER,"
+           " forehandSpeed REAL, backhandSpeed REAL, followThroughTime REAL, reactionTime REAL, accuracy "
+           "INTEGER,"
            " netApproachProbability REAL, shotPlacement REAL, timingAccuracy INTEGER, hairStyle TEXT,"
            " headGear TEXT, skinColour INTEGER, hairColour INTEGER, hatColour INTEGER, kitColour INTEGER,"
            " kitSecondaryColour INTEGER, grunt TEXT);"
-           "CREATE TABLE matches (id TEXT PRIMARY KEY, gameMode TEXT, level INTEGER, venueId TEXT, playerId TEXT,"
-           " opponentId TEXT, numberOfSets INTEGER, numberOfGames INTEGER, endSetWhenWinMoreThanHalfGames BOOLEAN);"
+           "CREATE TABLE matches (id TEXT PRIMARY KEY, gameMode TEXT, level INTEGER, venueId TEXT, playerId "
+           "TEXT,"
+           " opponentId TEXT, numberOfSets INTEGER, numberOfGames INTEGER, endSetWhenWinMoreThanHalfGames "
+           "BOOLEAN);"
            "CREATE TABLE slams (slamId TEXT, playerId TEXT, seed INTEGER, gender TEXT);"
            "CREATE TABLE friends (playerId TEXT, pack TEXT, difficulty INTEGER);" +
            rows;
@@ -53,7 +56,8 @@ inline std::string configSql(const std::string& rows) {
     return "CREATE TABLE config (id TEXT PRIMARY KEY, value NUMERIC);"
            "CREATE TABLE racquets (id TEXT PRIMARY KEY, name TEXT, description TEXT, highlightColour INTEGER,"
            " lowlightColour INTEGER, serveOptimalReach REAL, optimalReach REAL, maximumReach REAL,"
-           " optimalWindow REAL, maximumWindow REAL, powerFactor REAL, accuracyFactor REAL, displayPower REAL,"
+           " optimalWindow REAL, maximumWindow REAL, powerFactor REAL, accuracyFactor REAL, displayPower "
+           "REAL,"
            " displayAccuracy REAL, level INTEGER);" +
            rows;
 }

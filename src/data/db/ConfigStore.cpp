@@ -18,11 +18,12 @@ std::shared_ptr<Racquet> racquetFromRow(const Statement& st) {
     auto text = [&](const char* c, std::string& out) {
         if (st.hasColumn(c)) out = st.getText(c).value_or("");
     };
+    // A NULL cell keeps the record's own value, like a missing column.
     auto real = [&](const char* c, double& out) {
-        if (st.hasColumn(c)) out = st.getDouble(c);
+        if (st.hasColumn(c) && !st.isNull(c)) out = st.getDouble(c);
     };
     auto colour = [&](const char* c, std::uint32_t& out) {
-        if (st.hasColumn(c)) out = st.getUint32(c);
+        if (st.hasColumn(c) && !st.isNull(c)) out = st.getUint32(c);
     };
     text("id", r->id);
     text("name", r->name);

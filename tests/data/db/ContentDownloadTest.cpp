@@ -1,3 +1,5 @@
+#include "data/ContentFixtures.h"
+#include "data/DataTest.h"
 #include "data/config/AppConfig.h"
 #include "data/config/Id.h"
 #include "data/db/ConfigStore.h"
@@ -11,8 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "support/net/LoopbackServer.h"
-#include "data/ContentFixtures.h"
-#include "data/DataTest.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,10 +28,8 @@ constexpr std::uint32_t kBuild = 1566565797;
 
 TEST(HttpDateTest, FormatsUtcFields) {
     const std::pair<double, const char*> cases[] = {
-        {0, "Thu, 01 Jan 1970 00:00:00 GMT"},
-        {1566565797, "Fri, 23 Aug 2019 13:09:57 GMT"},
-        {951782400, "Tue, 29 Feb 2000 00:00:00 GMT"},
-        {1409270400, "Fri, 29 Aug 2014 00:00:00 GMT"},
+        {0, "Thu, 01 Jan 1970 00:00:00 GMT"},          {1566565797, "Fri, 23 Aug 2019 13:09:57 GMT"},
+        {951782400, "Tue, 29 Feb 2000 00:00:00 GMT"},  {1409270400, "Fri, 29 Aug 2014 00:00:00 GMT"},
         {4102444799, "Thu, 31 Dec 2099 23:59:59 GMT"},
     };
     for (const auto& [seconds, text] : cases)
@@ -180,7 +178,8 @@ TEST_F(ContentDownloadTest, NotModifiedStampsAndKeepsEverything) {
     makeDb(package / "en" / "strings.db", stringsSql("INSERT INTO strings VALUES ('a', 'A');"));
     PlayersStore players(settings.get(), package);
     ConfigStore config(settings.get(), package);
-    StringsStoreSqlite strings(settings.get(), [] { return std::vector<std::string>{"en-GB"}; }, package);
+    StringsStoreSqlite strings(
+        settings.get(), [] { return std::vector<std::string>{"en-GB"}; }, package);
     const std::string live = readBytes(dir / "players.db");
     players.downloadPlayersIfDue();
     config.downloadConfigIfDue();
@@ -209,7 +208,8 @@ TEST_F(ContentDownloadTest, NewFileLandsAndIsReadAtOnce) {
     serve("en.db", dbBytes(stringsSql("INSERT INTO strings VALUES ('a', 'new');")));
     PlayersStore players(settings.get(), package);
     ConfigStore config(settings.get(), package);
-    StringsStoreSqlite strings(settings.get(), [] { return std::vector<std::string>{"en"}; }, package);
+    StringsStoreSqlite strings(
+        settings.get(), [] { return std::vector<std::string>{"en"}; }, package);
     ASSERT_EQ(players.retrievePlayer("p1")->fullName, "Old Name");
     EXPECT_EQ(config.retrieve(Id::configVersion), 1);
     EXPECT_EQ(strings.retrieve("a"), "old");
@@ -279,7 +279,8 @@ TEST_F(ContentDownloadTest, EveryBadAnswerEndsInTheFailedPathWithNothingChanged)
                  broken[i] = static_cast<char>(broken[i] ^ 0x5A);
              r.set_content(broken, "application/octet-stream");
          }},
-        {"redirect to another scheme", [&](httplib::Response& r) { r.set_redirect("ftp://127.0.0.1/players.db"); }},
+        {"redirect to another scheme",
+         [&](httplib::Response& r) { r.set_redirect("ftp://127.0.0.1/players.db"); }},
         {"redirect to plain http", [&](httplib::Response& r) { r.set_redirect(server.url("/elsewhere")); }},
         {"slower than the idle time-out",
          [&](httplib::Response& r) {
@@ -313,8 +314,9 @@ TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {
     writeBytes(package / "config.enc.db",
                encryptedImage(configSql("INSERT INTO config VALUES ('configVersion', 1);"), pass));
     std::string body;
-    server.get(serverPath("config.enc.db"),
-               [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/octet-stream"); });
+    server.get(serverPath("config.enc.db"), [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/octet-stream");
+    });
     platform::LogCapture log;
     ConfigStoreEncrypted store(settings.get(), package, pass);
     ASSERT_EQ(store.retrieve(Id::configVersion), 1);
@@ -322,8 +324,10 @@ TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {
 
     const std::pair<const char*, std::string> bad[] = {
         {"a plain database", dbBytes(configSql("INSERT INTO config VALUES ('configVersion', 9);"))},
-        {"another key", encryptedImage(configSql("INSERT INTO config VALUES ('configVersion', 9);"), "OtherPassPhrase1")},
-        {"a sealed file that is not a database", configCipher::seal(std::string(2048, 'z'), configCipher::encryptionKey(pass))},
+        {"another key",
+         encryptedImage(configSql("INSERT INTO config VALUES ('configVersion', 9);"), "OtherPassPhrase1")},
+        {"a sealed file that is not a database",
+         configCipher::seal(std::string(2048, 'z'), configCipher::encryptionKey(pass))},
     };
     for (const auto& [name, bytes] : bad) {
         SCOPED_TRACE(name);
