@@ -1,3 +1,5 @@
+#include "data/ContentFixtures.h"
+#include "data/DataTest.h"
 #include "data/config/Id.h"
 #include "data/db/ConfigStore.h"
 #include "data/db/ConfigStoreEncrypted.h"
@@ -5,8 +7,6 @@
 #include "data/db/SettingsStore.h"
 #include "data/db/StringsStoreSqlite.h"
 #include "data/io/ConfigCipher.h"
-#include "data/ContentFixtures.h"
-#include "data/DataTest.h"
 
 #include <cmath>
 
@@ -35,8 +35,10 @@ class ContentStoresTest : public DataTest {
 TEST(StringsLanguageTest, ChoosesTheFirstAvailableLanguage) {
     using L = std::vector<std::string>;
     const std::pair<L, std::string> cases[] = {
-        {{"fr-CA"}, "fr"},          {{"de-DE", "es-ES"}, "es"}, {{"pt-BR"}, "en"},  {{"de-DE"}, "en"},
-        {{"it-IT", "es-MX"}, "es"}, {{}, "en"},                 {{"FR_fr"}, "fr"},  {{"e"}, "en"},
+        {{"fr-CA"}, "fr"},          {{"de-DE", "es-ES"}, "es"},
+        {{"pt-BR"}, "en"},          {{"de-DE"}, "en"},
+        {{"it-IT", "es-MX"}, "es"}, {{}, "en"},
+        {{"FR_fr"}, "fr"},          {{"e"}, "en"},
         {{"es_ES.UTF-8"}, "es"},
     };
     for (const auto& [list, expected] : cases)
@@ -47,7 +49,8 @@ TEST_F(ContentStoresTest, StringsFollowTheDeviceLanguageEachWithItsOwnFileAndSta
     makeDb(package / "en" / "strings.db", stringsSql("INSERT INTO strings VALUES ('hello', 'Hello');"));
     makeDb(package / "fr" / "strings.db", stringsSql("INSERT INTO strings VALUES ('hello', 'Bonjour');"));
     std::vector<std::string> device{"en-US"};
-    StringsStoreSqlite store(settings.get(), [&] { return device; }, package);
+    StringsStoreSqlite store(
+        settings.get(), [&] { return device; }, package);
     EXPECT_EQ(engine::StringsStore::get("hello"), "Hello");
     EXPECT_EQ(store.retrieve("no such id"), "");
     EXPECT_EQ(settings->retrieve("languageDownloadeden"), 1566565797);
@@ -70,16 +73,19 @@ TEST_F(ContentStoresTest, StringsFollowTheDeviceLanguageEachWithItsOwnFileAndSta
 }
 
 TEST_F(ContentStoresTest, StringsWithoutAnyFileAnswerEmptyAndReport) {
-    StringsStoreSqlite store(settings.get(), [] { return std::vector<std::string>{"es"}; }, package);
+    StringsStoreSqlite store(
+        settings.get(), [] { return std::vector<std::string>{"es"}; }, package);
     EXPECT_EQ(store.retrieve("hello"), "");
     ASSERT_FALSE(reports().empty());
-    EXPECT_EQ(reports()[0], (std::pair<std::string, std::string>{"StringStoreSqlite.init", "Language source file not found"}));
+    EXPECT_EQ(reports()[0], (std::pair<std::string, std::string>{"StringStoreSqlite.init",
+                                                                 "Language source file not found"}));
     EXPECT_TRUE(reported("StringsStoreSqlite.retrieve"));
     EXPECT_TRUE(std::isnan(settings->retrieve("languageDownloadedes")));
 }
 
 const char* kPlayers =
-    "INSERT INTO players (id, shortName, fullName, female, leftHanded, runSpeed, accuracy, hairStyle, kitColour)"
+    "INSERT INTO players (id, shortName, fullName, female, leftHanded, runSpeed, accuracy, hairStyle, "
+    "kitColour)"
     " VALUES ('you', 'You', 'Your Self', 0, 1, 1.5, 7, 'short', 16711680),"
     "        ('a', 'Ava', 'Ava Quill', 1, 0, 1.1, 3, 'bun', 255),"
     "        ('b', 'Bo', 'Bo Fenn', 0, 0, 1.2, 4, 'spiky', 65280);"
@@ -174,7 +180,8 @@ TEST_F(ContentStoresTest, SlamSeedsAndFriendPacksComeInTheirOrder) {
 
 TEST_F(ContentStoresTest, PlayersStoreWithoutAFileReportsEachQuery) {
     PlayersStore store(settings.get(), package);
-    EXPECT_EQ(reports().at(0), (std::pair<std::string, std::string>{"PlayerStore.init", "Players source file not found"}));
+    EXPECT_EQ(reports().at(0),
+              (std::pair<std::string, std::string>{"PlayerStore.init", "Players source file not found"}));
     EXPECT_EQ(store.retrievePlayer("you"), nullptr);
     EXPECT_FALSE(store.retrieveSlamGender("au2019", "male"));
     EXPECT_TRUE(reported("PlayersStore.retrievePlayer"));
@@ -182,7 +189,8 @@ TEST_F(ContentStoresTest, PlayersStoreWithoutAFileReportsEachQuery) {
 }
 
 const char* kConfig =
-    "INSERT INTO config VALUES ('configVersion', 3), ('isInterstitialDisabled', 0), ('ratingMaxTimesToAsk', 2);"
+    "INSERT INTO config VALUES ('configVersion', 3), ('isInterstitialDisabled', 0), ('ratingMaxTimesToAsk', "
+    "2);"
     "INSERT INTO racquets (id, name, description, highlightColour, powerFactor, displayPower, level) VALUES"
     " ('cheetah', 'racquetCheetah', 'racquetCheetahDescription', 255, 1.2, 6, 3),"
     " ('standard', 'racquetStandard', '', 16711680, 1, 4, 1),"
@@ -236,7 +244,8 @@ TEST_F(ContentStoresTest, ConfigWithoutRowsOrFile) {
     EXPECT_TRUE(std::isnan(none.retrieve(Id::configVersion)));
     EXPECT_TRUE(none.retrieveAllRacquets().empty());
     EXPECT_EQ(none.retrieveRacquet("standard"), nullptr);
-    EXPECT_EQ(reports().at(0), (std::pair<std::string, std::string>{"ConfigStore.init !exists", "Config source file not found"}));
+    EXPECT_EQ(reports().at(0), (std::pair<std::string, std::string>{"ConfigStore.init !exists",
+                                                                    "Config source file not found"}));
     EXPECT_TRUE(reported("ConfigStore.primeCache"));
     EXPECT_TRUE(reported("ConfigStore.retrieveAllRacquets"));
     EXPECT_TRUE(reported("ConfigStore.retrieveRacquet"));
