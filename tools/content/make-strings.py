@@ -21,7 +21,7 @@ S = [
     ("unlocked", "UNLOCKED", "DÉBLOQUÉ", "DESBLOQUEADO"),
     ("dailyVersus", "VS", "CONTRE", "CONTRA"),
     # Scorecard and statistics card
-    ("scorecardTap", "TAP TO CONTINUE", "TOUCHER POUR CONTINUER", "TOCA PARA CONTINUAR"),
+    ("scorecardTap", "TAP TO CONTINUE", "TOUCHE POUR SUIVRE", "TOCA PARA CONTINUAR"),
     ("scorecardBest", "Best", "Record", "Mejor"),
     ("scorecardFirstServe", "1st serve in", "1er service", "1er saque dentro"),
     ("scorecardAces", "Aces", "Aces", "Aces"),
