@@ -27,12 +27,14 @@ class ContentToolTest : public DataTest {
         std::ofstream(src / relative) << text;
     }
     int run(const std::string& args) {
-        const std::string cmd = std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content " + args + " 2>" +
-                                (dir / "errors.txt").string();
+        const std::string cmd = std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content " + args +
+                                " 2>" + (dir / "errors.txt").string();
         int rc = std::system(cmd.c_str());
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
-    int build(const std::string& name) { return run("--content " + src.string() + " --out " + out.string() + " " + name); }
+    int build(const std::string& name) {
+        return run("--content " + src.string() + " --out " + out.string() + " " + name);
+    }
     std::string errors() const {
         std::ifstream in(dir / "errors.txt");
         std::stringstream ss;
@@ -50,21 +52,25 @@ class ContentToolTest : public DataTest {
     // A complete, small players content.
     void writePlayers(const std::string& extraMatches = "") {
         write("players/schema.sql",
-              "CREATE TABLE players (id TEXT PRIMARY KEY NOT NULL, fullName TEXT NOT NULL, female BOOLEAN NOT NULL,"
+              "CREATE TABLE players (id TEXT PRIMARY KEY NOT NULL, fullName TEXT NOT NULL, female BOOLEAN "
+              "NOT NULL,"
               " hairStyle TEXT NOT NULL, headGear TEXT NOT NULL, grunt TEXT NOT NULL);"
-              "CREATE TABLE matches (id TEXT PRIMARY KEY NOT NULL, gameMode TEXT NOT NULL, level INTEGER NOT NULL,"
+              "CREATE TABLE matches (id TEXT PRIMARY KEY NOT NULL, gameMode TEXT NOT NULL, level INTEGER NOT "
+              "NULL,"
               " venueId TEXT NOT NULL, playerId TEXT NOT NULL, opponentId TEXT NOT NULL);"
               "CREATE TABLE slams (slamId TEXT NOT NULL, playerId TEXT NOT NULL, seed INTEGER NOT NULL,"
               " gender TEXT NOT NULL);"
-              "CREATE TABLE friends (playerId TEXT NOT NULL, pack TEXT NOT NULL, difficulty INTEGER NOT NULL);");
+              "CREATE TABLE friends (playerId TEXT NOT NULL, pack TEXT NOT NULL, difficulty INTEGER NOT "
+              "NULL);");
         std::string players = "id\tfullName\tfemale\thairStyle\theadGear\tgrunt\n";
         for (int i = 1; i <= 16; ++i)
             players += "m" + std::to_string(i) + "\tM " + std::to_string(i) + "\tfalse\tshort\tnone\tshort\n";
         write("players/players.tsv", players);
-        write("players/matches.tsv", "id\tgameMode\tlevel\tvenueId\tplayerId\topponentId\n"
-                                     "club1\tclub\t1\tpark\tm1\tm2\n"
-                                     "club2\tclub\t2\tpark\tm1\tm3\n" +
-                                         extraMatches);
+        write("players/matches.tsv",
+              "id\tgameMode\tlevel\tvenueId\tplayerId\topponentId\n"
+              "club1\tclub\t1\tpark\tm1\tm2\n"
+              "club2\tclub\t2\tpark\tm1\tm3\n" +
+                  extraMatches);
         std::string slams = "slamId\tplayerId\tseed\tgender\n";
         for (int i = 1; i <= 16; ++i)
             slams += "au2019\tm" + std::to_string(i) + "\t" + std::to_string(i) + "\tmale\n";
@@ -120,7 +126,10 @@ TEST_F(ContentToolTest, ErrorsNameFileLineAndColumnAndLeaveNoFile) {
          },
          "players", "players/friends.tsv: missing"},
         {"a language without a text",
-         [&] { write("strings/strings.tsv", "id\ten\tfr\tes\nhello\tHello\t\tHola\nbye\tBye\tAu revoir\tAdiós\n"); },
+         [&] {
+             write("strings/strings.tsv",
+                   "id\ten\tfr\tes\nhello\tHello\t\tHola\nbye\tBye\tAu revoir\tAdiós\n");
+         },
          "strings", "strings/strings.tsv:2:13: no fr text for hello"},
         {"a language column missing",
          [&] { write("strings/strings.tsv", "id\ten\tfr\nhello\tHello\tBonjour\n"); }, "strings",
@@ -130,8 +139,9 @@ TEST_F(ContentToolTest, ErrorsNameFileLineAndColumnAndLeaveNoFile) {
          "strings", "strings/strings.tsv:3:1: string id hi appears twice"},
         {"credits without a required column",
          [&] {
-             write("credits/schema.sql", "CREATE TABLE credits (level INTEGER PRIMARY KEY, fullName TEXT NOT NULL,"
-                                         " hairStyle TEXT NOT NULL, headGear TEXT NOT NULL);");
+             write("credits/schema.sql",
+                   "CREATE TABLE credits (level INTEGER PRIMARY KEY, fullName TEXT NOT NULL,"
+                   " hairStyle TEXT NOT NULL, headGear TEXT NOT NULL);");
              write("credits/credits.tsv", "level\tfullName\thairStyle\n1\tA B\tshort\n");
          },
          "credits", "credits/credits.tsv:1:1: missing column headGear"},
@@ -151,17 +161,18 @@ TEST_F(ContentToolTest, ErrorsNameFileLineAndColumnAndLeaveNoFile) {
 
 TEST_F(ContentToolTest, ConfigChecksItsKeysAndRacquetNamesAgainstTheStrings) {
     write("strings/strings.tsv", "id\ten\tfr\tes\nracquetStandard\tStandard\tStandard\tEstándar\n");
-    write("config/schema.sql", "CREATE TABLE config (id TEXT PRIMARY KEY NOT NULL, value NUMERIC NOT NULL);"
-                               "CREATE TABLE racquets (id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL,"
-                               " description TEXT NOT NULL, level INTEGER NOT NULL);");
+    write("config/schema.sql",
+          "CREATE TABLE config (id TEXT PRIMARY KEY NOT NULL, value NUMERIC NOT NULL);"
+          "CREATE TABLE racquets (id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL,"
+          " description TEXT NOT NULL, level INTEGER NOT NULL);");
     write("config/config.tsv", "id\tvalue\nconfigVersion\t1\nisSomethingElse\t1\n");
     write("config/racquets.tsv", "id\tname\tdescription\tlevel\nstandard\tracquetStandard\tracquetNope\t1\n");
     EXPECT_EQ(build("config"), 1);
     const std::string e = errors();
-    for (const char* expected : {"config/config.tsv:3:1: unknown configuration key 'isSomethingElse'",
-                                 "config/config.tsv: missing configuration key ratingDisabled",
-                                 "config/racquets.tsv:2:26: no string racquetNope",
-                                 "config/racquets.tsv: missing racquet cheetah"})
+    for (const char* expected :
+         {"config/config.tsv:3:1: unknown configuration key 'isSomethingElse'",
+          "config/config.tsv: missing configuration key ratingDisabled",
+          "config/racquets.tsv:2:26: no string racquetNope", "config/racquets.tsv: missing racquet cheetah"})
         EXPECT_NE(e.find(expected), std::string::npos) << expected << "\n" << e;
     EXPECT_TRUE(outputs().empty());
 }
