@@ -13,6 +13,8 @@ set(LOBWICK_PROD_URL_PREFIX "https://game.lobwick.invalid" CACHE STRING "Game se
 set(LOBWICK_CONTENT_URL_PREFIX "https://content.lobwick.invalid" CACHE STRING "Content server base address")
 set(LOBWICK_RATE_URL "market://details?id=com.lobwick.tennis" CACHE STRING "Store page of the game")
 set(LOBWICK_MORE_GAMES_URL "market://search?q=pub:Lobwick" CACHE STRING "Store search for the maker's games")
+# The game service's achievement ids: this prefix (16 letters and digits) and two per achievement.
+set(LOBWICK_ACHIEVEMENT_ID_PREFIX "CgkIlobwickdevEA" CACHE STRING "Shared start of the achievement ids")
 foreach(sw AI_AUTO_PLAY DEBUG AD_TESTING USER_DONE_OLD_TUTORIAL ALWAYS_SHOW_BANNERS NOTIFICATION_MINUTES
            ALWAYS_SHOW_RATING SHOW_FPS_COUNTER)
   option(LOBWICK_SWITCH_${sw} "Test switch ${sw}" OFF)

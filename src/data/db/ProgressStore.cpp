@@ -77,7 +77,9 @@ BestResultSlam readSlamRow(const Statement& st) {
 // The one row that the query finds, or none; a failed read is logged and answers none.
 template <class Record>
 std::optional<Record> readOne(const std::filesystem::path& file, const char* sql, std::string_view key,
-                              std::string_view value, Record (*read)(const Statement&)) {
+                              std::string_view value, Record (*read)(const Statement&),
+                              bool* failed = nullptr) {
+    if (failed) *failed = false;
     try {
         Database db(file, OpenMode::ReadWrite);
         auto st = db.prepare(sql);
@@ -85,6 +87,7 @@ std::optional<Record> readOne(const std::filesystem::path& file, const char* sql
         if (st.step()) return read(st);
     } catch (const Error& e) {
         ErrorLog::logError(e);
+        if (failed) *failed = true;
     }
     return std::nullopt;
 }
@@ -152,6 +155,13 @@ std::optional<BestScoreClub> ProgressStore::retrieveClub(std::string_view matchI
     return readOne(_file, "SELECT * FROM club WHERE matchId = :matchId", ":matchId", matchId, readClub);
 }
 
+ProgressStore::Lookup<BestScoreClub> ProgressStore::lookupClub(std::string_view matchId) {
+    Lookup<BestScoreClub> r;
+    r.record = readOne(_file, "SELECT * FROM club WHERE matchId = :matchId", ":matchId", matchId, readClub,
+                       &r.failed);
+    return r;
+}
+
 std::map<std::string, BestScoreClub> ProgressStore::retrieveAllClub() {
     return readAll(_file, "SELECT * FROM club", "", "", readClub, &BestScoreClub::matchId);
 }
@@ -174,6 +184,13 @@ void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
 std::optional<BestScoreWorldDom> ProgressStore::retrieveWorldDom(std::string_view matchId) {
     return readOne(_file, "SELECT * FROM worldDom WHERE matchId = :matchId", ":matchId", matchId,
                    readWorldDom);
+}
+
+ProgressStore::Lookup<BestScoreWorldDom> ProgressStore::lookupWorldDom(std::string_view matchId) {
+    Lookup<BestScoreWorldDom> r;
+    r.record = readOne(_file, "SELECT * FROM worldDom WHERE matchId = :matchId", ":matchId", matchId,
+                       readWorldDom, &r.failed);
+    return r;
 }
 
 std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
@@ -212,6 +229,18 @@ std::optional<BestResultSlam> ProgressStore::retrieveSlam(std::string_view slamI
         ErrorLog::logError(e);
         return std::nullopt;
     }
+}
+
+ProgressStore::Lookup<BestResultSlam> ProgressStore::lookupSlam(std::string_view slamId,
+                                                                std::string_view playerId) {
+    Lookup<BestResultSlam> r;
+    try {
+        r.record = readSlam(slamId, playerId);
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        r.failed = true;
+    }
+    return r;
 }
 
 std::map<std::string, BestResultSlam> ProgressStore::retrieveAllSlam(std::string_view slamId) {

@@ -21,16 +21,27 @@ class ProgressStore {
   public:
     ProgressStore();
 
+    // A read that tells a failure apart from a missing row, for callers that must not take an
+    // unreadable record for none.
+    template <class Record>
+    struct Lookup {
+        std::optional<Record> record;
+        bool failed = false;
+    };
+
     void storeClub(const BestScoreClub& score);
     std::optional<BestScoreClub> retrieveClub(std::string_view matchId);
+    Lookup<BestScoreClub> lookupClub(std::string_view matchId);
     std::map<std::string, BestScoreClub> retrieveAllClub();
 
     void storeWorldDom(const BestScoreWorldDom& score);
     std::optional<BestScoreWorldDom> retrieveWorldDom(std::string_view matchId);
+    Lookup<BestScoreWorldDom> lookupWorldDom(std::string_view matchId);
     std::map<std::string, BestScoreWorldDom> retrieveAllWorldDom();
 
     void storeSlam(const BestResultSlam& score);
     std::optional<BestResultSlam> retrieveSlam(std::string_view slamId, std::string_view playerId);
+    Lookup<BestResultSlam> lookupSlam(std::string_view slamId, std::string_view playerId);
     std::map<std::string, BestResultSlam> retrieveAllSlam(std::string_view slamId);
     // True when something changed. A record that cannot be read is left alone (false).
     bool unlockSlamPlayer(std::string_view slamId, std::string_view playerId);

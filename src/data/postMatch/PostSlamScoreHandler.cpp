@@ -1,0 +1,92 @@
+#include "data/postMatch/PostSlamScoreHandler.h"
+
+#include "data/db/StoreManager.h"
+#include "data/services/Achievements.h"
+#include "data/services/MatchConfigurator.h"
+
+namespace lobwick::data {
+
+void PostSlamScoreHandler::storeScore(const engine::MatchConfig& config,
+                                      const engine::ScoreConfig& playerStats,
+                                      const engine::ScoreConfig& opponentStats,
+                                      const engine::Score& playerScore, const engine::Score& opponentScore) {
+    countWinsAndLoses(playerScore, opponentScore);
+    if (status)
+        status->updatePlayerMatchResult(config, playerStats, opponentStats, playerScore, opponentScore);
+    bool won = playerScore.sets > opponentScore.sets;
+    int roundsComplete = status ? status->roundsComplete : 0;
+    auto* progress = storeManager.progressStore.get();
+    std::string playerId = config.player ? config.player->id : std::string();
+
+    if (progress) {
+        auto stored = progress->lookupSlam(config.id, playerId);
+        // An unreadable record is not a missing one: a fresh row would replace it.
+        if (!stored.failed) {
+            if (auto record = stored.record) {
+                if (won) {
+                    bool changed = false;
+                    if (record->roundsWon < roundsComplete) {
+                        record->roundsWon = roundsComplete;
+                        changed = true;
+                    }
+                    if (roundsComplete == 4) {
+                        ++record->timesWon;
+                        changed = true;
+                    }
+                    if (changed) progress->storeSlam(*record);
+                }
+            } else {
+                BestResultSlam fresh;
+                fresh.slamId = config.id;
+                fresh.playerId = playerId;
+                fresh.roundsWon = won ? 1 : 0;
+                fresh.timesWon = 0;
+                fresh.unlocked = true;
+                fresh.newUnlock = false;
+                progress->storeSlam(fresh);
+            }
+        }
+    }
+
+    bool unlocked = false;
+    if (won && progress && config.opponent)
+        unlocked = progress->unlockSlamPlayer(config.id, config.opponent->id);
+    if (finish) {
+        finish->unlocked = unlocked;
+        finish->won = won;
+    }
+
+    if (auto* configurator = storeManager.matchConfigurator.get()) {
+        if (roundsComplete == 4)
+            configurator->clearAll();
+        else if (status)
+            configurator->storeSlam(you, *status);
+    }
+    checkAchievements(config, playerStats, opponentStats, won);
+}
+
+void PostSlamScoreHandler::checkAchievements(const engine::MatchConfig& config,
+                                             const engine::ScoreConfig& playerStats,
+                                             const engine::ScoreConfig& opponentStats, bool won) {
+    checkGlobalAchievements(config, playerStats, opponentStats);
+    if (!won) return;
+    if (config.gameLevel == 1) achievement(Achievements::firstRound);
+    if (config.gameLevel == 4) {
+        if (you.seed == 1) achievement(Achievements::topDog);
+        if (you.seed == 16) achievement(Achievements::seed16th);
+    }
+    auto* players = storeManager.playersStore.get();
+    auto* progress = storeManager.progressStore.get();
+    if (!players || !progress) return;
+    auto seeds = players->retrieveSlam(config.gameMode);
+    // No list, or an empty one, proves nothing.
+    if (!seeds || seeds->empty()) return;
+    auto records = progress->retrieveAllSlam(config.gameMode);
+    for (const auto& s : *seeds) {
+        auto it = records.find(s.playerId);
+        if (it == records.end() || it->second.timesWon <= 0) return;
+    }
+    achievement(Achievements::seedSlam);
+}
+
+}  // namespace lobwick::data

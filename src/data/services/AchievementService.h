@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/services/GameServices.h"
+
+namespace lobwick::data {
+
+class AchievementsStore;
+
+// Passes each achievement the game reaches to the device's game service: the report-list
+// service where the device offers it (one report in flight, the rest queued), else the
+// unlock-only one. Nothing fails towards the callers.
+class AchievementService {
+  public:
+    // Either service may be null: the device does not have it.
+    AchievementService(AchievementsStore& store, GameCenter* gameCenter, PlayGames* playGames);
+    ~AchievementService();
+    AchievementService(const AchievementService&) = delete;
+    AchievementService& operator=(const AchievementService&) = delete;
+
+    void returnFromBackground();
+    void achievementComplete(const std::string& id);
+
+    const std::deque<std::string>& queue() const { return _queue; }
+    const std::optional<std::string>& sending() const { return _sending; }
+    bool loading() const { return _loading; }
+
+  private:
+    void startUp();
+    bool gameCenterSupported() const;
+    void onAuthenticated();
+    void onNotAuthenticated();
+    void onLoaded(const std::vector<GCAchievement>& list);
+    void onLoadFailed();
+    void onReported();
+    void onReportFailed();
+    void drainQueue();
+
+    AchievementsStore& _store;
+    GameCenter* _gameCenter;
+    PlayGames* _playGames;
+    std::map<std::string, bool> _cache;
+    std::optional<std::string> _sending;
+    bool _loading = false;
+    std::deque<std::string> _queue;
+};
+
+}  // namespace lobwick::data

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "data/vo/QuickChallenge.h"
+#include "platform/signals/Signal.h"
+
+namespace lobwick::data {
+
+class QuickStore;
+class SettingsStore;
+
+// The friend challenges' link to the game server, one request at a time. What is here carries a
+// played challenge to whoever sends it (`send`); the requests themselves arrive with the friend
+// challenges' screens. Without a sender a request fails at once and the row stays marked for
+// upload.
+class QuickService {
+  public:
+    QuickService(QuickStore* store, SettingsStore* settingsStore) : _store(store), _settings(settingsStore) {}
+
+    // Sends one request; `done` is called once, with the server's challenge id (0 when the
+    // answer carries none), or none when it failed.
+    using Sender =
+        std::function<void(const QuickChallenge&, bool first, std::function<void(std::optional<int>)> done)>;
+    Sender send;
+
+    bool challengeRequestInProgress = false;
+    bool syncDue = false;
+    platform::Signal<> challengeComplete;
+    platform::Signal<> challengeFailed;
+
+    void firstPlayerPlayedChallenge(const QuickChallenge& challenge);
+    void secondPlayerPlayedChallenge(const QuickChallenge& challenge);
+
+  private:
+    void request(const QuickChallenge& challenge, bool first);
+
+    QuickStore* _store;
+    SettingsStore* _settings;
+};
+
+}  // namespace lobwick::data
