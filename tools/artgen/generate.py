@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import courts  # noqa: E402
+import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
 
@@ -19,6 +20,7 @@ def main():
     courts.write_all(args.out)
     hud.write_all(args.out)
     players.write_all(args.out)
+    finish.write_all(args.out)
 
 
 if __name__ == "__main__":
