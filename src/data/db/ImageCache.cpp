@@ -39,7 +39,8 @@ ImageCache::~ImageCache() {
 }
 
 bool ImageCache::isPictureName(std::string_view name) {
-    if (name.size() <= 9 || name.substr(0, 5) != "image" || name.substr(name.size() - 4) != ".png") return false;
+    if (name.size() <= 9 || name.substr(0, 5) != "image" || name.substr(name.size() - 4) != ".png")
+        return false;
     for (char c : name.substr(5, name.size() - 9))
         if (c < '0' || c > '9') return false;
     return true;
@@ -66,8 +67,8 @@ void ImageCache::store(const std::string& url, const platform::BitmapData& image
         const std::vector<unsigned char> png = image.encodePng();
         if (png.empty()) throw Error(0, "Error", "the picture could not be encoded as PNG");
         file = dir / name;
-        platform::files::writeFileAtomically(file,
-                                             std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        platform::files::writeFileAtomically(
+            file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
         auto st = _connection->prepare("INSERT INTO images (url, image) VALUES (:url, :image)");
         st.bind(":url", url).bind(":image", name).run();
     } catch (const std::exception& e) {
@@ -85,7 +86,8 @@ std::optional<std::string> ImageCache::retrieve(const std::string& url) {
         auto name = cachedName(url);
         if (!name) return std::nullopt;
         // A name that is not one this cache makes would point outside it.
-        if (!isPictureName(*name)) throw Error(0, "Error", "images row with a file name this cache does not make");
+        if (!isPictureName(*name))
+            throw Error(0, "Error", "images row with a file name this cache does not make");
         return "file://" + (AppConfig::cacheDirectory() / *name).string();
     } catch (const std::exception& e) {
         report(e);

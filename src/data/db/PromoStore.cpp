@@ -49,7 +49,8 @@ PromoStore::PromoStore(std::shared_ptr<Database> connection, SettingsStore* sett
 PromoStore::~PromoStore() = default;
 
 bool PromoStore::isPictureName(std::string_view name) {
-    if (name.size() <= 9 || name.substr(0, 5) != "promo" || name.substr(name.size() - 4) != ".png") return false;
+    if (name.size() <= 9 || name.substr(0, 5) != "promo" || name.substr(name.size() - 4) != ".png")
+        return false;
     for (char c : name.substr(5, name.size() - 9))
         if (c < '0' || c > '9') return false;
     return true;

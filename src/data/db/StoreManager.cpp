@@ -124,34 +124,35 @@ void StoreManager::updateDbsIfOldVersion() {
     const fs::path dir = AppConfig::storageDirectory();
     const fs::path settings = dir / StoreConfig::settingsDb;
     bool exists = false;
-    guarded("StoreManager.updateDbsIfOldVersion", [&] { exists = platform::files::databaseExists(settings); });
+    guarded("StoreManager.updateDbsIfOldVersion",
+            [&] { exists = platform::files::databaseExists(settings); });
     if (!exists) return;
 
     const SettingsState state = inspectSettings(settings);
     switch (state.kind) {
-    case SettingsState::Unreadable:
-        return;
-    case SettingsState::Damaged:
-        // Kept under a name of its own, and the start goes on as a fresh install.
-        guarded("StoreManager.updateDbsIfOldVersion", [&] {
-            std::int64_t seconds = timestamp(Date::now());
-            while (platform::files::databaseExists(dir / damagedSettingsName(seconds)))
-                ++seconds;
-            platform::files::moveDatabase(settings, dir / damagedSettingsName(seconds));
-            platform::log::warning("StoreManager", "settings.db is damaged; kept as " +
-                                                       damagedSettingsName(seconds).string());
-        });
-        return;
-    case SettingsState::NoTables:
-        // A first start killed before its first commit: a fresh install.
-        guarded("StoreManager.updateDbsIfOldVersion", [&] { platform::files::removeDatabase(settings); });
-        return;
-    case SettingsState::NoVersion:
-        updateDatabases();
-        guarded("StoreManager.updateDbsIfOldVersion", [&] { platform::files::removeDatabase(settings); });
-        return;
-    case SettingsState::Healthy:
-        break;
+        case SettingsState::Unreadable:
+            return;
+        case SettingsState::Damaged:
+            // Kept under a name of its own, and the start goes on as a fresh install.
+            guarded("StoreManager.updateDbsIfOldVersion", [&] {
+                std::int64_t seconds = timestamp(Date::now());
+                while (platform::files::databaseExists(dir / damagedSettingsName(seconds)))
+                    ++seconds;
+                platform::files::moveDatabase(settings, dir / damagedSettingsName(seconds));
+                platform::log::warning("StoreManager", "settings.db is damaged; kept as " +
+                                                           damagedSettingsName(seconds).string());
+            });
+            return;
+        case SettingsState::NoTables:
+            // A first start killed before its first commit: a fresh install.
+            guarded("StoreManager.updateDbsIfOldVersion", [&] { platform::files::removeDatabase(settings); });
+            return;
+        case SettingsState::NoVersion:
+            updateDatabases();
+            guarded("StoreManager.updateDbsIfOldVersion", [&] { platform::files::removeDatabase(settings); });
+            return;
+        case SettingsState::Healthy:
+            break;
     }
 
     const double v = state.version;

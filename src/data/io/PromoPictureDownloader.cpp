@@ -36,8 +36,9 @@ void PromoPictureDownloader::download(const std::string& url_, const std::filesy
                              [this](const platform::net::HttpResponse& response) { onResponse(response); });
 }
 
-std::shared_ptr<platform::BitmapData> PromoPictureDownloader::render(std::string_view bytes, int width, int height,
-                                                                     double scale, std::string* error) {
+std::shared_ptr<platform::BitmapData> PromoPictureDownloader::render(std::string_view bytes, int width,
+                                                                     int height, double scale,
+                                                                     std::string* error) {
     platform::DecodedPicture picture = platform::decodePicture(bytes);
     if (!picture.bitmap) {
         if (error) *error = picture.error;
@@ -52,7 +53,8 @@ std::shared_ptr<platform::BitmapData> PromoPictureDownloader::render(std::string
         return nullptr;
     }
     auto canvas = platform::BitmapData::create(pixelsWide, pixelsHigh, 0);
-    canvas->draw(*picture.bitmap, platform::Matrix::scaling(scale, scale), nullptr, platform::Quality::Best, true);
+    canvas->draw(*picture.bitmap, platform::Matrix::scaling(scale, scale), nullptr, platform::Quality::Best,
+                 true);
     return canvas;
 }
 

@@ -35,7 +35,8 @@ std::optional<std::string> XmlRequest::parse(const std::string& text, pugi::xml_
     // lets a document that declares any be refused outright.
     const pugi::xml_parse_result result =
         document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
-    if (!result) return std::string("not XML: ") + result.description() + " at " + std::to_string(result.offset);
+    if (!result)
+        return std::string("not XML: ") + result.description() + " at " + std::to_string(result.offset);
     for (pugi::xml_node node : document.children())
         if (node.type() == pugi::node_doctype) {
             document.reset();

@@ -34,10 +34,12 @@ std::optional<Date> PromoService::dayStart(const std::string& text, int addDays)
         if (start > text.size()) return std::nullopt;
         std::size_t end = text.find('-', start);
         if (i < 2 && end == std::string::npos) return std::nullopt;
-        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         // Leading digits, as a whole number; none reads 0.
         long value = 0;
-        for (std::size_t k = 0; k < part.size() && k < 9 && std::isdigit(static_cast<unsigned char>(part[k])); ++k)
+        for (std::size_t k = 0; k < part.size() && k < 9 && std::isdigit(static_cast<unsigned char>(part[k]));
+             ++k)
             value = value * 10 + (part[k] - '0');
         parts[i] = static_cast<int>(value);
         start = end == std::string::npos ? text.size() + 1 : end + 1;
@@ -72,7 +74,8 @@ void PromoService::dropRequest() {
 pugi::xml_node PromoService::choosePlatform(const pugi::xml_node& root) const {
     const char* size = engine::ScreenSize::screenSize >= 6 ? "tablet" : "phone";
     for (pugi::xml_node p : root.children("platform"))
-        if (AppConfig::store == p.attribute("name").value() && std::string(size) == p.attribute("size").value())
+        if (AppConfig::store == p.attribute("name").value() &&
+            std::string(size) == p.attribute("size").value())
             return p;
     for (pugi::xml_node p : root.children("platform"))
         if (AppConfig::store == p.attribute("name").value()) return p;
@@ -97,7 +100,8 @@ void PromoService::read(const pugi::xml_document& document) {
         if (promo.link.empty() || !promo.startTime || !promo.endTime) continue;
         const std::string imageUrl = image.text().get();
         if (!isWebAddress(promo.link) || !isWebAddress(imageUrl)) {
-            platform::log::warning("PromoService", "a promotion with an address that is not http or https is skipped");
+            platform::log::warning("PromoService",
+                                   "a promotion with an address that is not http or https is skipped");
             continue;
         }
         promo.image = PromoStore::newPictureName();
@@ -110,7 +114,8 @@ void PromoService::startPicture(Promo promo, const std::string& imageUrl) {
     auto it = std::prev(_pictures.end());
     it->downloader->complete.add([this, it] { pictureDone(it, true); });
     it->downloader->failed.add([this, it] { pictureDone(it, false); });
-    it->downloader->download(imageUrl, AppConfig::cacheDirectory() / it->promo.image, pictureWidth, pictureHeight);
+    it->downloader->download(imageUrl, AppConfig::cacheDirectory() / it->promo.image, pictureWidth,
+                             pictureHeight);
 }
 
 void PromoService::pictureDone(std::list<Picture>::iterator it, bool arrived) {

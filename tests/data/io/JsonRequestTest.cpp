@@ -36,7 +36,8 @@ class JsonRequestTest : public DataTest {
     }
 
     // Serves `method` at `path`: a signed body is checked, then `answer` writes the reply.
-    void serve(const std::string& method, const std::string& path, lobwick::test::LoopbackServer::Handler answer) {
+    void serve(const std::string& method, const std::string& path,
+               lobwick::test::LoopbackServer::Handler answer) {
         server.handle(method, path, [this, answer](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex);
@@ -164,7 +165,8 @@ TEST_F(JsonRequestTest, SignsTheExactBodySent) {
     for (const auto& r : received) {
         EXPECT_EQ(r.header("Accept"), "application/json");
         EXPECT_EQ(r.header("Content-Type"), "application/json");
-        EXPECT_EQ(r.header("User-Agent"), "Lobwick " + AppConfig::platform + " " + std::string(AppConfig::version));
+        EXPECT_EQ(r.header("User-Agent"),
+                  "Lobwick " + AppConfig::platform + " " + std::string(AppConfig::version));
         EXPECT_EQ(r.header("X-Signature").size(), 40u);
         EXPECT_FALSE(r.has("Cookie"));
     }
