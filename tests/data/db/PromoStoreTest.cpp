@@ -58,7 +58,9 @@ std::string jpegOf(int w, int h, std::uint32_t argb) {
     }
     std::string out;
     stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        [](void* ctx, void* data, int size) {
+            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+        },
         &out, w, h, 3, rgb.data(), 95);
     return out;
 }
@@ -76,8 +78,18 @@ std::string gifOf(int w, int h, std::uint32_t argb) {
     g += static_cast<char>(0x81);  // global table of 4 colours
     g += '\0';
     g += '\0';
-    const unsigned char table[12] = {static_cast<unsigned char>(argb >> 16), static_cast<unsigned char>(argb >> 8),
-                                     static_cast<unsigned char>(argb), 0, 0, 0, 255, 255, 255, 0, 0, 0};
+    const unsigned char table[12] = {static_cast<unsigned char>(argb >> 16),
+                                     static_cast<unsigned char>(argb >> 8),
+                                     static_cast<unsigned char>(argb),
+                                     0,
+                                     0,
+                                     0,
+                                     255,
+                                     255,
+                                     255,
+                                     0,
+                                     0,
+                                     0};
     g.append(reinterpret_cast<const char*>(table), 12);
     g += ',';
     u16(0);
@@ -149,7 +161,9 @@ TEST(PromoPictureTest, CanvasAtTheUiScale) {
         double scale;
         int outW, outH;
     };
-    const Case cases[] = {{400, 300, 2, 1161, 861}, {600, 500, 2, 1201, 1001}, {100, 100, 1, 581, 431},
+    const Case cases[] = {{400, 300, 2, 1161, 861},
+                          {600, 500, 2, 1201, 1001},
+                          {100, 100, 1, 581, 431},
                           {700, 200, 1.5, 1051, 646}};
     for (const auto& c : cases) {
         auto bitmap = PromoPictureDownloader::render(pngOf(c.w, c.h, kRed), 580, 430, c.scale);
@@ -185,7 +199,8 @@ TEST(PromoDateTest, DaysStartAtLocalMidnight) {
     EXPECT_FALSE(PromoService::dayStart(""));
     for (const char* address : {"https://a.example/x", "http://a.example/x", "HTTPS://a.example"})
         EXPECT_TRUE(PromoService::isWebAddress(address)) << address;
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://a/b", "https://", "/local"})
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://a/b", "https://", "/local"})
         EXPECT_FALSE(PromoService::isWebAddress(address)) << address;
 }
 
@@ -235,10 +250,11 @@ class PromoStoreTest : public DataTest {
         });
     }
 
-    std::string promo(const std::string& image, const std::string& extra = "", const std::string& start = "2019-08-01",
-                      const std::string& end = "2019-09-30") {
+    std::string promo(const std::string& image, const std::string& extra = "",
+                      const std::string& start = "2019-08-01", const std::string& end = "2019-09-30") {
         return "<promo><link redirect=\"yes\">https://shop.example/" + image + "</link><image>" + image +
-               "</image><startDate>" + start + "</startDate><endDate>" + end + "</endDate>" + extra + "</promo>";
+               "</image><startDate>" + start + "</startDate><endDate>" + end + "</endDate>" + extra +
+               "</promo>";
     }
 
     // Runs the due download and pumps until the feed and every picture have ended (10 s at most).
@@ -251,8 +267,8 @@ class PromoStoreTest : public DataTest {
             platform::net::HttpClient::main().pump();
             std::this_thread::sleep_for(2ms);
         }
-        ASSERT_TRUE(!store->promoService() || (!store->promoService()->requestInFlight() &&
-                                               !store->promoService()->picturesInFlight()))
+        ASSERT_TRUE(!store->promoService() ||
+                    (!store->promoService()->requestInFlight() && !store->promoService()->picturesInFlight()))
             << "feed still running after 10 s";
     }
 
@@ -294,19 +310,20 @@ class PromoStoreTest : public DataTest {
 
 TEST_F(PromoStoreTest, FeedStoresThePromotionsWhosePicturesArrived) {
     const std::string pics = server.url("/pics/");
-    serveFeed("<promos>"
-              "<platform name=\"apple\" size=\"phone\">" +
-              promo(pics + "c.gif") +
-              "</platform>"
-              "<platform name=\"google\" size=\"tablet\">" +
-              promo(pics + "c.gif") +
-              "</platform>"
-              "<platform name=\"google\" size=\"phone\">" +
-              promo(pics + "a.png") + promo(pics + "b.jpg") + promo(pics + "c.gif") + promo(pics + "bad.png") +
-              promo(pics + "missing.png") + promo("file:///etc/passwd") + promo(pics + "a.png", "", "2019-08") +
-              "<promo><link>https://shop.example/no-image</link><startDate>2019-08-01</startDate>"
-              "<endDate>2019-09-30</endDate></promo>"
-              "</platform></promos>");
+    serveFeed(
+        "<promos>"
+        "<platform name=\"apple\" size=\"phone\">" +
+        promo(pics + "c.gif") +
+        "</platform>"
+        "<platform name=\"google\" size=\"tablet\">" +
+        promo(pics + "c.gif") +
+        "</platform>"
+        "<platform name=\"google\" size=\"phone\">" +
+        promo(pics + "a.png") + promo(pics + "b.jpg") + promo(pics + "c.gif") + promo(pics + "bad.png") +
+        promo(pics + "missing.png") + promo("file:///etc/passwd") + promo(pics + "a.png", "", "2019-08") +
+        "<promo><link>https://shop.example/no-image</link><startDate>2019-08-01</startDate>"
+        "<endDate>2019-09-30</endDate></promo>"
+        "</platform></promos>");
     download();
     auto stored = rows();
     ASSERT_EQ(stored.size(), 3u);
@@ -325,12 +342,14 @@ TEST_F(PromoStoreTest, FeedStoresThePromotionsWhosePicturesArrived) {
         EXPECT_EQ(png->height(), 861);
         const std::uint32_t got = png->getPixel32(100, 60);
         for (int shift : {0, 8, 16})  // JPEG is lossy
-            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((colours[i] >> shift) & 0xFF), 6);
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF),
+                        static_cast<int>((colours[i] >> shift) & 0xFF), 6);
         EXPECT_EQ(png->getPixel32(1000, 700) >> 24, 0u);
     }
     // The bad and the missing picture left no file; the file: address was never asked for.
     EXPECT_EQ(pictureFiles().size(), 3u);
-    for (const auto& r : server.requests()) EXPECT_EQ(r.path.find("passwd"), std::string::npos);
+    for (const auto& r : server.requests())
+        EXPECT_EQ(r.path.find("passwd"), std::string::npos);
     EXPECT_EQ(events(), std::vector<std::string>{"yes"});
     EXPECT_EQ(settings->retrieve(Id::promosDownloaded), now() - 60);
     // Not due again within the day.
@@ -350,7 +369,8 @@ TEST_F(PromoStoreTest, TabletTakesItsOwnElementOrElseThePhoneOne) {
     EXPECT_EQ(rows()[0].link, "https://shop.example/" + pics + "b.jpg");
 
     settings->store(Id::promosDownloaded, 0);
-    serveFeed("<promos><platform name=\"google\" size=\"phone\">" + promo(pics + "c.gif") + "</platform></promos>");
+    serveFeed("<promos><platform name=\"google\" size=\"phone\">" + promo(pics + "c.gif") +
+              "</platform></promos>");
     download();
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].link, "https://shop.example/" + pics + "c.gif");
@@ -361,9 +381,11 @@ TEST_F(PromoStoreTest, TabletTakesItsOwnElementOrElseThePhoneOne) {
 TEST_F(PromoStoreTest, FeedOutcomesKeepWhatIsStoredUnlessPromotionsCame) {
     const std::string entities =
         "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\"><!ENTITY lol2 "
-        "\"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\"><!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;\">]>"
+        "\"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\"><!ENTITY lol3 "
+        "\"&lol2;&lol2;&lol2;&lol2;&lol2;\">]>"
         "<promos><platform name=\"google\"><promo><link>&lol3;</link><image>" +
-        server.url("/pics/a.png") + "</image>"
+        server.url("/pics/a.png") +
+        "</image>"
         "<startDate>2019-08-01</startDate><endDate>2019-09-30</endDate></promo></platform></promos>";
     const std::string external =
         "<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
@@ -382,12 +404,13 @@ TEST_F(PromoStoreTest, FeedOutcomesKeepWhatIsStoredUnlessPromotionsCame) {
         {"entity expansion", entities, 200, "no", false},
         {"external entity", external, 200, "no", false},
         {"no promotions for this store", "<promos><platform name=\"google\"/></promos>", 200, "yes", true},
-        {"another store only", "<promos><platform name=\"apple\">" + promo(server.url("/pics/a.png")) +
-                                   "</platform></promos>",
-         200, "yes", true},
+        {"another store only",
+         "<promos><platform name=\"apple\">" + promo(server.url("/pics/a.png")) + "</platform></promos>", 200,
+         "yes", true},
         {"empty body", "", 200, "yes", true},
     };
-    store->store(Promo{"promo1.png", "https://old.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
+    store->store(
+        Promo{"promo1.png", "https://old.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
     for (const auto& c : cases) {
         sink->clear();
         settings->store(Id::promosDownloaded, 1000);
@@ -408,7 +431,8 @@ TEST_F(PromoStoreTest, CurrentPromotionIncludesBothEnds) {
         double at;
         bool current;
     };
-    const Case cases[] = {{start / 1000 - 1, false}, {start / 1000, true}, {end / 1000, true}, {end / 1000 + 1, false}};
+    const Case cases[] = {
+        {start / 1000 - 1, false}, {start / 1000, true}, {end / 1000, true}, {end / 1000 + 1, false}};
     for (const auto& c : cases) {
         clock.set(c.at - kStartSeconds);
         auto current = store->retrieveCurrent();
@@ -422,18 +446,22 @@ TEST_F(PromoStoreTest, CurrentPromotionIncludesBothEnds) {
 }
 
 TEST_F(PromoStoreTest, SeveralCurrentPromotionsShareTheTile) {
-    store->store(Promo{"promo1.png", "https://a.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
-    store->store(Promo{"promo2.png", "https://b.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
+    store->store(
+        Promo{"promo1.png", "https://a.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
+    store->store(
+        Promo{"promo2.png", "https://b.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
     platform::SeededRandomSource random(7);
     platform::ScopedRandomSource scoped(random);
     std::map<std::string, int> seen;
-    for (int i = 0; i < 400; ++i) ++seen[store->retrieveCurrent()->link];
+    for (int i = 0; i < 400; ++i)
+        ++seen[store->retrieveCurrent()->link];
     EXPECT_GT(seen["https://a.example"], 150);
     EXPECT_GT(seen["https://b.example"], 150);
 }
 
 TEST_F(PromoStoreTest, ClearDeletesOnlyItsOwnPictures) {
-    for (const char* name : {"promo12.png", "keep.png", "promo.png"}) writeBytes(dir / name, "x");
+    for (const char* name : {"promo12.png", "keep.png", "promo.png"})
+        writeBytes(dir / name, "x");
     writeBytes(dir.parent_path() / "promo9.png", "x");
     for (const char* image : {"promo12.png", "keep.png", "../promo9.png", "settings.db", "promo.png"})
         store->store(Promo{image, "https://a.example", false, Date::fromSeconds(0), Date::fromSeconds(4e9)});
