@@ -23,8 +23,10 @@ constexpr std::uint32_t kBuildDate = 1566565797;
 // The package's shipped databases, each marked "shipped" so a test can tell them from older copies.
 void makePackage(const fs::path& package) {
     for (const char* code : {"en", "fr", "es"})
-        makeDb(package / code / "strings.db", stringsSql("INSERT INTO strings VALUES ('marker', 'shipped');"));
-    makeDb(package / "players.db", playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'shipped');"));
+        makeDb(package / code / "strings.db",
+               stringsSql("INSERT INTO strings VALUES ('marker', 'shipped');"));
+    makeDb(package / "players.db",
+           playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'shipped');"));
     makeDb(package / "config.db", configSql("INSERT INTO config VALUES ('configVersion', 7);"));
 }
 
@@ -54,7 +56,8 @@ Snapshot snapshot(const fs::path& dir) {
         for (const char* table : {"settings", "textSettings"}) {
             if (!db.tableExists(table)) continue;
             auto st = db.prepare(std::string("SELECT id, quote(value) FROM ") + table);
-            while (st.step()) s.settings[std::string(table) + "." + *st.getText(0)] = st.getText(1).value_or("");
+            while (st.step())
+                s.settings[std::string(table) + "." + *st.getText(0)] = st.getText(1).value_or("");
         }
     }
     return s;
@@ -103,16 +106,20 @@ class StoreManagerTest : public DataTest {
 
     void install(const OldInstall& old) {
         if (!old.settingsSql.empty()) makeDb(file("settings.db"), old.settingsSql);
-        if (old.daily) makeDb(file("daily.db"), "CREATE TABLE challenges (id TEXT); INSERT INTO challenges VALUES ('old');");
+        if (old.daily)
+            makeDb(file("daily.db"),
+                   "CREATE TABLE challenges (id TEXT); INSERT INTO challenges VALUES ('old');");
         if (old.oldContent) {
-            makeDb(file("players.db"), playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'old');"));
+            makeDb(file("players.db"),
+                   playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'old');"));
             makeDb(file("en.db"), stringsSql("INSERT INTO strings VALUES ('marker', 'old');"));
             makeDb(file("stats.db"), "CREATE TABLE stats (id TEXT);");
             writeBytes(file("stats.db-journal"), "stale");
             writeBytes(file("players.db-wal"), "stale");
         }
-        makeDb(file("progress.db"), "CREATE TABLE club (matchId TEXT PRIMARY KEY, scoreText TEXT);"
-                                    "INSERT INTO club (matchId, scoreText) VALUES ('c1', '6-2');");
+        makeDb(file("progress.db"),
+               "CREATE TABLE club (matchId TEXT PRIMARY KEY, scoreText TEXT);"
+               "INSERT INTO club (matchId, scoreText) VALUES ('c1', '6-2');");
     }
 
     // One start of the game's data layer.
@@ -144,8 +151,8 @@ TEST_F(StoreManagerTest, FirstInstallCreatesEveryStore) {
     EXPECT_EQ(marker(file("players.db")), "shipped");
     EXPECT_EQ(manager.stringsStore->retrieve("marker"), "shipped");
     EXPECT_EQ(manager.configStore->retrieve("configVersion"), 7);
-    EXPECT_TRUE(manager.promoStore && manager.imageCache && manager.achievementsStore && manager.currentMatchStore &&
-                manager.progressStore && manager.userService);
+    EXPECT_TRUE(manager.promoStore && manager.imageCache && manager.achievementsStore &&
+                manager.currentMatchStore && manager.progressStore && manager.userService);
     Database db(file("settings.db"), OpenMode::ReadOnly);
     for (const char* table : {"settings", "textSettings", "promos", "images", "current", "achievements"})
         EXPECT_TRUE(db.tableExists(table)) << table;
@@ -176,13 +183,16 @@ TEST_F(StoreManagerTest, UpgradeOfOlderInstallationsAndASecondStartThatChangesNo
         EXPECT_TRUE(fs::exists(d / "stats.db"));
     };
     const Case cases[] = {
-        {"no version row", "desktop", {oldSettings("INSERT INTO settings VALUES ('matchesWon', 12);")},
+        {"no version row",
+         "desktop",
+         {oldSettings("INSERT INTO settings VALUES ('matchesWon', 12);")},
          [&](const fs::path& d) {
              EXPECT_EQ(setting(d, "settings", "matchesWon"), "0");  // a fresh settings.db
              EXPECT_TRUE(fs::exists(d / "daily.db"));
              contentReplaced(d);
          }},
-        {"1.5.0 with racquet 2", "desktop",
+        {"1.5.0 with racquet 2",
+         "desktop",
          {oldSettings("INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12),"
                       " ('currentRacquet', 2), ('playersDownloaded', 5);")},
          [&](const fs::path& d) {
@@ -193,14 +203,17 @@ TEST_F(StoreManagerTest, UpgradeOfOlderInstallationsAndASecondStartThatChangesNo
              EXPECT_TRUE(fs::exists(d / "daily.db"));  // set aside only below 1.3.0
              contentReplaced(d);
          }},
-        {"racquet 7 and text settings", "desktop",
-         {oldSettings("CREATE TABLE textSettings (id TEXT PRIMARY KEY, value TEXT);"
-                      "INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12), ('currentRacquet', 7);")},
+        {"racquet 7 and text settings",
+         "desktop",
+         {oldSettings(
+             "CREATE TABLE textSettings (id TEXT PRIMARY KEY, value TEXT);"
+             "INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12), ('currentRacquet', 7);")},
          [&](const fs::path& d) {
              settingsKept(d);
              EXPECT_EQ(setting(d, "textSettings", "currentRacquet"), "'standard'");
          }},
-        {"ios 1.0.1", "ios",
+        {"ios 1.0.1",
+         "ios",
          {oldSettings("INSERT INTO settings VALUES ('version', 1000100), ('matchesWon', 12);")},
          [&](const fs::path& d) {
              settingsKept(d);
@@ -208,14 +221,16 @@ TEST_F(StoreManagerTest, UpgradeOfOlderInstallationsAndASecondStartThatChangesNo
              EXPECT_FALSE(fs::exists(d / "130_daily.db"));
              EXPECT_EQ(setting(d, "textSettings", "currentRacquet"), "'standard'");
          }},
-        {"android 1.2.0", "android",
+        {"android 1.2.0",
+         "android",
          {oldSettings("INSERT INTO settings VALUES ('version', 1020000), ('matchesWon', 12);")},
          [&](const fs::path& d) {
              settingsKept(d);
              EXPECT_TRUE(fs::exists(d / "130_daily.db"));
              EXPECT_FALSE(fs::exists(d / "102_daily.db"));
          }},
-        {"2.6.0", "desktop",
+        {"2.6.0",
+         "desktop",
          {oldSettings("INSERT INTO settings VALUES ('version', 2060000), ('matchesWon', 12),"
                       " ('currentRacquet', 1);")},
          [&](const fs::path& d) {
@@ -224,32 +239,39 @@ TEST_F(StoreManagerTest, UpgradeOfOlderInstallationsAndASecondStartThatChangesNo
              EXPECT_TRUE(fs::exists(d / "daily.db"));
              contentReplaced(d);
          }},
-        {"current version", "desktop",
+        {"current version",
+         "desktop",
          {oldSettings("INSERT INTO settings VALUES ('version', 2074270), ('matchesWon', 12);")},
          [&](const fs::path& d) {
              settingsKept(d);
              EXPECT_TRUE(fs::exists(d / "daily.db"));
              contentKept(d);
          }},
-        {"newer version", "desktop",
+        {"newer version",
+         "desktop",
          {oldSettings("INSERT INTO settings VALUES ('version', 3000000), ('matchesWon', 12);")},
          [&](const fs::path& d) {
              settingsKept(d);
              contentKept(d);
          }},
-        {"version 0", "desktop", {oldSettings("INSERT INTO settings VALUES ('version', 0), ('matchesWon', 12);")},
+        {"version 0",
+         "desktop",
+         {oldSettings("INSERT INTO settings VALUES ('version', 0), ('matchesWon', 12);")},
          [&](const fs::path& d) {
              EXPECT_EQ(setting(d, "settings", "matchesWon"), "0");
              EXPECT_TRUE(fs::exists(d / "130_daily.db"));
              contentReplaced(d);
          }},
-        {"version not a number", "desktop",
+        {"version not a number",
+         "desktop",
          {oldSettings("INSERT INTO settings VALUES ('version', 'abc'), ('matchesWon', 12);")},
          [&](const fs::path& d) {
              EXPECT_EQ(setting(d, "settings", "matchesWon"), "0");
              contentReplaced(d);
          }},
-        {"no tables (a first start killed early)", "desktop", {"PRAGMA user_version = 0;", false, false},
+        {"no tables (a first start killed early)",
+         "desktop",
+         {"PRAGMA user_version = 0;", false, false},
          [&](const fs::path& d) { EXPECT_EQ(setting(d, "settings", "version"), std::to_string(2074270)); }},
     };
     for (const auto& c : cases) {
@@ -264,7 +286,7 @@ TEST_F(StoreManagerTest, UpgradeOfOlderInstallationsAndASecondStartThatChangesNo
         start();
         c.check(dir);
         EXPECT_EQ(marker(dir / "en.db").empty(), false);
-            const Snapshot first = snapshot(dir);
+        const Snapshot first = snapshot(dir);
         start();
         EXPECT_TRUE(snapshot(dir) == first) << "the second start changed files or settings";
         c.check(dir);
@@ -285,11 +307,13 @@ TEST_F(StoreManagerTest, DamagedSettingsAreKeptAsideAndTheStartIsFresh) {
         {"not a database", [](const fs::path& f) { writeBytes(f, std::string(3000, 'x')); }},
         {"damaged pages",
          [](const fs::path& f) {
-             makeDb(f, "CREATE TABLE settings (id TEXT PRIMARY KEY, value NUMERIC);"
-                       "INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12);");
+             makeDb(f,
+                    "CREATE TABLE settings (id TEXT PRIMARY KEY, value NUMERIC);"
+                    "INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12);");
              std::string bytes = readBytes(f);
              ASSERT_GT(bytes.size(), 4096u + 100u);
-             for (std::size_t i = 4096; i < 4096 + 100; ++i) bytes[i] = '\xA5';
+             for (std::size_t i = 4096; i < 4096 + 100; ++i)
+                 bytes[i] = '\xA5';
              writeBytes(f, bytes);
          }},
     };
@@ -302,7 +326,8 @@ TEST_F(StoreManagerTest, DamagedSettingsAreKeptAsideAndTheStartIsFresh) {
         start();
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().rfind("settings.damaged-", 0) == 0) aside.push_back(entry.path());
+            if (entry.path().filename().string().rfind("settings.damaged-", 0) == 0)
+                aside.push_back(entry.path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readBytes(aside[0]), bytes);
         EXPECT_EQ(setting(dir, "settings", "soundVolume"), "1");
@@ -316,8 +341,9 @@ TEST_F(StoreManagerTest, DamagedSettingsAreKeptAsideAndTheStartIsFresh) {
 }
 
 TEST_F(StoreManagerTest, OneFailingUpgradeStepDoesNotSkipTheOthers) {
-    install({oldSettings("INSERT INTO settings VALUES ('version', 1020000), ('matchesWon', 12),"
-                         " ('currentRacquet', 3);")});
+    install(
+        {oldSettings("INSERT INTO settings VALUES ('version', 1020000), ('matchesWon', 12),"
+                     " ('currentRacquet', 3);")});
     // A directory with a file in it where the daily database would go: that move fails.
     fs::create_directories(file("130_daily.db"));
     writeBytes(file("130_daily.db") / "x", "x");
@@ -328,14 +354,16 @@ TEST_F(StoreManagerTest, OneFailingUpgradeStepDoesNotSkipTheOthers) {
     EXPECT_FALSE(fs::exists(file("stats.db")));
     EXPECT_EQ(setting(dir, "settings", "playersDownloaded"), std::to_string(kBuildDate));
     bool reported = false;
-    for (const auto& [title, message] : reports()) reported |= title.find("updateDatabases130") != std::string::npos;
+    for (const auto& [title, message] : reports())
+        reported |= title.find("updateDatabases130") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 
 TEST_F(StoreManagerTest, ContentRefreshAtMostEveryFiveMinutes) {
     auto feedRequests = [&] {
         int n = 0;
-        for (const auto& r : server.requests()) n += r.path == "/db/lobwick/promos.xml";
+        for (const auto& r : server.requests())
+            n += r.path == "/db/lobwick/promos.xml";
         return n;
     };
     auto settle = [&](StoreManager& m) {
