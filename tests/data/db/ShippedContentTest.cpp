@@ -1,3 +1,4 @@
+#include "data/DataTest.h"
 #include "data/config/AppConfig.h"
 #include "data/config/GameModes.h"
 #include "data/config/Id.h"
@@ -17,7 +18,6 @@
 #include "engine/utils/exampleMatchConfig.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "data/DataTest.h"
 
 #include <cmath>
 #include <fstream>
@@ -50,7 +50,8 @@ class RecordingStrings : public StringsStoreSqlite {
 // Text ids the program's code looks up by name.
 std::set<std::string> idsLookedUpInSources() {
     const fs::path src = fs::path(LOBWICK_TEST_FIXTURES).parent_path().parent_path() / "src";
-    const std::regex call(R"re(StringsStore::get\("([A-Za-z0-9_]+)"\)|buttonOf\("[A-Za-z]+", "([A-Za-z0-9_]+)"\))re");
+    const std::regex call(
+        R"re(StringsStore::get\("([A-Za-z0-9_]+)"\)|buttonOf\("[A-Za-z]+", "([A-Za-z0-9_]+)"\))re");
     std::set<std::string> ids;
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         if (!e.is_regular_file()) continue;
@@ -65,9 +66,12 @@ std::set<std::string> idsLookedUpInSources() {
 }
 
 std::vector<std::string> menuTitles() {
-    std::vector<std::string> ids{std::string(MenuNames::friendChallenge), std::string(MenuNames::club),
-                                 std::string(MenuNames::worldDom),        std::string(MenuNames::slams),
-                                 std::string(MenuNames::dailyChallenge),  std::string(MenuNames::quillmoor),
+    std::vector<std::string> ids{std::string(MenuNames::friendChallenge),
+                                 std::string(MenuNames::club),
+                                 std::string(MenuNames::worldDom),
+                                 std::string(MenuNames::slams),
+                                 std::string(MenuNames::dailyChallenge),
+                                 std::string(MenuNames::quillmoor),
                                  std::string(MenuNames::promo)};
     for (const char* country : {"Aus", "Fra", "Eng", "Usa"})
         for (int year : {2012, 2013, 2014, 2015, 2017, 2019})
@@ -116,9 +120,9 @@ TEST_F(ShippedContentTest, TheCodesLookupsAndTheMatchWorldsCardsFindTextsInEvery
             world->gameTick().frame(i / 60.0);
         auto* participants = world->gameEngine().getEntityByName("match")->get<engine::Participants>();
         ASSERT_TRUE(participants);
-        std::vector<std::shared_ptr<engine::ScorecardDisplay>> cards{std::make_shared<engine::ScorecardDisplay1>(),
-                                                                     std::make_shared<engine::ScorecardDisplay3>(),
-                                                                     std::make_shared<engine::ScorecardDisplay5>()};
+        std::vector<std::shared_ptr<engine::ScorecardDisplay>> cards{
+            std::make_shared<engine::ScorecardDisplay1>(), std::make_shared<engine::ScorecardDisplay3>(),
+            std::make_shared<engine::ScorecardDisplay5>()};
         for (auto& card : cards) {
             card->setScore(*participants, "club");
             card->createReplayBtn();
@@ -187,7 +191,8 @@ TEST_F(ShippedContentTest, PlayersHoldEveryModeAndEverySlamDraw) {
             for (int i = 0; i < 16; ++i) {
                 EXPECT_EQ((*seeds)[static_cast<std::size_t>(i)].seed, i + 1);
                 ASSERT_TRUE((*seeds)[static_cast<std::size_t>(i)].player);
-                EXPECT_EQ((*seeds)[static_cast<std::size_t>(i)].player->female, std::string(gender) == "female");
+                EXPECT_EQ((*seeds)[static_cast<std::size_t>(i)].player->female,
+                          std::string(gender) == "female");
             }
         }
     }
@@ -204,12 +209,13 @@ TEST_F(ShippedContentTest, PlayersHoldEveryModeAndEverySlamDraw) {
 TEST_F(ShippedContentTest, ConfigurationHoldsEveryKeyAndTheRacquetsInBothForms) {
     ConfigStore plain(nullptr);
     ConfigStoreEncrypted encrypted(nullptr);
-    for (auto key : {Id::configVersion, Id::ratingDisabled, Id::ratingMaxTimesToAsk, Id::ratingMatchesInterval,
-                     Id::matchesToStartShowMenuBanner, Id::matchesToAlwaysShowMenuBanner,
-                     Id::matchesToStartShowMatchBanner, Id::matchesToAlwaysShowMatchBanner,
-                     Id::isInterstitialTriggerAtMatchEnd, Id::isInterstitialAllowedLate, Id::isInterstitialDisabled,
-                     Id::isMulliganDisabled, Id::isMulliganAllowedOnDailyChallenge, Id::casualSetLevelToUnlockWorldDom,
-                     Id::tutorialFinalMatchLevel, Id::worldDomLevelToUnlockSlams}) {
+    for (auto key :
+         {Id::configVersion, Id::ratingDisabled, Id::ratingMaxTimesToAsk, Id::ratingMatchesInterval,
+          Id::matchesToStartShowMenuBanner, Id::matchesToAlwaysShowMenuBanner,
+          Id::matchesToStartShowMatchBanner, Id::matchesToAlwaysShowMatchBanner,
+          Id::isInterstitialTriggerAtMatchEnd, Id::isInterstitialAllowedLate, Id::isInterstitialDisabled,
+          Id::isMulliganDisabled, Id::isMulliganAllowedOnDailyChallenge, Id::casualSetLevelToUnlockWorldDom,
+          Id::tutorialFinalMatchLevel, Id::worldDomLevelToUnlockSlams}) {
         EXPECT_FALSE(std::isnan(plain.retrieve(key))) << key;
         EXPECT_EQ(encrypted.retrieve(key), plain.retrieve(key)) << key;
     }
