@@ -33,7 +33,8 @@ class StoreManagerCrashTest : public DataTest {
         // Nothing here is ever pumped, so no request leaves the process.
         AppConfig::contentUrlPrefix = "https://127.0.0.1:9";
         for (const char* code : {"en", "fr", "es"})
-            makeDb(package.path() / code / "strings.db", stringsSql("INSERT INTO strings VALUES ('marker', 'shipped');"));
+            makeDb(package.path() / code / "strings.db",
+                   stringsSql("INSERT INTO strings VALUES ('marker', 'shipped');"));
         makeDb(package.path() / "players.db",
                playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'shipped');"));
         makeDb(package.path() / "config.db", configSql("INSERT INTO config VALUES ('configVersion', 7);"));
@@ -66,7 +67,8 @@ class StoreManagerCrashTest : public DataTest {
         const auto end = Clock::now() + delay;
         pid_t done = 0;
         while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && Clock::now() < end)
-            std::this_thread::sleep_for(std::min<std::chrono::microseconds>(std::chrono::microseconds(50), delay));
+            std::this_thread::sleep_for(
+                std::min<std::chrono::microseconds>(std::chrono::microseconds(50), delay));
         if (done == 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
@@ -125,7 +127,8 @@ class StoreManagerCrashTest : public DataTest {
         EXPECT_TRUE(manager.playersStore->retrievePlayer("marker")) << "kill " << i;
         for (const auto& entry : fs::directory_iterator(dir))
             EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << "kill " << i;
-        for (const auto& [title, message] : reports()) ADD_FAILURE() << "kill " << i << ": " << title << ": " << message;
+        for (const auto& [title, message] : reports())
+            ADD_FAILURE() << "kill " << i << ": " << title << ": " << message;
     }
 
     lobwick::test::TempDir package{"package"};
@@ -153,7 +156,8 @@ TEST_F(StoreManagerCrashTest, UpgradeStartKilledAtRandomInstants) {
                "INSERT INTO settings VALUES ('version', 1020000), ('matchesWon', 12), ('currentRacquet', 2);"
                "INSERT INTO textSettings VALUES ('deviceId', 'device-of-1.2.0');");
         makeDb(file("daily.db"), "CREATE TABLE challenges (id TEXT); INSERT INTO challenges VALUES ('old');");
-        makeDb(file("players.db"), playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'old');"));
+        makeDb(file("players.db"),
+               playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'old');"));
         makeDb(file("stats.db"), "CREATE TABLE stats (id TEXT);");
     };
     sweep(prepare, [&](int i) {
