@@ -19,7 +19,6 @@
 #include "engine/components/match/Participants.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/display/BitmapButton.h"
-#include "engine/display/BitmapFrames.h"
 #include "engine/display/RegPointBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"

@@ -86,7 +86,7 @@ void PromoStore::stopListening() {
 
 void PromoStore::onPromosComplete() {
     stopListening();
-    if (_settingsStore) _settingsStore->store(Id::promosDownloaded, static_cast<double>(nowSeconds() - 60));
+    if (_settingsStore) _settingsStore->store(Id::promosDownloaded, static_cast<double>(_requestedAt - 60));
     platform::Analytics::main().logEvent("Promos download", {{"success", std::string("yes")}});
 }
 

@@ -142,6 +142,7 @@ void PromoService::onNotChanged() {
 }
 
 void PromoService::onFailed() {
+    platform::log::warning("PromoService", "promotions feed not read: " + _promosRequest->failure());
     dropRequest();
     promosFailed.dispatch();
 }
