@@ -20,7 +20,8 @@ class StateTransitionTest : public ::testing::Test {
     PlayerTestWorld world;
     SequenceRandom random{{0.5}};  // no sideways jitter on the receive stand
     platform::ScopedRandomSource scope{random};
-    StateTransitionSystem& system = world.engine.addSystem(std::make_shared<StateTransitionSystem>(world.bus), 2);
+    StateTransitionSystem& system =
+        world.engine.addSystem(std::make_shared<StateTransitionSystem>(world.bus), 2);
 
     void SetUp() override { world.add(); }
     void step() { world.engine.update(1.0 / 60); }
@@ -80,10 +81,10 @@ TEST_F(StateTransitionTest, TheTossLeavesTheHandOnTheRacquetSide) {
         bool near, leftHanded;
         Vector3D feet, ball;
     };
-    for (const Case& c : {Case{true, false, {1, -39.5, 0}, {1.5, -38.5, 5}},
-                          Case{true, true, {1, -39.5, 0}, {0.5, -38.5, 5}},
-                          Case{false, false, {-1, 39.5, 0}, {-1.5, 38.5, 5}},
-                          Case{false, true, {-1, 39.5, 0}, {-0.5, 38.5, 5}}}) {
+    for (const Case& c :
+         {Case{true, false, {1, -39.5, 0}, {1.5, -38.5, 5}}, Case{true, true, {1, -39.5, 0}, {0.5, -38.5, 5}},
+          Case{false, false, {-1, 39.5, 0}, {-1.5, 38.5, 5}},
+          Case{false, true, {-1, 39.5, 0}, {-0.5, 38.5, 5}}}) {
         TestPlayer& p = c.near ? world.user : world.computer;
         p.player->leftHanded = c.leftHanded;
         p.at() = c.feet;
