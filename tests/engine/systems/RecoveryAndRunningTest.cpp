@@ -52,12 +52,10 @@ class ReactionTest : public ::testing::Test {
 TEST_F(ReactionTest, TheFlagRisesOnTheTickTheTimeRunsOutAndFallsOnTheNext) {
     startReaction(*world.user.entity, 0.125, Reaction::setRunTargetHitting);
     world.step(0.03125, 6);
-    EXPECT_EQ(seen, (std::vector<Tick>{{false, true},
-                                       {false, true},
-                                       {false, true},
-                                       {true, true},
-                                       {false, false},
-                                       {false, false}}));
+    EXPECT_EQ(
+        seen,
+        (std::vector<Tick>{
+            {false, true}, {false, true}, {false, true}, {true, true}, {false, false}, {false, false}}));
 }
 
 TEST_F(ReactionTest, NoReactionTimeStillFiresOnceSoThePlayerPlansAndRecovers) {
@@ -101,7 +99,8 @@ class RecoveryTest : public ::testing::Test {
     PlayerTestWorld world;  // the user's player has his own hitting, the opponent the computer's
     SequenceRandom random{{0.5}};
     platform::ScopedRandomSource scope{random};
-    SetRunTargetWaitingSystem& recovery = world.engine.addSystem(std::make_shared<SetRunTargetWaitingSystem>(), 2);
+    SetRunTargetWaitingSystem& recovery =
+        world.engine.addSystem(std::make_shared<SetRunTargetWaitingSystem>(), 2);
 
     void SetUp() override { world.add(); }
     // The target after one recovery of `p` standing at `at`.
@@ -166,8 +165,8 @@ TEST_F(RecoveryTest, AServerFollowsHisServeInByHisChance) {
         bool in;
     };
     for (const Case& c : {
-             Case{true, false, 10, 0.99, true},   // chance 1 after a first serve
-             Case{true, true, 10, 0.19, true},    // a fifth of it after a second
+             Case{true, false, 10, 0.99, true},  // chance 1 after a first serve
+             Case{true, true, 10, 0.19, true},   // a fifth of it after a second
              Case{true, true, 10, 0.2, false},
              Case{false, false, 6.7, 0.5, true},  // the user only after a serve down the middle
              Case{false, false, -6.7, 0.5, true},
@@ -204,7 +203,7 @@ TEST_F(RunningTest, TheRunAnimationFollowsTheDirectionSeenFromThePlayersEnd) {
         const char* label;
     };
     for (const Case& c : {
-             Case{true, {0, 5, 0}, "runForward"},   // towards the net
+             Case{true, {0, 5, 0}, "runForward"},  // towards the net
              Case{false, {0, -5, 0}, "runForward"},
              Case{true, {0, -5, 0}, "runBackward"},
              Case{false, {0, 5, 0}, "runBackward"},
