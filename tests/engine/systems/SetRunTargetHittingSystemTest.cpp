@@ -75,9 +75,10 @@ TEST_F(PlannerTest, AnUnplannableBallKeepsTheRunAndThePose) {
     TestPlayer& p = world.user;
     runningOf(*p.entity).target = {4, -30, 0};
     p.animation->waitLabel = AnimationNames::prepareBackhand;
-    for (const auto& [at, velocity] : {std::pair{Vector3D{0, 10, 3}, Vector3D{20, 0, 5}},  // straight across
-                                       std::pair{Vector3D{0, 10, 3}, Vector3D{nan, -50, 5}},
-                                       std::pair{Vector3D{0, 10, -1}, Vector3D{0, -50, 0}}}) {  // under the ground
+    for (const auto& [at, velocity] :
+         {std::pair{Vector3D{0, 10, 3}, Vector3D{20, 0, 5}},  // straight across
+          std::pair{Vector3D{0, 10, 3}, Vector3D{nan, -50, 5}},
+          std::pair{Vector3D{0, 10, -1}, Vector3D{0, -50, 0}}}) {  // under the ground
         plan(p, {0, -30, 0}, at, velocity);
         EXPECT_EQ(p.running()->target, (Vector3D{4, -30, 0}));
         EXPECT_EQ(p.animation->waitLabel, AnimationNames::prepareBackhand);
@@ -197,7 +198,8 @@ TEST_F(PlannerTest, TheChoiceOfStroke) {
     const char* F = AnimationNames::prepareForehand;
     const char* B = AnimationNames::prepareBackhand;
     for (const Case& c : {
-             Case{plan(S, nan, 0, 0, true), plan(F, 1, 0.2, 1, true), plan(B, 1, 0.2, 1, true), F},  // tie: earlier
+             Case{plan(S, nan, 0, 0, true), plan(F, 1, 0.2, 1, true), plan(B, 1, 0.2, 1, true),
+                  F},  // tie: earlier
              Case{plan(S, 1, 0.2, 1, true), plan(F, 1, 0.2, 1, true), plan(B, 1, 0.2, 1, true), S},
              Case{plan(S, 1, 0.2, 0, false), plan(F, 1, 0.1, 2, true), plan(B, 1, 0.5, 0, false), F},
              Case{plan(S, 1, -0.3, 0, true), plan(F, 1, -0.1, 2, true), plan(B, 1, -0.2, 0, true), F},
