@@ -64,7 +64,8 @@ TEST_F(HitAiTest, TimingDrawsFromTheTimingSkill) {
         double height, commit;  // maximum window 16
     };
     // A draw of 0.8 is 0.6 of the way out from the perfect middle.
-    for (const Case& c : {Case{0.5, 9, 2.5}, Case{0.8, 8.52, 11.2}, Case{0.2, 8.52, 11.2}, Case{0.0, 8.2, 17}}) {
+    for (const Case& c :
+         {Case{0.5, 9, 2.5}, Case{0.8, 8.52, 11.2}, Case{0.2, 8.52, 11.2}, Case{0.0, 8.2, 17}}) {
         FixedRandom fixed(c.draw);
         platform::ScopedRandomSource s(fixed);
         EXPECT_NEAR(HitAiSystem::drawServeHeight(5), c.height, 1e-9) << c.draw;
