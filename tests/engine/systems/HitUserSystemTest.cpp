@@ -118,12 +118,12 @@ TEST_F(HitUserTest, AtContactTheSwipeAimsTheShotAndMayMakeItADropShot) {
     };
     const double s70 = std::sin(70 * std::numbers::pi / 180), c70 = std::cos(70 * std::numbers::pi / 180);
     for (const Case& c : {
-             Case{{0, -100}, false, true},               // straight down the screen
-             Case{{-60, -40}, false, true},              // within about 63 degrees of down
+             Case{{0, -100}, false, true},                 // straight down the screen
+             Case{{-60, -40}, false, true},                // within about 63 degrees of down
              Case{{100 * s70, -100 * c70}, false, false},  // 70 degrees from down
-             Case{{0, -100}, true, false},               // never on a serve
-             Case{{0, 0}, false, false},                 // a tap
-             Case{{30, 100}, false, false},              // up: deep
+             Case{{0, -100}, true, false},                 // never on a serve
+             Case{{0, 0}, false, false},                   // a tap
+             Case{{30, 100}, false, false},                // up: deep
          }) {
         user.player->isServing = c.serving;
         control->swipe = c.swipe;
