@@ -11,7 +11,7 @@ namespace {
 
 std::string autoplay(const char* points, const char* seed, const std::string& storage) {
     lobwick::CommandLine cl;
-    const char* argv[] = {"lobwick", "--headless", "--autoplay", "--points", points,
+    const char* argv[] = {"lobwick", "--headless", "--autoplay",    "--points",     points,
                           "--seed",  seed,         "--storage-dir", storage.c_str()};
     EXPECT_FALSE(cl.parse(9, argv));
     testing::internal::CaptureStdout();

@@ -69,7 +69,8 @@ class MatchDeterminismTest : public testing::WorldTest {
         hash.add(component<Position>("opponent").point);
         hash.add(component<Ball>("ball").velocity);
         const PointRunner::Counts& c = runner.counts();
-        for (int n : {c.aces, c.winners, c.outs, c.nets, c.faults, c.doubleFaults, c.lets, c.reTosses, c.serverWon})
+        for (int n :
+             {c.aces, c.winners, c.outs, c.nets, c.faults, c.doubleFaults, c.lets, c.reTosses, c.serverWon})
             hash.add(n);
         world->dispose();
         world.reset();
