@@ -44,8 +44,8 @@ class Xvfb {
             const int devnull = open("/dev/null", O_WRONLY);
             if (devnull >= 0) dup2(devnull, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -116,8 +116,8 @@ TEST(MatchWindow, TheUserServesWithTheMouse) {
         auto* user = world->gameEngine().getEntityByName("player");
         auto* ball = world->gameEngine().getEntityByName("ball")->get<Ball>();
         auto until = [&](const std::function<bool()>& done, double seconds = 10) {
-            const auto deadline =
-                std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+            const auto deadline = std::chrono::steady_clock::now() +
+                                  std::chrono::milliseconds(static_cast<int>(seconds * 1000));
             while (!done() && std::chrono::steady_clock::now() < deadline) {
                 host.frame();
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -130,8 +130,10 @@ TEST(MatchWindow, TheUserServesWithTheMouse) {
         auto press = [&](const std::string& swipeTo) {
             if (std::system((xdotool + at + "mousedown 1 > /dev/null 2>&1").c_str()) != 0) return false;
             until([] { return false; }, 0.1);
-            if (!swipeTo.empty()) std::system((xdotool + "mousemove --window " + std::to_string(host.x11Window()) +
-                                               " " + swipeTo + " > /dev/null 2>&1").c_str());
+            if (!swipeTo.empty())
+                std::system((xdotool + "mousemove --window " + std::to_string(host.x11Window()) + " " +
+                             swipeTo + " > /dev/null 2>&1")
+                                .c_str());
             until([] { return false; }, 0.05);
             return std::system((xdotool + "mouseup 1 > /dev/null 2>&1").c_str()) == 0;
         };

@@ -141,5 +141,16 @@ TEST(HeadlessHostInput, DeviceProfileAndScreenshot) {
     EXPECT_EQ(shot->getPixel32(25, 40), 0xFFFFCC00u);
 }
 
+TEST(HeadlessHostInput, APortraitScreenIsTheLandscapeStage) {
+    HeadlessHost::Options o;
+    o.screenWidth = 200;
+    o.screenHeight = 320;
+    HeadlessHost host(o);
+    EXPECT_EQ(host.stage().stageWidth(), 320);
+    EXPECT_EQ(host.stage().stageHeight(), 200);
+    EXPECT_EQ(host.snapshot()->width(), 320);
+    EXPECT_EQ(host.snapshot()->height(), 200);
+}
+
 }  // namespace
 }  // namespace lobwick::platform
