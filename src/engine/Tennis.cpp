@@ -42,6 +42,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/SoundPool.h"
 #include "engine/utils/playerSettingsFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
@@ -373,6 +374,7 @@ void Tennis::dispose() {
         _entityCreator->disposeAll();
         if (_hitControl) _hitControl->detach();
         platform::ecs::emptyComponentPools();
+        SoundPool::empty();
     }
     _messageBus.removeAll();
     messenger.removeAll();
