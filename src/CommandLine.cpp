@@ -99,7 +99,7 @@ void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
         app.add_flag("--autoplay", cl.autoplay, "Headless: the computer plays both ends; prints the outcomes")
             ->needs(headless);
     app.add_option("--points", cl.points, "With --autoplay: points to play (default 100)")
-        ->check(CLI::Range(1, 1000000))
+        ->check(wholeNumber(1, 1000000))
         ->needs(autoplay);
 }
 

@@ -97,8 +97,8 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
          {std::tuple{"player", config->player.get(), config->playerRacquet().get()},
           std::tuple{"opponent", config->opponent.get(), config->opponentRacquet.get()}})
         if (const std::string fault = playerSettingsFault(*skills, *racquet); !fault.empty()) {
-            platform::log::error(
-                logCategory, std::string("initialise: the ") + who + "'s " + fault + "; nothing is built");
+            platform::log::error(logCategory, std::string("initialise: the ") + who + " cannot play (" +
+                                                  fault + "); nothing is built");
             return;
         }
     if (!_root) {
