@@ -1,5 +1,6 @@
 #include "engine/Tennis.h"
 
+#include <string>
 #include <tuple>
 #include <typeinfo>
 
@@ -101,6 +102,11 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
                                                   fault + "); nothing is built");
             return;
         }
+    if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
+        platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
+                                              std::to_string(sets) + "; nothing is built");
+        return;
+    }
     if (!_root) {
         platform::log::error(logCategory, "initialise: no display container; nothing is built");
         return;
