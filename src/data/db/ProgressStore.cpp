@@ -39,8 +39,10 @@ bool flag(const Statement& st, std::string_view col) {
     return st.hasColumn(col) && st.getBool(col);
 }
 
-BestScoreClub readClub(const Statement& st) {
-    BestScoreClub r;
+// The columns that the club's and world domination's best scores share.
+template <class BestScore>
+BestScore readBestScore(const Statement& st) {
+    BestScore r;
     r.matchId = text(st, "matchId");
     r.scoreText = text(st, "scoreText");
     r.gameDifference = integer(st, "gameDifference");
@@ -48,12 +50,12 @@ BestScoreClub readClub(const Statement& st) {
     return r;
 }
 
+BestScoreClub readClub(const Statement& st) {
+    return readBestScore<BestScoreClub>(st);
+}
+
 BestScoreWorldDom readWorldDom(const Statement& st) {
-    BestScoreWorldDom r;
-    r.matchId = text(st, "matchId");
-    r.scoreText = text(st, "scoreText");
-    r.gameDifference = integer(st, "gameDifference");
-    r.gameCount = integer(st, "gameCount");
+    auto r = readBestScore<BestScoreWorldDom>(st);
     r.setDifference = integer(st, "setDifference");
     r.setCount = integer(st, "setCount");
     r.won = flag(st, "won");

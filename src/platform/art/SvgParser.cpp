@@ -24,7 +24,7 @@ using pathdata::kMaxNumber;
 // Limits on what a file may ask of the loader; past them it would overflow the stack, count past an
 // int, hold gigabytes of frames or spend minutes reporting.
 constexpr int kMaxDepth = 100;     // nested elements
-constexpr int kMaxFrames = 10000;  // a timeline's frames, holds included
+constexpr int kMaxFrames = 10000;  // the frames of all the file's timelines, holds included
 constexpr std::size_t kMaxErrors = 100;
 
 // Thrown by the error that passes kMaxErrors: the rest of the file is not read.
@@ -809,11 +809,12 @@ class Parser {
                 else
                     frame.hold = static_cast<int>(*h);
             }
-            if (expected - 1 + frame.hold > kMaxFrames) {
-                error(f, "the timeline passes " + std::to_string(kMaxFrames) +
-                             " frames, holds included; the rest of it is left out");
+            if (frame.hold > kMaxFrames - _frames) {
+                error(f, "the file's timelines pass " + std::to_string(kMaxFrames) +
+                             " frames, holds included; the rest of this one is left out");
                 break;
             }
+            _frames += frame.hold;
             frame.label = f.attribute("data-label").value();
             if (!frame.label.empty() && !labels.insert(frame.label).second)
                 error(f, "duplicate frame label '" + frame.label + "'");
@@ -834,6 +835,7 @@ class Parser {
     std::string_view _text;
     std::vector<std::size_t> _lineStarts;
     int _depth = 0;
+    int _frames = 0;  // of every timeline so far
     std::vector<std::string> _errors;
     std::map<std::string, RawGradient> _gradients;
 };

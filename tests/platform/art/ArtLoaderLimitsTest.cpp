@@ -59,8 +59,16 @@ TEST(ArtLoaderLimits, RefusesWhatWouldCrashOrStallItWithAReasonNamingTheFileAndL
          svg(good + repeat(3000, [](int) { return "<g>\n"; }) + good +
              repeat(3000, [](int) { return "</g>"; }) + "\n"),
          "nested deeper than 100 levels", "line 102:"},
-        {"HoldsOverflowAnInt", timeline(21480, "100000"), "the timeline passes 10000 frames", "line 2:"},
-        {"HoldsThatStall", timeline(300, "100000"), "the timeline passes 10000 frames", "line 2:"},
+        {"HoldsOverflowAnInt", timeline(21480, "100000"), "the file's timelines pass 10000 frames",
+         "line 2:"},
+        {"HoldsThatStall", timeline(300, "100000"), "the file's timelines pass 10000 frames", "line 2:"},
+        {"ManyHeldTimelines",
+         svg(repeat(30,
+                    [](int i) {
+                        return "<g data-name=\"c" + std::to_string(i) +
+                               "\" data-timeline=\"true\"><g data-frame=\"1\" data-hold=\"1000\"/></g>\n";
+                    })),
+         "the file's timelines pass 10000 frames", "line 12:"},
         {"HugeHold", timeline(2, "1e300"), "data-hold must be a whole number", "line 2:"},
         {"HugeFrameNumber", svg("<g data-frame=\"1e300\">" + good + "</g>\n", " data-timeline=\"true\""),
          "frame number 1e300 where 1 was expected", "line 2:"},
