@@ -35,7 +35,10 @@ void swapButtons(platform::DisplayObjectContainer& box, const std::shared_ptr<Bi
 
 ScorecardSystem::ScorecardSystem(std::shared_ptr<UserControl> control, MessageBus& messageBus,
                                  Messenger& messenger, bool autoClose)
-    : _control(std::move(control)), _messageBus(messageBus), _messenger(messenger), _autoCloseScorecard(autoClose) {}
+    : _control(std::move(control)),
+      _messageBus(messageBus),
+      _messenger(messenger),
+      _autoCloseScorecard(autoClose) {}
 
 void ScorecardSystem::addToEngine(platform::ecs::Engine& engine) {
     _nodes = &engine.getNodeList<ScorecardNode>();

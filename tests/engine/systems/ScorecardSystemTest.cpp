@@ -42,7 +42,8 @@ class ScorecardSystemTest : public testing::WorldTest {
         bus.saveGame.add([this](bool offered) { say(offered ? "saveGame(true)" : "saveGame(false)"); });
         m.gameComplete.add([this](bool won) { say(won ? "gameComplete(won)" : "gameComplete(lost)"); });
         m.changedVolume.add([this](double v) { say("changedVolume(" + std::to_string(int(v)) + ")"); });
-        m.matchForfeitDialogue.add([this](bool yes) { say(yes ? "forfeitDialogue(yes)" : "forfeitDialogue(no)"); });
+        m.matchForfeitDialogue.add(
+            [this](bool yes) { say(yes ? "forfeitDialogue(yes)" : "forfeitDialogue(no)"); });
         note(m.matchForfeit, "matchForfeit");
         w.start();
         // The match's own first tick prepares and starts the first point.
@@ -146,8 +147,8 @@ TEST_F(ScorecardSystemTest, GoingToTheBackgroundShowsAPauseCardAtOnceThatResumes
     EXPECT_EQ(take(), Log{});
     card().continueBtn()->click.dispatch();
     tick(5);
-    EXPECT_EQ(take(), (Log{"15 unBlurCourt", "15 preparePoint", "15 scorecardHiding", "15 resuming", "18 resume",
-                           "18 hideScorecardComplete", "18 startPoint", "18 saveGame(false)"}));
+    EXPECT_EQ(take(), (Log{"15 unBlurCourt", "15 preparePoint", "15 scorecardHiding", "15 resuming",
+                           "18 resume", "18 hideScorecardComplete", "18 startPoint", "18 saveGame(false)"}));
     EXPECT_FALSE(card().paused);
 }
 
@@ -166,8 +167,9 @@ TEST_F(ScorecardSystemTest, ThePauseButtonAndTheBackKeyOpenAndCloseAPauseCard) {
     tick();
     EXPECT_NEAR(box().alpha(), 0.75, 1e-9);
     tick(3);
-    EXPECT_EQ(take(), (Log{"6 backButton", "7 unBlurCourt", "7 scorecardHiding", "7 resuming", "9 unBlurCourt",
-                           "9 scorecardHiding", "9 resuming", "12 resume", "12 hideScorecardComplete"}));
+    EXPECT_EQ(take(),
+              (Log{"6 backButton", "7 unBlurCourt", "7 scorecardHiding", "7 resuming", "9 unBlurCourt",
+                   "9 scorecardHiding", "9 resuming", "12 resume", "12 hideScorecardComplete"}));
 }
 
 TEST_F(ScorecardSystemTest, TheSoundButtonSwapsAndSwitchesTheDefaultVolume) {
@@ -208,7 +210,8 @@ TEST_F(ScorecardSystemTest, TheForfeitDialogOpensInFrontAndIsAnswered) {
     tick();
     card().forfeitYes()->click.dispatch();
     tick();
-    EXPECT_EQ(take(), (Log{"7 backButton", "8 forfeitDialogue(no)", "10 forfeitDialogue(yes)", "10 matchForfeit"}));
+    EXPECT_EQ(take(),
+              (Log{"7 backButton", "8 forfeitDialogue(no)", "10 forfeitDialogue(yes)", "10 matchForfeit"}));
     EXPECT_EQ(card().forfeitDialog->parent(), root.get());
 }
 
