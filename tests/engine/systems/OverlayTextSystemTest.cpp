@@ -31,8 +31,8 @@ struct Umpire {
 
     explicit Umpire(bool french = false, bool voice = true) {
         MatchConfig config;
-        config.venue = std::make_shared<VenueConfig>(french ? "rolandGarros" : "wimbledon", "Clay", "", "", true,
-                                                     voice, french);
+        config.venue = std::make_shared<VenueConfig>(french ? "rolandGarros" : "wimbledon", "Clay", "", "",
+                                                     true, voice, french);
         system = &engine.addSystem(std::make_shared<OverlayTextSystem>(french), 7);
         entity = creator.createUmpire(config);
         engine.addEntity(entity);
@@ -127,7 +127,8 @@ TEST(Umpire, ScoresAreShownAndCalledServerFirst) {
     for (bool french : {false, true}) {
         Umpire u(french);
         for (const ScoreCase& c : cases) {
-            SCOPED_TRACE(std::to_string(c.server) + "-" + std::to_string(c.receiver) + (french ? " fr" : " en"));
+            SCOPED_TRACE(std::to_string(c.server) + "-" + std::to_string(c.receiver) +
+                         (french ? " fr" : " en"));
             u.bus.notifyScore.dispatch(c.server, c.receiver, c.tieBreak);
             u.tick();
             EXPECT_TRUE(u.showing());
