@@ -19,11 +19,11 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/PostMatchScoreHandler.h"
 #include "engine/core/UserControlOptions.h"
-#include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/display/OverlayBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/ScorecardDisplay3.h"
 #include "engine/display/ScorecardDisplay5.h"
+#include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
@@ -31,12 +31,12 @@
 #include "engine/vo/ScoreConfig.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/TextField.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/sound/SoundSystem.h"
+#include "platform/text/TextField.h"
 
 namespace lobwick {
 
@@ -75,7 +75,9 @@ class EndAfter : public platform::ecs::System {
     bool _sent = false;
 };
 
-std::shared_ptr<MatchConfig> configFor(const CommandLine& cl, double finishWait) {
+}  // namespace
+
+std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
     auto venue = data::Venues::byId(cl.venue);
     if (!venue) {
         std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
@@ -94,6 +96,8 @@ std::shared_ptr<MatchConfig> configFor(const CommandLine& cl, double finishWait)
     config->finishComponent = platform::ecs::AnyObject::of(std::make_shared<ProgramFinish>());
     return config;
 }
+
+namespace {
 
 std::shared_ptr<engine::ScorecardDisplay> cardFor(int sets) {
     if (sets == 1) return std::make_shared<engine::ScorecardDisplay1>();
@@ -132,11 +136,12 @@ void printResult(engine::Tennis& world) {
         std::printf("  set %d: %s | %s\n", k, textOf(*card, "p1set" + n).c_str(),
                     textOf(*card, "p2set" + n).c_str());
     }
-    const std::pair<const char*, const char*> rows[] = {{"first", "first"}, {"ace", "ace"},
+    const std::pair<const char*, const char*> rows[] = {{"first", "first"},     {"ace", "ace"},
                                                         {"fastest", "fastest"}, {"winner", "winner"},
-                                                        {"won", "won"}, {"breaks", "break"}};
+                                                        {"won", "won"},         {"breaks", "break"}};
     for (const auto& [label, value] : rows)
-        std::printf("  %s: %s | %s\n", textOf(*card, label).c_str(), textOf(*card, std::string("p1") + value).c_str(),
+        std::printf("  %s: %s | %s\n", textOf(*card, label).c_str(),
+                    textOf(*card, std::string("p1") + value).c_str(),
                     textOf(*card, std::string("p2") + value).c_str());
     std::fflush(stdout);
 }
@@ -151,8 +156,8 @@ class Moments {
         if (auto* ball = e.getEntityByName("ball"))
             if (auto* state = ball->get<engine::Ball>(); state && state->inPlay && shots >= 4) take("rally");
         if (auto* board = e.getEntityByName("scoreboard"))
-            if (auto* s = board->get<engine::Scoreboard>(); s && s->drawer && s->drawer != s->speedDrawer &&
-                                                            s->drawer->y() == s->image->y())
+            if (auto* s = board->get<engine::Scoreboard>();
+                s && s->drawer && s->drawer != s->speedDrawer && s->drawer->y() == s->image->y())
                 take("drawer");
         if (auto* umpire = e.getEntityByName("umpire"))
             if (auto* text = umpire->get<engine::OverlayText>();
@@ -183,7 +188,7 @@ class Moments {
 
 int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
-    auto config = configFor(cl, 1);
+    auto config = programMatchConfig(cl, 1);
     if (!config) return 2;
     platform::Stage& stage = host.stage();
     engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
@@ -219,7 +224,8 @@ int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         moments.take("final");
         printResult(*world);
     } else {
-        std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n", stuckMatchSeconds);
+        std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n",
+                     stuckMatchSeconds);
         status = 1;
     }
     world->dispose();
@@ -229,7 +235,7 @@ int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
 
 int runWindowMatch(const CommandLine& cl) {
     MatchTexts texts;
-    auto config = configFor(cl, 4);
+    auto config = programMatchConfig(cl, 4);
     if (!config) return 2;
     config->userControlMethod = engine::UserControlOptions::mouse;
     platform::SdlHost::Options options;
@@ -257,7 +263,8 @@ int runWindowMatch(const CommandLine& cl) {
     });
     // Escape is the back key: the pause card; focus lost pauses the match behind it.
     auto back = stage.addEventListener(platform::KeyboardEvent::keyDown, [&world](platform::Event& e) {
-        if (static_cast<platform::KeyboardEvent&>(e).keyCode == platform::Keyboard::back) world->handleBackButton();
+        if (static_cast<platform::KeyboardEvent&>(e).keyCode == platform::Keyboard::back)
+            world->handleBackButton();
     });
     host.deactivated.add([&world] { world->pause(); });
     host.activated.add([&world] { world->resume(); });

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "CommandLine.h"
 
 namespace lobwick::platform {
 class HeadlessHost;
 }
 
+namespace lobwick::engine {
+struct MatchConfig;
+}
+
 namespace lobwick {
+
+// The match the program plays, from the command line; it stores nothing and ends `finishWait`
+// seconds of match time after its last point. Null (with the reason printed) for an unknown venue.
+std::shared_ptr<engine::MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait);
 
 // --headless --autoplay without --points: the computer plays both ends of a whole seeded match
 // (--sets, --games, --short-sets, --venue); prints the set scores and the statistics card, and
