@@ -31,6 +31,7 @@ struct CommandLine {
     // --bench repeat counts; not options, so a test can run the figures quickly.
     int benchTicks = 300;
     int benchFrames = 100;
+    int benchMatchGames = 6;  // games a set of the benchmark's whole match
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.
