@@ -246,8 +246,8 @@ int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
         return 2;
     }
-    std::printf("match: %d sets of %d games%s at %s\n", cl.sets, cl.games, cl.shortSets ? ", short sets" : "",
-                cl.venue.c_str());
+    std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
+                cl.games == 1 ? "" : "s", cl.shortSets ? ", short sets" : "", cl.venue.c_str());
     std::unique_ptr<Moments> moments;
     if (!cl.screenshotDir.empty()) {
         std::filesystem::create_directories(cl.screenshotDir);
