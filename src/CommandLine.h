@@ -23,8 +23,9 @@ struct CommandLine {
     bool autoplay = false;   // headless: computer against computer, outcome counts printed
     int points = 100;        // with autoplay
     // --bench repeat counts; not options, so a test can run the figures quickly.
-    int benchTicks = 300;
-    int benchFrames = 100;
+    // Two minutes of match time: several points and at least one change of game.
+    int benchTicks = 7200;
+    int benchFrames = 600;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

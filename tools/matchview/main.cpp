@@ -1,7 +1,9 @@
-// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--seed S] [--play SECONDS] [--out FILE.png |
-// --window] Builds the match world of two invented players at a venue and shows its first frame; with --play
-// the computer plays both ends for that much match time first. --window opens a match to play against the
-// computer with the mouse: press to swing, swipe to aim.
+// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--seed S] [--play SECONDS [--pause SECONDS]]
+//                   [--out FILE.png | --window]
+// Builds the match world of two invented players at a venue and shows its first frame; with --play the
+// computer plays both ends for that much match time first, and with --pause the pause button is then
+// pressed and the picture taken that much later. --window opens a match to play against the computer
+// with the mouse: press to swing, swipe to aim.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -102,6 +104,11 @@ int main(int argc, char** argv) {
     app.add_option("--play", play, "seconds of match time the computer plays both ends before the picture")
         ->check(CLI::Range(0.0, 3600.0))
         ->excludes("--window");
+    double paused = -1;
+    app.add_option("--pause", paused,
+                   "press the pause button after --play and show the picture this many seconds later")
+        ->check(CLI::Range(0.0, 60.0))
+        ->excludes("--window");
     unsigned long long seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "seed of the match's random draws");
     CLI11_PARSE(app, argc, argv);
@@ -140,6 +147,10 @@ int main(int argc, char** argv) {
     MatchView view;
     if (!view.build(host, venue, true, play > 0)) return 1;
     host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
+    if (paused >= 0) {
+        view.world->messageBus().togglePause.dispatch();
+        host.step(1 + static_cast<std::uint64_t>(paused / host.frameTimeStep()));
+    }
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());
         return 1;
