@@ -28,6 +28,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
+#include "platform/sound/SoundSystem.h"
 
 using namespace lobwick;
 
@@ -133,10 +134,18 @@ int main(int argc, char** argv) {
         options.dpi = dpi;
         platform::SdlHost host(options);
         if (!host.open()) return 1;
-        MatchView view;
-        if (!view.build(host, venue, false, true)) return 1;
-        host.run();
-        return 0;
+        // A match to play is heard, through the sound device (silently when there is none).
+        platform::SoundSystem::instance().startDesktop(false);
+        int status = 0;
+        {
+            MatchView view;
+            if (view.build(host, venue, false, true))
+                host.run();
+            else
+                status = 1;
+        }
+        platform::SoundSystem::instance().shutdown();
+        return status;
     }
 
     platform::HeadlessHost::Options options;
