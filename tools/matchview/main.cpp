@@ -75,7 +75,12 @@ struct MatchView {
         world->initialise(engine::exampleMatchConfig(std::move(venue)), false, autoPlay);
         if (!world->initialised()) return false;
         writeNames(*world);
-        if (start) {
+        if (!start) {
+            // The still picture shows the ball at its rest place; in play it waits for the toss.
+            if (auto* ball = world->gameEngine().getEntityByName("ball"))
+                if (auto* display = ball->get<engine::Display>()) display->visible = true;
+            if (auto* render = world->gameEngine().getSystem<engine::RenderSystem>()) render->update(0);
+        } else {
             world->gameEngine().addSystem(std::make_shared<engine::PointRunner>(world->messageBus()),
                                           engine::SystemPriorities::updateMatch);
             world->start();
