@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AutoPlay.h"
+#include "PlayMatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,6 +104,11 @@ int runProgram(const CommandLine& cl) {
 
     int status = 0;
     int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());
+    if (!cl.headless && !cl.bench) {
+        status = runWindowMatch(cl);
+        Analytics::main().removeSink(sink);
+        return status;
+    }
     {
         HeadlessHost::Options options;
         options.frameTime = cl.frameTime;
@@ -111,12 +117,14 @@ int runProgram(const CommandLine& cl) {
         options.screenHeight = cl.screenHeight;
         options.dpi = cl.dpi;
         HeadlessHost host(options);
-        // Every run is headless until the window exists: no audio device is opened.
+        // Headless: no audio device is opened.
         SoundSystem::instance().start(true, cl.mute);
         if (cl.bench) {
             status = runBench(host, cl, entered);
-        } else if (cl.autoplay) {
+        } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
+        } else if (cl.autoplay) {
+            status = runAutoPlayMatch(host, cl);
         } else {
             nlohmann::json start{
                 {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
