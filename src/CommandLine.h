@@ -29,8 +29,9 @@ struct CommandLine {
     std::string venue = "park";
     std::string screenshotDir;  // autoplay match: pictures of a few moments
     // --bench repeat counts; not options, so a test can run the figures quickly.
-    int benchTicks = 300;
-    int benchFrames = 100;
+    // Two minutes of match time: several points and at least one change of game.
+    int benchTicks = 7200;
+    int benchFrames = 600;
     int benchMatchGames = 6;  // games a set of the benchmark's whole match
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,

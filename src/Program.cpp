@@ -65,6 +65,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
+    // Every system of a match in play: serves, rallies, verdicts, scoring, games with their card.
     started = WallClock::now();
     for (int i = 0; i < cl.benchTicks && !world->disposed(); ++i)
         world->gameTick().dispatch(dt);
@@ -77,6 +78,14 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
         stage.render(frame);
     }
     printFigure("frame render", msSince(started) / std::max(1, cl.benchFrames));
+
+    // What one displayed frame of play costs: the tick (which places everything) and the picture.
+    started = WallClock::now();
+    for (int i = 0; i < cl.benchFrames && !world->disposed(); ++i) {
+        world->gameTick().dispatch(dt);
+        stage.render(frame);
+    }
+    printFigure("match tick and frame render", msSince(started) / std::max(1, cl.benchFrames));
 
     world->dispose();
     stage.removeChild(container.get());

@@ -97,7 +97,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         names.push_back(m[1]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render",
-                                               "auto-play match"}));
+                                               "match tick and frame render", "auto-play match"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {

@@ -1,7 +1,9 @@
-// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--seed S] [--play SECONDS] [--out FILE.png |
-// --window] Builds the match world of two invented players at a venue and shows its first frame; with --play
-// the computer plays both ends for that much match time first. --window opens a match to play against the
-// computer with the mouse: press to swing, swipe to aim.
+// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--seed S] [--play SECONDS [--pause SECONDS]]
+//                   [--out FILE.png | --window]
+// Builds the match world of two invented players at a venue and shows its first frame; with --play the
+// computer plays both ends for that much match time first, and with --pause the pause button is then
+// pressed and the picture taken that much later. --window opens a match to play against the computer
+// with the mouse: press to swing, swipe to aim.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
+#include "platform/sound/SoundSystem.h"
 
 using namespace lobwick;
 
@@ -72,7 +75,12 @@ struct MatchView {
         world->initialise(engine::exampleMatchConfig(std::move(venue)), false, autoPlay);
         if (!world->initialised()) return false;
         writeNames(*world);
-        if (start) {
+        if (!start) {
+            // The still picture shows the ball at its rest place; in play it waits for the toss.
+            if (auto* ball = world->gameEngine().getEntityByName("ball"))
+                if (auto* display = ball->get<engine::Display>()) display->visible = true;
+            if (auto* render = world->gameEngine().getSystem<engine::RenderSystem>()) render->update(0);
+        } else {
             world->gameEngine().addSystem(std::make_shared<engine::PointRunner>(world->messageBus()),
                                           engine::SystemPriorities::updateMatch);
             world->start();
@@ -102,6 +110,11 @@ int main(int argc, char** argv) {
     app.add_option("--play", play, "seconds of match time the computer plays both ends before the picture")
         ->check(CLI::Range(0.0, 3600.0))
         ->excludes("--window");
+    double paused = -1;
+    app.add_option("--pause", paused,
+                   "press the pause button after --play and show the picture this many seconds later")
+        ->check(CLI::Range(0.0, 60.0))
+        ->excludes("--window");
     unsigned long long seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "seed of the match's random draws");
     CLI11_PARSE(app, argc, argv);
@@ -126,10 +139,18 @@ int main(int argc, char** argv) {
         options.dpi = dpi;
         platform::SdlHost host(options);
         if (!host.open()) return 1;
-        MatchView view;
-        if (!view.build(host, venue, false, true)) return 1;
-        host.run();
-        return 0;
+        // A match to play is heard, through the sound device (silently when there is none).
+        platform::SoundSystem::instance().startDesktop(false);
+        int status = 0;
+        {
+            MatchView view;
+            if (view.build(host, venue, false, true))
+                host.run();
+            else
+                status = 1;
+        }
+        platform::SoundSystem::instance().shutdown();
+        return status;
     }
 
     platform::HeadlessHost::Options options;
@@ -140,6 +161,10 @@ int main(int argc, char** argv) {
     MatchView view;
     if (!view.build(host, venue, true, play > 0)) return 1;
     host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
+    if (paused >= 0) {
+        view.world->messageBus().togglePause.dispatch();
+        host.step(1 + static_cast<std::uint64_t>(paused / host.frameTimeStep()));
+    }
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());
         return 1;
