@@ -43,6 +43,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/SoundPool.h"
 #include "engine/utils/playerSettingsFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
@@ -379,6 +380,7 @@ void Tennis::dispose() {
         _entityCreator->disposeAll();
         if (_hitControl) _hitControl->detach();
         platform::ecs::emptyComponentPools();
+        SoundPool::empty();
     }
     _messageBus.removeAll();
     messenger.removeAll();

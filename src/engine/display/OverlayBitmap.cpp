@@ -17,6 +17,7 @@ OverlayBitmap::OverlayBitmap()
 
 void OverlayBitmap::showMessage(const std::string& text) {
     dispose();
+    _text = text;
     auto normalField = ArtLibrary::textField(*_normal, "message");
     normalField->setText(text);
     if (normalField->textWidth() > normalField->boxWidth()) {
