@@ -98,6 +98,10 @@ void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
     auto* autoplay = app.add_flag("--autoplay", cl.autoplay,
                                   "Headless: the computer plays both ends of a match and prints its result")
                          ->needs(headless);
+    app.add_option("--demo-finish", cl.demoFinish,
+                   "Headless: MODE:won|lost[:N] plays the end of a match of that mode and writes screenshots "
+                   "(--screenshot is their name's start)")
+        ->needs(headless);
     app.add_option("--points", cl.points,
                    "With --autoplay: play this many points instead and count their outcomes")
         ->check(wholeNumber(1, 1000000))

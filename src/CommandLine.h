@@ -28,6 +28,7 @@ struct CommandLine {
     bool shortSets = false;
     std::string venue = "park";
     std::string screenshotDir;  // autoplay match: pictures of a few moments
+    std::string demoFinish;     // headless: MODE:won|lost[:N], the end of a match of that mode
     // --bench repeat counts; not options, so a test can run the figures quickly.
     // Two minutes of match time: several points and at least one change of game.
     int benchTicks = 7200;

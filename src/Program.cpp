@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AutoPlay.h"
+#include "DemoFinish.h"
 #include "PlayMatch.h"
 
 #include <algorithm>
@@ -127,6 +128,8 @@ int runProgram(const CommandLine& cl) {
             status = runBench(host, cl, entered);
         } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
+        } else if (!cl.demoFinish.empty()) {
+            status = runDemoFinish(host, cl);
         } else if (cl.autoplay) {
             status = runAutoPlayMatch(host, cl);
         } else {

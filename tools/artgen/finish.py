@@ -50,7 +50,7 @@ def hat_frames():
     frames = []
     for i, g in enumerate(HEADGEAR):
         body = {
-            "cap": S.path("M -48 -18 C -48 -78 48 -78 48 -18 Z", "#ffffff") + S.path("M 20 -22 L 82 -16 L 80 -6 L 20 -10 Z", "#ffffff"),
+            "cap": S.path("M -48 -26 C -48 -84 48 -84 48 -26 Z", "#ffffff") + S.path("M 18 -30 L 80 -26 L 78 -17 L 18 -19 Z", "#ffffff"),
             "visor": S.rect(-48, -34, 96, 14, "#ffffff", rx=6) + S.path("M 16 -26 L 80 -18 L 78 -8 L 16 -16 Z", "#ffffff"),
             "band": S.rect(-48, -32, 96, 14, "#ffffff", rx=6),
             "none": "",
@@ -223,25 +223,26 @@ def unlocked_panel():
 
 def brag_panel():
     a = Art()
-    y0 = 238.0
-    a.add(S.rect(-300, y0 + 6, 600, 104, "#000000", rx=52, opacity=0.3))
-    a.add(S.rect(-300, y0, 600, 104, a.grad([(0, NAVY2, 1), (1, NAVY, 1)]), rx=52, stroke=WHITE, stroke_opacity=0.2,
+    # Below the statistics card, inside the smallest display.
+    y0, h = 232.0, 76.0
+    a.add(S.rect(-280, y0 + 5, 560, h, "#000000", rx=38, opacity=0.3))
+    a.add(S.rect(-280, y0, 560, h, a.grad([(0, NAVY2, 1), (1, NAVY, 1)]), rx=38, stroke=WHITE, stroke_opacity=0.2,
                  stroke_width=2.0))
 
     def button(name, cx, colour, icon):
-        parts = [S.rect(-120, -34, 240, 68, colour, rx=34), S.rect(-120, -34, 240, 34, "#ffffff", rx=34, opacity=0.12),
+        parts = [S.rect(-118, -27, 236, 54, colour, rx=27), S.rect(-110, -25, 220, 22, "#ffffff", rx=11, opacity=0.12),
                  icon]
-        return S.group(parts, name, transform=f"translate({cx},{S.num(y0 + 52)})")
+        return S.group(parts, name, transform=f"translate({cx},{S.num(y0 + h / 2)})")
 
-    bubble = (S.path("M -76 -16 C -76 -30 -34 -30 -34 -16 L -34 2 C -34 14 -50 14 -58 14 L -70 24 L -68 14 "
-                     "C -74 12 -76 8 -76 2 Z", "#ffffff")
-              + T("", -26, -15, 130, 30, "POST", 24, align="left"))
-    share = (S.circle(-66, -12, 7, "#ffffff") + S.circle(-40, -22, 7, "#ffffff") + S.circle(-40, 2, 7, "#ffffff")
-             + S.line(-66, -12, -40, -22, "#ffffff", 3.0) + S.line(-66, -12, -40, 2, "#ffffff", 3.0)
-             + T("", -26, -15, 130, 30, "SHARE", 24, align="left"))
+    bubble = (S.path("M -76 -14 C -76 -26 -38 -26 -38 -14 L -38 0 C -38 10 -52 10 -60 10 L -70 19 L -68 10 "
+                     "C -74 9 -76 6 -76 0 Z", "#ffffff")
+              + T("", -28, -13, 130, 26, "POST", 22, align="left"))
+    share = (S.circle(-68, -8, 6, "#ffffff") + S.circle(-44, -17, 6, "#ffffff") + S.circle(-44, 3, 6, "#ffffff")
+             + S.line(-68, -8, -44, -17, "#ffffff", 3.0) + S.line(-68, -8, -44, 3, "#ffffff", 3.0)
+             + T("", -28, -13, 130, 26, "SHARE", 22, align="left"))
     a.add(button("twitterButton", -135, "#1d9bf0", bubble))
     a.add(button("facebookButton", 135, "#3b5bdb", share))
-    return a.doc((-310, 230, 620, 130))
+    return a.doc((-290, 225, 580, 95))
 
 
 def logo():

@@ -120,6 +120,8 @@ class FinishBaseSystem : public FinishSequence {
                 stats->setText("personalBest/label2", engine::StringsStore::get("scorecardBest"));
             }
             stats->removeReplayBtn();
+            // A tap anywhere leaves: the card's own continue button is not shown here.
+            if (auto cont = stats->art()->getChildByName("continueBtn")) cont->setVisible(false);
             scorecard = std::make_shared<engine::BitmapSprite>(stats, 1);
             container.addChild(scorecard);
         }
