@@ -45,7 +45,8 @@ TEST(DemoFinish, WritesAScreenshotOfEachMomentAndRefusesABadMode) {
     const lobwick::test::TempDir dir("demo-finish");
     const std::string base = (dir / "slam").string();
     lobwick::CommandLine cl;
-    const char* argv[] = {"lobwick", "--headless", "--demo-finish", "slam:won:2", "--screenshot", base.c_str()};
+    const char* argv[] = {"lobwick",    "--headless",   "--demo-finish",
+                          "slam:won:2", "--screenshot", base.c_str()};
     ASSERT_FALSE(cl.parse(6, argv));
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
