@@ -32,6 +32,7 @@ struct CommandLine {
     // Two minutes of match time: several points and at least one change of game.
     int benchTicks = 7200;
     int benchFrames = 600;
+    int benchMatchGames = 6;  // games a set of the benchmark's whole match
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

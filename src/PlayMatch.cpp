@@ -1,5 +1,6 @@
 #include "PlayMatch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "platform/ecs/System.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
+#include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 
@@ -186,10 +188,14 @@ class Moments {
 
 }  // namespace
 
-int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
-    MatchTexts texts;
+namespace {
+
+// Plays the command line's match to its end on the host's frames; moments are looked at when
+// given. False (with the reason printed) when the world was not built or the match did not end.
+bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* moments, bool print,
+                  double* playMs = nullptr) {
     auto config = programMatchConfig(cl, 1);
-    if (!config) return 2;
+    if (!config) return false;
     platform::Stage& stage = host.stage();
     engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
     auto container = std::make_shared<platform::Sprite>();
@@ -201,36 +207,65 @@ int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     world->initialise(config, false, true);
     if (!world->initialised()) {
         std::fprintf(stderr, "autoplay: the match world was not built\n");
-        return 1;
+        stage.removeChild(container.get());
+        return false;
     }
-    std::printf("match: %d sets of %d games%s at %s\n", cl.sets, cl.games, cl.shortSets ? ", short sets" : "",
-                cl.venue.c_str());
-    if (!cl.screenshotDir.empty()) std::filesystem::create_directories(cl.screenshotDir);
-    Moments moments(host, cl.screenshotDir);
     bool over = false;
     int shots = 0;
     world->messenger.matchComplete.add([&over](auto, auto) { over = true; });
     world->messageBus().preparePoint.add([&shots] { shots = 0; });
     world->messageBus().hitBall.add([&shots](bool) { ++shots; });
+    const auto started = std::chrono::steady_clock::now();
     world->start();
     double time = 0;
     while (!over && time < stuckMatchSeconds) {
         host.step();
         time += host.frameTimeStep();
-        if (!cl.screenshotDir.empty()) moments.look(*world, shots);
+        if (moments) moments->look(*world, shots);
     }
-    int status = 0;
+    if (playMs)
+        *playMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (over) {
-        moments.take("final");
-        printResult(*world);
+        if (moments) moments->take("final");
+        if (print) printResult(*world);
     } else {
         std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n",
                      stuckMatchSeconds);
-        status = 1;
     }
     world->dispose();
     stage.removeChild(container.get());
-    return status;
+    return over;
+}
+
+}  // namespace
+
+int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    if (!data::Venues::byId(cl.venue)) {
+        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        return 2;
+    }
+    std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
+                cl.games == 1 ? "" : "s", cl.shortSets ? ", short sets" : "", cl.venue.c_str());
+    std::unique_ptr<Moments> moments;
+    if (!cl.screenshotDir.empty()) {
+        std::filesystem::create_directories(cl.screenshotDir);
+        moments = std::make_unique<Moments>(host, cl.screenshotDir);
+    }
+    return playToTheEnd(host, cl, moments.get(), true) ? 0 : 1;
+}
+
+double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    CommandLine match = cl;
+    match.sets = 3;
+    match.games = cl.benchMatchGames;
+    match.venue = "park";
+    platform::seedRandom(42);
+    double ms = -1;
+    if (!playToTheEnd(host, match, nullptr, false, &ms)) return -1;
+    return ms;
 }
 
 int runWindowMatch(const CommandLine& cl) {

@@ -89,6 +89,10 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
 
     world->dispose();
     stage.removeChild(container.get());
+
+    const double match = benchAutoPlayMatch(host, cl);
+    if (match < 0) return 1;
+    printFigure("auto-play match", match);
     return 0;
 }
 

@@ -70,8 +70,9 @@ TEST_F(MatchRun, ASeededThreeSetMatchPlaysToItsEndTheSameWayEveryTime) {
     expectLawful(sets(out), 3, 6, false, false);
     EXPECT_NE(out.find("\nwinner: "), std::string::npos);
     // The statistics card as it shows the match.
-    for (const char* row : {"statistics card:\n", "  set 3: ", "  1st serves in: ", "  Aces: ", "  Fastest serve: ",
-                            "  Winners: ", "  Total points won: ", "  Break points won: "})
+    for (const char* row :
+         {"statistics card:\n", "  set 3: ", "  1st serves in: ", "  Aces: ", "  Fastest serve: ",
+          "  Winners: ", "  Total points won: ", "  Break points won: "})
         EXPECT_NE(out.find(row), std::string::npos) << row;
     EXPECT_TRUE(std::regex_search(out, std::regex("Fastest serve: [0-9.]+ mph \\| [0-9.]+ mph")));
 }
@@ -112,8 +113,8 @@ TEST_F(MatchRun, RefusesMatchesItCannotPlay) {
         testing::internal::GetCapturedStderr();
     }
     lobwick::CommandLine cl;
-    const char* unknown[] = {"lobwick", "--headless", "--autoplay", "--venue", "moon", "--storage-dir",
-                             storage.c_str()};
+    const char* unknown[] = {"lobwick", "--headless",    "--autoplay",   "--venue",
+                             "moon",    "--storage-dir", storage.c_str()};
     ASSERT_FALSE(cl.parse(7, unknown));
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();

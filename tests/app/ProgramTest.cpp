@@ -82,6 +82,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     ASSERT_FALSE(cl.parse(5, argv));
     cl.benchTicks = 3;
     cl.benchFrames = 2;
+    cl.benchMatchGames = 1;
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
     std::istringstream out(testing::internal::GetCapturedStdout());
@@ -96,7 +97,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         names.push_back(m[1]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render",
-                                               "match tick and frame render"}));
+                                               "match tick and frame render", "auto-play match"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {
