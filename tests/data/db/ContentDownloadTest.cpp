@@ -320,6 +320,8 @@ TEST_F(ContentDownloadTest, EveryBadAnswerEndsInTheFailedPathWithNothingChanged)
         EXPECT_FALSE(fs::exists(dir / "temp.players.db"));
         EXPECT_EQ(store.retrievePlayer("p1")->fullName, "Old Name");
     }
+    // The handlers use this test's locals: a stalled one must end before they go.
+    server.stop();
 }
 
 TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {
