@@ -299,11 +299,12 @@ class PromoStoreTest : public DataTest {
     }
     std::int64_t now() const { return static_cast<std::int64_t>(clock.wallSeconds()); }
 
-    lobwick::test::LoopbackServer server;
     std::string feed;
     int feedStatus = 200;
     bool feedServed = false;
     std::string savedPrefix, savedStore;
+    // Before the stores, which cancel their requests as they go, and after what its handlers use.
+    lobwick::test::LoopbackServer server;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<PromoStore> store;
 };
