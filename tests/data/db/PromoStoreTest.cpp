@@ -359,6 +359,25 @@ TEST_F(PromoStoreTest, FeedStoresThePromotionsWhosePicturesArrived) {
     EXPECT_EQ(server.requests().size(), asked);
 }
 
+TEST_F(PromoStoreTest, PicturesDownloadingTogetherNeverShareAFile) {
+    // Draws the same number twice: the second picture of the feed must draw again, although the
+    // first one's file does not exist yet.
+    struct Repeating final : platform::RandomSource {
+        int calls = 0;
+        double next() override { return ++calls <= 2 ? 0.5 : 0.25; }
+    } random;
+    platform::ScopedRandomSource scoped(random);
+    const std::string pics = server.url("/pics/");
+    serveFeed("<promos><platform name=\"google\">" + promo(pics + "a.png") + promo(pics + "c.gif") +
+              "</platform></promos>");
+    download();
+    auto stored = rows();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(std::set<std::string>({stored[0].image, stored[1].image}),
+              std::set<std::string>({"promo500000.png", "promo250000.png"}));
+    EXPECT_EQ(pictureFiles(), std::set<std::string>({"promo500000.png", "promo250000.png"}));
+}
+
 TEST_F(PromoStoreTest, TabletTakesItsOwnElementOrElseThePhoneOne) {
     const std::string pics = server.url("/pics/");
     engine::ScreenSize::screenSize = 7.9;
