@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/config/Venues.h"
@@ -23,6 +24,7 @@
 #include "match/systems/FinishClubSystem.h"
 #include "match/systems/FinishDailyChallengeSystem.h"
 #include "match/systems/FinishFriendChallengeSystem.h"
+#include "match/systems/FinishSequence.h"
 #include "match/systems/FinishSlamSystem.h"
 #include "match/systems/FinishTutorialSystem.h"
 #include "match/systems/FinishWorldDomSystem.h"
@@ -102,8 +104,11 @@ std::optional<FinishDemo> FinishDemo::parse(const std::string& text) {
         if (digits.empty() || *end || n < 0 || n > 4) return std::nullopt;
         d.n = static_cast<int>(n);
     }
-    for (const char* m : {"club", "tutorial", "worldDom", "daily", "slam", "quick"})
-        if (d.mode == m) return d;
+    // The largest N of each mode: stars, rounds, the tutorial's final level; 0 asks for the default.
+    const std::pair<const char*, int> modes[] = {{"club", 0},  {"tutorial", 1}, {"worldDom", 3},
+                                                 {"daily", 0}, {"slam", 4},     {"quick", 0}};
+    for (const auto& [m, most] : modes)
+        if (d.mode == m) return d.n <= most ? std::optional<FinishDemo>(d) : std::nullopt;
     return std::nullopt;
 }
 
@@ -112,7 +117,7 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
     if (!demo) {
         std::fprintf(stderr,
                      "demo-finish: expected MODE:won|lost[:N] with MODE one of club, tutorial, worldDom, "
-                     "daily, slam, quick, and N from 0 to 4\n");
+                     "daily, slam, quick; N up to 3 stars (worldDom), 4 rounds (slam) or 1 (tutorial)\n");
         return 2;
     }
     // The shipped strings go to a scratch storage folder unless one was given.
@@ -220,6 +225,14 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
                 std::string file = base + "-" + m.name + ".png";
                 if (!host.screenshot(file)) status = 1;
                 std::printf("%.2f s %s\n", t, file.c_str());
+            }
+            // The picture a post would carry, where the sequence offered one.
+            auto* sequence = engine.getSystem<match::FinishSequence>();
+            if (sequence && sequence->braggingPanel()) {
+                std::string file = base + "-post.png";
+                auto picture = sequence->getBraggingScreenshot();
+                if (!picture || !picture->encodePng(file)) status = 1;
+                std::printf("post picture %s\n", file.c_str());
             }
             std::printf("left the match: %s\n", left ? "yes" : "no");
             std::fflush(stdout);
