@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "data/config/Venues.h"
+#include "data/db/ConfigStore.h"
 #include "data/db/StringsStoreSqlite.h"
+#include "data/services/MatchConfigurator.h"
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishClub.h"
 #include "engine/components/finish/FinishDailyChallenge.h"
@@ -131,6 +133,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
     int status = 0;
     {
         data::StringsStoreSqlite strings(nullptr);
+        data::ConfigStore configStore(nullptr);
+        data::MatchConfigurator configurator(nullptr, &configStore, nullptr, nullptr);
         match::Social::install(true,
                                [](match::SocialService s) { return std::make_unique<DesktopSheet>(s); });
 
@@ -150,7 +154,6 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
                                           : data::Venues::park;
         auto config = engine::exampleMatchConfig(venue);
         config->gameMode = mode == "slam" ? "en2014" : mode;
-        config->gameModeLogoName = mode == "slam" ? "slams" : mode;
         config->gameLevel = 1;
         config->setNumberOfSets(mode == "daily" ? 3 : 1);
         config->postMatchScoreHandler = std::make_shared<NoStore>();
@@ -182,7 +185,6 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             config->finishSystem = match::FinishDailyChallengeSystem::factory();
         } else if (mode == "slam") {
             config->gameLevel = demo->n > 0 ? demo->n : 4;
-            config->isChampionship = config->gameLevel == 4;
             config->finishComponent = platform::ecs::AnyObject::of(
                 std::make_shared<engine::FinishSlam>(engine::FinishSlam{won, won && config->gameLevel < 4}));
             config->finishSystem = match::FinishSlamSystem::factory();
@@ -193,6 +195,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             config->finishSystem = match::FinishFriendChallengeSystem::factory();
         }
         moments.push_back({end, "end"});
+        // As a match view would: kit, racquets and the rest of the mode's last touches.
+        configurator.configureMatch(*config);
 
         // Not auto-played: nobody serves, so the court stays still behind the sequence.
         auto world = std::make_shared<engine::Tennis>(container, nullptr);
@@ -242,6 +246,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
         match::Social::install(false, {});
     }
     if (!scratch.empty()) {
+        // Back to the default first: whatever asks for the storage folder later would create it again.
+        platform::paths::setStorageDir({});
         std::error_code ec;
         std::filesystem::remove_all(scratch, ec);
     }
