@@ -103,9 +103,16 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     else
         platform::log::error(logCategory, "initialise: no stage to read input from");
 
-    createObjects();
-    createSystems();
-    createEntities();
+    // The slow part of a start, the players' clips and the two court pictures, is drawn on one pool
+    // while this thread builds the rest; the pool is gone once the entities hold what it made.
+    {
+        platform::WorkerPool pool;
+        _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
+        createObjects(pool);
+        createSystems();
+        _bgCreator->finishDisplays();
+        createEntities();
+    }
     _initialised = true;
 
     std::weak_ptr<Tennis> weak = weak_from_this();
@@ -127,10 +134,16 @@ void Tennis::update(double time) {
     }
 }
 
-void Tennis::createObjects() {
+void Tennis::createObjects(platform::WorkerPool& pool) {
+    // Courts first in the queue: each end is one long job, a clip is a short one.
     _netBitmap = std::make_shared<BitmapSprite>(platform::ArtLibrary::create("Net"));
     _bgCreator = std::make_unique<CourtBackgroundCreator>(*_matchConfig->venue, _netBitmap);
-    _bgCreator->createDisplays();
+    _bgCreator->startDisplays(pool);
+    const MatchConfig& config = *_matchConfig;
+    _entityCreator->prepareAnimations(1, config.opponent, *config.opponentRacquet, config.celebrationLevel,
+                                      pool);
+    _entityCreator->prepareAnimations(-1, config.player, *config.playerRacquet(), config.celebrationLevel,
+                                      pool);
 
     MessageBus& bus = _messageBus;
     bus.exitMatch.add(this, &Tennis::exit);
@@ -189,7 +202,6 @@ void Tennis::createSystems() {
 
 void Tennis::createEntities() {
     MatchConfig& config = *_matchConfig;
-    _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
     EntityCreator& c = *_entityCreator;
 
     _ball = c.createBall(config.venue->surface);

@@ -5,6 +5,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Messenger.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/ecs/Engine.h"
 #include "platform/time/FrameTick.h"
 
@@ -62,7 +63,7 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     bool isAutoPlayMode() const { return _isAutoPlayMode; }
 
   private:
-    void createObjects();
+    void createObjects(platform::WorkerPool& pool);
     void createSystems();
     void createEntities();
     // Every engine update of the world goes through here, so a dispose asked for inside runs after.

@@ -1,8 +1,8 @@
 #include "platform/art/ArtLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/art/ArtNode.h"
@@ -35,23 +35,9 @@ bool validClassName(std::string_view n) {
 }
 
 std::shared_ptr<const ArtNode> load(std::string_view className) {
-    if (!validClassName(className)) {
-        log::error(kLog, "invalid art class name '" + std::string(className) + "'");
-        return nullptr;
-    }
-    auto file = paths::findPackageFile("assets/art/" + std::string(className) + ".svg");
-    if (file.empty()) {
-        log::error(kLog, "no art class '" + std::string(className) + "'");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    SvgParser::Result r = SvgParser::parse(ss.str());
-    for (const auto& e : r.errors)
-        log::error(kLog, file.string() + ": " + e);
-    if (!r.readable) return nullptr;
-    return std::make_shared<const ArtNode>(std::move(r.root));
+    ArtLibrary::Loaded loaded = ArtLibrary::read(className);
+    ArtLibrary::report(loaded);
+    return std::move(loaded.node);
 }
 
 Matrix toMatrix(const ArtMatrix& m) {
@@ -156,6 +142,57 @@ std::shared_ptr<const ArtNode> ArtLibrary::parsed(std::string_view className) {
     return it->second;
 }
 
+ArtLibrary::Loaded ArtLibrary::read(std::string_view className) {
+    Loaded out;
+    out.className = std::string(className);
+    if (!validClassName(className)) {
+        out.errors.push_back("invalid art class name '" + out.className + "'");
+        return out;
+    }
+    auto file = paths::findPackageFile("assets/art/" + out.className + ".svg");
+    if (file.empty()) {
+        out.errors.push_back("no art class '" + out.className + "'");
+        return out;
+    }
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        text.resize(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    SvgParser::Result r = SvgParser::parse(text);
+    text = {};
+    for (const auto& e : r.errors)
+        out.errors.push_back(file.string() + ": " + e);
+    if (r.readable) out.node = std::make_shared<ArtNode>(std::move(r.root));
+    return out;
+}
+
+void ArtLibrary::report(const Loaded& loaded) {
+    for (const auto& e : loaded.errors)
+        log::error(kLog, e);
+}
+
+DisplayObjectPtr ArtLibrary::build(const Loaded& loaded) {
+    if (!loaded.node) {
+        log::error(kLog, "drawing a placeholder for art class '" + loaded.className + "'");
+        return placeholder();
+    }
+    return build(*loaded.node);
+}
+
+bool ArtLibrary::hasText(const ArtNode& n) {
+    if (n.kind == ArtNode::Kind::Text) return true;
+    for (const auto& c : n.children)
+        if (hasText(c)) return true;
+    for (const auto& f : n.frames)
+        for (const auto& c : f.children)
+            if (hasText(c)) return true;
+    return false;
+}
+
 bool ArtLibrary::has(std::string_view className) {
     return parsed(className) != nullptr;
 }
@@ -205,9 +242,8 @@ DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
                 children.reserve(f.children.size());
                 for (const auto& c : f.children)
                     children.push_back(build(c));
-                // A held frame repeats the same objects, which keep their state across it.
-                for (int k = 0; k < f.hold; ++k)
-                    clip->addFrame(children, k == 0 ? f.label : std::string());
+                // A held frame is one entry showing the same objects, which keep their state.
+                clip->addFrame(std::move(children), f.label, f.hold);
             }
             obj = clip;
             break;

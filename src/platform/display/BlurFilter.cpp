@@ -33,6 +33,39 @@ void boxLine(std::uint8_t* p, int n, int step, int r, std::vector<std::uint32_t>
             px(i)[k] = static_cast<std::uint8_t>(tmp[static_cast<std::size_t>(i) * 4 + k]);
 }
 
+// The same box pass down every column at once, row by row, so that memory is read in order: the
+// sums and rounding are those of boxLine along each column.
+void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, std::vector<std::uint32_t>& sum,
+                std::vector<std::uint8_t>& out) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    sum.assign(rowBytes, 0);
+    out.resize(rowBytes * static_cast<std::size_t>(height));
+    const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
+    auto row = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; };
+    for (int y = 0; y <= r && y < height; ++y) {
+        const std::uint8_t* src = row(y);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            sum[i] += src[i];
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* dst = out.data() + rowBytes * static_cast<std::size_t>(y);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            dst[i] = static_cast<std::uint8_t>((sum[i] + div / 2) / div);
+        if (const int add = y + r + 1; add < height) {
+            const std::uint8_t* src = row(add);
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] += src[i];
+        }
+        if (const int sub = y - r; sub >= 0) {
+            const std::uint8_t* src = row(sub);
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] -= src[i];
+        }
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(row(y), out.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+}
+
 }  // namespace
 
 int BlurFilter::radiusX() const {
@@ -51,13 +84,12 @@ int BlurFilter::paddingY() const {
 void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) const {
     const int rx = radiusX(), ry = radiusY();
     std::vector<std::uint32_t> tmp;
+    std::vector<std::uint8_t> out;
     for (int pass = 0; pass < quality; ++pass) {
         if (rx > 0)
             for (int y = 0; y < height; ++y)
                 boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, tmp);
-        if (ry > 0)
-            for (int x = 0; x < width; ++x)
-                boxLine(data + static_cast<std::ptrdiff_t>(x) * 4, height, stride, ry, tmp);
+        if (ry > 0) boxColumns(data, width, height, stride, ry, tmp, out);
     }
 }
 

@@ -1,0 +1,42 @@
+#include "platform/core/WorkerPool.h"
+
+#include <algorithm>
+
+namespace lobwick::platform {
+
+WorkerPool::WorkerPool(std::size_t threads) {
+    if (threads == 0) {
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        threads = std::clamp<std::size_t>(cores - 1, 1, 16);
+    }
+    _threads.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i)
+        _threads.emplace_back([this] { run(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    for (auto& t : _threads)
+        t.join();
+}
+
+void WorkerPool::run() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_queue.empty()) return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        // A packaged task keeps a job's exception for its future.
+        job();
+    }
+}
+
+}  // namespace lobwick::platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lobwick::platform {
+
+// A few threads that run jobs in the order given. Jobs must touch only what they own or what no
+// thread changes while they run; what a job returns, or throws, reaches its caller through the
+// future. The destructor runs the jobs still queued and joins the threads.
+class WorkerPool {
+  public:
+    // 0 threads picks one fewer than the machine's cores, so the calling thread keeps one.
+    explicit WorkerPool(std::size_t threads = 0);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    std::size_t threads() const { return _threads.size(); }
+
+    template <class F>
+    auto submit(F job) -> std::future<decltype(job())> {
+        using R = decltype(job());
+        auto task = std::make_shared<std::packaged_task<R()>>(std::move(job));
+        std::future<R> result = task->get_future();
+        {
+            std::lock_guard lock(_mutex);
+            _queue.emplace_back([task] { (*task)(); });
+        }
+        _wake.notify_one();
+        return result;
+    }
+
+  private:
+    void run();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _queue;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace lobwick::platform
