@@ -1,5 +1,6 @@
 #include "engine/Tennis.h"
 
+#include <chrono>
 #include <typeinfo>
 
 #include "engine/components/common/Audio.h"
@@ -106,12 +107,23 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     // The slow part of a start, the players' clips and the two court pictures, is drawn on one pool
     // while this thread builds the rest; the pool is gone once the entities hold what it made.
     {
+        using Clock = std::chrono::steady_clock;
+        auto mark = Clock::now();
+        const auto lap = [&mark](double& phase) {
+            const auto now = Clock::now();
+            phase = std::chrono::duration<double, std::milli>(now - mark).count();
+            mark = now;
+        };
         platform::WorkerPool pool;
         _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
         createObjects(pool);
+        lap(_startPhases.queued);
         createSystems();
+        lap(_startPhases.systems);
         _bgCreator->finishDisplays();
+        lap(_startPhases.courts);
         createEntities();
+        lap(_startPhases.entities);
     }
     _initialised = true;
 
