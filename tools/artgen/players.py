@@ -316,6 +316,10 @@ def poly(points, fill, outline=False, **kw):
     return f'<polygon points="{P(points)}" fill="{fill}"{extra}/>'
 
 
+def use(group, x, y):
+    return f'<use href="#{group}" transform="translate({I(x)},{I(y)})"/>'
+
+
 def named(name, inner):
     return f'<g data-name="{name}">{inner}</g>'
 
@@ -409,7 +413,7 @@ class Figure:
         neck_poly = self.limb(j["chest"], j["neck"], 0.19, 0.18)
         part("neck", tdepth - 0.005 if v.front else tdepth + 0.01, poly(neck_poly, "", True) + named("neck", poly(neck_poly, SKIN)))
         hx, hy = v.screen(j["head"])
-        rx, ry = 0.37 * k, 0.46 * k
+        rx, ry = self.head_radii()
         face = ellipse_pts(hx, hy, rx, ry, 18)
         feats = ""
         ear_y = hy + 0.04 * k
@@ -425,9 +429,10 @@ class Figure:
         head_depth = v.depth(j["head"]) - (0.2 if not v.front else 0.0)
         mullet_depth = head_depth + (0.05 if v.front else -0.05)
         part("head", head_depth, poly(face, "", True) + ears + named("face", poly(face, SKIN)) + feats)
-        parts.append((mullet_depth, self.mullet(hx, hy, rx, ry)) if not self.female else (0, ""))
-        parts.append((head_depth - 0.01, self.hair(hx, hy, rx, ry)))
-        parts.append((head_depth - 0.02, self.hat(hx, hy, rx, ry)))
+        # Hair, mullet and hat are defined once per file (defs()) and placed on the head here.
+        parts.append((mullet_depth, use("mullet", hx, hy)) if not self.female else (0, ""))
+        parts.append((head_depth - 0.01, use("hair", hx, hy)))
+        parts.append((head_depth - 0.02, use("hat", hx, hy)))
         # Arms, hands and the racquet.
         for s in ("L", "R"):
             ua = self.limb(j["sh" + s], j["elbow" + s], 0.2, 0.16)
@@ -484,6 +489,17 @@ class Figure:
         out += strings + poly(grip, "#343a40")
         return (v.depth(centre, hand) - 0.1, f'<g data-name="racket">{out}</g>')
 
+    def head_radii(self):
+        return 0.37 * self.v.k, 0.46 * self.v.k
+
+    def defs(self):
+        """Every hair style, mullet and headgear once, as the groups each frame's head uses."""
+        rx, ry = self.head_radii()
+        out = self.hair(rx, ry) + self.hat(rx, ry)
+        if not self.female:
+            out = self.mullet(rx, ry) + out
+        return f"<defs>{out}</defs>"
+
     # Hair, mullet and hat clips are drawn about the head's centre; each frame a style.
     def hair_shapes(self, style, rx, ry):
         front, k = self.v.front, self.v.k
@@ -538,15 +554,15 @@ class Figure:
                     out.append(ellipse_pts(sx, ry * (0.1 + 0.42 * i), 0.13 * k, 0.16 * k, 8))
         return "".join(poly(s, HAIR) for s in out)
 
-    def hair(self, hx, hy, rx, ry):
+    def hair(self, rx, ry):
         frames = []
         for i, style in enumerate(HAIR_STYLES):
             shapes = self.hair_shapes(style, rx, ry)
             outline = shapes.replace(f'fill="{HAIR}"', f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{I(OUT_W * 2)}" stroke-linejoin="round"')
             frames.append(f'<g data-frame="{i + 1}" data-label="{style}">{outline}<g data-name="content">{shapes}</g></g>')
-        return f'<g data-name="hair" data-timeline="true" transform="translate({I(hx)},{I(hy)})">{"".join(frames)}</g>'
+        return f'<g id="hair" data-name="hair" data-timeline="true">{"".join(frames)}</g>'
 
-    def mullet(self, hx, hy, rx, ry):
+    def mullet(self, rx, ry):
         frames = []
         for i, style in enumerate(HAIR_STYLES):
             shapes = ""
@@ -554,9 +570,9 @@ class Figure:
                 shapes = poly([(-rx * 0.8, ry * 0.1), (rx * 0.8, ry * 0.1), (rx * 0.9, ry * 1.35), (rx * 0.3, ry * 1.2),
                                (0, ry * 1.45), (-rx * 0.3, ry * 1.2), (-rx * 0.9, ry * 1.35)], HAIR)
             frames.append(f'<g data-frame="{i + 1}" data-label="{style}"><g data-name="content">{shapes}</g></g>')
-        return f'<g data-name="mullet" data-timeline="true" transform="translate({I(hx)},{I(hy)})">{"".join(frames)}</g>'
+        return f'<g id="mullet" data-name="mullet" data-timeline="true">{"".join(frames)}</g>'
 
-    def hat(self, hx, hy, rx, ry):
+    def hat(self, rx, ry):
         front = self.v.front
         frames = []
         dome = [(rx * 1.1 * math.cos(t), -ry * 0.2 + ry * 1.05 * math.sin(t)) for t in
@@ -573,7 +589,7 @@ class Figure:
             outline = shapes.replace(f'fill="{HAT}"', f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{I(OUT_W * 2)}" stroke-linejoin="round"')
             trim = poly(band, "#000000", opacity="0.12") if g == "cap" else ""
             frames.append(f'<g data-frame="{i + 1}" data-label="{g}">{outline}<g data-name="content">{shapes}</g>{trim}</g>')
-        return f'<g data-name="hat" data-timeline="true" transform="translate({I(hx)},{I(hy)})">{"".join(frames)}</g>'
+        return f'<g id="hat" data-name="hat" data-timeline="true">{"".join(frames)}</g>'
 
 
 def clip_poses(suffix, end):
@@ -615,12 +631,13 @@ def clip_svg(sex, end, suffix):
         n += hold
         i += hold
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-700 -1300 1400 1450" width="1400" height="1450" '
-            f'data-timeline="true">{"".join(frames)}</svg>\n')
+            f'data-timeline="true">{fig.defs()}{"".join(frames)}</svg>\n')
 
 
 def write_all(out_dir):
     names = []
     for name, sex, end, suffix in class_names():
-        S.write(out_dir, name, clip_svg(sex, end, suffix))
+        # Each clip is a long run of similar frames: gzipped it is a tenth of the size.
+        S.write(out_dir, name, clip_svg(sex, end, suffix), zipped=True)
         names.append(name)
     return names

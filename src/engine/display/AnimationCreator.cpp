@@ -121,13 +121,25 @@ void keepWornStyle(platform::ArtNode& clip, const std::string& label) {
 
 void keepWornStyles(platform::ArtNode& art, const PlayerConfig& p) {
     const std::string hat = knownHeadGear(p.headGear) ? p.headGear : std::string(N::none);
+    // A clip the frames share through <use> is cut once and shared again.
+    std::map<const platform::ArtNode*, std::shared_ptr<const platform::ArtNode>> cut;
     for (auto& frame : art.frames)
         for (auto& child : frame.children) {
             if (child.kind != platform::ArtNode::Kind::Clip) continue;
-            if (child.name == "hair" || child.name == "mullet")
-                keepWornStyle(child, p.hairStyle);
-            else if (child.name == "hat")
-                keepWornStyle(child, hat);
+            const bool hair = child.name == "hair" || child.name == "mullet";
+            if (!hair && child.name != "hat") continue;
+            const std::string& label = hair ? p.hairStyle : hat;
+            if (!child.use) {
+                keepWornStyle(child, label);
+                continue;
+            }
+            auto& shared = cut[child.use.get()];
+            if (!shared) {
+                auto copy = std::make_shared<platform::ArtNode>(*child.use);
+                keepWornStyle(*copy, label);
+                shared = std::move(copy);
+            }
+            child.use = shared;
         }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/files/Gzip.h"
 #include "platform/files/Paths.h"
 
 namespace lobwick::platform {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr std::string_view kLog = "art";
 constexpr std::uint32_t kMagenta = 0xFF00FF;
+// The largest art file, once inflated, that is read at all.
+constexpr std::size_t kMaxArtBytes = std::size_t{64} << 20;
 
 std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>>& cache() {
     static std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>> c;
@@ -149,7 +152,10 @@ ArtLibrary::Loaded ArtLibrary::read(std::string_view className) {
         out.errors.push_back("invalid art class name '" + out.className + "'");
         return out;
     }
+    // Plain, or gzipped (the big generated clips ship as .svgz).
     auto file = paths::findPackageFile("assets/art/" + out.className + ".svg");
+    const bool zipped = file.empty();
+    if (zipped) file = paths::findPackageFile("assets/art/" + out.className + ".svgz");
     if (file.empty()) {
         out.errors.push_back("no art class '" + out.className + "'");
         return out;
@@ -161,6 +167,15 @@ ArtLibrary::Loaded ArtLibrary::read(std::string_view className) {
         in.seekg(0);
         in.read(text.data(), static_cast<std::streamsize>(text.size()));
         text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    if (zipped) {
+        auto inflated = gunzip(text, kMaxArtBytes);
+        if (!inflated) {
+            out.errors.push_back(file.string() + ": not a whole gzip file of at most " +
+                                 std::to_string(kMaxArtBytes >> 20) + " MB of SVG");
+            return out;
+        }
+        text = std::move(*inflated);
     }
     SvgParser::Result r = SvgParser::parse(text);
     text = {};
@@ -185,6 +200,7 @@ DisplayObjectPtr ArtLibrary::build(const Loaded& loaded) {
 
 bool ArtLibrary::hasText(const ArtNode& n) {
     if (n.kind == ArtNode::Kind::Text) return true;
+    if (n.use && hasText(*n.use)) return true;
     for (const auto& c : n.children)
         if (hasText(c)) return true;
     for (const auto& f : n.frames)
@@ -215,6 +231,14 @@ std::shared_ptr<DisplayObjectContainer> ArtLibrary::createContainer(std::string_
 }
 
 DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
+    if (n.use) {
+        // A used group: its own tree, placed by the use on top of its own place.
+        DisplayObjectPtr obj = build(*n.use);
+        const ArtMatrix m = n.matrix * n.use->matrix;
+        if (!m.isIdentity()) obj->setMatrix(toMatrix(m));
+        obj->setAlpha(n.alpha * n.use->alpha);
+        return obj;
+    }
     DisplayObjectPtr obj;
     switch (n.kind) {
         case ArtNode::Kind::Sprite: {

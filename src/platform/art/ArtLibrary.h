@@ -13,9 +13,9 @@ namespace lobwick::platform {
 
 struct ArtNode;
 
-// The art classes: assets/art/<ClassName>.svg found through the package roots (generated art in the
-// build's package directory included). Each class is parsed once; every create() builds a new tree.
-// Main thread only.
+// The art classes: assets/art/<ClassName>.svg (or .svgz, gzipped) found through the package roots (generated
+// art in the build's package directory included). Each class is parsed once; every create() builds a new
+// tree. Main thread only.
 class ArtLibrary {
   public:
     static bool has(std::string_view className);

@@ -174,6 +174,7 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kGe
     {"polygon", {"points"}},
     {"path", {"d"}},
     {"text", {"x", "y", "data-width", "data-height", "data-align", "data-multiline"}},
+    {"use", {"href"}},
 };
 
 class Parser {
@@ -212,6 +213,7 @@ class Parser {
         collectGradients(svg);
         checkAttributes(svg);
         Style style = applyStyle(Style{}, svg);
+        _rootStyle = style;
         ArtNode& root = result.root;
         root.alpha = opacity(svg);
         if (isTrue(svg, "data-timeline")) {
@@ -222,6 +224,9 @@ class Parser {
             root.kind = ArtNode::Kind::Sprite;
             parseChildren(svg, style, ArtMatrix{}, 1.0, root.children);
         }
+        // Groups no frame uses are read too, so that what they hold is checked.
+        for (auto& [id, g] : _groups)
+            parseGroup(g);
         if (svg.attribute("transform")) error(svg, "transform is not allowed on <svg>");
         if (svg.attribute("data-name")) error(svg, "data-name is not allowed on <svg>");
         result.errors = std::move(_errors);
@@ -403,8 +408,12 @@ class Parser {
             for (pugi::xml_node g : n.children()) {
                 if (g.type() != pugi::node_element) continue;
                 std::string_view gn = g.name();
+                if (gn == "g") {
+                    defineGroup(g);
+                    continue;
+                }
                 if (gn != "linearGradient" && gn != "radialGradient") {
-                    error(g, "only gradients may stand in <defs>");
+                    error(g, "only gradients and groups may stand in <defs>");
                     continue;
                 }
                 readGradient(g, gn == "radialGradient");
@@ -640,6 +649,10 @@ class Parser {
             parseText(el, s, m, a, name, out);
             return;
         }
+        if (tag == "use") {
+            parseUse(el, m, a, out);
+            return;
+        }
 
         for (pugi::xml_node c : el.children())
             if (c.type() == pugi::node_element || !trim(c.value()).empty())
@@ -764,9 +777,84 @@ class Parser {
         if (clip.frames.empty()) error(el, "a timeline needs at least one frame");
     }
 
+    struct Group {
+        pugi::xml_node element;
+        std::shared_ptr<const ArtNode> parsed;
+        bool parsing = false;
+    };
+
+    // Groups defined once in <defs> and placed by <use href="#id" transform="...">, so that art
+    // repeated in many frames is written once. A used group inherits presentation attributes from
+    // <svg> only, as where it is defined, and is parsed once however often it is used.
+    void defineGroup(pugi::xml_node g) {
+        std::string id = g.attribute("id").value();
+        if (id.empty()) {
+            error(g, "a group in <defs> needs an id");
+            return;
+        }
+        if (_groups.count(id) || _gradients.count(id)) {
+            error(g, "duplicate id '" + id + "'");
+            return;
+        }
+        _groups[id] = Group{g, nullptr, false};
+    }
+
+    std::shared_ptr<const ArtNode> usedGroup(pugi::xml_node use) {
+        std::string_view href = use.attribute("href").value();
+        if (!href.starts_with("#")) {
+            error(use, "<use> needs href=\"#id\" of a group in <defs>");
+            return nullptr;
+        }
+        auto it = _groups.find(std::string(href.substr(1)));
+        if (it == _groups.end()) {
+            error(use, "no group '" + std::string(href.substr(1)) + "' in <defs>");
+            return nullptr;
+        }
+        Group& g = it->second;
+        if (g.parsing) {
+            error(use, "group '" + it->first + "' uses itself");
+            return nullptr;
+        }
+        return parseGroup(g);
+    }
+
+    std::shared_ptr<const ArtNode> parseGroup(Group& g) {
+        if (g.parsed) return g.parsed;
+        g.parsing = true;
+        std::vector<ArtNode> parts;
+        parseElement(g.element, _rootStyle, ArtMatrix{}, 1.0, parts);
+        g.parsing = false;
+        auto node = std::make_shared<ArtNode>();
+        if (parts.size() == 1) {
+            *node = std::move(parts.front());
+        } else {
+            node->kind = ArtNode::Kind::Sprite;
+            node->children = std::move(parts);
+        }
+        g.parsed = node;
+        return g.parsed;
+    }
+
+    void parseUse(pugi::xml_node el, const ArtMatrix& m, double a, std::vector<ArtNode>& out) {
+        if (el.attribute("data-name")) error(el, "a <use> takes its name from the group it uses");
+        for (pugi::xml_node c : el.children())
+            if (c.type() == pugi::node_element || !trim(c.value()).empty()) error(el, "<use> has no content");
+        auto group = usedGroup(el);
+        if (!group) return;
+        ArtNode node;
+        node.kind = group->kind;
+        node.name = group->name;
+        node.matrix = m;
+        node.alpha = a;
+        node.use = std::move(group);
+        out.push_back(std::move(node));
+    }
+
     std::string_view _text;
     std::vector<std::string> _errors;
     std::map<std::string, RawGradient> _gradients;
+    std::map<std::string, Group> _groups;
+    Style _rootStyle;
 };
 
 }  // namespace
