@@ -7,7 +7,9 @@ namespace lobwick::platform {
 WorkerPool::WorkerPool(std::size_t threads) {
     if (threads == 0) {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        threads = std::clamp<std::size_t>(cores - 1, 1, 16);
+        // Each busy worker holds a few megabytes of art in flight; past 8 a match start gains
+        // little and its peak memory grows by that much per thread.
+        threads = std::clamp<std::size_t>(cores - 1, 1, 8);
     }
     _threads.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i)

@@ -16,7 +16,7 @@ namespace lobwick::platform {
 // future. The destructor runs the jobs still queued and joins the threads.
 class WorkerPool {
   public:
-    // 0 threads picks one fewer than the machine's cores, so the calling thread keeps one.
+    // 0 threads picks one fewer than the machine's cores (at most 8), so the calling thread keeps one.
     explicit WorkerPool(std::size_t threads = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;

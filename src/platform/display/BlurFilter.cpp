@@ -1,7 +1,9 @@
 #include "platform/display/BlurFilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace lobwick::platform {
@@ -38,6 +40,7 @@ void boxLine(std::uint8_t* p, int n, int step, int r, std::vector<std::uint32_t>
 void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, std::vector<std::uint32_t>& sum,
                 std::vector<std::uint8_t>& out) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    if (rowBytes == 0 || height <= 0) return;
     sum.assign(rowBytes, 0);
     out.resize(rowBytes * static_cast<std::size_t>(height));
     const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
@@ -66,6 +69,24 @@ void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, st
         std::memcpy(row(y), out.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
 }
 
+// Runs band(0..bands-1) on that many threads at once (the calling thread takes the first).
+template <class F>
+void inBands(int bands, const F& band) {
+    std::vector<std::thread> others;
+    others.reserve(static_cast<std::size_t>(bands - 1));
+    for (int b = 1; b < bands; ++b)
+        others.emplace_back([&band, b] { band(b); });
+    band(0);
+    for (auto& t : others)
+        t.join();
+}
+
+// Pictures this large are blurred in bands on a few threads: each band is whole rows for the
+// horizontal pass and whole columns for the vertical one, so no band reads what another writes and
+// the pixels are those of one thread.
+constexpr int kBandPixels = 256 * 256;
+constexpr int kMaxBands = 4;
+
 }  // namespace
 
 int BlurFilter::radiusX() const {
@@ -83,13 +104,23 @@ int BlurFilter::paddingY() const {
 
 void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) const {
     const int rx = radiusX(), ry = radiusY();
-    std::vector<std::uint32_t> tmp;
-    std::vector<std::uint8_t> out;
+    const int bands = std::clamp(static_cast<int>(std::min<long long>(
+                                     static_cast<long long>(width) * height / kBandPixels, kMaxBands)),
+                                 1, std::max(1, std::min(width, height)));
     for (int pass = 0; pass < quality; ++pass) {
         if (rx > 0)
-            for (int y = 0; y < height; ++y)
-                boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, tmp);
-        if (ry > 0) boxColumns(data, width, height, stride, ry, tmp, out);
+            inBands(bands, [&](int b) {
+                std::vector<std::uint32_t> tmp;
+                for (int y = height * b / bands; y < height * (b + 1) / bands; ++y)
+                    boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, tmp);
+            });
+        if (ry > 0)
+            inBands(bands, [&](int b) {
+                std::vector<std::uint32_t> sum;
+                std::vector<std::uint8_t> out;
+                const int x0 = width * b / bands, x1 = width * (b + 1) / bands;
+                boxColumns(data + static_cast<std::ptrdiff_t>(x0) * 4, x1 - x0, height, stride, ry, sum, out);
+            });
     }
 }
 

@@ -16,8 +16,8 @@ std::optional<std::string> gunzip(std::string_view compressed, std::size_t limit
     int status = Z_OK;
     while (status == Z_OK) {
         if (out.size() >= limit) break;
-        const std::size_t chunk = std::min<std::size_t>(std::max<std::size_t>(compressed.size() * 4, 1 << 16),
-                                                        limit - out.size());
+        const std::size_t chunk =
+            std::min<std::size_t>(std::max<std::size_t>(compressed.size() * 4, 1 << 16), limit - out.size());
         const std::size_t at = out.size();
         out.resize(at + chunk);
         z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
