@@ -130,6 +130,25 @@ SERVE_STANCE = pose(tyaw=-70, pyaw=-60, hip=2.9, lean=10, footL=(-0.1, 0.7, 0), 
                     handR=(0.35, 0.75, 3.4), rdir=(-0.2, 0.75, 0.6), rnorm=(1.0, 0.0, 0.0), handL=(0.05, 0.9, 3.45))
 
 
+def turned(p, deg):
+    """The pose turned about the vertical through the feet: feet, hands and racquet with it."""
+    q = dict(p)
+    for k in ("footL", "footR", "handL", "handR", "rdir", "rnorm"):
+        q[k] = yaw(p[k], deg)
+    q["pyaw"] = p["pyaw"] + deg
+    return q
+
+
+RACQUET_DOWN = dict(handR=(0.95, 0.1, 2.8), rdir=(0.1, 0.25, -0.96), rnorm=(1.0, 0.0, 0.0))
+WON_FIST_UP = pose(lean=4, pitch=-15, hip=2.9, tyaw=10, handL=(-0.55, 0.55, 6.3), **RACQUET_DOWN)
+WON_FIST_DOWN = pose(lean=24, pitch=5, hip=2.6, tyaw=-12, footL=(-1.0, 0.1, 0), footR=(1.0, -0.1, 0),
+                     handL=(-0.45, 0.85, 4.25), **RACQUET_DOWN)
+LOST_SLUMP = pose(lean=12, pitch=30, hip=2.85, handL=(-0.8, 0.1, 3.2), handR=(0.9, 0.2, 2.75),
+                  rdir=(0.2, 0.5, -0.85), rnorm=(1.0, 0.0, 0.0))
+LOST_HEAD_DOWN = pose(LOST_SLUMP, lean=14, pitch=55, hip=2.9, footL=(-0.6, 0.25, 0), footR=(0.75, -0.2, 0),
+                      handL=(-0.75, 0.15, 3.1), handR=(0.85, -0.35, 2.7), rdir=(0.15, -0.55, -0.8))
+
+
 def wait_clip():
     out = []
     for n in range(30):
@@ -199,16 +218,12 @@ CLIPS = {
                                                          handR=(0.9, -0.5, 3.6), rdir=(0.3, -0.6, 0.6), hip=2.8,
                                                          pitch=-20)),
                               (13, TROPHY), (16, pose(TROPHY, hip=2.5))], 16),
-    "Won": lambda: timeline([(1, READY), (6, pose(lean=6, handL=(-0.7, 0.6, 5.4), handR=(1.0, 0.2, 3.0),
-                                                    rdir=(0.1, 0.3, -0.95), pitch=-10)),
-                             (10, pose(lean=24, hip=2.6, handL=(-0.4, 0.7, 3.9), handR=(1.0, 0.2, 3.0),
-                                       rdir=(0.1, 0.3, -0.95), pitch=5)),
-                             (20, pose(lean=10, hip=2.85, handL=(-0.6, 0.3, 3.5), handR=(1.0, 0.2, 3.0),
-                                       rdir=(0.1, 0.3, -0.95)))], 20),
-    "Lost": lambda: timeline([(1, READY), (12, pose(lean=26, pitch=35, hip=2.95, handL=(-0.85, -0.1, 3.3),
-                                                     handR=(0.95, 0.15, 2.7), rdir=(0.1, 0.3, -0.95))),
-                              (20, pose(lean=30, pitch=40, hip=2.95, handL=(-0.85, -0.1, 3.3),
-                                        handR=(0.95, 0.15, 2.7), rdir=(0.1, 0.3, -0.95)))], 20),
+    # A point won: a fist pump with the free hand, twice, the racquet hanging in the other.
+    "Won": lambda: timeline([(1, READY), (5, WON_FIST_UP), (9, WON_FIST_DOWN), (13, WON_FIST_UP),
+                             (17, WON_FIST_DOWN), (20, WON_FIST_DOWN)], 20),
+    # A point lost: he turns away from the net, head down, the racquet trailing.
+    "Lost": lambda: timeline([(1, READY), (8, turned(LOST_SLUMP, 55)), (16, turned(LOST_HEAD_DOWN, 105)),
+                              (20, turned(LOST_HEAD_DOWN, 110))], 20),
     "WonMinor": lambda: timeline([(1, READY), (10, pose(lean=-4, pitch=-20, hip=3.0, handR=(1.3, 0.3, 6.9),
                                                          rdir=(0.3, 0.0, 0.95), handL=(-1.3, 0.3, 6.9))),
                                   (18, pose(lean=-6, pitch=-25, hip=3.0, handR=(1.4, 0.2, 7.0), rdir=(0.35, 0.1, 0.93),
