@@ -1,7 +1,10 @@
 #include "Program.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/RunTool.h"
+#include "support/TempDir.h"
 
 #include <string>
 
@@ -18,9 +21,7 @@
 namespace fs = std::filesystem;
 
 TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
-    fs::path dir = fs::temp_directory_path() / ("lobwick-program-test-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const lobwick::test::TempDir dir("program");
     lobwick::CommandLine cl;
     const char* argv[] = {"lobwick", "--headless", "--frames", "30",    "--frame-time",  "0.02",
                           "--seed",  "7",          "--trace",  nullptr, "--storage-dir", nullptr};
@@ -47,12 +48,11 @@ TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
     // --seed selects the seeded engine.
     lobwick::platform::SeededRandomSource reference(7);
     EXPECT_EQ(lobwick::platform::random(), reference.next());
-    fs::remove_all(dir);
 }
 
 TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
-    fs::path shot = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-program-shot.png");
-    fs::remove(shot);
+    const lobwick::test::TempDir dir("program-shot");
+    const fs::path shot = dir / "shot.png";
     lobwick::CommandLine cl;
     const std::string out = shot.string();
     const char* argv[] = {"lobwick", "--headless", "--frames",     "2",        "--screen", "320x200",
@@ -65,7 +65,6 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 320);
     EXPECT_EQ(picture->height(), 200);
-    fs::remove(shot);
 
     // A screenshot that cannot be written fails the run.
     lobwick::CommandLine bad;
@@ -107,4 +106,36 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
                                                "  systems", "  court pictures waited for",
                                                "  entities, players' clips waited for", "match tick",
                                                "frame render", "peak memory"}));
+}
+
+TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {
+    struct Case {
+        std::string args, message;
+    };
+    for (const Case& c : {
+             Case{"--bogus", "The following argument was not expected: --bogus"},
+             Case{"stray", "The following argument was not expected: stray"},
+             Case{"--frames 0 --seed", "--seed: 1 required"},
+             Case{"--dpi abc", "--dpi: abc is not a whole number"},
+             Case{"--dpi 5000", "--dpi: 5000 is not from 50 to 1000"},
+             Case{"--frame-time fast", "--frame-time: fast is not a number"},
+             Case{"--frames 1.5", "--frames: 1.5 is not a whole number"},
+             Case{"--seed -1", "--seed: -1 is negative"},
+             Case{"--seed 18446744073709551616", "--seed: 18446744073709551616 is beyond 64 bits"},
+             Case{"--screen 16385x100", "--screen: 16385x100: each side is from 10 to 16384"},
+             Case{"--screen 99999999999999999999x100", "each side is from 10 to 16384"},
+             Case{"--screen wide", "--screen: wide is not WxH"},
+         }) {
+        const auto run = lobwick::test::runTool(LOBWICK_PROGRAM, "--headless " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+        EXPECT_EQ(run.output.find(lobwick::versionString()), std::string::npos) << c.args << ": ran anyway";
+    }
+    // The edges themselves are accepted.
+    for (const char* args : {"--seed 0", "--seed 18446744073709551615", "--screen 16384x10", "--dpi 50"}) {
+        const auto run =
+            lobwick::test::runTool(LOBWICK_PROGRAM, std::string("--headless --frames 0 ") + args);
+        EXPECT_EQ(run.status, 0) << args << "\n" << run.output;
+    }
+    EXPECT_EQ(lobwick::test::runTool(LOBWICK_PROGRAM, "--help").status, 0);
 }

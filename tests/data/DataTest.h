@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,14 +28,6 @@ class DataTest : public ::testing::Test {
     static constexpr double kStartSeconds = 1566565797;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("lobwick-data-") + info->test_suite_name() + "-" + info->name() + "-" +
-                           std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         platform::paths::setStorageDir(dir);
         ErrorLog::resetSession();
         ErrorLog::app = nullptr;
@@ -43,15 +35,12 @@ class DataTest : public ::testing::Test {
         AppConfig::deviceId.clear();
     }
 
-    void TearDown() override {
-        platform::paths::setStorageDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void TearDown() override { platform::paths::setStorageDir({}); }
 
     std::filesystem::path file(const std::string& name) const { return dir / name; }
 
-    std::filesystem::path dir;
+    lobwick::test::TempDir tmp{"data"};
+    std::filesystem::path dir = tmp.path();
     platform::VirtualTimeSource clock{kStartSeconds};
     platform::ScopedTimeSource scopedClock{clock};
     // The error reports sent to analytics so far: title and message.

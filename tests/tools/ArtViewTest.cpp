@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/display/BitmapData.h"
+#include "support/RunTool.h"
 
 namespace fs = std::filesystem;
 using lobwick::platform::BitmapData;
 
 namespace {
 
+// The tool's exit status.
 int run(const std::string& args) {
-    const std::string cmd = std::string("'") + LOBWICK_ARTVIEW + "' " + args + " >/dev/null 2>&1";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return lobwick::test::runTool(LOBWICK_ARTVIEW, args).status;
 }
 
 }  // namespace

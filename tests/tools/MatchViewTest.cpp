@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/display/BitmapData.h"
+#include "support/RunTool.h"
 
 namespace fs = std::filesystem;
 using lobwick::platform::BitmapData;
 
 namespace {
 
+// The tool's exit status.
 int run(const std::string& args) {
-    const std::string cmd = std::string("'") + LOBWICK_MATCHVIEW + "' " + args + " >/dev/null 2>&1";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return lobwick::test::runTool(LOBWICK_MATCHVIEW, args).status;
 }
 
 }  // namespace
@@ -29,7 +26,9 @@ TEST(MatchView, WritesTheFirstFrameAtTheDeviceSize) {
         int width, height;
     };
     for (const Case& c :
-         {Case{"--venue park", 1334, 750}, Case{"--venue queens --screen 2436x1125 --dpi 458", 2436, 1125}}) {
+         {Case{"--venue park", 1334, 750}, Case{"--venue queens --screen 2436x1125 --dpi 458", 2436, 1125},
+          // A resolution given in portrait is the same landscape stage.
+          Case{"--venue park --screen 640x1136", 1136, 640}}) {
         const std::string out = (dir / "first.png").string();
         fs::remove(out);
         ASSERT_EQ(run(c.args + " --out '" + out + "'"), 0) << c.args;
@@ -38,6 +37,7 @@ TEST(MatchView, WritesTheFirstFrameAtTheDeviceSize) {
         EXPECT_EQ(frame->width(), c.width);
         EXPECT_EQ(frame->height(), c.height);
         EXPECT_EQ(frame->getPixel32(c.width / 2, c.height / 2) >> 24, 0xFFu) << "the court fills the frame";
+        EXPECT_NE(frame->getPixel32(c.width / 2, c.height * 7 / 8), 0xFFFFFFFFu) << c.args << ": blank below";
     }
 }
 

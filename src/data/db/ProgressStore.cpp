@@ -2,6 +2,7 @@
 
 #include "data/config/AppConfig.h"
 #include "data/config/StoreConfig.h"
+#include "data/db/StoreWrite.h"
 #include "data/db/Transaction.h"
 #include "data/utils/ErrorLog.h"
 
@@ -38,8 +39,10 @@ bool flag(const Statement& st, std::string_view col) {
     return st.hasColumn(col) && st.getBool(col);
 }
 
-BestScoreClub readClub(const Statement& st) {
-    BestScoreClub r;
+// The columns that the club's and world domination's best scores share.
+template <class BestScore>
+BestScore readBestScore(const Statement& st) {
+    BestScore r;
     r.matchId = text(st, "matchId");
     r.scoreText = text(st, "scoreText");
     r.gameDifference = integer(st, "gameDifference");
@@ -47,12 +50,12 @@ BestScoreClub readClub(const Statement& st) {
     return r;
 }
 
+BestScoreClub readClub(const Statement& st) {
+    return readBestScore<BestScoreClub>(st);
+}
+
 BestScoreWorldDom readWorldDom(const Statement& st) {
-    BestScoreWorldDom r;
-    r.matchId = text(st, "matchId");
-    r.scoreText = text(st, "scoreText");
-    r.gameDifference = integer(st, "gameDifference");
-    r.gameCount = integer(st, "gameCount");
+    auto r = readBestScore<BestScoreWorldDom>(st);
     r.setDifference = integer(st, "setDifference");
     r.setCount = integer(st, "setCount");
     r.won = flag(st, "won");
@@ -136,19 +139,13 @@ Database ProgressStore::open() {
 }
 
 void ProgressStore::storeClub(const BestScoreClub& s) {
-    try {
-        open()
-            .prepare(
-                "REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
-                "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)")
-            .bind(":matchId", s.matchId)
-            .bind(":scoreText", s.scoreText)
-            .bind(":gameDifference", s.gameDifference)
-            .bind(":gameCount", s.gameCount)
-            .run();
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
+    storeWrite([this] { return open(); },
+               "REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
+               "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)",
+               {{":matchId", s.matchId},
+                {":scoreText", s.scoreText},
+                {":gameDifference", s.gameDifference},
+                {":gameCount", s.gameCount}});
 }
 
 std::optional<BestScoreClub> ProgressStore::retrieveClub(std::string_view matchId) {
@@ -160,25 +157,18 @@ std::map<std::string, BestScoreClub> ProgressStore::retrieveAllClub() {
 }
 
 void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
-    try {
-        open()
-            .prepare(
-                "REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, "
-                "setCount, "
-                "won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, :setDifference, "
-                ":setCount, :won, :stars)")
-            .bind(":matchId", s.matchId)
-            .bind(":scoreText", s.scoreText)
-            .bind(":gameDifference", s.gameDifference)
-            .bind(":gameCount", s.gameCount)
-            .bind(":setDifference", s.setDifference)
-            .bind(":setCount", s.setCount)
-            .bind(":won", s.won)
-            .bind(":stars", s.stars)
-            .run();
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
+    storeWrite([this] { return open(); },
+               "REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, "
+               "setCount, won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, "
+               ":setDifference, :setCount, :won, :stars)",
+               {{":matchId", s.matchId},
+                {":scoreText", s.scoreText},
+                {":gameDifference", s.gameDifference},
+                {":gameCount", s.gameCount},
+                {":setDifference", s.setDifference},
+                {":setCount", s.setCount},
+                {":won", s.won},
+                {":stars", s.stars}});
 }
 
 std::optional<BestScoreWorldDom> ProgressStore::retrieveWorldDom(std::string_view matchId) {
@@ -191,23 +181,15 @@ std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
 }
 
 bool ProgressStore::writeSlam(const BestResultSlam& s) {
-    try {
-        open()
-            .prepare(
-                "REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
-                "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)")
-            .bind(":slamId", s.slamId)
-            .bind(":playerId", s.playerId)
-            .bind(":roundsWon", s.roundsWon)
-            .bind(":timesWon", s.timesWon)
-            .bind(":unlocked", s.unlocked)
-            .bind(":newUnlock", s.newUnlock)
-            .run();
-        return true;
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-        return false;
-    }
+    return storeWrite([this] { return open(); },
+                      "REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
+                      "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)",
+                      {{":slamId", s.slamId},
+                       {":playerId", s.playerId},
+                       {":roundsWon", s.roundsWon},
+                       {":timesWon", s.timesWon},
+                       {":unlocked", s.unlocked},
+                       {":newUnlock", s.newUnlock}});
 }
 
 void ProgressStore::storeSlam(const BestResultSlam& s) {
@@ -263,20 +245,14 @@ bool ProgressStore::unlockSlamPlayer(std::string_view slamId, std::string_view p
 }
 
 void ProgressStore::storeInProgressSlam(const SeedConfig& player, std::string_view statusJson) {
-    try {
-        open()
-            .prepare(
-                "REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
-                "VALUES (:slamId, :gender, :playerId, :seed, :status)")
-            .bind(":slamId", player.slamId)
-            .bind(":gender", player.gender)
-            .bind(":playerId", player.playerId)
-            .bind(":seed", player.seed)
-            .bind(":status", statusJson)
-            .run();
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
+    storeWrite([this] { return open(); },
+               "REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
+               "VALUES (:slamId, :gender, :playerId, :seed, :status)",
+               {{":slamId", player.slamId},
+                {":gender", player.gender},
+                {":playerId", player.playerId},
+                {":seed", player.seed},
+                {":status", statusJson}});
 }
 
 std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_view slamId,
@@ -301,15 +277,9 @@ std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_vi
 }
 
 void ProgressStore::deleteInProgressSlam(std::string_view slamId, std::string_view gender) {
-    try {
-        open()
-            .prepare("DELETE FROM slamProgress WHERE slamId = :slamId AND gender = :gender")
-            .bind(":slamId", slamId)
-            .bind(":gender", gender)
-            .run();
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
+    storeWrite([this] { return open(); },
+               "DELETE FROM slamProgress WHERE slamId = :slamId AND gender = :gender",
+               {{":slamId", slamId}, {":gender", gender}});
 }
 
 }  // namespace lobwick::data

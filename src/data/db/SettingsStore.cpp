@@ -5,6 +5,7 @@
 #include "data/config/Id.h"
 #include "data/config/StoreConfig.h"
 #include "data/db/SqlError.h"
+#include "data/db/StoreWrite.h"
 #include "data/db/Transaction.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/StringUtils.h"
@@ -18,6 +19,12 @@ namespace lobwick::data {
 
 namespace {
 constexpr std::string_view kNullDeviceId = "00000000-0000-0000-0000-000000000000";
+constexpr std::string_view kReplaceNumber = "REPLACE INTO settings (id, value) VALUES (:id, :value)";
+constexpr std::string_view kReplaceText = "REPLACE INTO textSettings (id, value) VALUES (:id, :value)";
+// A plain insert, except over a row whose value is NULL (no value to keep).
+constexpr std::string_view kFillText =
+    "INSERT INTO textSettings (id, value) VALUES (:id, :value) "
+    "ON CONFLICT(id) DO UPDATE SET value = excluded.value WHERE value IS NULL";
 
 std::string generateUuid() {
     uuid_t id;
@@ -158,11 +165,8 @@ void SettingsStore::store(std::string_view key, double value) {
     } else {
         _cache.emplace(std::string(key), value);
     }
-    try {
-        writeNumber(key, value);
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
+    storeWrite([this]() -> Database& { return open(connection); }, kReplaceNumber,
+               {{":id", key}, {":value", value}});
 }
 
 void SettingsStore::storeString(std::string_view key, std::string_view value) {
@@ -174,29 +178,16 @@ void SettingsStore::storeString(std::string_view key, std::string_view value) {
     } else {
         _cache.emplace(std::string(key), std::string(value));
     }
-    try {
-        writeText(key, value, true);
-    } catch (const Error& e) {
-        ErrorLog::logError(e);
-    }
+    storeWrite([this]() -> Database& { return open(connection); }, kReplaceText,
+               {{":id", key}, {":value", value}});
 }
 
 bool SettingsStore::writeNumber(std::string_view key, double value) {
-    Database& db = open(connection);
-    return db.prepare("REPLACE INTO settings (id, value) VALUES (:id, :value)")
-               .bind(":id", key)
-               .bind(":value", value)
-               .run() > 0;
+    return runWrite(open(connection), kReplaceNumber, {{":id", key}, {":value", value}}) > 0;
 }
 
 void SettingsStore::writeText(std::string_view key, std::string_view value, bool replace) {
-    Database& db = open(connection);
-    db.prepare(replace ? "REPLACE INTO textSettings (id, value) VALUES (:id, :value)"
-                       : "INSERT INTO textSettings (id, value) VALUES (:id, :value) "
-                         "ON CONFLICT(id) DO UPDATE SET value = excluded.value WHERE value IS NULL")
-        .bind(":id", key)
-        .bind(":value", value)
-        .run();
+    runWrite(open(connection), replace ? kReplaceText : kFillText, {{":id", key}, {":value", value}});
 }
 
 }  // namespace lobwick::data

@@ -22,6 +22,16 @@ std::string typeName(const std::type_info& t) {
     return status == 0 && name ? std::string(name.get()) : std::string(t.name());
 }
 
+// Runs one step of reporting. Reporting an error must never cause another, so whatever the step
+// throws (a failed allocation, the screen's name source, an analytics sink) ends that report only.
+template <class Step>
+void guarded(Step&& step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 std::string screenName() {
     auto view = ErrorLog::app->viewClass();
     return view ? *view : "null";
@@ -34,7 +44,7 @@ void ErrorLog::resetSession() {
 }
 
 void ErrorLog::logErrorMsg(const std::string& title, const std::string& message) {
-    try {
+    guarded([&] {
         if (ErrorsPerSession > 0) {
             auto& sent = ErrorsSent[title];
             if (std::find(sent.begin(), sent.end(), message) != sent.end()) return;
@@ -43,9 +53,7 @@ void ErrorLog::logErrorMsg(const std::string& title, const std::string& message)
         }
         platform::log::error("ErrorLog", title + ": " + message);
         platform::Analytics::main().logError(title, message);
-    } catch (...) {
-        // Reporting an error must never cause another.
-    }
+    });
 }
 
 std::string ErrorLog::describe(const Error& error) {
@@ -55,24 +63,18 @@ std::string ErrorLog::describe(const Error& error) {
 }
 
 void ErrorLog::log(const std::string& title, const Error* error) {
-    if (!error) return;
-    try {
-        logErrorMsg(title, describe(*error));
-    } catch (...) {
-    }
+    if (error) guarded([&] { logErrorMsg(title, describe(*error)); });
 }
 
 void ErrorLog::logError(const Error* error) {
-    if (!error) return;
-    try {
-        logErrorMsg(std::to_string(error->code()) + " - " + error->name(), describe(*error));
-    } catch (...) {
-    }
+    if (error)
+        guarded(
+            [&] { logErrorMsg(std::to_string(error->code()) + " - " + error->name(), describe(*error)); });
 }
 
 void ErrorLog::uncaughtErrorHandler(const UncaughtErrorEvent& event) {
     static const std::string title = "uncaughtErrorHandler";
-    try {
+    guarded([&] {
         if (event.error) {
             log(title, *event.error);
         } else if (event.errorEvent) {
@@ -87,8 +89,7 @@ void ErrorLog::uncaughtErrorHandler(const UncaughtErrorEvent& event) {
         } else {
             logErrorMsg(title, "Unknown Error");
         }
-    } catch (...) {
-    }
+    });
 }
 
 void ErrorLog::uncaughtErrorHandler(std::exception_ptr caught) {
@@ -100,6 +101,7 @@ void ErrorLog::uncaughtErrorHandler(std::exception_ptr caught) {
     } catch (const std::exception& e) {
         event.error = Error(0, typeName(typeid(e)), e.what());
     } catch (...) {
+        // Neither kind: the event stays empty and is reported as an unknown error.
     }
     uncaughtErrorHandler(event);
 }

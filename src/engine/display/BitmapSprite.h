@@ -22,8 +22,8 @@ class BitmapSprite : public platform::Bitmap, public Disposable {
     // previous picture is not freed: call dispose first when taking a sprite again.
     virtual void init(const platform::DisplayObjectPtr& source, double scale = 1);
 
-    // The registration point; DisplayObject::x() is the picture's left edge. (These hide the base
-    // getters, which the display layer does not make virtual.)
+    // The registration point, read and set the same through any pointer to the sprite; the
+    // picture's top-left corner is DisplayObject::x() and y(), the snapshot's offset from it.
     double x() const override;
     double y() const override;
     void setX(double v) override;

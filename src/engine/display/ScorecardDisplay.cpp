@@ -1,6 +1,5 @@
 #include "engine/display/ScorecardDisplay.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +13,7 @@
 #include "engine/vo/ScoreConfig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
+#include "platform/text/TextCase.h"
 
 namespace lobwick::engine {
 
@@ -24,12 +24,6 @@ namespace {
 // Halves go up: 2.5 gives 3.
 long roundHalfUp(double v) {
     return static_cast<long>(std::floor(v + 0.5));
-}
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string firstServe(const ScoreConfig& s) {
@@ -125,7 +119,7 @@ void ScorecardDisplay::setScore(Participants& participants, const std::string& l
     for (int i = 0; i < 2; ++i) {
         const std::string p = "p" + std::to_string(i + 1);
         const PlayerConfig* profile = players[i]->config();
-        const std::string name = profile ? upper(profile->shortName) : std::string();
+        const std::string name = profile ? platform::toUpperCase(profile->shortName) : std::string();
         setText(p + "name1", name);
         setText(p + "name2", name);
     }

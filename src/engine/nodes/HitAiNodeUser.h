@@ -1,35 +1,21 @@
 #pragma once
 
-#include "engine/components/common/Pause.h"
-#include "engine/components/common/Position.h"
-#include "engine/components/player/HitAi.h"
-#include "engine/components/player/Hitting.h"
-#include "engine/components/player/Player.h"
-#include "engine/components/player/PlayerEvents.h"
-#include "engine/vo/PlayerConfig.h"
-#include "engine/vo/Racquet.h"
+#include "engine/nodes/HitAiNode.h"
 #include "platform/ecs/Node.h"
 
 namespace lobwick::engine {
 
-// The computer-hitting shape of automatic play.
-struct HitAiNodeUser : platform::ecs::Node<HitAiNodeUser> {
-    HitAi* hit = nullptr;
-    Hitting* hitting = nullptr;
-    PlayerEvents* events = nullptr;
-    PlayerConfig* skills = nullptr;
-    Racquet* racquet = nullptr;
-    Player* player = nullptr;
-    Position* position = nullptr;
-    Pause* pause = nullptr;
-    // Listed as a required component: no entity holds a bool, so this family stays empty and
-    // the hitting system built for automatic play iterates nothing. Never read.
+// The shape of the computer-hitting system that automatic play builds in the user's hitting system's
+// place. Its family is empty by design: under automatic play the user's player holds HitAi instead of
+// HitUser, so it is a member of HitAiNode and the ordinary computer-hitting system drives it with the
+// opponent; were it also a member here, each of its decisions would be taken twice.
+struct HitAiNodeUser : platform::ecs::Node<HitAiNodeUser>, HitAiComponents {
+    // Keeps the family empty: no entity holds one.
+    const platform::ecs::NeverHeld* never = nullptr;
+    // A constant of the shape, not a component.
     bool isUser = true;
 
-    static constexpr auto fields =
-        platform::ecs::fields(&HitAiNodeUser::hit, &HitAiNodeUser::hitting, &HitAiNodeUser::events,
-                              &HitAiNodeUser::skills, &HitAiNodeUser::racquet, &HitAiNodeUser::player,
-                              &HitAiNodeUser::position, &HitAiNodeUser::pause, &HitAiNodeUser::isUser);
+    static constexpr auto fields = hitAiFields(&HitAiNodeUser::never);
 };
 
 }  // namespace lobwick::engine

@@ -55,7 +55,7 @@ class Scanner {
         // from_chars rejects a leading '+'.
         if (first < last && *first == '+') ++first;
         auto [ptr, ec] = std::from_chars(first, last, v);
-        if (ec != std::errc() || !std::isfinite(v)) return false;
+        if (ec != std::errc() || !(std::abs(v) <= kMaxNumber)) return false;
         _i = static_cast<std::size_t>(ptr - _s.data());
         skipSeparator();
         return true;
@@ -165,6 +165,13 @@ void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, d
         out.push_back(cmd(Op::Cubic, ax + k * d1x, ay + k * d1y, bx - k * d2x, by - k * d2y, bx, by));
         t = t2;
     }
+}
+
+bool withinExtent(const std::vector<PathCommand>& path) {
+    for (const auto& c : path)
+        for (double v : c.p)
+            if (!(std::abs(v) <= kMaxExtent)) return false;
+    return true;
 }
 
 std::string parse(std::string_view d, std::vector<PathCommand>& out) {

@@ -9,6 +9,14 @@
 // Path geometry for the art loader: SVG path data and basic shapes as absolute commands.
 namespace lobwick::platform::pathdata {
 
+// The largest magnitude of a number written in art, and of a coordinate or matrix entry worked out
+// from such numbers: no art comes near either, and past them the renderer's conversions to int overflow.
+constexpr double kMaxNumber = 1e6;
+constexpr double kMaxExtent = 1e8;
+
+// Whether every coordinate of the path is finite and within kMaxExtent.
+bool withinExtent(const std::vector<PathCommand>& path);
+
 // Parses SVG path data ("M 0 0 L 10 0 A 5 5 0 0 1 20 0 Z"). On a syntax error keeps the commands
 // before it and returns a message; an empty result means success.
 std::string parse(std::string_view d, std::vector<PathCommand>& out);

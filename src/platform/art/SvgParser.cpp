@@ -18,6 +18,18 @@ namespace lobwick::platform {
 namespace {
 
 using Op = PathCommand::Op;
+using pathdata::kMaxExtent;
+using pathdata::kMaxNumber;
+
+// Limits on what a file may ask of the loader; past them it would overflow the stack, count past an
+// int, hold gigabytes of frames or spend minutes reporting.
+constexpr int kMaxDepth = 100;                 // nested elements
+constexpr int kMaxFrames = 10000;              // the frames of all the file's timelines, holds included
+constexpr std::size_t kMaxUsedParts = 200000;  // the parts every <use> of the file stands for
+constexpr std::size_t kMaxErrors = 100;
+
+// Thrown by the error that passes kMaxErrors: the rest of the file is not read.
+struct TooManyErrors {};
 
 struct PaintSpec {
     enum class Kind { None, Color, Url } kind = Kind::None;
@@ -66,7 +78,7 @@ std::optional<double> toNumber(std::string_view s, bool percent = false) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double v = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v))
+    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !(std::abs(v) <= kMaxNumber))
         return std::nullopt;
     return v * scale;
 }
@@ -83,7 +95,7 @@ std::vector<double> numberList(std::string_view s, bool& ok) {
         if (s[j] == '+') ++j;
         double v;
         auto [ptr, ec] = std::from_chars(s.data() + j, s.data() + s.size(), v);
-        if (ec != std::errc() || !std::isfinite(v)) {
+        if (ec != std::errc() || !(std::abs(v) <= kMaxNumber)) {
             ok = false;
             return out;
         }
@@ -183,6 +195,17 @@ class Parser {
 
     SvgParser::Result run() {
         SvgParser::Result result;
+        try {
+            read(result);
+        } catch (const TooManyErrors&) {
+            // What was read so far stays; the errors say where reading stopped.
+        }
+        result.errors = std::move(_errors);
+        return result;
+    }
+
+  private:
+    void read(SvgParser::Result& result) {
         pugi::xml_document doc;
         // parse_doctype only so a DOCTYPE can be reported; pugixml never loads DTDs or external entities.
         unsigned flags = pugi::parse_default | pugi::parse_doctype;
@@ -190,8 +213,7 @@ class Parser {
         if (!pr) {
             error(static_cast<std::ptrdiff_t>(pr.offset),
                   std::string("not well-formed XML: ") + pr.description());
-            result.errors = std::move(_errors);
-            return result;
+            return;
         }
         pugi::xml_node svg;
         for (pugi::xml_node n : doc.children()) {
@@ -206,15 +228,17 @@ class Parser {
         }
         if (!svg || std::string_view(svg.name()) != "svg") {
             error(svg ? svg : doc, "the root element must be <svg>");
-            result.errors = std::move(_errors);
-            return result;
+            return;
         }
         result.readable = true;
+        readRoot(svg, result.root);
+    }
+
+    void readRoot(pugi::xml_node svg, ArtNode& root) {
         collectGradients(svg);
         checkAttributes(svg);
         Style style = applyStyle(Style{}, svg);
         _rootStyle = style;
-        ArtNode& root = result.root;
         root.alpha = opacity(svg);
         if (isTrue(svg, "data-timeline")) {
             root.kind = ArtNode::Kind::Clip;
@@ -229,19 +253,29 @@ class Parser {
             parseGroup(g);
         if (svg.attribute("transform")) error(svg, "transform is not allowed on <svg>");
         if (svg.attribute("data-name")) error(svg, "data-name is not allowed on <svg>");
-        result.errors = std::move(_errors);
-        return result;
     }
 
-  private:
-    std::size_t lineOf(std::ptrdiff_t offset) const {
+    // Line numbers come from an index of line starts made at the first error, so a file with many
+    // errors is not counted through from its start for each one.
+    std::size_t lineOf(std::ptrdiff_t offset) {
         if (offset < 0) return 1;
-        auto end =
-            _text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(_text.size()));
-        return 1 + static_cast<std::size_t>(std::count(_text.begin(), end, '\n'));
+        if (_lineStarts.empty()) {
+            _lineStarts.push_back(0);
+            for (std::size_t i = 0; i < _text.size(); ++i)
+                if (_text[i] == '\n') _lineStarts.push_back(i + 1);
+        }
+        auto after =
+            std::upper_bound(_lineStarts.begin(), _lineStarts.end(), static_cast<std::size_t>(offset));
+        return static_cast<std::size_t>(after - _lineStarts.begin());
     }
     void error(std::ptrdiff_t offset, const std::string& msg) {
-        _errors.push_back("line " + std::to_string(lineOf(offset)) + ": " + msg);
+        const std::string line = "line " + std::to_string(lineOf(offset)) + ": ";
+        if (_errors.size() >= kMaxErrors) {
+            _errors.push_back(line + "more than " + std::to_string(kMaxErrors) +
+                              " errors; the rest of the file is not read");
+            throw TooManyErrors{};
+        }
+        _errors.push_back(line + msg);
     }
     void error(pugi::xml_node n, const std::string& msg) {
         std::string where = n.type() == pugi::node_element ? "<" + std::string(n.name()) + "> " : "";
@@ -272,7 +306,8 @@ class Parser {
         if (!a) return fallback;
         auto v = toNumber(a.value(), percent);
         if (!v) {
-            error(el, std::string("bad number in ") + attr + "=\"" + a.value() + "\"");
+            error(el, std::string("bad number in ") + attr + "=\"" + a.value() +
+                          "\" (a finite number within ±1e6)");
             return fallback;
         }
         return *v;
@@ -585,6 +620,16 @@ class Parser {
 
     void parseChildren(pugi::xml_node parent, const Style& style, const ArtMatrix& acc, double alpha,
                        std::vector<ArtNode>& out) {
+        if (_depth >= kMaxDepth) {
+            error(parent,
+                  "nested deeper than " + std::to_string(kMaxDepth) + " levels; its content is left out");
+            return;
+        }
+        ++_depth;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{_depth};
         for (pugi::xml_node c : parent.children()) {
             if (c.type() == pugi::node_element)
                 parseElement(c, style, acc, alpha, out);
@@ -610,6 +655,10 @@ class Parser {
         checkAttributes(el);
         Style s = applyStyle(inherited, el);
         ArtMatrix m = acc * transform(el);
+        if (!withinExtent(m)) {
+            error(el, "transform out of range; the element is left out");
+            return;
+        }
         double a = alpha * opacity(el);
         std::string name = el.attribute("data-name").value();
         bool named = el.attribute("data-name");
@@ -659,6 +708,10 @@ class Parser {
                 error(el, "shapes have no content");
         auto path = geometry(el);
         if (!path) return;
+        if (!pathdata::withinExtent(*path)) {
+            error(el, "geometry out of range; the shape is left out");
+            return;
+        }
         if (named) {
             ArtNode shape;
             shape.kind = ArtNode::Kind::Shape;
@@ -672,6 +725,10 @@ class Parser {
         // Plain drawing: bake the transform and opacity into the parent's current Shape.
         ArtDrawing d = drawing(std::move(*path), s);
         pathdata::transform(d.path, m);
+        if (!pathdata::withinExtent(d.path)) {
+            error(el, "geometry out of range; the shape is left out");
+            return;
+        }
         d.strokeWidth *= std::sqrt(std::abs(m.determinant()));
         d.fill.opacity *= a;
         d.stroke.opacity *= a;
@@ -755,7 +812,7 @@ class Parser {
             for (const char* attr : {"data-name", "data-timeline", "data-fps"})
                 if (f.attribute(attr)) error(f, std::string(attr) + " is not allowed on a frame");
             auto n = toNumber(f.attribute("data-frame").value());
-            if (!n || *n != std::floor(*n) || static_cast<int>(*n) != expected)
+            if (!n || *n != static_cast<double>(expected))
                 error(f, "frame number " + std::string(f.attribute("data-frame").value()) + " where " +
                              std::to_string(expected) + " was expected");
             ArtFrame frame;
@@ -766,6 +823,12 @@ class Parser {
                 else
                     frame.hold = static_cast<int>(*h);
             }
+            if (frame.hold > kMaxFrames - _frames) {
+                error(f, "the file's timelines pass " + std::to_string(kMaxFrames) +
+                             " frames, holds included; the rest of this one is left out");
+                break;
+            }
+            _frames += frame.hold;
             frame.label = f.attribute("data-label").value();
             if (!frame.label.empty() && !labels.insert(frame.label).second)
                 error(f, "duplicate frame label '" + frame.label + "'");
@@ -832,7 +895,21 @@ class Parser {
             node->children = std::move(parts);
         }
         g.parsed = node;
+        _weights[node.get()] = weight(*node);
         return g.parsed;
+    }
+
+    // How many parts a tree stands for once every use in it is built.
+    std::size_t weight(const ArtNode& n) const {
+        std::size_t w = 1;
+        if (n.use)
+            if (auto it = _weights.find(n.use.get()); it != _weights.end()) w += it->second;
+        for (const auto& c : n.children)
+            w += weight(c);
+        for (const auto& f : n.frames)
+            for (const auto& c : f.children)
+                w += weight(c);
+        return std::min(w, kMaxUsedParts + 1);
     }
 
     void parseUse(pugi::xml_node el, const ArtMatrix& m, double a, std::vector<ArtNode>& out) {
@@ -841,6 +918,15 @@ class Parser {
             if (c.type() == pugi::node_element || !trim(c.value()).empty()) error(el, "<use> has no content");
         auto group = usedGroup(el);
         if (!group) return;
+        // Uses of groups that use groups multiply: the parts they stand for are counted, so a small
+        // file cannot ask for a tree too big to build.
+        const std::size_t w = _weights.at(group.get());
+        if (w > kMaxUsedParts - _usedParts) {
+            error(el, "the file's uses stand for more than " + std::to_string(kMaxUsedParts) +
+                          " parts; this one is left out");
+            return;
+        }
+        _usedParts += w;
         ArtNode node;
         node.kind = group->kind;
         node.name = group->name;
@@ -850,10 +936,21 @@ class Parser {
         out.push_back(std::move(node));
     }
 
+    static bool withinExtent(const ArtMatrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            if (!(std::abs(v) <= kMaxExtent)) return false;
+        return true;
+    }
+
     std::string_view _text;
+    std::vector<std::size_t> _lineStarts;
+    int _depth = 0;
+    int _frames = 0;  // of every timeline so far
     std::vector<std::string> _errors;
     std::map<std::string, RawGradient> _gradients;
     std::map<std::string, Group> _groups;
+    std::map<const ArtNode*, std::size_t> _weights;  // of each parsed group
+    std::size_t _usedParts = 0;                      // of every use so far
     Style _rootStyle;
 };
 

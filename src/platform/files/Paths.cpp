@@ -1,5 +1,6 @@
 #include "platform/files/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -25,17 +26,28 @@ void clearPackageRoots() {
     extraRoots().clear();
 }
 
-std::vector<fs::path> packageRoots() {
+std::vector<fs::path> packageRootsOf(const fs::path& executable) {
     std::vector<fs::path> roots = extraRoots();
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        roots.push_back(exe.parent_path() / "package");
-        roots.push_back(exe.parent_path().parent_path() / "share" / "lobwick");
+    if (!executable.empty()) {
+        roots.push_back(executable.parent_path() / "package");
+        roots.push_back(executable.parent_path().parent_path() / "share" / "lobwick");
     }
-    roots.emplace_back(LOBWICK_PACKAGE_DIR);
-    roots.push_back(fs::path(LOBWICK_SOURCE_ASSETS).parent_path());
+    // The build's own files and the source tree's assets serve only the programs of that build: an
+    // installed copy reads what was installed with it, never a checkout that may have moved on.
+    std::error_code ec;
+    const fs::path build = fs::weakly_canonical(LOBWICK_BUILD_DIR, ec);
+    const fs::path exe = fs::weakly_canonical(executable, ec);
+    const auto [b, e] = std::mismatch(build.begin(), build.end(), exe.begin(), exe.end());
+    if (!build.empty() && b == build.end()) {
+        roots.emplace_back(LOBWICK_PACKAGE_DIR);
+        roots.push_back(fs::path(LOBWICK_SOURCE_ASSETS).parent_path());
+    }
     return roots;
+}
+
+std::vector<fs::path> packageRoots() {
+    std::error_code ec;
+    return packageRootsOf(fs::read_symlink("/proc/self/exe", ec));
 }
 
 fs::path findPackageFile(const fs::path& relative) {

@@ -9,11 +9,14 @@ namespace lobwick::platform {
 // Where read-only package files (assets, shipped databases) and the user's data live.
 namespace paths {
 
-// Roots searched, in order, for a package file: roots added with addPackageRoot, then the build's
-// package directory (generated art, built databases), then the source tree's assets parent.
+// Roots searched, in order, for a package file: roots added with addPackageRoot, then "package" beside
+// the executable and "../share/lobwick" from it; for a program inside its build tree, then the build's
+// package directory (generated art, built databases) and the source tree's assets parent.
 void addPackageRoot(const std::filesystem::path& root);
 void clearPackageRoots();
 std::vector<std::filesystem::path> packageRoots();
+// The same for the program at that path.
+std::vector<std::filesystem::path> packageRootsOf(const std::filesystem::path& executable);
 
 // First existing file of that relative path ("assets/art/Ball.svg") under the package roots;
 // empty when none has it.

@@ -27,6 +27,7 @@ HeadlessHost::HeadlessHost(Options options, TimerQueue& timers, MainThreadQueue&
             j.erase("time");
             trace("analytics." + type, std::move(j));
         }));
+    toLandscape(_options.screenWidth, _options.screenHeight);
     stage().setSize(_options.screenWidth, _options.screenHeight);
     stage().setDpi(_options.dpi);
     activated.add([this] { trace("activate"); });

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/display/Stage.h"
 #include "platform/host/MainLoop.h"
 #include "platform/signals/Signal.h"
 
 namespace lobwick::platform {
+
+// A device's screen size as the stage's: the game runs in landscape, and a device may give its
+// resolution either way round.
+inline void toLandscape(int& width, int& height) {
+    if (height > width) std::swap(width, height);
+}
 
 // The base of the program's hosts (headless, desktop window). It owns the main loop and the
 // application's lifecycle; a concrete host supplies the platform steps of a frame through the

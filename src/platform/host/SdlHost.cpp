@@ -46,6 +46,7 @@ SdlHost::SdlHost() : SdlHost(Options{}) {}
 
 SdlHost::SdlHost(Options options, TimerQueue& timers, MainThreadQueue& tasks, Signal<double>& frames)
     : Host(timers, tasks, frames), _options(std::move(options)) {
+    toLandscape(_options.screenWidth, _options.screenHeight);
     stage().setSize(_options.screenWidth, _options.screenHeight);
     stage().setDpi(_options.dpi);
 }

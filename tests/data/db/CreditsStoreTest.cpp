@@ -5,32 +5,37 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "support/RunTool.h"
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
+namespace fs = std::filesystem;
 using namespace lobwick::data;
 
 namespace {
 
 class CreditsTest : public test::DataTest {
   protected:
-    // Runs the content tool on a fixture folder; its exit status.
+    // Runs the content tool on a fixture's rows with the shipped schema; its exit status.
     int buildContent(const std::string& fixture) {
-        std::string cmd = std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content --content " +
-                          LOBWICK_TEST_FIXTURES + "/data/" + fixture + " --out " + dir.string() +
-                          " credits 2>" + (dir / "errors.txt").string();
-        int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        const fs::path content = dir / "content";
+        fs::create_directories(content / "credits");
+        fs::copy_file(fs::path(LOBWICK_CONTENT_DIR) / "credits" / "schema.sql",
+                      content / "credits" / "schema.sql", fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(LOBWICK_TEST_FIXTURES) / "data" / fixture / "credits" / "credits.tsv",
+                      content / "credits" / "credits.tsv", fs::copy_options::overwrite_existing);
+        const auto run =
+            lobwick::test::runTool(std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content",
+                                   "--content " + lobwick::test::shellQuoted(content.string()) + " --out " +
+                                       lobwick::test::shellQuoted(dir.string()) + " credits");
+        _errors = run.output;
+        return run.status;
     }
-    std::string errors() {
-        std::ifstream in(dir / "errors.txt");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    const std::string& errors() const { return _errors; }
+
+  private:
+    std::string _errors;
 };
 
 TEST_F(CreditsTest, ToolBuildsACreditsDatabaseReadInLevelOrder) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -154,9 +156,8 @@ TEST(Database, SchemaIntrospection) {
 }
 
 TEST(Database, OpenModes) {
-    auto path =
-        std::filesystem::temp_directory_path() / ("lobwick-open-" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(path);
+    const lobwick::test::TempDir dir("open");
+    const auto path = dir / "open.db";
     EXPECT_THROW(Database(path, OpenMode::ReadWrite), SqlError);
     EXPECT_THROW(Database(path, OpenMode::ReadOnly), SqlError);
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -168,7 +169,6 @@ TEST(Database, OpenModes) {
     EXPECT_TRUE(ro.tableExists("x"));
     EXPECT_THROW(ro.exec("INSERT INTO x VALUES (1)"), SqlError);
     ro.close();
-    std::filesystem::remove(path);
 }
 
 }  // namespace

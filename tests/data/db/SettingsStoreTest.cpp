@@ -5,7 +5,11 @@
 #include "platform/math/Numbers.h"
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <cmath>
 
@@ -134,47 +138,55 @@ TEST_F(SettingsStoreTest, DeviceIdFromTheDeviceOrGenerated) {
     }
 }
 
-TEST_F(SettingsStoreTest, KeyInBothTablesReadsItsText) {
-    {
-        Database db(file("settings.db"), OpenMode::Create);
-        db.exec(SettingsStore::createScript);
-        db.exec(SettingsStore::createScript2);
-        db.exec("INSERT INTO settings VALUES ('currentRacquet', 2)");
-        db.exec("INSERT INTO textSettings VALUES ('currentRacquet', 'cheetah')");
+// Files written before this version, or by hand: each opens without a report and reads as the rows say.
+TEST_F(SettingsStoreTest, ExistingFilesReadAsTheirRowsSay) {
+    struct Case {
+        const char* name;
+        bool withTextTable;
+        std::vector<std::string> rows;
+        std::function<void(SettingsStore&)> check;
+    };
+    const Case cases[] = {
+        {"a key in both tables reads its text",
+         true,
+         {"INSERT INTO settings VALUES ('currentRacquet', 2)",
+          "INSERT INTO textSettings VALUES ('currentRacquet', 'cheetah')"},
+         [](SettingsStore& store) { EXPECT_EQ(store.retrieveString(Id::currentRacquet), "cheetah"); }},
+        {"an old file without textSettings gets the table",
+         false,
+         {"INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12)"},
+         [this](SettingsStore& store) {
+             EXPECT_EQ(store.retrieve(Id::settingsVersion), 2074270);
+             EXPECT_EQ(store.retrieve(Id::matchesWon), 12);
+             EXPECT_EQ(fileText("currentRacquet"), "standard");
+             store.storeString(Id::tutorialState, "done");
+             EXPECT_EQ(fileText("tutorialState"), "done");
+         }},
+        {"a NULL row reads as missing and takes its default",
+         true,
+         {"INSERT INTO settings VALUES ('soundVolume', NULL), ('firstNotification', NULL)",
+          "INSERT INTO textSettings VALUES ('deviceId', NULL)"},
+         [this](SettingsStore& store) {
+             EXPECT_EQ(store.retrieve(Id::soundVolume), 1);
+             EXPECT_TRUE(std::isnan(store.retrieve(Id::firstNotification)));
+             ASSERT_TRUE(store.retrieveString(Id::deviceId));
+             EXPECT_EQ(fileText("deviceId"), store.retrieveString(Id::deviceId));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file("settings.db"));
+        {
+            Database db(file("settings.db"), OpenMode::Create);
+            db.exec(SettingsStore::createScript);
+            if (c.withTextTable) db.exec(SettingsStore::createScript2);
+            for (const std::string& row : c.rows)
+                db.exec(row);
+        }
+        SettingsStore store;
+        c.check(store);
+        EXPECT_TRUE(reports().empty());
     }
-    SettingsStore store;
-    EXPECT_EQ(store.retrieveString(Id::currentRacquet), "cheetah");
-}
-
-TEST_F(SettingsStoreTest, OldFileWithoutTextSettingsGetsTheTable) {
-    {
-        Database db(file("settings.db"), OpenMode::Create);
-        db.exec(SettingsStore::createScript);
-        db.exec("INSERT INTO settings VALUES ('version', 1050000), ('matchesWon', 12)");
-    }
-    SettingsStore store;
-    EXPECT_EQ(store.retrieve(Id::settingsVersion), 2074270);
-    EXPECT_EQ(store.retrieve(Id::matchesWon), 12);
-    EXPECT_EQ(fileText("currentRacquet"), "standard");
-    store.storeString(Id::tutorialState, "done");
-    EXPECT_EQ(fileText("tutorialState"), "done");
-    EXPECT_TRUE(reports().empty());
-}
-
-TEST_F(SettingsStoreTest, NullRowReadsAsMissingAndTakesItsDefault) {
-    {
-        Database db(file("settings.db"), OpenMode::Create);
-        db.exec(SettingsStore::createScript);
-        db.exec(SettingsStore::createScript2);
-        db.exec("INSERT INTO settings VALUES ('soundVolume', NULL), ('firstNotification', NULL)");
-        db.exec("INSERT INTO textSettings VALUES ('deviceId', NULL)");
-    }
-    SettingsStore store;
-    EXPECT_EQ(store.retrieve(Id::soundVolume), 1);
-    EXPECT_TRUE(std::isnan(store.retrieve(Id::firstNotification)));
-    ASSERT_TRUE(store.retrieveString(Id::deviceId));
-    EXPECT_EQ(fileText("deviceId"), store.retrieveString(Id::deviceId));
-    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(SettingsStoreTest, UnopenableFileKeepsValuesForTheRunAndLogs) {

@@ -24,9 +24,15 @@ TEST(CameraSetup, ProjectsCourtLandmarks) {
         {{-13.5, 39, 0}, -202.456, -171.651},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.court.x << "," << c.court.y << "," << c.court.z);
         const platform::Point p = CameraSetup::project(c.court);
-        EXPECT_NEAR(p.x, c.x, 0.001) << c.court.x << "," << c.court.y << "," << c.court.z;
-        EXPECT_NEAR(p.y, c.y, 0.001) << c.court.x << "," << c.court.y << "," << c.court.z;
+        EXPECT_NEAR(p.x, c.x, 0.0005);
+        EXPECT_NEAR(p.y, c.y, 0.0005);
+        // The same point through the 3D transform, divided by w.
+        const platform::Vector3D s = CameraSetup::transform.transformPoint(c.court);
+        EXPECT_DOUBLE_EQ(s.x, p.x);
+        EXPECT_DOUBLE_EQ(s.y, p.y);
+        EXPECT_DOUBLE_EQ(s.z, 1.0);  // equal rows 3 and 4
     }
 }
 

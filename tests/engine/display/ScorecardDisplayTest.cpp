@@ -68,6 +68,14 @@ class ScorecardDisplayTest : public ::testing::Test {
     using Texts = std::vector<std::string>;
 };
 
+TEST_F(ScorecardDisplayTest, NamesAreInCapitalsAccentsIncluded) {
+    players.user.get<PlayerConfig>()->shortName = "Zoë Ñúñez";
+    players.rival.get<PlayerConfig>()->shortName = "Strauß";
+    ScorecardDisplay1 card;
+    card.setScore(players.participants, "club");
+    EXPECT_EQ(texts(card, {"p1name1", "p2name1"}), (Texts{"ZOË ÑÚÑEZ", "STRAUSS"}));
+}
+
 TEST_F(ScorecardDisplayTest, BeforeAnyPointTheCardShowsDashesAndZeros) {
     ScorecardDisplay1 card;
     card.setScore(players.participants, "club");

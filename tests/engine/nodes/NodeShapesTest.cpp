@@ -59,6 +59,7 @@
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 #include "platform/ecs/Engine.h"
+#include "support/engine/MatchWorldFixture.h"
 
 namespace lobwick::engine {
 namespace {
@@ -72,89 +73,38 @@ std::shared_ptr<T> make() {
     return std::make_shared<T>();
 }
 
-// The entities of a world with the components their creator gives them (pictures left out),
-// added in the world's order.
-struct World {
-    World(bool autoPlay, bool umpireVoice, bool pracometer, bool tutorial = false) {
-        auto config = make<MatchConfig>();
-        auto participants = make<Participants>();
-
-        auto ball = entity("ball");
-        ballPosition = make<Position>();
-        ball->add(make<Display>()).add(ballPosition).add(make<PositionInFive>()).add(make<Audio>());
-        ball->add(make<Ball>()).add(make<Pause>());
-        auto bounce = entity("bounce");
-        bounce->add(make<Display>()).add(make<Position>()).add(make<BounceDisplay>()).add(make<Pause>());
-        auto flame = entity("flame");
-        flame->add(make<FlameTrail>()).add(make<Display>()).add(ballPosition).add(make<Pause>());
-        entity("net")->add(make<Display>()).add(make<Position>());
-
-        userHitting = make<Hitting>();
-        player(*entity("player"), !autoPlay, userHitting);
-        player(*entity("opponent"), false, make<Hitting>());
-
-        auto match = entity("match");
-        match->add(config).add(make<Match>()).add(make<PointState>()).add(participants);
-        match->add(make<MatchEvents>()).add(make<Audio>()).add(make<Pause>()).add(make<GameState>());
-        if (tutorial) match->add(make<TutorialState>());
-        entity("court")->add(make<CourtBackground>()).add(make<Display>()).add(make<Position>());
-
-        if (tutorial) {
-            order = {"ball", "bounce", "flame", "net", "opponent", "player", "match", "court"};
-            return;
+// The entities of a world as EntityCreator makes them, in an engine in the world's order: the match
+// world itself, or for the tutorial the share of its entities that the tutorial world holds.
+class NodeShapesTest : public testing::WorldTest {
+  protected:
+    void makeWorld(bool autoPlay, bool umpireVoice, bool pracometer, bool tutorial = false) {
+        config->venue = std::make_shared<VenueConfig>("park", "Hard", "Park1", "Park2", false, umpireVoice);
+        config->pracometer = pracometer;
+        build(false, autoPlay);
+        if (!tutorial) return;
+        _tutorial = std::make_unique<Engine>();
+        for (const char* n : {"ball", "bounce", "flame", "net", "opponent", "player", "match", "court"}) {
+            std::shared_ptr<Entity> e = shared(n);
+            engine().removeEntity(*e);
+            _tutorial->addEntity(e);
         }
-        auto scorecard = entity("scorecard");
-        scorecard->add(make<Display>()).add(make<Position>()).add(participants).add(config);
-        auto heartbeat = entity("pausebuttonheartbeat");
-        heartbeat->add(make<PauseButtonHeartbeat>()).add(make<Display>()).add(make<Position>());
-        entity("pausebutton")->add(make<Display>()).add(make<Position>());
-        auto scoreboard = entity("scoreboard");
-        scoreboard->add(make<Scoreboard>())
-            .add(make<Display>())
-            .add(make<Position>())
-            .add(config)
-            .add(participants);
-        auto blur = entity("courtBlur");
-        blur->add(make<CourtBlur>()).add(make<Display>()).add(make<Position>());
-        if (pracometer) {
-            auto meter = entity("pracometer");
-            meter->add(userHitting).add(make<Pracometer>()).add(make<Display>()).add(make<Position>());
-        }
-        auto umpire = entity("umpire");
-        umpire->add(make<OverlayText>()).add(make<Display>()).add(make<Position>());
-        if (umpireVoice) umpire->add(make<Audio>());
-        umpire->add(make<Pause>());
+        _tutorial->getEntityByName("match")->add(make<TutorialState>());
+    }
+    Engine& worldEngine() { return _tutorial ? *_tutorial : engine(); }
+    std::shared_ptr<Entity> shared(const std::string& name) {
+        for (const auto& e : engine().entities())
+            if (e->name() == name) return e;
+        throw std::runtime_error("no entity " + name);
+    }
+    Entity& named(const std::string& name) { return *worldEngine().getEntityByName(name); }
 
-        order = {"scorecard", "pausebuttonheartbeat", "pausebutton", "scoreboard", "courtBlur"};
-        if (pracometer) order.push_back("pracometer");
-        for (const char* n :
-             {"umpire", "player", "ball", "flame", "bounce", "net", "opponent", "court", "match"})
-            order.push_back(n);
+    void TearDown() override {
+        _tutorial.reset();
+        WorldTest::TearDown();
     }
 
-    std::shared_ptr<Entity> entity(const std::string& name) {
-        auto e = std::make_shared<Entity>(name);
-        byName[name] = e;
-        return e;
-    }
-    static void player(Entity& e, bool userHits, std::shared_ptr<Hitting> hitting) {
-        e.add(make<PlayerConfig>()).add(make<Racquet>()).add(make<PlayerAnimation>()).add(make<Display>());
-        e.add(make<Audio>()).add(make<Player>()).add(make<PlayerEvents>()).add(hitting).add(make<Score>());
-        if (userHits)
-            e.add(make<HitUser>());
-        else
-            e.add(make<HitAi>());
-        e.add(make<Position>()).add(make<ScoreConfig>()).add(make<Pause>());
-    }
-    void addAll(Engine& engine) {
-        for (const std::string& n : order)
-            engine.addEntity(byName.at(n));
-    }
-
-    std::map<std::string, std::shared_ptr<Entity>> byName;
-    Names order;
-    std::shared_ptr<Position> ballPosition;
-    std::shared_ptr<Hitting> userHitting;
+  private:
+    std::unique_ptr<Engine> _tutorial;
 };
 
 template <class N>
@@ -210,7 +160,7 @@ Members matchWorld(bool autoPlay, bool voice, bool meter) {
         {"CourtBlurNode", {"courtBlur"}},
         {"FlameTrailNode", {"flame"}},
         {"HitAiNode", autoPlay ? Names{"player", "opponent"} : Names{"opponent"}},
-        {"HitAiNodeUser", {}},  // its Boolean member is a component no entity holds: always empty
+        {"HitAiNodeUser", {}},  // empty by design: it requires a component no entity can hold
         {"HitUserNode", autoPlay ? Names{} : Names{"player"}},
         {"MatchNode", {"match"}},
         {"OverlayTextNode", {"umpire"}},
@@ -252,14 +202,12 @@ void PrintTo(const WorldCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class NodeShapeMembership : public ::testing::TestWithParam<WorldCase> {};
+class NodeShapeMembership : public NodeShapesTest, public ::testing::WithParamInterface<WorldCase> {};
 
 TEST_P(NodeShapeMembership, EveryEntityJoinsExactlyItsShapesInEntityOrder) {
     const WorldCase& c = GetParam();
-    World world(c.autoPlay, c.umpireVoice, c.pracometer, c.tutorial);
-    Engine engine;
-    world.addAll(engine);
-    const Members got = allFamilies(engine);
+    makeWorld(c.autoPlay, c.umpireVoice, c.pracometer, c.tutorial);
+    const Members got = allFamilies(worldEngine());
     for (const auto& [shape, names] : c.expected)
         EXPECT_EQ(got.at(shape), names) << shape;
 }
@@ -274,11 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"Tutorial", false, false, false, true, tutorialWorld()}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(NodeShapes, ShortLivedComponentsJoinAndLeaveAtOnce) {
-    World world(false, true, true);
-    Engine engine;
-    world.addAll(engine);
-    Entity& opponent = *world.byName.at("opponent");
+TEST_F(NodeShapesTest, ShortLivedComponentsJoinAndLeaveAtOnce) {
+    makeWorld(false, true, true);
+    Engine& engine = worldEngine();
+    Entity& opponent = named("opponent");
     auto& running = engine.getNodeList<RunningNode>();
     auto& reaction = engine.getNodeList<ReactionNode>();
 
@@ -302,10 +249,9 @@ TEST(NodeShapes, ShortLivedComponentsJoinAndLeaveAtOnce) {
     EXPECT_TRUE(reaction.empty());
 }
 
-TEST(NodeShapes, NodesPointAtSharedComponentObjects) {
-    World world(false, true, true);
-    Engine engine;
-    world.addAll(engine);
+TEST_F(NodeShapesTest, NodesPointAtSharedComponentObjects) {
+    makeWorld(false, true, true);
+    Engine& engine = worldEngine();
 
     PracometerNode* meter = engine.getNodeList<PracometerNode>().first();
     HitUserNode* user = engine.getNodeList<HitUserNode>().first();
@@ -326,16 +272,14 @@ TEST(NodeShapes, NodesPointAtSharedComponentObjects) {
     EXPECT_EQ(board->match, match->config);
 }
 
-TEST(OverlayTextNode, AudioIsLookedUpOnceAndMayBeNone) {
+TEST_F(NodeShapesTest, OverlayTextNodeAudioIsLookedUpOnceAndMayBeNone) {
     for (bool voice : {true, false}) {
-        World world(false, voice, false);
-        Engine engine;
-        world.addAll(engine);
-        OverlayTextNode* umpire = engine.getNodeList<OverlayTextNode>().first();
+        makeWorld(false, voice, false);
+        OverlayTextNode* umpire = worldEngine().getNodeList<OverlayTextNode>().first();
         ASSERT_NE(umpire, nullptr);
         Audio* first = umpire->audio();
         EXPECT_EQ(first != nullptr, voice);
-        Entity& e = *world.byName.at("umpire");
+        Entity& e = named("umpire");
         if (voice) {
             auto kept = e.remove<Audio>();  // the kept answer: no second lookup
             EXPECT_EQ(umpire->audio(), first);
@@ -343,6 +287,7 @@ TEST(OverlayTextNode, AudioIsLookedUpOnceAndMayBeNone) {
             e.add(make<Audio>());
             EXPECT_EQ(umpire->audio(), nullptr);
         }
+        world->dispose();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -37,14 +39,8 @@ class AnalyticsTest : public testing::Test {
     VirtualTimeSource clock{1700000000};
     ScopedTimeSource scope{clock};
     Analytics analytics;
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("lobwick-analytics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    lobwick::test::TempDir tmp{"analytics"};
+    fs::path dir = tmp.path();
 };
 
 }  // namespace

@@ -250,6 +250,18 @@ TEST(SvgParser, RejectsWhatTheSubsetDoesNotSupport) {
         {svg("<defs><g id=\"a\"/></defs><use href=\"#a\" data-name=\"b\"/>"), "takes its name"},
         {svg("<defs><g id=\"a\"/></defs><use href=\"#a\" x=\"3\"/>"), "unsupported attribute 'x'"},
         {svg("<defs><g id=\"a\"><blink/></g></defs>"), "<blink> unsupported element"},
+        {[] {
+             // Ten uses of ten uses of ... of a rect: ten levels stand for 10^10 rects.
+             std::string defs = "<g id=\"g0\"><rect width=\"1\" height=\"1\"/></g>";
+             for (int level = 1; level <= 10; ++level) {
+                 defs += "<g id=\"g" + std::to_string(level) + "\">";
+                 for (int k = 0; k < 10; ++k)
+                     defs += "<use href=\"#g" + std::to_string(level - 1) + "\"/>";
+                 defs += "</g>";
+             }
+             return svg("<defs>" + defs + "</defs><use href=\"#g10\"/>");
+         }(),
+         "stand for more than 200000 parts"},
         {svg("<style>rect{fill:red}</style>"), "unsupported element"},
         {svg("<image width=\"1\" height=\"1\"/>"), "unsupported element"},
         {svg("<rect style=\"fill:red\" width=\"1\" height=\"1\"/>"), "unsupported attribute 'style'"},

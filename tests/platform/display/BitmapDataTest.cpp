@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -75,12 +77,10 @@ TEST(BitmapData, PngWriteAndReadBack) {
     bd.fillRect({0, 0, 5, 2}, 0xFFFF8000);
     bd.setPixel32(4, 3, 0xFF0000FF);
     bd.setPixel32(0, 3, 0x80FFFFFF);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_png_roundtrip.png"))
-            .string();
+    const lobwick::test::TempDir dir("png");
+    const std::string path = (dir / "roundtrip.png").string();
     ASSERT_TRUE(bd.encodePng(path));
     auto back = BitmapData::decodePng(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(bd.compare(*back), CR::Equal);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,15 +18,6 @@ namespace {
 
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("lobwick-files-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     static void write(const fs::path& p, const std::string& text) {
         std::ofstream(p, std::ios::binary) << text;
     }
@@ -38,7 +31,8 @@ class FilesTest : public ::testing::Test {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
     }
 
-    fs::path dir;
+    lobwick::test::TempDir tmp{"files"};
+    fs::path dir = tmp.path();
 };
 
 TEST_F(FilesTest, AtomicWriteReplacesContentAndLeavesNoTempFile) {

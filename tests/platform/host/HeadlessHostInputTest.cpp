@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <memory>
@@ -128,16 +130,26 @@ TEST(HeadlessHostInput, DeviceProfileAndScreenshot) {
     EXPECT_EQ(host.stage().dpi(), 160);
     host.stage().setColor(0x101010);
     host.stage().addChild(card("box", 10, 20, 30, 40, 0xFFCC00));
-    const auto path =
-        std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick_headless_shot.png");
+    const lobwick::test::TempDir dir("headless-shot");
+    const auto path = dir / "shot.png";
     ASSERT_TRUE(host.screenshot(path));
     auto shot = BitmapData::decodePng(path.string());
-    std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 320);
     EXPECT_EQ(shot->height(), 200);
     EXPECT_EQ(shot->getPixel32(0, 0), 0xFF101010u);
     EXPECT_EQ(shot->getPixel32(25, 40), 0xFFFFCC00u);
+}
+
+TEST(HeadlessHostInput, APortraitScreenIsTheLandscapeStage) {
+    HeadlessHost::Options o;
+    o.screenWidth = 200;
+    o.screenHeight = 320;
+    HeadlessHost host(o);
+    EXPECT_EQ(host.stage().stageWidth(), 320);
+    EXPECT_EQ(host.stage().stageHeight(), 200);
+    EXPECT_EQ(host.snapshot()->width(), 320);
+    EXPECT_EQ(host.snapshot()->height(), 200);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/host/HeadlessHost.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/TempDir.h"
 
 #include <string>
 
@@ -105,9 +107,8 @@ TEST(HeadlessHost, LifecycleAndInputArriveAtTheNextInputStepAndAreTraced) {
 }
 
 TEST(HeadlessHost, QuitEndsSteppingAndTheTraceFileHoldsOneObjectPerLine) {
-    fs::path file =
-        fs::temp_directory_path() / (std::to_string(::getpid()) + "-lobwick-headless-trace.jsonl");
-    fs::remove(file);
+    const lobwick::test::TempDir dir("headless-trace");
+    const fs::path file = dir / "trace.jsonl";
     {
         Queues q;
         HeadlessHost host(options(0.5, file), q.timers, q.tasks, q.frames);
@@ -135,5 +136,4 @@ TEST(HeadlessHost, QuitEndsSteppingAndTheTraceFileHoldsOneObjectPerLine) {
                                         {"name", "Quit pressed"},
                                         {"params", {{"view", "MainMenu"}}}}));
     EXPECT_EQ(lines[3]["frame"], 2);
-    fs::remove(file);
 }

@@ -39,28 +39,14 @@ TEST(Matrix3D, IdentityTranslationAndComposition) {
     EXPECT_EQ(id * translate, translate);
 }
 
-TEST(Matrix3D, CameraProjectsCourtPointsDividedByW) {
-    struct Case {
-        Vector3D court;
-        double screenX, screenY;
-    };
-    const Case cases[] = {
-        {{0, 0, 0}, 0, -9.906},
-        {{0, 0, 3}, 0, -58.882},
-        {{0, -39, 0}, 0, 199.955},
-        {{13.5, -39, 0}, 262.683, 199.955},
-        {{-13.5, -39, 0}, -262.683, 199.955},
-        {{0, 39, 0}, 0, -171.651},
-        {{13.5, 39, 0}, 202.456, -171.651},
-        {{-13.5, 39, 0}, -202.456, -171.651},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.court.x << "," << c.court.y << "," << c.court.z);
-        Vector3D s = camera.transformPoint(c.court);
-        EXPECT_NEAR(s.x, c.screenX, 0.0005);
-        EXPECT_NEAR(s.y, c.screenY, 0.0005);
-        EXPECT_DOUBLE_EQ(s.z, 1.0);  // equal rows 3 and 4
-    }
+TEST(Matrix3D, TransformPointDividesByW) {
+    // w = z / 2 + 1; the court landmarks through the match camera are tested with CameraSetup.
+    const Matrix3D perspective({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0.5, 1});
+    EXPECT_EQ(perspective.transformPoint({2, 4, 2}), Vector3D(1, 2, 1));
+    EXPECT_EQ(perspective.transformPoint({3, -6, 0}), Vector3D(3, -6, 0));
+    // Rows 3 and 4 equal, as in the camera: z comes out as 1.
+    for (const Vector3D& p : {Vector3D(0, 0, 0), Vector3D(13.5, -39, 0), Vector3D(-13.5, 39, 3)})
+        EXPECT_DOUBLE_EQ(camera.transformPoint(p).z, 1.0);
 }
 
 TEST(Matrix3D, PointOnTheCameraPlaneGivesNoFiniteResult) {

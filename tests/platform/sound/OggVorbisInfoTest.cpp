@@ -1,7 +1,9 @@
 #include "platform/sound/OggVorbisInfo.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/TempDir.h"
 
 #include <string>
 
@@ -38,8 +40,7 @@ TEST(OggVorbisInfo, RejectsWhatIsNotAWholeVorbisStream) {
     std::ifstream in(kSounds / "Beep.ogg", std::ios::binary);
     std::vector<char> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(good.size(), 200u);
-    auto dir = std::filesystem::temp_directory_path() / ("lobwick-ogg-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const lobwick::test::TempDir dir("ogg");
     auto write = [&](const char* name, std::vector<char> bytes) {
         auto p = dir / name;
         std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -58,7 +59,6 @@ TEST(OggVorbisInfo, RejectsWhatIsNotAWholeVorbisStream) {
     EXPECT_FALSE(OggVorbisInfo::read(write("notvorbis.ogg", notVorbis)));
     EXPECT_FALSE(OggVorbisInfo::read(write("trailing.ogg", trailing)));
     EXPECT_TRUE(OggVorbisInfo::read(write("copy.ogg", good)));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/math/Vector3D.h"
-
-namespace lobwick::platform::ecs {
-class Entity;
-}
+#include "engine/components/common/EntityWrapper.h"
 
 namespace lobwick::engine {
 
@@ -15,16 +11,11 @@ struct PlayerEvents;
 struct PlayerConfig;
 struct ScoreConfig;
 
-// Cached access to a player entity's components. Each getter looks its component up once it is
-// there and keeps it; a player's components are never replaced during a match. The wrapper does
-// not own the entity (the two players refer to each other), which must outlive its use.
-class PlayerEntityWrapper {
+// Cached access to a player entity's components (see EntityWrapper). The two players refer to each
+// other through their wrappers.
+class PlayerEntityWrapper : public EntityWrapper<PlayerEntityWrapper> {
   public:
-    explicit PlayerEntityWrapper(platform::ecs::Entity* entity = nullptr) : _entity(entity) {}
-
-    platform::ecs::Entity* entity() const { return _entity; }
-    // Forgets what was cached from the previous entity.
-    void setEntity(platform::ecs::Entity* entity);
+    using EntityWrapper::EntityWrapper;
 
     Player* state();
     Hitting* hitting();
@@ -36,7 +27,6 @@ class PlayerEntityWrapper {
     ScoreConfig* scoreConfig();
 
   private:
-    platform::ecs::Entity* _entity = nullptr;
     Player* _state = nullptr;
     Hitting* _hitting = nullptr;
     Score* _score = nullptr;
