@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "AutoPlay.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -193,6 +195,8 @@ int runProgram(const CommandLine& cl) {
             host.snapshot();
             std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
             std::fflush(stdout);
+        } else if (cl.autoplay) {
+            status = runAutoPlay(host, cl);
         } else {
             nlohmann::json start{
                 {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};

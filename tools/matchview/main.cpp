@@ -1,5 +1,7 @@
-// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--out FILE.png | --window]
-// Builds the match world of two invented players at a venue and shows its first frame.
+// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--seed S] [--play SECONDS] [--out FILE.png |
+// --window] Builds the match world of two invented players at a venue and shows its first frame; with --play
+// the computer plays both ends for that much match time first. --window opens a match to play against the
+// computer with the mouse: press to swing, swipe to aim.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -12,9 +14,10 @@
 #include "engine/Tennis.h"
 #include "engine/components/common/Display.h"
 #include "engine/components/match/Scoreboard.h"
-#include "engine/display/RegPointBitmap.h"
+#include "engine/core/SystemPriorities.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"
+#include "engine/utils/PointRunner.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
@@ -22,6 +25,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
+#include "platform/random/RandomSource.h"
 
 using namespace lobwick;
 
@@ -37,13 +41,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-// What the first served frame shows, done here while the systems that draw it do nothing yet: the
-// ball in play at its rest place, the names on the scoreboard. The players' wait pictures are the
-// animation system's own.
-void showServeFrame(engine::Tennis& world) {
+// The names on the scoreboard, written here while the scoreboard's own system is still to come.
+void writeNames(engine::Tennis& world) {
     auto& engine = world.gameEngine();
-    if (auto* ball = engine.getEntityByName("ball"))
-        if (auto* display = ball->get<engine::Display>()) display->visible = true;
     if (auto* board = engine.getEntityByName("scoreboard"))
         if (auto* scoreboard = board->get<engine::Scoreboard>(); scoreboard && scoreboard->image)
             if (auto* hud =
@@ -61,16 +61,27 @@ struct MatchView {
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
     std::shared_ptr<engine::Tennis> world;
 
-    bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue) {
+    // With `autoPlay` the computer plays both ends. A started match plays point after point.
+    bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue, bool autoPlay, bool start) {
         platform::Stage& stage = host.stage();
         engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
         container->setX(engine::ScreenSize::stageCentre.x);
         container->setY(engine::ScreenSize::stageCentre.y);
         stage.addChild(container);
         world = std::make_shared<engine::Tennis>(container);
-        world->initialise(engine::exampleMatchConfig(std::move(venue)), false, false);
+        world->initialise(engine::exampleMatchConfig(std::move(venue)), false, autoPlay);
         if (!world->initialised()) return false;
-        showServeFrame(*world);
+        writeNames(*world);
+        if (!start) {
+            // The still picture shows the ball at its rest place; in play it waits for the toss.
+            if (auto* ball = world->gameEngine().getEntityByName("ball"))
+                if (auto* display = ball->get<engine::Display>()) display->visible = true;
+            if (auto* render = world->gameEngine().getSystem<engine::RenderSystem>()) render->update(0);
+        } else {
+            world->gameEngine().addSystem(std::make_shared<engine::PointRunner>(world->messageBus()),
+                                          engine::SystemPriorities::updateMatch);
+            world->start();
+        }
         return true;
     }
     ~MatchView() {
@@ -91,7 +102,13 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screen, "stage size WxH");
     app.add_option("--dpi", dpi, "screen density");
     auto* outOpt = app.add_option("--out", out, "PNG file of the first frame");
-    app.add_flag("--window", window, "show it in a window")->excludes(outOpt);
+    app.add_flag("--window", window, "play it in a window with the mouse")->excludes(outOpt);
+    double play = 0;
+    app.add_option("--play", play, "seconds of match time the computer plays both ends before the picture")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->excludes("--window");
+    unsigned long long seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the match's random draws");
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -105,6 +122,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!window && out.empty()) out = "matchview.png";
+    if (*seedOpt) platform::seedRandom(seed);
 
     if (window) {
         platform::SdlHost::Options options;
@@ -114,7 +132,7 @@ int main(int argc, char** argv) {
         platform::SdlHost host(options);
         if (!host.open()) return 1;
         MatchView view;
-        if (!view.build(host, venue)) return 1;
+        if (!view.build(host, venue, false, true)) return 1;
         host.run();
         return 0;
     }
@@ -125,8 +143,8 @@ int main(int argc, char** argv) {
     options.dpi = dpi;
     platform::HeadlessHost host(options);
     MatchView view;
-    if (!view.build(host, venue)) return 1;
-    host.step(1);
+    if (!view.build(host, venue, true, play > 0)) return 1;
+    host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());
         return 1;
