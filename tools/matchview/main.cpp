@@ -1,20 +1,28 @@
-// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--seed S] [--play SECONDS] [--out FILE.png |
-// --window] Builds the match world of two invented players at a venue and shows its first frame; with --play
-// the computer plays both ends for that much match time first. --window opens a match to play against the
+// lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N] [--seed S]
+//                   [--play SECONDS] [--out FILE.png | --window]
+// Builds the match world of two invented players at a venue and shows its first frame, with the texts of
+// the shipped strings database of that language; with --play the computer plays both ends for that much
+// match time first, and --card adds the statistics card. --window opens a match to play against the
 // computer with the mouse: press to swing, swipe to aim.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <cctype>
 
 #include "data/config/Venues.h"
+#include "data/db/StringsStoreSqlite.h"
 #include "engine/Tennis.h"
 #include "engine/components/common/Display.h"
+#include "engine/components/match/Participants.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/SystemPriorities.h"
+#include "engine/display/BitmapButton.h"
+#include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/PointRunner.h"
@@ -23,6 +31,7 @@
 #include "engine/vo/PlayerConfig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Sprite.h"
+#include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
@@ -61,6 +70,24 @@ struct MatchView {
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
     std::shared_ptr<engine::Tennis> world;
 
+    std::shared_ptr<engine::ScorecardDisplay> card;
+
+    // The statistics card of the match so far, centred on the stage at the UI scale.
+    void showCard() {
+        auto* match = world->gameEngine().getEntityByName("match");
+        auto* participants = match ? match->get<engine::Participants>() : nullptr;
+        if (!participants) return;
+        card = std::make_shared<engine::ScorecardDisplay1>();
+        card->setScore(*participants, "club");
+        // As in a match: the badge shows only at a match's end, for a new best.
+        card->child("personalBest")->setVisible(false);
+        card->addChild(card->createReplayBtn());
+        card->addChild(card->createContinueBtn());
+        card->setScaleX(engine::ScreenSize::scale);
+        card->setScaleY(engine::ScreenSize::scale);
+        container->addChild(card);
+    }
+
     // With `autoPlay` the computer plays both ends. A started match plays point after point.
     bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue, bool autoPlay, bool start) {
         platform::Stage& stage = host.stage();
@@ -98,7 +125,11 @@ int main(int argc, char** argv) {
     int dpi = 326;
     std::string out;
     bool window = false;
+    bool withCard = false;
+    std::string language = "en";
     app.add_option("--venue", venueId, "venue id");
+    app.add_option("--language", language, "language of the texts")->check(CLI::IsMember({"en", "fr", "es"}));
+    app.add_flag("--card", withCard, "show the statistics card over the frame");
     app.add_option("--screen", screen, "stage size WxH");
     app.add_option("--dpi", dpi, "screen density");
     auto* outOpt = app.add_option("--out", out, "PNG file of the first frame");
@@ -124,6 +155,22 @@ int main(int argc, char** argv) {
     if (!window && out.empty()) out = "matchview.png";
     if (*seedOpt) platform::seedRandom(seed);
 
+    // The strings database is installed into a scratch storage folder, removed at the end.
+    char scratch[] = "/tmp/lobwick-matchview-XXXXXX";
+    if (!mkdtemp(scratch)) {
+        std::fprintf(stderr, "matchview: no scratch folder\n");
+        return 1;
+    }
+    platform::paths::setStorageDir(scratch);
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } cleanup{scratch};
+    data::StringsStoreSqlite strings(nullptr, [language] { return std::vector<std::string>{language}; });
+
     if (window) {
         platform::SdlHost::Options options;
         options.screenWidth = width;
@@ -133,6 +180,7 @@ int main(int argc, char** argv) {
         if (!host.open()) return 1;
         MatchView view;
         if (!view.build(host, venue, false, true)) return 1;
+        if (withCard) view.showCard();
         host.run();
         return 0;
     }
@@ -144,6 +192,7 @@ int main(int argc, char** argv) {
     platform::HeadlessHost host(options);
     MatchView view;
     if (!view.build(host, venue, true, play > 0)) return 1;
+    if (withCard) view.showCard();
     host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());
