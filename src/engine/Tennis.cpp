@@ -157,7 +157,8 @@ void Tennis::update(double time) {
 }
 
 void Tennis::createObjects(platform::WorkerPool& pool) {
-    // Courts first in the queue: each end is one long job, a clip is a short one.
+    // The pool starts the court ends before any clip (each end is one long job), then the clips of
+    // both players, longest first.
     _netBitmap = std::make_shared<BitmapSprite>(platform::ArtLibrary::create("Net"));
     _bgCreator = std::make_unique<CourtBackgroundCreator>(*_matchConfig->venue, _netBitmap);
     _bgCreator->startDisplays(pool);

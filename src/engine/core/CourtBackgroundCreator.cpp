@@ -1,6 +1,7 @@
 #include "engine/core/CourtBackgroundCreator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/drawWithQuality.h"
@@ -59,16 +60,19 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
     }
     // The worker owns its pictures and trees; it shares only the blur filter and the parsed
     // vignette, both read only.
-    return pool.submit([node = std::move(art.node), drawnHere, draw, blur = _blur, vignette = _vignetteArt,
-                        vm = _vignetteMatrix] {
-        End end;
-        end.sharp = drawnHere ? drawnHere : draw(*platform::ArtLibrary::build(*node));
-        end.blurred = end.sharp->clone();
-        end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0}, *blur);
-        if (vignette)
-            drawWithQuality(*end.blurred, *platform::ArtLibrary::build(*vignette), vm, Quality::Best);
-        return end;
-    });
+    // Each end is the longest single job of a match start: it goes before any clip.
+    return pool.submit(
+        [node = std::move(art.node), drawnHere, draw, blur = _blur, vignette = _vignetteArt,
+         vm = _vignetteMatrix] {
+            End end;
+            end.sharp = drawnHere ? drawnHere : draw(*platform::ArtLibrary::build(*node));
+            end.blurred = end.sharp->clone();
+            end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0}, *blur);
+            if (vignette)
+                drawWithQuality(*end.blurred, *platform::ArtLibrary::build(*vignette), vm, Quality::Best);
+            return end;
+        },
+        std::numeric_limits<double>::infinity());
 }
 
 void CourtBackgroundCreator::finishDisplays() {

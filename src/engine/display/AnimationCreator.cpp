@@ -213,19 +213,23 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
         }
         // Each clip is a tree of its own, read, parsed and built by the worker that bakes it, and
         // dropped (parsed form first) as soon as it is baked. Text needs the main thread, so art
-        // holding any comes back parsed for take() to bake.
-        pending->_clips.push_back(pool.submit([cls, job] {
-            auto clip = std::make_shared<Pending::Clip>();
-            clip->job = job;
-            clip->loaded = platform::ArtLibrary::read(cls);
-            if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
-                keepWornStyles(*clip->loaded.node, *job->player);
-                DisplayObjectPtr art = platform::ArtLibrary::build(*clip->loaded.node);
-                clip->loaded.node.reset();
-                clip->frames = bake(art, *job);
-            }
-            return clip;
-        }));
+        // holding any comes back parsed for take() to bake. The longer a clip's text, the more
+        // frames and parts it draws, so the long ones of both players go first.
+        const auto cost = static_cast<double>(platform::ArtLibrary::textSize(cls));
+        pending->_clips.push_back(pool.submit(
+            [cls, job] {
+                auto clip = std::make_shared<Pending::Clip>();
+                clip->job = job;
+                clip->loaded = platform::ArtLibrary::read(cls);
+                if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
+                    keepWornStyles(*clip->loaded.node, *job->player);
+                    DisplayObjectPtr art = platform::ArtLibrary::build(*clip->loaded.node);
+                    clip->loaded.node.reset();
+                    clip->frames = bake(art, *job);
+                }
+                return clip;
+            },
+            cost));
     }
     return pending;
 }

@@ -1,6 +1,7 @@
 #include "platform/art/ArtLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -183,6 +184,26 @@ ArtLibrary::Loaded ArtLibrary::read(std::string_view className) {
         out.errors.push_back(file.string() + ": " + e);
     if (r.readable) out.node = std::make_shared<ArtNode>(std::move(r.root));
     return out;
+}
+
+std::uint64_t ArtLibrary::textSize(std::string_view className) {
+    if (!validClassName(className)) return 0;
+    const std::string name(className);
+    std::error_code ec;
+    if (auto file = paths::findPackageFile("assets/art/" + name + ".svg"); !file.empty()) {
+        const auto size = std::filesystem::file_size(file, ec);
+        return ec ? 0 : size;
+    }
+    auto file = paths::findPackageFile("assets/art/" + name + ".svgz");
+    if (file.empty()) return 0;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() < 4) return 0;
+    in.seekg(-4, std::ios::end);
+    unsigned char trailer[4] = {};
+    if (!in.read(reinterpret_cast<char*>(trailer), 4)) return 0;
+    // ISIZE, little-endian.
+    return std::uint64_t{trailer[0]} | std::uint64_t{trailer[1]} << 8 | std::uint64_t{trailer[2]} << 16 |
+           std::uint64_t{trailer[3]} << 24;
 }
 
 void ArtLibrary::report(const Loaded& loaded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ class ArtLibrary {
         std::vector<std::string> errors;  // ready to log, the file named in each
     };
     static Loaded read(std::string_view className);
+    // The length of a class's SVG text without parsing it (for .svgz, from the gzip trailer, which
+    // holds it modulo 4 GB): a guess at how long the class takes to read and draw. 0 when missing.
+    // Safe on any thread, as read() is.
+    static std::uint64_t textSize(std::string_view className);
     static void report(const Loaded& loaded);
     // A display tree from what read() found; a logged placeholder when it found nothing.
     static DisplayObjectPtr build(const Loaded& loaded);

@@ -150,6 +150,12 @@ TEST_F(ArtLibraryTest, GzippedArtLoadsLikePlainArt) {
     auto loaded = ArtLibrary::read("Packed");
     ASSERT_NE(loaded.node, nullptr);
     EXPECT_TRUE(loaded.errors.empty());
+    // The text's length, plain or packed, without inflating it.
+    std::ofstream(_root / "assets" / "art" / "Plain.svg", std::ios::binary) << body;
+    EXPECT_EQ(ArtLibrary::textSize("Packed"), body.size());
+    EXPECT_EQ(ArtLibrary::textSize("Plain"), body.size());
+    EXPECT_EQ(ArtLibrary::textSize("Absent"), 0u);
+    EXPECT_EQ(ArtLibrary::textSize("../Plain"), 0u);
 }
 
 TEST_F(ArtLibraryTest, MissingOrBrokenArtIsLoggedAndDrawnAsAPlaceholder) {

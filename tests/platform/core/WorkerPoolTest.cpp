@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -31,6 +33,28 @@ TEST(WorkerPool, RunsEveryJobOffTheCallingThreadAndHandsBackResultsAndErrors) {
         EXPECT_EQ(results[static_cast<std::size_t>(i)].get(), i * i);
     EXPECT_EQ(onCaller, 0);
     EXPECT_GE(WorkerPool().threads(), 1u);
+}
+
+TEST(WorkerPool, StartsTheCostliestQueuedJobFirstAndEqualCostsInTheirOrder) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::vector<int> order;
+    std::mutex orderLock;
+    {
+        WorkerPool pool(1);
+        // Holds the only worker until everything else is queued.
+        auto gate = pool.submit([released] { released.wait(); });
+        const std::pair<int, double> jobs[] = {{1, 0}, {2, 5}, {3, 5}, {4, 9}, {5, 0}, {6, 7}};
+        for (auto [id, cost] : jobs)
+            pool.submit(
+                [id, &order, &orderLock] {
+                    std::lock_guard lock(orderLock);
+                    order.push_back(id);
+                },
+                cost);
+        release.set_value();
+    }
+    EXPECT_EQ(order, (std::vector<int>{4, 6, 2, 3, 1, 5}));
 }
 
 }  // namespace
