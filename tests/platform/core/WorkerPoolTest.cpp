@@ -43,7 +43,12 @@ TEST(WorkerPool, StartsTheCostliestQueuedJobFirstAndEqualCostsInTheirOrder) {
     {
         WorkerPool pool(1);
         // Holds the only worker until everything else is queued.
-        auto gate = pool.submit([released] { released.wait(); });
+        std::promise<void> started;
+        auto gate = pool.submit([released, &started] {
+            started.set_value();
+            released.wait();
+        });
+        started.get_future().wait();
         const std::pair<int, double> jobs[] = {{1, 0}, {2, 5}, {3, 5}, {4, 9}, {5, 0}, {6, 7}};
         for (auto [id, cost] : jobs)
             pool.submit(
