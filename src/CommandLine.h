@@ -25,6 +25,8 @@ struct CommandLine {
     // --bench repeat counts; not options, so a test can run the figures quickly.
     int benchTicks = 300;
     int benchFrames = 100;
+    // The program the start-up figure starts afresh; this very program when empty.
+    std::string benchProgram;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.
