@@ -1,6 +1,7 @@
 #include "engine/Tennis.h"
 
 #include <chrono>
+#include <string>
 #include <tuple>
 #include <typeinfo>
 
@@ -43,6 +44,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/SoundPool.h"
 #include "engine/utils/playerSettingsFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
@@ -101,6 +103,11 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
                                                   fault + "); nothing is built");
             return;
         }
+    if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
+        platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
+                                              std::to_string(sets) + "; nothing is built");
+        return;
+    }
     if (!_root) {
         platform::log::error(logCategory, "initialise: no display container; nothing is built");
         return;
@@ -398,6 +405,7 @@ void Tennis::dispose() {
         _entityCreator->disposeAll();
         if (_hitControl) _hitControl->detach();
         platform::ecs::emptyComponentPools();
+        SoundPool::empty();
     }
     _messageBus.removeAll();
     messenger.removeAll();

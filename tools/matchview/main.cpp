@@ -1,9 +1,10 @@
 // lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N] [--seed S]
-//                   [--play SECONDS] [--out FILE.png | --window]
+//                   [--play SECONDS [--pause SECONDS]] [--out FILE.png | --window]
 // Builds the match world of two invented players at a venue and shows its first frame, with the texts of
 // the shipped strings database of that language; with --play the computer plays both ends for that much
-// match time first, and --card adds the statistics card. --window opens a match to play against the
-// computer with the mouse: press to swing, swipe to aim.
+// match time first, with --pause the pause button is then pressed and the picture taken that much later,
+// and --card adds the statistics card. --window opens a match to play against the computer with the
+// mouse: press to swing, swipe to aim.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
+#include "platform/sound/SoundSystem.h"
 
 using namespace lobwick;
 
@@ -138,6 +140,11 @@ int main(int argc, char** argv) {
     app.add_option("--play", play, "seconds of match time the computer plays both ends before the picture")
         ->check(CLI::Range(0.0, 3600.0))
         ->excludes("--window");
+    double paused = -1;
+    app.add_option("--pause", paused,
+                   "press the pause button after --play and show the picture this many seconds later")
+        ->check(CLI::Range(0.0, 60.0))
+        ->excludes("--window");
     unsigned long long seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "seed of the match's random draws");
     CLI11_PARSE(app, argc, argv);
@@ -178,11 +185,20 @@ int main(int argc, char** argv) {
         options.dpi = dpi;
         platform::SdlHost host(options);
         if (!host.open()) return 1;
-        MatchView view;
-        if (!view.build(host, venue, false, true)) return 1;
-        if (withCard) view.showCard();
-        host.run();
-        return 0;
+        // A match to play is heard, through the sound device (silently when there is none).
+        platform::SoundSystem::instance().startDesktop(false);
+        int status = 0;
+        {
+            MatchView view;
+            if (view.build(host, venue, false, true)) {
+                if (withCard) view.showCard();
+                host.run();
+            } else {
+                status = 1;
+            }
+        }
+        platform::SoundSystem::instance().shutdown();
+        return status;
     }
 
     platform::HeadlessHost::Options options;
@@ -194,6 +210,10 @@ int main(int argc, char** argv) {
     if (!view.build(host, venue, true, play > 0)) return 1;
     if (withCard) view.showCard();
     host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
+    if (paused >= 0) {
+        view.world->messageBus().togglePause.dispatch();
+        host.step(1 + static_cast<std::uint64_t>(paused / host.frameTimeStep()));
+    }
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());
         return 1;

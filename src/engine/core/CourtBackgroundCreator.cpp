@@ -25,7 +25,9 @@ void CourtBackgroundCreator::createDisplays() {
 
 void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
     const double s = ScreenSize::scale;
-    _blur = std::make_shared<const platform::BlurFilter>(16 * s, 16 * s, 2);
+    // The court fills the screen: its blur must not fade to a light border at the edges.
+    _blur =
+        std::make_shared<const platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
     _vignetteMatrix = Matrix::scaling(s, s);
     _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
     _vignetteArt = platform::ArtLibrary::parsed("Vignette");

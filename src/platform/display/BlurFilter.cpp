@@ -10,25 +10,31 @@ namespace lobwick::platform {
 
 namespace {
 
-// One box pass along a line of n pixels, `step` bytes apart; outside pixels are transparent.
-void boxLine(std::uint8_t* p, int n, int step, int r, std::vector<std::uint32_t>& tmp) {
+// One box pass along a line of n pixels, `step` bytes apart; outside pixels are transparent, or
+// with `clamp` copies of the end pixels.
+void boxLine(std::uint8_t* p, int n, int step, int r, bool clamp, std::vector<std::uint32_t>& tmp) {
     tmp.assign(static_cast<std::size_t>(n) * 4, 0);
     const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
     std::uint32_t sum[4] = {0, 0, 0, 0};
     auto px = [&](int i) { return p + static_cast<std::ptrdiff_t>(i) * step; };
-    for (int i = 0; i <= r && i < n; ++i)
-        for (int k = 0; k < 4; ++k)
-            sum[k] += px(i)[k];
+    // The pixel at i, or what stands for it beyond an end (null: transparent).
+    auto at = [&](int i) -> const std::uint8_t* {
+        if (i >= 0 && i < n) return px(i);
+        if (!clamp) return nullptr;
+        return px(i < 0 ? 0 : n - 1);
+    };
+    auto addTo = [&](int i, bool plus) {
+        if (const std::uint8_t* q = at(i))
+            for (int k = 0; k < 4; ++k)
+                sum[k] = plus ? sum[k] + q[k] : sum[k] - q[k];
+    };
+    for (int i = -r; i <= r; ++i)
+        addTo(i, true);
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < 4; ++k)
             tmp[static_cast<std::size_t>(i) * 4 + k] = (sum[k] + div / 2) / div;
-        const int add = i + r + 1, sub = i - r;
-        if (add < n)
-            for (int k = 0; k < 4; ++k)
-                sum[k] += px(add)[k];
-        if (sub >= 0)
-            for (int k = 0; k < 4; ++k)
-                sum[k] -= px(sub)[k];
+        addTo(i + r + 1, true);
+        addTo(i - r, false);
     }
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < 4; ++k)
@@ -37,33 +43,35 @@ void boxLine(std::uint8_t* p, int n, int step, int r, std::vector<std::uint32_t>
 
 // The same box pass down every column at once, row by row, so that memory is read in order: the
 // sums and rounding are those of boxLine along each column.
-void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, std::vector<std::uint32_t>& sum,
-                std::vector<std::uint8_t>& out) {
+void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, bool clamp,
+                std::vector<std::uint32_t>& sum, std::vector<std::uint8_t>& out) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (rowBytes == 0 || height <= 0) return;
     sum.assign(rowBytes, 0);
     out.resize(rowBytes * static_cast<std::size_t>(height));
     const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
-    auto row = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; };
-    for (int y = 0; y <= r && y < height; ++y) {
-        const std::uint8_t* src = row(y);
-        for (std::size_t i = 0; i < rowBytes; ++i)
-            sum[i] += src[i];
-    }
+    // Row y, or what stands for it beyond an end (null: transparent).
+    auto row = [&](int y) -> std::uint8_t* {
+        if (y < 0 || y >= height) {
+            if (!clamp) return nullptr;
+            y = y < 0 ? 0 : height - 1;
+        }
+        return data + static_cast<std::ptrdiff_t>(y) * stride;
+    };
+    for (int y = -r; y <= r; ++y)
+        if (const std::uint8_t* src = row(y))
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] += src[i];
     for (int y = 0; y < height; ++y) {
         std::uint8_t* dst = out.data() + rowBytes * static_cast<std::size_t>(y);
         for (std::size_t i = 0; i < rowBytes; ++i)
             dst[i] = static_cast<std::uint8_t>((sum[i] + div / 2) / div);
-        if (const int add = y + r + 1; add < height) {
-            const std::uint8_t* src = row(add);
+        if (const std::uint8_t* src = row(y + r + 1))
             for (std::size_t i = 0; i < rowBytes; ++i)
                 sum[i] += src[i];
-        }
-        if (const int sub = y - r; sub >= 0) {
-            const std::uint8_t* src = row(sub);
+        if (const std::uint8_t* src = row(y - r))
             for (std::size_t i = 0; i < rowBytes; ++i)
                 sum[i] -= src[i];
-        }
     }
     for (int y = 0; y < height; ++y)
         std::memcpy(row(y), out.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
@@ -104,6 +112,7 @@ int BlurFilter::paddingY() const {
 
 void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) const {
     const int rx = radiusX(), ry = radiusY();
+    const bool clamp = edges == Edges::Clamp;
     const int bands = std::clamp(static_cast<int>(std::min<long long>(
                                      static_cast<long long>(width) * height / kBandPixels, kMaxBands)),
                                  1, std::max(1, std::min(width, height)));
@@ -112,14 +121,15 @@ void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) co
             inBands(bands, [&](int b) {
                 std::vector<std::uint32_t> tmp;
                 for (int y = height * b / bands; y < height * (b + 1) / bands; ++y)
-                    boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, tmp);
+                    boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, clamp, tmp);
             });
         if (ry > 0)
             inBands(bands, [&](int b) {
                 std::vector<std::uint32_t> sum;
                 std::vector<std::uint8_t> out;
                 const int x0 = width * b / bands, x1 = width * (b + 1) / bands;
-                boxColumns(data + static_cast<std::ptrdiff_t>(x0) * 4, x1 - x0, height, stride, ry, sum, out);
+                boxColumns(data + static_cast<std::ptrdiff_t>(x0) * 4, x1 - x0, height, stride, ry, clamp,
+                           sum, out);
             });
     }
 }
