@@ -91,10 +91,25 @@ std::string versionString() {
     return std::string("lobwick ") + LOBWICK_VERSION;
 }
 
+namespace {
+
+// The developer's computer-against-computer run.
+void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
+    auto* autoplay =
+        app.add_flag("--autoplay", cl.autoplay, "Headless: the computer plays both ends; prints the outcomes")
+            ->needs(headless);
+    app.add_option("--points", cl.points, "With --autoplay: points to play (default 100)")
+        ->check(wholeNumber(1, 1000000))
+        ->needs(autoplay);
+}
+
+}  // namespace
+
 std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     CLI::App app{"Lobwick: a tennis game.", "lobwick"};
     app.set_version_flag("--version", versionString());
-    app.add_flag("--headless", headless, "Run without a window or sound device, on virtual time");
+    auto* headlessFlag =
+        app.add_flag("--headless", headless, "Run without a window or sound device, on virtual time");
     app.add_flag("--mute", mute, "Play no sound");
     app.add_flag("--bench", bench, "Print the headline performance figures and exit");
     app.add_option("--seed", seed, "Seed of the random source (unseeded when absent)")->check(seedNumber());
@@ -107,6 +122,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     app.add_option("--frame-time", frameTime, "Headless: seconds per frame")->check(realNumber(0.001, 1.0));
     app.add_option("--screenshot", screenshot, "Headless: write the last frame to this PNG");
     app.add_option("--trace", trace, "Headless: write the trace to this JSON-lines file");
+    addAutoPlayOptions(app, headlessFlag, *this);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -20,6 +20,8 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::string screenshot;  // headless: PNG of the last frame
     std::string trace;       // headless: JSON-lines trace
+    bool autoplay = false;   // headless: computer against computer, outcome counts printed
+    int points = 100;        // with autoplay
     // --bench repeat counts; not options, so a test can run the figures quickly.
     int benchTicks = 300;
     int benchFrames = 100;

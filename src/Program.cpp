@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "AutoPlay.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -104,6 +106,8 @@ int runProgram(const CommandLine& cl) {
         SoundSystem::instance().start(true, cl.mute);
         if (cl.bench) {
             status = runBench(host, cl, entered);
+        } else if (cl.autoplay) {
+            status = runAutoPlay(host, cl);
         } else {
             nlohmann::json start{
                 {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};

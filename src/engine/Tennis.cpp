@@ -1,5 +1,6 @@
 #include "engine/Tennis.h"
 
+#include <tuple>
 #include <typeinfo>
 
 #include "engine/components/common/Audio.h"
@@ -41,6 +42,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/playerSettingsFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -90,6 +92,14 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
                              "initialise: the match configuration has no " + missing + "; nothing is built");
         return;
     }
+    for (const auto& [who, skills, racquet] :
+         {std::tuple{"player", config->player.get(), config->playerRacquet().get()},
+          std::tuple{"opponent", config->opponent.get(), config->opponentRacquet.get()}})
+        if (const std::string fault = playerSettingsFault(*skills, *racquet); !fault.empty()) {
+            platform::log::error(
+                logCategory, std::string("initialise: the ") + who + "'s " + fault + "; nothing is built");
+            return;
+        }
     if (!_root) {
         platform::log::error(logCategory, "initialise: no display container; nothing is built");
         return;

@@ -1,13 +1,45 @@
 #pragma once
 
+#include "engine/nodes/HitAiNode.h"
+#include "engine/nodes/HitAiNodeUser.h"
+#include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
+#include "platform/math/Point.h"
 
 namespace lobwick::engine {
 
-// Holds its place in the world's system table until its behaviour is built; does nothing.
+// The computer's hitting decisions: when to toss, when to swing at the toss, when to commit to a
+// rally shot and start the swing, and at contact where to aim and whether to play a drop shot,
+// with its timing drawn from the player's timing skill and its aim from his placement and accuracy.
 class HitAiSystem : public platform::ecs::System {
   public:
-    explicit HitAiSystem(bool /*userSide*/) {}
+    static constexpr int none = 0;
+    static constexpr int tossBall = 1;
+    static constexpr int swingAtServe = 2;
+    static constexpr int swingRacquet = 3;
+
+    // False drives every player with a HitAi. True selects the automatic-play shape, whose family
+    // is always empty (the instance built with false then drives both players).
+    explicit HitAiSystem(bool userSide) : _userSide(userSide) {}
+
+    void addToEngine(platform::ecs::Engine& engine) override;
+    void removeFromEngine(platform::ecs::Engine& engine) override;
+    void update(double time) override;
+
+    // The two timing draws, in feet, from a timing accuracy (the count of the weighted draw).
+    static double drawServeHeight(int timingAccuracy);
+    static double drawCommitDistance(int timingAccuracy, double maximumWindow);
+
+  private:
+    template <class N>
+    void updateNode(N& node, double time);
+    template <class N>
+    void aim(N& node);
+
+    bool _userSide;
+    platform::ecs::NodeList<HitAiNode>* _nodes = nullptr;
+    platform::ecs::NodeList<HitAiNodeUser>* _userNodes = nullptr;
+    platform::Point _aim;
 };
 
 }  // namespace lobwick::engine

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "engine/nodes/StateTransitionNode.h"
+#include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
 
 namespace lobwick::engine {
 
-// Holds its place in the world's system table until its behaviour is built; does nothing.
+// The recovery planner: once a player's follow-through is over it sends him back behind the
+// baseline or in to the net, a random pull short of the base point, with his chance of following
+// a serve in.
 class SetRunTargetWaitingSystem : public platform::ecs::System {
   public:
-    SetRunTargetWaitingSystem() = default;
+    // A second serve makes coming in this many times less likely.
+    static constexpr double secondServeApproachDivisor = 5;
+
+    void addToEngine(platform::ecs::Engine& engine) override;
+    void removeFromEngine(platform::ecs::Engine& engine) override;
+    void update(double time) override;
+
+  private:
+    bool goesToNet(StateTransitionNode& node);
+
+    platform::ecs::NodeList<StateTransitionNode>* _nodes = nullptr;
 };
 
 }  // namespace lobwick::engine

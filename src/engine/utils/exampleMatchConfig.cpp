@@ -12,17 +12,18 @@ std::shared_ptr<PlayerConfig> profile(const char* id, const char* shortName, con
     p->shortName = shortName;
     p->fullName = fullName;
     p->leftHanded = !user;
-    p->runSpeed = 18;
-    p->serveSpeed = 110;
-    p->smashSpeed = 90;
-    p->forehandSpeed = 70;
-    p->backhandSpeed = 65;
+    // Mid-table club players: strokes of 80 to 100 mph on the speed shown.
+    p->runSpeed = 28;
+    p->serveSpeed = 180;
+    p->smashSpeed = 160;
+    p->forehandSpeed = 150;
+    p->backhandSpeed = 140;
     p->followThroughTime = 0.4;
-    p->reactionTime = 0.3;
-    p->accuracy = 5;
+    p->reactionTime = 0.2;
+    p->accuracy = user ? 5 : 2;
     p->netApproachProbability = 0.2;
     p->shotPlacement = 0.5;
-    p->timingAccuracy = 5;
+    p->timingAccuracy = user ? 5 : 3;
     p->hairStyle = user ? "short" : "curly";
     p->headGear = user ? "cap" : "none";
     p->skinColour = user ? 0xE0AC80 : 0x8D5524;

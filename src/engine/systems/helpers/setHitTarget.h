@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/math/Point.h"
+
+namespace lobwick::engine {
+
+struct Player;
+struct Hitting;
+
+// Aims an ordinary shot: from the centre of its target rectangle along the swipe, between 30 % and
+// all of the way to the edge, the more accurate the nearer 65 %. Writes hitting.target.
+void setHitTarget(const Player& player, int accuracy, const platform::Point& swipeDirection,
+                  Hitting& hitting);
+
+}  // namespace lobwick::engine
