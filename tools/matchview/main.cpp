@@ -1,20 +1,28 @@
-// lobwick-matchview [--venue ID] [--screen WxH --dpi N] [--out FILE.png | --window]
-// Builds the match world of two invented players at a venue and shows its first frame.
+// lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N]
+//                   [--out FILE.png | --window]
+// Builds the match world of two invented players at a venue and shows its first frame, with the
+// texts of the shipped strings database of that language; --card adds the statistics card.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <cctype>
 
 #include "data/config/Venues.h"
+#include "data/db/StringsStoreSqlite.h"
 #include "engine/Tennis.h"
 #include "engine/components/common/Display.h"
+#include "engine/components/match/Participants.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/components/player/PlayerAnimation.h"
+#include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapFrames.h"
 #include "engine/display/RegPointBitmap.h"
+#include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/ScreenSize.h"
@@ -22,6 +30,7 @@
 #include "engine/vo/PlayerConfig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Sprite.h"
+#include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 
@@ -76,6 +85,22 @@ struct MatchView {
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
     std::shared_ptr<engine::Tennis> world;
 
+    std::shared_ptr<engine::ScorecardDisplay> card;
+
+    // The statistics card of the match so far, centred on the stage at the UI scale.
+    void showCard() {
+        auto* match = world->gameEngine().getEntityByName("match");
+        auto* participants = match ? match->get<engine::Participants>() : nullptr;
+        if (!participants) return;
+        card = std::make_shared<engine::ScorecardDisplay1>();
+        card->setScore(*participants, "club");
+        card->addChild(card->createReplayBtn());
+        card->addChild(card->createContinueBtn());
+        card->setScaleX(engine::ScreenSize::scale);
+        card->setScaleY(engine::ScreenSize::scale);
+        container->addChild(card);
+    }
+
     bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue) {
         platform::Stage& stage = host.stage();
         engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
@@ -102,7 +127,11 @@ int main(int argc, char** argv) {
     int dpi = 326;
     std::string out;
     bool window = false;
+    bool withCard = false;
+    std::string language = "en";
     app.add_option("--venue", venueId, "venue id");
+    app.add_option("--language", language, "language of the texts")->check(CLI::IsMember({"en", "fr", "es"}));
+    app.add_flag("--card", withCard, "show the statistics card over the frame");
     app.add_option("--screen", screen, "stage size WxH");
     app.add_option("--dpi", dpi, "screen density");
     auto* outOpt = app.add_option("--out", out, "PNG file of the first frame");
@@ -121,6 +150,22 @@ int main(int argc, char** argv) {
     }
     if (!window && out.empty()) out = "matchview.png";
 
+    // The strings database is installed into a scratch storage folder, removed at the end.
+    char scratch[] = "/tmp/lobwick-matchview-XXXXXX";
+    if (!mkdtemp(scratch)) {
+        std::fprintf(stderr, "matchview: no scratch folder\n");
+        return 1;
+    }
+    platform::paths::setStorageDir(scratch);
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } cleanup{scratch};
+    data::StringsStoreSqlite strings(nullptr, [language] { return std::vector<std::string>{language}; });
+
     if (window) {
         platform::SdlHost::Options options;
         options.screenWidth = width;
@@ -130,6 +175,7 @@ int main(int argc, char** argv) {
         if (!host.open()) return 1;
         MatchView view;
         if (!view.build(host, venue)) return 1;
+        if (withCard) view.showCard();
         host.run();
         return 0;
     }
@@ -141,6 +187,7 @@ int main(int argc, char** argv) {
     platform::HeadlessHost host(options);
     MatchView view;
     if (!view.build(host, venue)) return 1;
+    if (withCard) view.showCard();
     host.step(1);
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());

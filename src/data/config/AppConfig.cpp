@@ -9,7 +9,7 @@ std::filesystem::path AppConfig::storageDirectory() {
 }
 
 std::string AppConfig::contentURL() {
-    return std::string(buildconfig::contentUrlPrefix) + "/db/lobwick/" + std::string(version) + "/";
+    return contentUrlPrefix + "/db/lobwick/" + std::string(version) + "/";
 }
 
 std::string AppConfig::bragUrl() {

@@ -34,6 +34,8 @@ class AppConfig {
     static std::filesystem::path cacheDirectory() { return storageDirectory(); }
 
     static constexpr std::string_view prodUrlPrefix = buildconfig::prodUrlPrefix;
+    // The content server's base address; a setting, so tests can point it at a loopback server.
+    static inline std::string contentUrlPrefix{buildconfig::contentUrlPrefix};
     static std::string contentURL();
     static std::string bragUrl();
     static std::string challengesUrl();
@@ -47,6 +49,8 @@ class AppConfig {
     static const std::string_view apiKey;
     static const std::string_view facebookAppId;
     static const std::string_view analyticsKey;
+    // The encrypted configuration database's key is derived from this.
+    static const std::string_view configPassPhrase;
     static const std::string_view postMatchInterstitialId;
     static const std::string_view postMatchInterstitialTabletId;
     static const std::string_view menuBannerId;

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace lobwick::data {
 
 namespace {
@@ -36,6 +38,30 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : _file(fil
 
 Database Database::memory() {
     return Database(":memory:", OpenMode::Create);
+}
+
+Database Database::fromImage(std::string_view image, const std::string& label) {
+    Database db(":memory:", OpenMode::Create);
+    db._file = label;
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size() ? image.size() : 1));
+    if (!copy) throw SqlError(SQLITE_NOMEM, "open " + label + ": out of memory");
+    if (!image.empty()) std::memcpy(copy, image.data(), image.size());
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    // SQLite owns and frees the copy from here on, also when the call fails.
+    const int rc = sqlite3_deserialize(db._db, "main", copy, size, size,
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    db.check(rc, "open " + label);
+    return db;
+}
+
+std::string Database::image() {
+    if (!_db) throw SqlError(SQLITE_MISUSE, "database is not open");
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(_db, "main", &size, 0);
+    if (!bytes) throw SqlError(SQLITE_NOMEM, "serialize: no image");
+    std::string out(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    return out;
 }
 
 Database::~Database() {

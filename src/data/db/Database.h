@@ -31,6 +31,10 @@ class Database {
 
     // A private in-memory database (tests, scratch work).
     static Database memory();
+    // A read-only in-memory database holding a copy of a database file's bytes.
+    static Database fromImage(std::string_view image, const std::string& label);
+    // The bytes of the main database as a file would hold them.
+    std::string image();
 
     bool isOpen() const { return _db != nullptr; }
     void close();

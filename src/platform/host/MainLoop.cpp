@@ -3,6 +3,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/net/HttpClient.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace lobwick::platform {
@@ -17,6 +18,7 @@ void MainLoop::runFrame(double now, Host& host) {
     if (host.handleQuit()) return;
     auto timerRunner = [this](const std::function<void()>& fire) { guard("timer", fire); };
     _timers.runDue(now * 1000.0, timerRunner);
+    guard("network", [] { net::HttpClient::main().pump(); });
     // Sounds due by now hand their completions to the queue drained next.
     guard("sound", [] { SoundSystem::instance().pump(); });
     _tasks.drain([this](const MainThreadQueue::Task& task) { guard("task", task); });

@@ -16,7 +16,8 @@ class Host;
 // The order of one frame and the guard around every callback in it:
 //   1. input and lifecycle events (Host::processEvents; a requested quit ends the frame here),
 //   2. due timers, each firing guarded on its own,
-//   3. network, native and sound completions (SoundSystem::pump, then the main-thread queue),
+//   3. network, native and sound completions (HttpClient::pump, SoundSystem::pump, then the
+//      main-thread queue),
 //      each task guarded on its own,
 //   4. the frame event: the UI clock first, then the frames signal (match ticks and the rest),
 //   5. render, 6. present.

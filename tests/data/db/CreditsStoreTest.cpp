@@ -61,8 +61,8 @@ TEST_F(CreditsTest, ToolRejectsBadContentAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(file("credits.db")));
     std::string e = errors();
     for (const char* expected :
-         {"credits.tsv:3: unknown hairStyle 'mohawk'", "credits.tsv:4: female must be true or false",
-          "credits.tsv:5: skinColour is not 0xRRGGBB", "credits.tsv:6: step: UNIQUE constraint failed"})
+         {"credits.tsv:3:40: unknown hairStyle 'mohawk'", "credits.tsv:4:28: female must be true or false",
+          "credits.tsv:5:52: skinColour is not 0xRRGGBB", "credits.tsv:6:1: step: UNIQUE constraint failed"})
         EXPECT_NE(e.find(expected), std::string::npos) << expected << "\n" << e;
     EXPECT_EQ(e.find("credits.tsv:2:"), std::string::npos) << "the good row passes";
 }
