@@ -1,6 +1,5 @@
 #include "engine/Tennis.h"
 
-#include <tuple>
 #include <typeinfo>
 
 #include "engine/components/common/Audio.h"
@@ -42,7 +41,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
-#include "engine/utils/playerSettingsFault.h"
+#include "engine/utils/matchConfigFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -61,17 +60,6 @@ namespace {
 
 constexpr const char* logCategory = "Tennis";
 
-// What the world cannot build a match without; empty when nothing is missing.
-std::string missingPart(const MatchConfig* config) {
-    if (!config) return "configuration";
-    if (!config->venue) return "venue";
-    if (!config->player) return "player";
-    if (!config->opponent) return "opponent";
-    if (!config->playerRacquet()) return "playerRacquet";
-    if (!config->opponentRacquet) return "opponentRacquet";
-    return {};
-}
-
 }  // namespace
 
 Tennis::Tennis(std::shared_ptr<platform::DisplayObjectContainer> container, platform::Signal<double>* frames)
@@ -87,19 +75,10 @@ Tennis::~Tennis() {
 
 void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay) {
     if (_initialised || _disposed) return;
-    if (const std::string missing = missingPart(config.get()); !missing.empty()) {
-        platform::log::error(logCategory,
-                             "initialise: the match configuration has no " + missing + "; nothing is built");
+    if (const std::string fault = matchConfigFault(config.get()); !fault.empty()) {
+        platform::log::error(logCategory, "initialise: " + fault + "; nothing is built");
         return;
     }
-    for (const auto& [who, skills, racquet] :
-         {std::tuple{"player", config->player.get(), config->playerRacquet().get()},
-          std::tuple{"opponent", config->opponent.get(), config->opponentRacquet.get()}})
-        if (const std::string fault = playerSettingsFault(*skills, *racquet); !fault.empty()) {
-            platform::log::error(
-                logCategory, std::string("initialise: the ") + who + "'s " + fault + "; nothing is built");
-            return;
-        }
     if (!_root) {
         platform::log::error(logCategory, "initialise: no display container; nothing is built");
         return;

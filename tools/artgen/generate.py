@@ -1,4 +1,5 @@
-"""Writes the generated match art (courts, net, vignette, player clips) as SVG files."""
+"""Writes the generated match art (courts, net, vignette, player clips, the tutorial's cards and hints)
+as SVG files."""
 
 import argparse
 import os
@@ -9,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import courts  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
+import tutorial  # noqa: E402
 
 
 def main():
@@ -19,6 +21,7 @@ def main():
     courts.write_all(args.out)
     hud.write_all(args.out)
     players.write_all(args.out)
+    tutorial.write_all(args.out)
 
 
 if __name__ == "__main__":

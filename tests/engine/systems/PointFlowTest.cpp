@@ -183,7 +183,14 @@ TEST_F(PointFlowTest, TheNetAndTheWall) {
              Case{"rally into the net", false, false, true, UP::pointWonReceiver, {}, {"PointOver", "Ohhh"}},
              Case{"serve to the wall", true, false, false, UP::processServeLost, {"overlayFault"}, {}},
              Case{"rally to the wall", false, false, false, UP::pointWonReceiver, {}, {"PointOver"}},
-             Case{"past the player to the wall", false, true, false, UP::pointWonServer, {}, {"PointOver"}, true},
+             Case{"past the player to the wall",
+                  false,
+                  true,
+                  false,
+                  UP::pointWonServer,
+                  {},
+                  {"PointOver"},
+                  true},
          }) {
         SCOPED_TRACE(c.name);
         point.reset();
