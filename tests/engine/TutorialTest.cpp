@@ -9,10 +9,10 @@
 #include "engine/Tutorial.h"
 #include "engine/components/ball/Ball.h"
 #include "engine/components/match/Participants.h"
-#include "engine/components/player/PlayerEvents.h"
 #include "engine/components/match/TutorialState.h"
 #include "engine/components/player/Hitting.h"
 #include "engine/components/player/Player.h"
+#include "engine/components/player/PlayerEvents.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/core/UserControl.h"
 #include "engine/core/UserControlOptions.h"
@@ -211,8 +211,8 @@ TEST_F(TutorialTest, BuildsItsSystemTableAndEntitiesInOrder) {
     std::vector<std::string> names;
     for (const auto& e : engine().entities())
         names.push_back(e->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"player", "ball", "flame", "bounce", "net", "opponent", "court",
-                                               "match"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"player", "ball", "flame", "bounce", "net", "opponent",
+                                               "court", "match"}));
     EXPECT_NE(engine().getEntityByName("match")->get<TutorialState>(), nullptr);
     EXPECT_FALSE(world->gameTick().running());
     EXPECT_TRUE(world->hitControl()->isAttached());
@@ -305,7 +305,8 @@ TEST_F(TutorialTest, AFingerAlreadyDownWhenACardShowsDoesNotCloseIt) {
     ASSERT_TRUE(tap(s.testToss));
 
     // A drag begun before the serve card and carried on far to the left under it.
-    ASSERT_TRUE(runUntil([&] { return s.shouldServe && engine().getEntityByName("ball")->get<Ball>()->active; }));
+    ASSERT_TRUE(
+        runUntil([&] { return s.shouldServe && engine().getEntityByName("ball")->get<Ball>()->active; }));
     press({800, 500});
     ASSERT_TRUE(runUntil([&] {
         moveBy(-4, 0);

@@ -63,7 +63,7 @@ def star(cx, cy, outer, inner):
 def closing_card():
     a = Art()
     a.add(S.rect(-693, -384, 1386, 768, "#000000", opacity=0.35))
-    w, h = 640.0, 330.0
+    w, h = 640.0, 300.0
     x, y = -w / 2, -h / 2 + 20
     a.add(*panel(a, x, y, w, h, 34, top="#27478a", bottom="#0f1b33"))
     # A gold medal over the top edge.
@@ -75,7 +75,7 @@ def closing_card():
     a.add(T("messageb", x + 40, y + 138, w - 80, 64, "You're ready for your first match", 26, fill=SOFT,
             bold=False, data_multiline="true"))
     bw, bh = 360.0, 66.0
-    by = y + h - bh - 34
+    by = y + h - bh - 30
     a.add(S.rect(-bw / 2 + 2, by + 5, bw, bh, "#000000", rx=bh / 2, opacity=0.3))
     a.add(S.rect(-bw / 2, by, bw, bh, a.grad([(0, "#d8ff4a", 1), (1, "#9bd014", 1)]), rx=bh / 2))
     a.add(T("instruction", -bw / 2 + 16, by + 16, bw - 32, 36, "Tap to continue", 26, fill=INK))

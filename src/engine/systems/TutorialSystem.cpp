@@ -69,9 +69,12 @@ bool TutorialSystem::swipePasses(const platform::Point& swipe, Swipe direction, 
     if (std::hypot(swipe.x, swipe.y) <= swipeLength * scale) return false;
     const double across = std::abs(swipe.x), along = std::abs(swipe.y);
     switch (direction) {
-        case Swipe::left: return swipe.x < 0 && across > along;
-        case Swipe::right: return swipe.x > 0 && across > along;
-        case Swipe::down: return swipe.y < 0 && along > across;
+        case Swipe::left:
+            return swipe.x < 0 && across > along;
+        case Swipe::right:
+            return swipe.x > 0 && across > along;
+        case Swipe::down:
+            return swipe.y < 0 && along > across;
     }
     return false;
 }
@@ -103,8 +106,7 @@ void TutorialSystem::update(double time) {
             const Player* receiver = p.receiver ? p.receiver->state() : nullptr;
             const platform::Vector3D* user = p.player1 ? p.player1->position() : nullptr;
             // The opponent's ball arrives within 2 feet of the user's line.
-            const bool arriving =
-                tracking && user && ahead->point.y <= user->y + 2 && ahead->velocity.y < 0;
+            const bool arriving = tracking && user && ahead->point.y <= user->y + 2 && ahead->velocity.y < 0;
 
             if (s.preHit && receiver && receiver->hitBall) {
                 s.preHit = false;
@@ -150,10 +152,18 @@ void TutorialSystem::show(TutorialState& s, int step) {
     }
     _bus.pause.dispatch();
     switch (step) {
-        case 1: s.showToss = false, s.testToss = true; break;
-        case 2: s.shouldServe = false, s.testServe = true; break;
-        case 3: s.shouldHit = false, s.testHit = true; break;
-        case 4: s.shouldDrop = false, s.testDrop = true; break;
+        case 1:
+            s.showToss = false, s.testToss = true;
+            break;
+        case 2:
+            s.shouldServe = false, s.testServe = true;
+            break;
+        case 3:
+            s.shouldHit = false, s.testHit = true;
+            break;
+        case 4:
+            s.shouldDrop = false, s.testDrop = true;
+            break;
         default: {
             // Whatever step the point ended at, nothing more follows the closing card.
             const double countdown = s.countdown;
@@ -195,10 +205,18 @@ void TutorialSystem::pass(TutorialState& s, int step) {
     }
     clear(s);
     switch (step) {
-        case 1: s.testToss = false, s.shouldServe = true; break;
-        case 2: s.testServe = false, s.preHit = true; break;
-        case 3: s.testHit = false, s.preDrop = true; break;
-        default: s.testDrop = false; break;
+        case 1:
+            s.testToss = false, s.shouldServe = true;
+            break;
+        case 2:
+            s.testServe = false, s.preHit = true;
+            break;
+        case 3:
+            s.testHit = false, s.preDrop = true;
+            break;
+        default:
+            s.testDrop = false;
+            break;
     }
     if (step == 1) platform::Analytics::main().logEvent(tossEvent);
     _bus.resume.dispatch();

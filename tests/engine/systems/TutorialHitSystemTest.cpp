@@ -14,10 +14,10 @@ using platform::Vector3D;
 
 class ProbeTutorialHitSystem : public TutorialHitSystem {
   public:
+    using TutorialHitSystem::getWeightedRandom;
     using TutorialHitSystem::hitAccuracy;
     using TutorialHitSystem::maxSpeed;
     using TutorialHitSystem::perfect;
-    using TutorialHitSystem::getWeightedRandom;
     using TutorialHitSystem::TutorialHitSystem;
 };
 
