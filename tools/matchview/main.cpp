@@ -22,9 +22,6 @@
 #include "engine/components/match/Participants.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/components/match/TutorialState.h"
-#include "engine/components/player/PlayerAnimation.h"
-#include "engine/display/BitmapButton.h"
-#include "engine/display/BitmapFrames.h"
 #include "engine/display/RegPointBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
@@ -54,23 +51,10 @@ std::string upper(std::string s) {
 }
 
 // What the first served frame shows, done here while the systems that draw it do nothing yet: the
-// players in their wait pose, the ball in play at its rest place, the names on the scoreboard.
+// ball in play at its rest place, the names on the scoreboard. The players' wait pictures are the
+// animation system's own.
 void showServeFrame(engine::Tennis& world) {
     auto& engine = world.gameEngine();
-    for (const char* name : {"player", "opponent"}) {
-        auto* entity = engine.getEntityByName(name);
-        auto* animation = entity ? entity->get<engine::PlayerAnimation>() : nullptr;
-        if (!animation || !animation->container) continue;
-        auto wait = animation->animations.find(animation->waitLabel);
-        if (wait == animation->animations.end() || !wait->second || wait->second->frames.empty()) continue;
-        const engine::BitmapFrame& frame = wait->second->frames.front();
-        const double x = animation->container->x(), y = animation->container->y();
-        animation->container->setBitmapData(frame.bitmapData);
-        animation->container->setOffsetX(frame.offsetX);
-        animation->container->setOffsetY(frame.offsetY);
-        animation->container->setX(x);
-        animation->container->setY(y);
-    }
     if (auto* ball = engine.getEntityByName("ball"))
         if (auto* display = ball->get<engine::Display>()) display->visible = true;
     if (auto* board = engine.getEntityByName("scoreboard"))

@@ -82,6 +82,13 @@ TEST_F(LookAheadTest, ABounceWithinTheSwingTimeIsPredictedWithTheSurfaceAndTheSp
     }
 }
 
+TEST_F(LookAheadTest, ABallBelowTheGroundThatNeverComesUpKeepsTheFreeFlight) {
+    // The bounce time would be the root of a negative number.
+    predictFrom({0, -20, -1}, {0, 10, 2});
+    expectNear(q(), {0, -20 + 10 * T, -1 + 2 * T - g * T * T / 2});
+    expectNear(w(), {0, 10, 2 - g * T});
+}
+
 TEST_F(LookAheadTest, APausedBallKeepsItsLastPrediction) {
     predictFrom({0, -10, 4}, {0, 20, 0});
     const Vector3D before = q();

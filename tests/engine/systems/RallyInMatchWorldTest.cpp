@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/components/ball/Ball.h"
+#include "engine/components/ball/BounceDisplay.h"
+#include "engine/components/ball/PositionInFive.h"
+#include "engine/components/common/Audio.h"
+#include "engine/components/common/Position.h"
+#include "engine/components/match/PointState.h"
+#include "engine/components/player/PlayerAnimation.h"
+#include "engine/display/BitmapFrames.h"
+#include "engine/display/RegPointBitmap.h"
+#include "support/engine/MatchWorldFixture.h"
+
+namespace lobwick::engine {
+namespace {
+
+class RallyInMatchWorldTest : public testing::WorldTest {};
+
+TEST_F(RallyInMatchWorldTest, TheBallFliesInTheMatchWorldAndItsBounceReachesThePointAndTheMark) {
+    build();
+    auto& ball = component<Ball>("ball");
+    auto& at = component<Position>("ball").point;
+    ball.active = true;
+    ball.inPlay = true;
+    at = {0, -30, 5};
+    ball.velocity = {0, 60, 20};
+    world->start();
+    for (int i = 0; i < 60 && !component<PointState>("match").bounce; ++i)
+        frame(1.0 / 60);
+
+    const PointState& point = component<PointState>("match");
+    ASSERT_TRUE(point.bounce);
+    EXPECT_EQ(point.bounceCount, 1);
+    EXPECT_GT(point.bounceLocation.y, 0);
+    EXPECT_EQ(point.bounceLocation.z, 0);
+    EXPECT_TRUE(component<BounceDisplay>("bounce").bounce);
+    EXPECT_EQ(component<Audio>("ball").toPlay, std::vector<std::string>{"Bounce"});
+    // The look-ahead follows the ball one swing ahead.
+    EXPECT_GT(component<PositionInFive>("ball").point.y, at.y);
+}
+
+TEST_F(RallyInMatchWorldTest, BothPlayersShowTheirWaitingPictureFromTheFirstUpdate) {
+    build();
+    for (const char* name : {"player", "opponent"}) {
+        SCOPED_TRACE(name);
+        const auto& animation = component<PlayerAnimation>(name);
+        EXPECT_EQ(animation.currentLabel, "wait");
+        ASSERT_TRUE(animation.animation);
+        EXPECT_EQ(animation.container->bitmapData(), animation.animation->frames.at(0).bitmapData);
+    }
+}
+
+}  // namespace
+}  // namespace lobwick::engine
