@@ -1,7 +1,9 @@
-// lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N]
-//                   [--tutorial [--step 1-5]] [--out FILE.png | --window]
+// lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N] [--seed S]
+//                   [--play SECONDS] [--tutorial [--step 1-5]] [--out FILE.png | --window]
 // Builds the match world of two invented players at a venue and shows its first frame, with the
-// texts of the shipped strings database of that language; --card adds the statistics card.
+// texts of the shipped strings database of that language; --card adds the statistics card. With
+// --play the computer plays both ends for that much match time first. --window opens a match to
+// play against the computer with the mouse: press to swing, swipe to aim.
 // --tutorial builds the swipe tutorial instead: in a window it is played with the mouse; headless,
 // a scripted user plays it up to the card of --step and the frame shows that card.
 #include <CLI/CLI.hpp>
@@ -22,10 +24,12 @@
 #include "engine/components/match/Participants.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/components/match/TutorialState.h"
-#include "engine/display/RegPointBitmap.h"
+#include "engine/core/SystemPriorities.h"
+#include "engine/display/BitmapButton.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"
+#include "engine/utils/PointRunner.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
@@ -35,6 +39,7 @@
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
+#include "platform/random/RandomSource.h"
 
 using namespace lobwick;
 
@@ -50,13 +55,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-// What the first served frame shows, done here while the systems that draw it do nothing yet: the
-// ball in play at its rest place, the names on the scoreboard. The players' wait pictures are the
-// animation system's own.
-void showServeFrame(engine::Tennis& world) {
+// The names on the scoreboard, written here while the scoreboard's own system is still to come.
+void writeNames(engine::Tennis& world) {
     auto& engine = world.gameEngine();
-    if (auto* ball = engine.getEntityByName("ball"))
-        if (auto* display = ball->get<engine::Display>()) display->visible = true;
     if (auto* board = engine.getEntityByName("scoreboard"))
         if (auto* scoreboard = board->get<engine::Scoreboard>(); scoreboard && scoreboard->image)
             if (auto* hud =
@@ -90,16 +91,27 @@ struct MatchView {
         container->addChild(card);
     }
 
-    bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue) {
+    // With `autoPlay` the computer plays both ends. A started match plays point after point.
+    bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue, bool autoPlay, bool start) {
         platform::Stage& stage = host.stage();
         engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
         container->setX(engine::ScreenSize::stageCentre.x);
         container->setY(engine::ScreenSize::stageCentre.y);
         stage.addChild(container);
         world = std::make_shared<engine::Tennis>(container);
-        world->initialise(engine::exampleMatchConfig(std::move(venue)), false, false);
+        world->initialise(engine::exampleMatchConfig(std::move(venue)), false, autoPlay);
         if (!world->initialised()) return false;
-        showServeFrame(*world);
+        writeNames(*world);
+        if (!start) {
+            // The still picture shows the ball at its rest place; in play it waits for the toss.
+            if (auto* ball = world->gameEngine().getEntityByName("ball"))
+                if (auto* display = ball->get<engine::Display>()) display->visible = true;
+            if (auto* render = world->gameEngine().getSystem<engine::RenderSystem>()) render->update(0);
+        } else {
+            world->gameEngine().addSystem(std::make_shared<engine::PointRunner>(world->messageBus()),
+                                          engine::SystemPriorities::updateMatch);
+            world->start();
+        }
         return true;
     }
     ~MatchView() {
@@ -202,7 +214,13 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screen, "stage size WxH");
     app.add_option("--dpi", dpi, "screen density");
     auto* outOpt = app.add_option("--out", out, "PNG file of the first frame");
-    app.add_flag("--window", window, "show it in a window")->excludes(outOpt);
+    app.add_flag("--window", window, "play it in a window with the mouse")->excludes(outOpt);
+    double play = 0;
+    app.add_option("--play", play, "seconds of match time the computer plays both ends before the picture")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->excludes("--window");
+    unsigned long long seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the match's random draws");
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -216,6 +234,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!window && out.empty()) out = "matchview.png";
+    if (*seedOpt) platform::seedRandom(seed);
 
     // The strings database is installed into a scratch storage folder, removed at the end.
     char scratch[] = "/tmp/lobwick-matchview-XXXXXX";
@@ -247,7 +266,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         MatchView view;
-        if (!view.build(host, venue)) return 1;
+        if (!view.build(host, venue, false, true)) return 1;
         if (withCard) view.showCard();
         host.run();
         return 0;
@@ -267,9 +286,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     } else {
-        if (!view.build(host, venue)) return 1;
+        if (!view.build(host, venue, true, play > 0)) return 1;
         if (withCard) view.showCard();
-        host.step(1);
+        host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
     }
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());

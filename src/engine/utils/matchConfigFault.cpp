@@ -19,7 +19,7 @@ std::string matchConfigFault(const MatchConfig* config) {
          {std::tuple{"player", config->player.get(), config->playerRacquet().get()},
           std::tuple{"opponent", config->opponent.get(), config->opponentRacquet.get()}})
         if (const std::string fault = playerSettingsFault(*skills, *racquet); !fault.empty())
-            return std::string("the ") + who + "'s " + fault;
+            return std::string("the ") + who + " cannot play (" + fault + ")";
     return {};
 }
 

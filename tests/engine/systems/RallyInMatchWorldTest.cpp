@@ -20,11 +20,14 @@ TEST_F(RallyInMatchWorldTest, TheBallFliesInTheMatchWorldAndItsBounceReachesTheP
     build();
     auto& ball = component<Ball>("ball");
     auto& at = component<Position>("ball").point;
+    world->start();
+    // The first point is prepared (the ball put away) before the ball is sent off by hand.
+    for (int i = 0; i < 3; ++i)
+        frame(1.0 / 60);
     ball.active = true;
     ball.inPlay = true;
     at = {0, -30, 5};
     ball.velocity = {0, 60, 20};
-    world->start();
     for (int i = 0; i < 60 && !component<PointState>("match").bounce; ++i)
         frame(1.0 / 60);
 
