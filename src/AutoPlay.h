@@ -8,9 +8,9 @@ class HeadlessHost;
 
 namespace lobwick {
 
-// --autoplay: the computer plays both ends of a seeded match at the park for --points points, each
-// restarted after its verdict; prints the count of each outcome and the rally lengths. Returns the
-// exit status: 1 when the world was not built or a point never ended.
+// --autoplay --points N: the computer plays both ends of seeded matches for N points; prints the
+// count of each outcome and the rally lengths. Returns the exit status: 1 when the world was not
+// built or a point never ended.
 int runAutoPlay(platform::HeadlessHost& host, const CommandLine& cl);
 
 }  // namespace lobwick

@@ -93,13 +93,23 @@ std::string versionString() {
 
 namespace {
 
-// The developer's computer-against-computer run.
+// The computer-against-computer runs and the match the program plays.
 void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
-    auto* autoplay =
-        app.add_flag("--autoplay", cl.autoplay, "Headless: the computer plays both ends; prints the outcomes")
-            ->needs(headless);
-    app.add_option("--points", cl.points, "With --autoplay: points to play (default 100)")
+    auto* autoplay = app.add_flag("--autoplay", cl.autoplay,
+                                  "Headless: the computer plays both ends of a match and prints its result")
+                         ->needs(headless);
+    app.add_option("--points", cl.points,
+                   "With --autoplay: play this many points instead and count their outcomes")
         ->check(wholeNumber(1, 1000000))
+        ->needs(autoplay);
+    app.add_option("--sets", cl.sets, "Sets of the match: 1, 3 or 5 (default 3)")
+        ->check(CLI::IsMember({1, 3, 5}));
+    app.add_option("--games", cl.games, "Games that win a set (default 6)")->check(wholeNumber(1, 6));
+    app.add_flag("--short-sets", cl.shortSets,
+                 "A set also ends when a player has won more than half its games");
+    app.add_option("--venue", cl.venue, "Where the match is played (default park)");
+    app.add_option("--screenshots", cl.screenshotDir,
+                   "With --autoplay: write pictures of a few moments of the match into this directory")
         ->needs(autoplay);
 }
 

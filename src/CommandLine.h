@@ -20,11 +20,18 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::string screenshot;  // headless: PNG of the last frame
     std::string trace;       // headless: JSON-lines trace
-    bool autoplay = false;   // headless: computer against computer, outcome counts printed
-    int points = 100;        // with autoplay
+    bool autoplay = false;   // headless: computer against computer
+    int points = 0;          // with autoplay: points to play and count; 0 plays a whole match
+    // The match the program plays (window or autoplay).
+    int sets = 3;
+    int games = 6;
+    bool shortSets = false;
+    std::string venue = "park";
+    std::string screenshotDir;  // autoplay match: pictures of a few moments
     // --bench repeat counts; not options, so a test can run the figures quickly.
-    int benchTicks = 300;
-    int benchFrames = 100;
+    // Two minutes of match time: several points and at least one change of game.
+    int benchTicks = 7200;
+    int benchFrames = 600;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

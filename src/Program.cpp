@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AutoPlay.h"
+#include "PlayMatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +65,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
+    // Every system of a match in play: serves, rallies, verdicts, scoring, games with their card.
     started = WallClock::now();
     for (int i = 0; i < cl.benchTicks && !world->disposed(); ++i)
         world->gameTick().dispatch(dt);
@@ -76,6 +78,14 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
         stage.render(frame);
     }
     printFigure("frame render", msSince(started) / std::max(1, cl.benchFrames));
+
+    // What one displayed frame of play costs: the tick (which places everything) and the picture.
+    started = WallClock::now();
+    for (int i = 0; i < cl.benchFrames && !world->disposed(); ++i) {
+        world->gameTick().dispatch(dt);
+        stage.render(frame);
+    }
+    printFigure("match tick and frame render", msSince(started) / std::max(1, cl.benchFrames));
 
     world->dispose();
     stage.removeChild(container.get());
@@ -94,6 +104,11 @@ int runProgram(const CommandLine& cl) {
 
     int status = 0;
     int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());
+    if (!cl.headless && !cl.bench) {
+        status = runWindowMatch(cl);
+        Analytics::main().removeSink(sink);
+        return status;
+    }
     {
         HeadlessHost::Options options;
         options.frameTime = cl.frameTime;
@@ -102,12 +117,14 @@ int runProgram(const CommandLine& cl) {
         options.screenHeight = cl.screenHeight;
         options.dpi = cl.dpi;
         HeadlessHost host(options);
-        // Every run is headless until the window exists: no audio device is opened.
+        // Headless: no audio device is opened.
         SoundSystem::instance().start(true, cl.mute);
         if (cl.bench) {
             status = runBench(host, cl, entered);
-        } else if (cl.autoplay) {
+        } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
+        } else if (cl.autoplay) {
+            status = runAutoPlayMatch(host, cl);
         } else {
             nlohmann::json start{
                 {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};

@@ -1,5 +1,6 @@
 #include "engine/Tennis.h"
 
+#include <string>
 #include <typeinfo>
 
 #include "engine/components/common/Audio.h"
@@ -41,6 +42,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/SoundPool.h"
 #include "engine/utils/matchConfigFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
@@ -77,6 +79,11 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     if (_initialised || _disposed) return;
     if (const std::string fault = matchConfigFault(config.get()); !fault.empty()) {
         platform::log::error(logCategory, "initialise: " + fault + "; nothing is built");
+        return;
+    }
+    if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
+        platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
+                                              std::to_string(sets) + "; nothing is built");
         return;
     }
     if (!_root) {
@@ -352,6 +359,7 @@ void Tennis::dispose() {
         _entityCreator->disposeAll();
         if (_hitControl) _hitControl->detach();
         platform::ecs::emptyComponentPools();
+        SoundPool::empty();
     }
     _messageBus.removeAll();
     messenger.removeAll();

@@ -28,6 +28,7 @@
 #include "engine/systems/TutorialSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/SoundPool.h"
 #include "engine/utils/matchConfigFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
@@ -217,6 +218,7 @@ void Tutorial::dispose() {
         _entityCreator->disposeAll();
         if (_hitControl) _hitControl->detach();
         platform::ecs::emptyComponentPools();
+        SoundPool::empty();
     }
     _messageBus.removeAll();
     messenger.removeAll();

@@ -95,7 +95,8 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
         names.push_back(m[1]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render",
+                                               "match tick and frame render"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {

@@ -147,7 +147,8 @@ TEST(HudArt, CardLogosCoverEveryMode) {
     }
 }
 
-// The scorecard's buttons all hang from the top-right corner; they must not sit on top of each other.
+// The scorecard's buttons and the pause button all hang from the top-right corner; they must not sit on
+// top of each other.
 TEST(HudArt, CornerButtonsKeepApart) {
     struct Box {
         double x0, y0, x1, y1;
@@ -165,9 +166,10 @@ TEST(HudArt, CornerButtonsKeepApart) {
         }
         return b;
     };
+    // The pause button too: it shows and is pressed while the pause card is up.
     const char* const buttons[] = {"ScorecardForfeit", "ScorecardSoundOn", "ScorecardMouse", "PauseButton"};
-    for (const char* a : {buttons[0], buttons[1], buttons[2]}) {
-        for (const char* b : {buttons[0], buttons[1], buttons[2]}) {
+    for (const char* a : buttons) {
+        for (const char* b : buttons) {
             if (a == b) continue;
             const Box p = boxOf(a), q = boxOf(b);
             EXPECT_TRUE(p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0)

@@ -237,6 +237,8 @@ def icon_flag(cx, cy, colour):
                    f"L {cx + 13} {cy + 1} C {cx + 4} {cy + 4} {cx - 2} {cy - 4} {cx - 9} {cy} Z", colour)]
 
 
+# Row 0 is the pause button's place: it stays visible and pulsing under the pause card, and a tap on it
+# closes the card, so the card's square buttons start below it.
 def square_button(down, row, icon, label):
     a = Art()
     s = 96.0
@@ -248,7 +250,7 @@ def square_button(down, row, icon, label):
     colour = LIME if down else WHITE
     a.add(*icon(x + s / 2, y + s * 0.4, colour))
     a.add(T("label", x + 4, y + s - 30, s - 8, 22, label, 13, fill=MUTED if not down else LIME))
-    return a.doc((-124, 0, 124, 250))
+    return a.doc((-124, 0, 124, 360))
 
 
 def forfeit_button(down):
@@ -390,14 +392,14 @@ def write_all(out_dir):
         "ScoreboardHud": scoreboard(), "PracometerDisplay": pracometer(),
         "TextOverlay": text_overlay(420.0), "TextOverlayWide": text_overlay(760.0),
         "ScorecardForfeit": forfeit_button(False), "ScorecardForfeitDown": forfeit_button(True),
-        "ScorecardSoundOn": square_button(False, 0, lambda x, y, c: icon_speaker(x, y, True, c), "SOUND"),
-        "ScorecardSoundOnDown": square_button(True, 0, lambda x, y, c: icon_speaker(x, y, True, c), "SOUND"),
-        "ScorecardSoundOff": square_button(False, 0, lambda x, y, c: icon_speaker(x, y, False, c), "SOUND"),
-        "ScorecardSoundOffDown": square_button(True, 0, lambda x, y, c: icon_speaker(x, y, False, c), "SOUND"),
-        "ScorecardMouse": square_button(False, 1, icon_mouse, "CONTROL"),
-        "ScorecardMouseDown": square_button(True, 1, icon_mouse, "CONTROL"),
-        "ScorecardTrackpad": square_button(False, 1, icon_trackpad, "CONTROL"),
-        "ScorecardTrackpadDown": square_button(True, 1, icon_trackpad, "CONTROL"),
+        "ScorecardSoundOn": square_button(False, 1, lambda x, y, c: icon_speaker(x, y, True, c), "SOUND"),
+        "ScorecardSoundOnDown": square_button(True, 1, lambda x, y, c: icon_speaker(x, y, True, c), "SOUND"),
+        "ScorecardSoundOff": square_button(False, 1, lambda x, y, c: icon_speaker(x, y, False, c), "SOUND"),
+        "ScorecardSoundOffDown": square_button(True, 1, lambda x, y, c: icon_speaker(x, y, False, c), "SOUND"),
+        "ScorecardMouse": square_button(False, 2, icon_mouse, "CONTROL"),
+        "ScorecardMouseDown": square_button(True, 2, icon_mouse, "CONTROL"),
+        "ScorecardTrackpad": square_button(False, 2, icon_trackpad, "CONTROL"),
+        "ScorecardTrackpadDown": square_button(True, 2, icon_trackpad, "CONTROL"),
         "ScorecardHud1": scorecard(1), "ScorecardHud3": scorecard(3), "ScorecardHud5": scorecard(5),
         "ScorecardForfeitConfirm": forfeit_dialog(False), "ScorecardChickenForfeit": forfeit_dialog(True),
         "CursorRight": cursor(),

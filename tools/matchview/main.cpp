@@ -1,9 +1,11 @@
 // lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N] [--seed S]
-//                   [--play SECONDS] [--tutorial [--step 1-5]] [--out FILE.png | --window]
+//                   [--play SECONDS [--pause SECONDS]] [--tutorial [--step 1-5]]
+//                   [--out FILE.png | --window]
 // Builds the match world of two invented players at a venue and shows its first frame, with the
 // texts of the shipped strings database of that language; --card adds the statistics card. With
-// --play the computer plays both ends for that much match time first. --window opens a match to
-// play against the computer with the mouse: press to swing, swipe to aim.
+// --play the computer plays both ends for that much match time first, and with --pause the pause
+// button is then pressed and the picture taken that much later. --window opens a match to play
+// against the computer with the mouse: press to swing, swipe to aim.
 // --tutorial builds the swipe tutorial instead: in a window it is played with the mouse; headless,
 // a scripted user plays it up to the card of --step and the frame shows that card.
 #include <CLI/CLI.hpp>
@@ -40,6 +42,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
+#include "platform/sound/SoundSystem.h"
 
 using namespace lobwick;
 
@@ -219,6 +222,11 @@ int main(int argc, char** argv) {
     app.add_option("--play", play, "seconds of match time the computer plays both ends before the picture")
         ->check(CLI::Range(0.0, 3600.0))
         ->excludes("--window");
+    double paused = -1;
+    app.add_option("--pause", paused,
+                   "press the pause button after --play and show the picture this many seconds later")
+        ->check(CLI::Range(0.0, 60.0))
+        ->excludes("--window");
     unsigned long long seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "seed of the match's random draws");
     CLI11_PARSE(app, argc, argv);
@@ -259,17 +267,26 @@ int main(int argc, char** argv) {
         options.dpi = dpi;
         platform::SdlHost host(options);
         if (!host.open()) return 1;
+        // A match to play is heard, through the sound device (silently when there is none).
+        platform::SoundSystem::instance().startDesktop(false);
+        int status = 0;
         if (tutorial) {
             TutorialView view;
-            if (!view.build(host, venue)) return 1;
-            host.run();
-            return 0;
+            if (view.build(host, venue))
+                host.run();
+            else
+                status = 1;
+        } else {
+            MatchView view;
+            if (view.build(host, venue, false, true)) {
+                if (withCard) view.showCard();
+                host.run();
+            } else {
+                status = 1;
+            }
         }
-        MatchView view;
-        if (!view.build(host, venue, false, true)) return 1;
-        if (withCard) view.showCard();
-        host.run();
-        return 0;
+        platform::SoundSystem::instance().shutdown();
+        return status;
     }
 
     platform::HeadlessHost::Options options;
@@ -289,6 +306,10 @@ int main(int argc, char** argv) {
         if (!view.build(host, venue, true, play > 0)) return 1;
         if (withCard) view.showCard();
         host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
+        if (paused >= 0) {
+            view.world->messageBus().togglePause.dispatch();
+            host.step(1 + static_cast<std::uint64_t>(paused / host.frameTimeStep()));
+        }
     }
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());

@@ -18,7 +18,8 @@ CourtBackgroundCreator::CourtBackgroundCreator(VenueConfig venue_, std::shared_p
 
 void CourtBackgroundCreator::createDisplays() {
     const double s = ScreenSize::scale;
-    _blur = std::make_shared<platform::BlurFilter>(16 * s, 16 * s, 2);
+    // The court fills the screen: its blur must not fade to a light border at the edges.
+    _blur = std::make_shared<platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
     _vignetteMatrix = Matrix::scaling(s, s);
     _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
     _vignette = platform::ArtLibrary::create("Vignette");

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "engine/nodes/BounceDisplayNode.h"
+#include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
 
 namespace lobwick::engine {
 
-// Holds its place in the world's system table until its behaviour is built; does nothing.
+// Puts the mark where a ball in play first bounced and fades it out linearly over its duration.
 class BounceDisplaySystem : public platform::ecs::System {
   public:
-    BounceDisplaySystem() = default;
+    void addToEngine(platform::ecs::Engine& engine) override;
+    void removeFromEngine(platform::ecs::Engine& engine) override;
+    void update(double time) override;
+
+  private:
+    platform::ecs::NodeList<BounceDisplayNode>* _nodes = nullptr;
 };
 
 }  // namespace lobwick::engine

@@ -21,6 +21,11 @@ PointRunner::PointRunner(MessageBus& bus) : _bus(bus) {
         _pointTime = 0;
     });
     _connections += bus.hitBall.add([this](bool) { ++_shots; });
+    _connections += bus.showScorecard.add([this] { _prepared = true; });
+    _connections += bus.matchComplete.add([this] {
+        _prepared = true;
+        _matchOver = true;
+    });
     _connections += bus.stopPoint.add([this] {
         _call = _judge ? _judge->lastCall() : UpdatePlaySystem::Call::none;
         _shotsAtStop = _shots;

@@ -15,6 +15,7 @@ namespace lobwick::engine {
 // A developer's runner of points: counts how every point and serve ends and, when nothing else
 // sets up the next serve after an outcome, does the least that keeps points coming (a second
 // serve after a fault, the other service side after a point, a new server every few points).
+// After a game the scorecard starts the next point, and after the match nothing does.
 // Add it at the match priority after the world's own systems.
 class PointRunner : public platform::ecs::System {
   public:
@@ -42,6 +43,8 @@ class PointRunner : public platform::ecs::System {
     void update(double time) override;
 
     const Counts& counts() const { return _counts; }
+    // The match has ended: nothing more will be played in this world.
+    bool matchOver() const { return _matchOver; }
     // Match time since the last serve was prepared.
     double pointTime() const { return _pointTime; }
 
@@ -54,7 +57,8 @@ class PointRunner : public platform::ecs::System {
     UpdatePlaySystem* _judge = nullptr;
     platform::ConnectionSet _connections;
     Counts _counts;
-    bool _prepared = false;  // someone set up the next serve in this tick
+    bool _prepared = false;  // someone set up the next serve in this tick, or will (after a game)
+    bool _matchOver = false;
     int _shots = 0;
     // Taken when the point was stopped, before anyone acts on its outcome.
     UpdatePlaySystem::Call _call = UpdatePlaySystem::Call::none;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/signals/Signal.h"
+
 namespace lobwick::platform {
 class Sound;
 class SoundChannel;
@@ -17,6 +19,8 @@ struct SoundWrapper {
     std::shared_ptr<platform::Sound> sound;
     std::shared_ptr<platform::SoundChannel> channel;
     std::vector<std::string> sequence;
+    // The channel's completion, heard while the sound plays.
+    platform::ScopedConnection completion;
 };
 
 }  // namespace lobwick::engine

@@ -5,15 +5,20 @@
 namespace lobwick::platform {
 
 // Box blur repeated `quality` times. Each pass averages a pixel with round(blur / 2) neighbours on
-// either side; outside the picture counts as transparent.
+// either side. Outside the picture counts as transparent, so a blurred shape fades out into its
+// padding; with Edges::Clamp it counts as the nearest edge pixel, so a picture that fills its
+// frame (a whole court) keeps its colour up to the border instead of fading there.
 class BlurFilter final : public BitmapFilter {
   public:
-    explicit BlurFilter(double blurX = 4, double blurY = 4, int quality = 1)
-        : blurX(blurX), blurY(blurY), quality(quality) {}
+    enum class Edges { Transparent, Clamp };
+
+    explicit BlurFilter(double blurX = 4, double blurY = 4, int quality = 1, Edges edges = Edges::Transparent)
+        : blurX(blurX), blurY(blurY), quality(quality), edges(edges) {}
 
     double blurX;
     double blurY;
     int quality;
+    Edges edges;
 
     int radiusX() const;
     int radiusY() const;

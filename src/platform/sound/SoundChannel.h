@@ -28,6 +28,9 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
     // Milliseconds into the sound of the pass now playing; where it stood once stopped or done.
     double position() const;
     bool isPlaying() const { return _state == State::Playing; }
+    // The backend had no voice for it (every mixer channel busy): nothing is heard. It still
+    // completes at the next drain like a silent channel.
+    bool refused() const { return _refused; }
     // The backend's id of this playing (to inspect a backend).
     VoiceId voice() const { return _voice; }
 
@@ -55,6 +58,7 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
     VoiceId _voice = 0;
     State _state = State::Playing;
     double _endPosition = 0;
+    bool _refused = false;
 };
 
 }  // namespace lobwick::platform

@@ -92,7 +92,7 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const SoundAsset& asset, double 
     bool started = false;
     if (!asset.missing() && channel->_lengthMs > channel->_startMs) {
         started = _backend->start(id, asset, channel->_startMs, channel->_plays, channel->_transform.volume);
-        if (!started) log::warning("sound", "no channel free for " + asset.className + "; it is not heard");
+        channel->_refused = !started;
     }
     // Nothing to hear: the channel ends at the next drain, as it would have after zero time.
     if (!started) postFinished(id);

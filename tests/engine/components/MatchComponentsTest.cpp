@@ -70,8 +70,8 @@ TEST(Audio, PlayAndLoopQueueEachSoundOnceButSequencesEveryTime) {
 TEST(Audio, IsPlayingLooksAtLoopingAndPlaying) {
     Audio a;
     EXPECT_FALSE(a.isPlaying("Crowd"));
-    a.looping.push_back(std::make_shared<SoundWrapper>(SoundWrapper{"Crowd", nullptr, nullptr, {}}));
-    a.playing.push_back(std::make_shared<SoundWrapper>(SoundWrapper{"Hit", nullptr, nullptr, {}}));
+    a.looping.push_back(std::make_shared<SoundWrapper>(SoundWrapper{"Crowd", nullptr, nullptr, {}, {}}));
+    a.playing.push_back(std::make_shared<SoundWrapper>(SoundWrapper{"Hit", nullptr, nullptr, {}, {}}));
     EXPECT_TRUE(a.isPlaying("Crowd"));
     EXPECT_TRUE(a.isPlaying("Hit"));
     EXPECT_FALSE(a.isPlaying("Bounce"));

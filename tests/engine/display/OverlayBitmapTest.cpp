@@ -38,6 +38,25 @@ TEST(OverlayBitmap, ShortTextOnTheNormalPanelOverflowOnTheWide) {
     overlay->dispose();
 }
 
+TEST(OverlayBitmap, TextTooLongForTheWidePanelIsShrunkToFitAndTheNextOneIsFullSize) {
+    ScopedScreen screen(1, 1386, 768);
+    auto overlay = std::make_shared<OverlayBitmap>();
+    auto field = ArtLibrary::textField(*overlay->widePanel(), "message");
+    const double fullSize = field->fontSize();
+    overlay->showMessage("GAME, SET AND MATCH");
+    EXPECT_EQ(field->fontSize(), fullSize);
+    const double middle = field->y() + field->textHeight() / 2;
+    overlay->showMessage("GAME, SET AND MATCH TO THE PLAYER WITH THE LONGEST NAME OF THE WHOLE TOUR");
+    EXPECT_LT(field->fontSize(), fullSize);
+    EXPECT_LE(field->textWidth(), field->boxWidth());
+    EXPECT_GT(field->textWidth(), 0.8 * field->boxWidth());
+    EXPECT_NEAR(field->y() + field->textHeight() / 2, middle, 0.5);
+    overlay->showMessage("GAME, SET AND MATCH");
+    EXPECT_EQ(field->fontSize(), fullSize);
+    EXPECT_NEAR(field->y() + field->textHeight() / 2, middle, 1e-9);
+    overlay->dispose();
+}
+
 TEST(OverlayBitmap, EachMessageFreesThePreviousPictureAndKeepsThePosition) {
     ScopedScreen screen(2, 1386, 768);
     LiveCount live;

@@ -4,6 +4,7 @@
 #include "engine/components/ball/BounceDisplay.h"
 #include "engine/components/ball/PositionInFive.h"
 #include "engine/components/common/Audio.h"
+#include "engine/components/common/Display.h"
 #include "engine/components/common/Position.h"
 #include "engine/components/match/PointState.h"
 #include "engine/components/player/PlayerAnimation.h"
@@ -29,15 +30,17 @@ TEST_F(RallyInMatchWorldTest, TheBallFliesInTheMatchWorldAndItsBounceReachesTheP
     at = {0, -30, 5};
     ball.velocity = {0, 60, 20};
     for (int i = 0; i < 60 && !component<PointState>("match").bounce; ++i)
-        frame(1.0 / 60);
+        engine().update(1.0 / 60);
 
     const PointState& point = component<PointState>("match");
     ASSERT_TRUE(point.bounce);
     EXPECT_EQ(point.bounceCount, 1);
     EXPECT_GT(point.bounceLocation.y, 0);
     EXPECT_EQ(point.bounceLocation.z, 0);
-    EXPECT_TRUE(component<BounceDisplay>("bounce").bounce);
-    EXPECT_EQ(component<Audio>("ball").toPlay, std::vector<std::string>{"Bounce"});
+    // The mark is placed and the sound started later in the same tick.
+    EXPECT_TRUE(component<Display>("bounce").visible);
+    EXPECT_EQ(component<Position>("bounce").point, point.bounceLocation);
+    EXPECT_TRUE(component<Audio>("ball").isPlaying("Bounce"));
     // The look-ahead follows the ball one swing ahead.
     EXPECT_GT(component<PositionInFive>("ball").point.y, at.y);
 }

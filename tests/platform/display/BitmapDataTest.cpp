@@ -180,6 +180,31 @@ TEST(BlurFilter, KnownPictureSpreadsAsRepeatedBox) {
     EXPECT_EQ(f.paddingX(), 16);
 }
 
+TEST(BlurFilter, ClampedEdgesKeepAPictureThatFillsItsFrameFromFadingAtTheBorder) {
+    // An opaque picture, dark green with one white column at the left edge.
+    auto picture = [] {
+        auto bd = std::make_shared<BitmapData>(12, 6, 0xFF205020);
+        for (int y = 0; y < 6; ++y)
+            bd->setPixel32(0, y, 0xFFFFFFFF);
+        return bd;
+    };
+    auto clamped = picture();
+    clamped->applyFilter(*clamped, clamped->rect(), {0, 0}, BlurFilter(4, 4, 2, BlurFilter::Edges::Clamp));
+    auto open = picture();
+    open->applyFilter(*open, open->rect(), {0, 0}, BlurFilter(4, 4, 2));
+    for (int x : {0, 11})
+        for (int y : {0, 5}) {
+            SCOPED_TRACE(::testing::Message() << x << "," << y);
+            EXPECT_EQ(clamped->getPixel32(x, y) >> 24, 255u);
+            EXPECT_LT(open->getPixel32(x, y) >> 24, 255u);
+        }
+    // Far from the white column the clamped blur keeps the picture's own colour to the corner.
+    EXPECT_EQ(clamped->getPixel32(11, 5), 0xFF205020u);
+    // The white column still spreads inwards, and stays the lightest at its own edge.
+    EXPECT_GT(clamped->getPixel(0, 3) & 0xFF, clamped->getPixel(3, 3) & 0xFF);
+    EXPECT_GT(clamped->getPixel(3, 3) & 0xFF, 0x20u);
+}
+
 TEST(ColorMatrixFilter, AlphaFadeLeavesColour) {
     ColorMatrixFilter::Coefficients m{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.75, 0};
     BitmapData bd(2, 1);

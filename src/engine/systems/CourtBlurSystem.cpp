@@ -1,0 +1,87 @@
+#include "engine/systems/CourtBlurSystem.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/ecs/Engine.h"
+
+namespace lobwick::engine {
+
+namespace {
+// What a fade has left after steps that add up to its length but not exactly (4 x 0.05 s).
+constexpr double rounding = 1e-9;
+}  // namespace
+
+void CourtBlurSystem::addToEngine(platform::ecs::Engine& engine) {
+    _nodes = &engine.getNodeList<CourtBlurNode>();
+}
+
+void CourtBlurSystem::removeFromEngine(platform::ecs::Engine&) {
+    _nodes = nullptr;
+}
+
+void CourtBlurSystem::blurInstantaneously() {
+    if (!_nodes) return;
+    for (CourtBlurNode& node : *_nodes) {
+        node.display->visible = true;
+        node.court->blurTime = 0;
+        if (node.court->overlay) node.court->overlay->setAlpha(1);
+    }
+}
+
+void CourtBlurSystem::update(double time) {
+    if (!_nodes) return;
+    constexpr double T = CourtBlur::scorecardTransitionTime;
+    for (CourtBlurNode& node : *_nodes) {
+        CourtBlur& blur = *node.court;
+        platform::Bitmap* overlay = blur.overlay.get();
+        if (blur.blurTime > 0) {
+            node.display->visible = true;
+            blur.blurTime -= time;
+            double alpha = 1;
+            if (blur.blurTime > rounding)
+                alpha = (T - blur.blurTime) / T;
+            else
+                blur.blurTime = 0;
+            if (overlay) overlay->setAlpha(alpha);
+        } else if (blur.changeEndsTime != 0 && node.display->visible) {
+            crossFade(node, time);
+        } else if (blur.unBlurTime > 0) {
+            blur.unBlurTime -= time;
+            if (blur.unBlurTime > rounding) {
+                if (overlay) overlay->setAlpha(blur.unBlurTime / T);
+            } else {
+                blur.unBlurTime = 0;
+                node.display->visible = false;
+            }
+        }
+    }
+}
+
+void CourtBlurSystem::crossFade(CourtBlurNode& node, double time) {
+    constexpr double C = CourtBlur::changeEndsTransitionTime;
+    CourtBlur& blur = *node.court;
+    platform::Bitmap* overlay = blur.overlay.get();
+    platform::Bitmap* overlay2 = blur.overlay2.get();
+    if (overlay && overlay2 && !overlay2->parent()) {
+        overlay2->setBitmapData(overlay->bitmapData() == blur.blur2 ? blur.blur1 : blur.blur2);
+        overlay2->setAlpha(0);
+        if (auto* parent = overlay->parent())
+            parent->addChildAt(blur.overlay2, parent->getChildIndex(overlay) + 1);
+    }
+    blur.changeEndsTime -= time;
+    if (blur.changeEndsTime > rounding) {
+        if (overlay2) overlay2->setAlpha(1 - blur.changeEndsTime / C);
+        if (overlay) overlay->setAlpha(1);
+        return;
+    }
+    blur.changeEndsTime = 0;
+    if (overlay && overlay2) {
+        overlay->setBitmapData(overlay2->bitmapData());
+        overlay->setAlpha(1);
+        if (auto* parent = overlay2->parent()) parent->removeChild(overlay2);
+        overlay2->setBitmapData(nullptr);
+    }
+    _messageBus.changeEndsNow.dispatch();
+}
+
+}  // namespace lobwick::engine
