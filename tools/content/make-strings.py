@@ -9,6 +9,10 @@ import pathlib
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "strings" / "strings.tsv"
 
 S = [
+    # Splash
+    ("disclaimer", "All names and characters in this game are invented.",
+     "Tous les noms et personnages de ce jeu sont inventés.",
+     "Todos los nombres y personajes de este juego son inventados."),
     # Buttons
     ("playButton", "PLAY", "JOUER", "JUGAR"),
     ("continueButton", "CONTINUE", "CONTINUER", "CONTINUAR"),
@@ -288,6 +292,8 @@ S = [
     ("racquetUltimaX900", "Ultima X900", "Ultima X900", "Ultima X900"),
     ("racquetUltimaX900Description", "A champion's racquet.", "Une raquette de champion.", "Una raqueta de campeón."),
     ("racquetUltimaX900R", "Ultima X900R", "Ultima X900R", "Ultima X900R"),
+    ("racquetUltimaX900RDescription", "The longest reach and the hardest hits.",
+     "La plus grande allonge et les frappes les plus fortes.", "El mayor alcance y los golpes más fuertes."),
     ("displayDescriptionUltimaX900R", "The ultimate racquet: the longest reach and the hardest hits.",
      "La raquette ultime : la plus grande allonge et les frappes les plus fortes.",
      "La raqueta definitiva: el mayor alcance y los golpes más fuertes."),

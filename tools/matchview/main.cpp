@@ -28,6 +28,7 @@
 #include "engine/components/match/TutorialState.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/display/BitmapButton.h"
+#include "engine/display/RegPointBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"

@@ -145,7 +145,13 @@ void ContentStore::onComplete(const Files& files, const std::string& stampKey) {
             ErrorLog::log(verifyTitle(), asError(e));
         }
     }
-    if (!landed) platform::files::removeDatabase(landing);
+    if (!landed) {
+        try {
+            platform::files::removeDatabase(landing);
+        } catch (const std::exception& e) {
+            ErrorLog::log(verifyTitle(), asError(e));
+        }
+    }
     afterLanding();
     if (landed) {
         setStamp(stampKey, timestamp(Date::now()) - 60);

@@ -169,6 +169,19 @@ TEST_F(ContentDownloadTest, UnreachableNetworkAsksNothingAndUnsupportedServiceAl
     EXPECT_EQ(server.requests()[0].header("If-Modified-Since"), "Fri, 23 Aug 2019 13:09:57 GMT");
 }
 
+TEST_F(ContentDownloadTest, AContentAddressThatIsNotHttpsIsNeverAsked) {
+    platform::net::HttpClient::allowLoopbackHttp = false;
+    serve("players.db", dbBytes(playersV2));
+    makeDb(package / "players.db", playersV1);
+    PlayersStore store(settings.get(), package);
+    store.downloadPlayersIfDue();
+    finish(store);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(events("Players database download"), std::vector<std::string>{"no"});
+    EXPECT_EQ(stamp(Id::playersDownloaded), kBuild);
+    EXPECT_EQ(store.retrievePlayer("p1")->fullName, "Old Name");
+}
+
 TEST_F(ContentDownloadTest, NotModifiedStampsAndKeepsEverything) {
     serveStatus("players.db", 304);
     serveStatus("config.db", 304);
@@ -307,6 +320,8 @@ TEST_F(ContentDownloadTest, EveryBadAnswerEndsInTheFailedPathWithNothingChanged)
         EXPECT_FALSE(fs::exists(dir / "temp.players.db"));
         EXPECT_EQ(store.retrievePlayer("p1")->fullName, "Old Name");
     }
+    // The handlers use this test's locals: a stalled one must end before they go.
+    server.stop();
 }
 
 TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {

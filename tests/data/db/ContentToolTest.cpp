@@ -1,12 +1,9 @@
 #include "data/DataTest.h"
+#include "support/RunTool.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace lobwick::data::test {
 namespace {
@@ -27,20 +24,14 @@ class ContentToolTest : public DataTest {
         std::ofstream(src / relative) << text;
     }
     int run(const std::string& args) {
-        const std::string cmd = std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content " + args +
-                                " 2>" + (dir / "errors.txt").string();
-        int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        last =
+            lobwick::test::runTool(std::string(LOBWICK_BINARY_DIR) + "/tools/content/lobwick_content", args);
+        return last.status;
     }
     int build(const std::string& name) {
         return run("--content " + src.string() + " --out " + out.string() + " " + name);
     }
-    std::string errors() const {
-        std::ifstream in(dir / "errors.txt");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    const std::string& errors() const { return last.output; }
     // Files left in the output folder, hidden ones included.
     std::vector<std::string> outputs() const {
         std::vector<std::string> names;
@@ -79,6 +70,7 @@ class ContentToolTest : public DataTest {
     }
 
     fs::path src, out;
+    lobwick::test::ToolRun last;
 };
 
 TEST_F(ContentToolTest, UsageErrorsExitWithStatusTwo) {

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/host/HeadlessHost.h"
 #include "support/net/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,20 @@ TEST_F(HttpClientTest, FailuresEndWithAReason) {
         EXPECT_FALSE(r->error.empty());
         EXPECT_LT(std::chrono::steady_clock::now() - started, 3.5s);
     }
+}
+
+TEST_F(HttpClientTest, TheMainLoopDeliversTheProgramsRequestsBetweenFrames) {
+    server.get("/a",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    HeadlessHost host(HeadlessHost::Options{});
+    int delivered = 0;
+    HttpClient::main().start(get(server.url("/a")),
+                             [&](const HttpResponse& r) { delivered += r.status == 200; });
+    for (int i = 0; i < 2000 && HttpClient::main().active() > 0; ++i) {
+        host.step(1);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(delivered, 1);
 }
 
 TEST(HttpClientSchemeTest, OnlyHttpsUnlessLoopbackHttpIsAllowed) {

@@ -35,6 +35,10 @@ LoopbackServer::LoopbackServer() {
 }
 
 LoopbackServer::~LoopbackServer() {
+    stop();
+}
+
+void LoopbackServer::stop() {
     _stopping = true;
     _server.stop();
     if (_thread.joinable()) _thread.join();

@@ -41,6 +41,10 @@ class LoopbackServer {
 
     std::vector<Received> requests() const;
 
+    // Stops serving and waits for the handlers that are running; the destructor does it too. A
+    // test whose handlers use its own locals stops the server before they go.
+    void stop();
+
     // Sleeps up to `duration`, waking early when the server stops, so a slow handler never holds
     // up the end of a test.
     void stall(std::chrono::milliseconds duration) const;
