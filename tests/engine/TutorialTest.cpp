@@ -458,19 +458,34 @@ TEST_F(TutorialTest, TheKeyboardsArrowsFitTheirCardsAndAWrongArrowIsDropped) {
     EXPECT_FALSE(s.testDrop);
 }
 
+// The guide's pauses leave the sound alone; the screen's calls only move the sound and the tick.
 TEST_F(TutorialTest, PauseResumeAndHidingOnlyTouchTheSoundAndTheTick) {
     build();
     world->start();
-    frames(2);
+    AudioSystem& audio = *engine().getSystem<AudioSystem>();
+    ASSERT_TRUE(cardShown("toss", state().testToss));
+    EXPECT_DOUBLE_EQ(audio.volume(), 1) << "the card's pause does not reach the sound";
+    EXPECT_DOUBLE_EQ(audio.fadeTarget(), 1);
+
     const int before = pauses;
     world->pause();
     EXPECT_FALSE(world->gameTick().running());
     EXPECT_EQ(pauses, before) << "going to the background dispatches nothing";
+    EXPECT_DOUBLE_EQ(audio.volume(), 0);
+
     world->resume();
     EXPECT_TRUE(world->gameTick().running());
+    EXPECT_DOUBLE_EQ(audio.fadeTarget(), 1);
+    EXPECT_NEAR(audio.fadeSpeed(), 1, 1e-12) << "back to full over a second";
+
+    frames(90);
     world->prepareToHide();
     EXPECT_EQ(pauses, before + 1);
+    EXPECT_DOUBLE_EQ(audio.fadeTarget(), 0);
+    EXPECT_NEAR(audio.fadeSpeed(), -1 / Tutorial::hideFade, 1e-9) << "silent in 0.2 s";
     EXPECT_TRUE(world->gameTick().running()) << "the fade goes on until disposal";
+    frames(13);
+    EXPECT_DOUBLE_EQ(audio.volume(), 0);
 }
 
 TEST_F(TutorialTest, DisposingWithACardUpTakesItAway) {
