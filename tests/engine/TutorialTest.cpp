@@ -320,6 +320,24 @@ TEST_F(TutorialTest, AFingerAlreadyDownWhenACardShowsDoesNotCloseIt) {
     lift();
 }
 
+// A card stays up at least a fifth of a second; a touch made meanwhile and still held then counts.
+TEST_F(TutorialTest, ATouchMadeWhileTheCardIsNewClosesItWhenItHasBeenUpLongEnough) {
+    build();
+    world->start();
+    TutorialState& s = state();
+    ASSERT_TRUE(cardShown("toss", s.testToss));
+    const double shownAt = clock.monotonicSeconds();
+    frame();
+    press({600, 500});
+    ASSERT_TRUE(runUntil([&] { return !s.testToss; }, 1));
+    EXPECT_GE(clock.monotonicSeconds() - shownAt, TutorialSystem::minimumShowTime - 1e-9);
+    EXPECT_LT(clock.monotonicSeconds() - shownAt, TutorialSystem::minimumShowTime + 1.5 * frameTime);
+    frames(3);
+    lift();
+    // The same press tossed the ball.
+    EXPECT_TRUE(runUntil([&] { return engine().getEntityByName("ball")->get<Ball>()->active; }, 2));
+}
+
 // At the serve card the swipe must be longer than 20 times the UI scale, to the left and more
 // across than up or down.
 TEST_F(TutorialTest, ASwipeThatDoesNotFitLeavesTheCardUp) {
