@@ -65,7 +65,11 @@ def closing_card():
     a.add(S.rect(-693, -384, 1386, 768, "#000000", opacity=0.35))
     w, h = 640.0, 300.0
     x, y = -w / 2, -h / 2 + 20
-    a.add(*panel(a, x, y, w, h, 34, top="#27478a", bottom="#0f1b33"))
+    # The card of the match's panels, its gloss kept above the title.
+    a.add(S.rect(x + 2, y + 6, w, h, "#000000", rx=34, opacity=0.28))
+    a.add(S.rect(x, y, w, h, a.grad([(0, "#27478a", 1), (1, "#0f1b33", 1)]), rx=34, stroke=WHITE,
+                 stroke_opacity=0.14, stroke_width=2.0))
+    a.add(S.rect(x + 3, y + 3, w - 6, 62, "#ffffff", rx=31, opacity=0.06))
     # A gold medal over the top edge.
     a.add(S.circle(2, y + 6, 58, "#000000", opacity=0.25))
     a.add(S.circle(0, y, 58, a.radial([(0, GOLD[0], 1), (1, GOLD[1], 1)], cx=0.4, cy=0.35, r=0.7), stroke=WHITE,
