@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and shows the standard buttons through the art viewer (until the
-# game can be played): a window where there is a display, else a PNG. Extra arguments go to the viewer.
+# Installs what is missing, builds and plays a match against the computer: in a window where there is
+# a display (mouse and keyboard, with sound), otherwise a seeded headless match of the computer against
+# itself that prints the score and writes a few screenshots. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 bash deps/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-view=(build/release/tools/artview/lobwick-artview StandardButtonUp StandardButtonDown StandardButtonGrey
-      --scale 2 --out build/release/artview.png)
+game=build/release/lobwick
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec "${view[@]}" --window "$@"
+  exec "$game" "$@"
 else
-  exec "${view[@]}" "$@"
+  exec "$game" --headless --autoplay --seed 42 --screenshots build/release/screenshots "$@"
 fi

@@ -32,6 +32,9 @@ struct CommandLine {
     // Two minutes of match time: several points and at least one change of game.
     int benchTicks = 7200;
     int benchFrames = 600;
+    int benchMatchGames = 6;  // games a set of the benchmark's whole match
+    // The program the start-up figure starts afresh; this very program when empty.
+    std::string benchProgram;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

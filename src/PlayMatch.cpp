@@ -1,5 +1,6 @@
 #include "PlayMatch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,14 +12,17 @@
 #include "data/config/Venues.h"
 #include "engine/Tennis.h"
 #include "engine/components/ball/Ball.h"
+#include "engine/components/ball/BounceDisplay.h"
 #include "engine/components/common/Display.h"
 #include "engine/components/match/OverlayText.h"
 #include "engine/components/match/Participants.h"
+#include "engine/components/match/PauseButtonHeartbeat.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/PostMatchScoreHandler.h"
 #include "engine/core/UserControlOptions.h"
+#include "engine/display/BitmapSprite.h"
 #include "engine/display/OverlayBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/ScorecardDisplay3.h"
@@ -35,6 +39,7 @@
 #include "platform/ecs/System.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
+#include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 
@@ -151,7 +156,8 @@ class Moments {
   public:
     Moments(platform::HeadlessHost& host, std::filesystem::path dir) : _host(host), _dir(std::move(dir)) {}
 
-    void look(engine::Tennis& world, int shots) {
+    // `ended`: the last point has been played; the last call is the final picture.
+    void look(engine::Tennis& world, int shots, bool ended) {
         auto& e = world.gameEngine();
         if (auto* ball = e.getEntityByName("ball"))
             if (auto* state = ball->get<engine::Ball>(); state && state->inPlay && shots >= 4) take("rally");
@@ -162,11 +168,16 @@ class Moments {
         if (auto* umpire = e.getEntityByName("umpire"))
             if (auto* text = umpire->get<engine::OverlayText>();
                 text && umpire->get<engine::Display>()->visible && text->bitmap->alpha() == 1)
-                take("umpire");
-        if (auto* card = e.getEntityByName("scorecard"))
-            if (auto* display = card->get<engine::Display>();
-                display && display->visible && display->displayObject->alpha() == 1)
-                take("scorecard");
+                take(ended ? "final" : "umpire");
+        if (auto* bounce = e.getEntityByName("bounce"))
+            if (auto* mark = bounce->get<engine::BounceDisplay>();
+                mark && bounce->get<engine::Display>()->visible && mark->timeRemaining < 0.8 * mark->duration)
+                take("bounce");
+        auto* card = e.getEntityByName("scorecard");
+        auto* cardDisplay = card ? card->get<engine::Display>() : nullptr;
+        const bool cardUp = cardDisplay && cardDisplay->visible && cardDisplay->displayObject->alpha() == 1;
+        if (cardUp && !_pausing) take("scorecard");
+        lookAtThePauseCard(world, shots, cardUp);
     }
     void take(const std::string& name) {
         if (_dir.empty() || _taken.count(name)) return;
@@ -179,17 +190,41 @@ class Moments {
     }
 
   private:
+    // Once in the match's second game, in a rally, the back key calls the pause card; it is taken
+    // when the glow over the pause button is at its brightest and closed again by the back key.
+    void lookAtThePauseCard(engine::Tennis& world, int shots, bool cardUp) {
+        if (_taken.count("pause")) return;
+        if (!_pausing) {
+            if (_taken.count("scorecard") && shots >= 2) {
+                _pausing = true;
+                world.handleBackButton();
+            }
+            return;
+        }
+        auto* glow = world.gameEngine().getEntityByName("pausebuttonheartbeat");
+        auto* beat = glow ? glow->get<engine::PauseButtonHeartbeat>() : nullptr;
+        if (cardUp && beat && beat->image->alpha() > 0.9) {
+            take("pause");
+            world.handleBackButton();
+        }
+    }
+
     platform::HeadlessHost& _host;
     std::filesystem::path _dir;
     std::set<std::string> _taken;
+    bool _pausing = false;
 };
 
 }  // namespace
 
-int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
-    MatchTexts texts;
+namespace {
+
+// Plays the command line's match to its end on the host's frames; moments are looked at when
+// given. False (with the reason printed) when the world was not built or the match did not end.
+bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* moments, bool print,
+                  double* playMs = nullptr) {
     auto config = programMatchConfig(cl, 1);
-    if (!config) return 2;
+    if (!config) return false;
     platform::Stage& stage = host.stage();
     engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
     auto container = std::make_shared<platform::Sprite>();
@@ -201,36 +236,67 @@ int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     world->initialise(config, false, true);
     if (!world->initialised()) {
         std::fprintf(stderr, "autoplay: the match world was not built\n");
-        return 1;
+        stage.removeChild(container.get());
+        return false;
     }
-    std::printf("match: %d sets of %d games%s at %s\n", cl.sets, cl.games, cl.shortSets ? ", short sets" : "",
-                cl.venue.c_str());
-    if (!cl.screenshotDir.empty()) std::filesystem::create_directories(cl.screenshotDir);
-    Moments moments(host, cl.screenshotDir);
     bool over = false;
     int shots = 0;
+    bool ended = false;
+    world->messenger.matchFinished.add([&ended](bool) { ended = true; });
     world->messenger.matchComplete.add([&over](auto, auto) { over = true; });
     world->messageBus().preparePoint.add([&shots] { shots = 0; });
     world->messageBus().hitBall.add([&shots](bool) { ++shots; });
+    const auto started = std::chrono::steady_clock::now();
     world->start();
     double time = 0;
     while (!over && time < stuckMatchSeconds) {
         host.step();
         time += host.frameTimeStep();
-        if (!cl.screenshotDir.empty()) moments.look(*world, shots);
+        if (moments) moments->look(*world, shots, ended);
     }
-    int status = 0;
+    if (playMs)
+        *playMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (over) {
-        moments.take("final");
-        printResult(*world);
+        if (moments) moments->take("final");
+        if (print) printResult(*world);
     } else {
         std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n",
                      stuckMatchSeconds);
-        status = 1;
     }
     world->dispose();
     stage.removeChild(container.get());
-    return status;
+    return over;
+}
+
+}  // namespace
+
+int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    if (!data::Venues::byId(cl.venue)) {
+        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        return 2;
+    }
+    std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
+                cl.games == 1 ? "" : "s", cl.shortSets ? ", short sets" : "", cl.venue.c_str());
+    std::unique_ptr<Moments> moments;
+    if (!cl.screenshotDir.empty()) {
+        std::filesystem::create_directories(cl.screenshotDir);
+        moments = std::make_unique<Moments>(host, cl.screenshotDir);
+    }
+    return playToTheEnd(host, cl, moments.get(), true) ? 0 : 1;
+}
+
+double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    CommandLine match = cl;
+    match.sets = 3;
+    match.games = cl.benchMatchGames;
+    match.venue = "park";
+    platform::seedRandom(42);
+    double ms = -1;
+    if (!playToTheEnd(host, match, nullptr, false, &ms)) return -1;
+    return ms;
 }
 
 int runWindowMatch(const CommandLine& cl) {

@@ -24,6 +24,10 @@ std::shared_ptr<engine::MatchConfig> programMatchConfig(const CommandLine& cl, d
 // or the match did not end.
 int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl);
 
+// Wall-clock milliseconds of a whole match of the --bench figures: seed 42, 3 sets at the park, from
+// its start to its end, on frames of virtual time with nothing rasterised. -1 on failure.
+double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl);
+
 // Without --headless: a match against the computer in a window, played with the mouse, with sound.
 // Prints the final score when the match ends. Returns 1 when no window can be opened.
 int runWindowMatch(const CommandLine& cl);
