@@ -98,7 +98,21 @@ void SettingsStore::startUp(const DeviceIdSource& deviceIdSource) {
         // The transaction rolled back: the cache drops what never reached the file.
         if (committed) _cache = std::move(*committed);
         ErrorLog::logError(e);
+        fillForThisRun(deviceIdSource);
     }
+}
+
+void SettingsStore::fillForThisRun(const DeviceIdSource& deviceIdSource) {
+    // Whatever the file did, the run goes on with every default and a device id, so no reader
+    // sees a missing volume and no score goes out without a device id.
+    for (const auto& [key, value] : Defaults::settings())
+        if (!_cache.count(key)) _cache[key] = value;
+    for (const auto& [key, value] : Defaults::textSettings())
+        if (!_cache.count(key)) _cache[key] = value;
+    _cache[std::string(Id::settingsVersion)] =
+        static_cast<double>(StringUtils::versionAsInt(AppConfig::version, AppConfig::build));
+    if (!retrieveString(Id::deviceId)) _cache[std::string(Id::deviceId)] = makeDeviceId(deviceIdSource);
+    AppConfig::deviceId = *retrieveString(Id::deviceId);
 }
 
 std::string SettingsStore::makeDeviceId(const DeviceIdSource& deviceIdSource) {

@@ -44,6 +44,7 @@ class SettingsStore {
     using Value = std::variant<double, std::string>;
     void primeInto(std::map<std::string, Value, std::less<>>& cache);
     void startUp(const DeviceIdSource& deviceIdSource);
+    void fillForThisRun(const DeviceIdSource& deviceIdSource);
     std::string makeDeviceId(const DeviceIdSource& deviceIdSource);
     bool writeNumber(std::string_view key, double value);
     void writeText(std::string_view key, std::string_view value, bool replace);

@@ -193,8 +193,11 @@ TEST_F(SettingsStoreTest, UnopenableFileKeepsValuesForTheRunAndLogs) {
     std::filesystem::create_directory(file("settings.db"));  // a directory in the file's place
     SettingsStore store;
     EXPECT_FALSE(store.connection);
-    EXPECT_TRUE(std::isnan(store.retrieve(Id::soundVolume)));
-    EXPECT_TRUE(AppConfig::deviceId.empty());
+    // The run still has every default and a device id.
+    EXPECT_EQ(store.retrieve(Id::soundVolume), 1);
+    EXPECT_EQ(store.retrieveString(Id::currentRacquet), "standard");
+    EXPECT_FALSE(AppConfig::deviceId.empty());
+    EXPECT_EQ(store.retrieveString(Id::deviceId), AppConfig::deviceId);
     store.store(Id::matchesWon, 2);
     EXPECT_EQ(store.retrieve(Id::matchesWon), 2);
     EXPECT_FALSE(reports().empty());

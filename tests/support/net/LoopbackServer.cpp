@@ -52,6 +52,15 @@ void LoopbackServer::get(const std::string& path, Handler handler) {
     _server.Get(path, std::move(handler));
 }
 
+void LoopbackServer::handle(const std::string& method, const std::string& path, Handler handler) {
+    if (method == "POST")
+        _server.Post(path, std::move(handler));
+    else if (method == "PUT")
+        _server.Put(path, std::move(handler));
+    else
+        _server.Get(path, std::move(handler));
+}
+
 std::vector<LoopbackServer::Received> LoopbackServer::requests() const {
     std::lock_guard lock(_mutex);
     return _requests;

@@ -38,6 +38,8 @@ class LoopbackServer {
 
     // Serves GET requests of that path.
     void get(const std::string& path, Handler handler);
+    // Serves requests of that method ("GET", "POST", "PUT") and path.
+    void handle(const std::string& method, const std::string& path, Handler handler);
 
     std::vector<Received> requests() const;
 

@@ -1,0 +1,98 @@
+#include "data/db/ImageCache.h"
+
+#include "data/config/AppConfig.h"
+#include "data/config/StoreConfig.h"
+#include "data/db/SqlError.h"
+#include "data/utils/ErrorLog.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/random/RandomSource.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace lobwick::data {
+
+namespace {
+constexpr std::string_view kCreate = "CREATE TABLE IF NOT EXISTS images ( url TEXT PRIMARY KEY, image TEXT )";
+
+void report(const std::exception& e) {
+    if (auto* error = dynamic_cast<const Error*>(&e))
+        ErrorLog::logError(*error);
+    else
+        ErrorLog::logError(Error(0, "Error", e.what()));
+}
+}  // namespace
+
+ImageCache::ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
+    : _connection(std::move(connection)), _settingsStore(settingsStore) {
+    try {
+        Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
+        own.exec(kCreate);
+    } catch (const std::exception& e) {
+        report(e);
+    }
+    current = this;
+}
+
+ImageCache::~ImageCache() {
+    if (current == this) current = nullptr;
+}
+
+bool ImageCache::isPictureName(std::string_view name) {
+    if (name.size() <= 9 || name.substr(0, 5) != "image" || name.substr(name.size() - 4) != ".png")
+        return false;
+    for (char c : name.substr(5, name.size() - 9))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::optional<std::string> ImageCache::cachedName(const std::string& url) {
+    if (!_connection) throw SqlError(21, "settings database is not open");
+    auto st = _connection->prepare("SELECT image FROM images WHERE url = :url");
+    st.bind(":url", url);
+    if (!st.step()) return std::nullopt;
+    return st.getText(0).value_or("");
+}
+
+void ImageCache::store(const std::string& url, const platform::BitmapData& image) {
+    std::filesystem::path file;
+    try {
+        if (cachedName(url)) return;
+        const auto dir = AppConfig::cacheDirectory();
+        std::string name;
+        do {
+            const auto n = static_cast<std::int64_t>(platform::random() * 10000000);
+            name = "image" + std::to_string(n) + ".png";
+        } while (std::filesystem::exists(dir / name));
+        const std::vector<unsigned char> png = image.encodePng();
+        if (png.empty()) throw Error(0, "Error", "the picture could not be encoded as PNG");
+        file = dir / name;
+        platform::files::writeFileAtomically(
+            file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        auto st = _connection->prepare("INSERT INTO images (url, image) VALUES (:url, :image)");
+        st.bind(":url", url).bind(":image", name).run();
+    } catch (const std::exception& e) {
+        // No row points to the file, so it goes too.
+        if (!file.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(file, ec);
+        }
+        report(e);
+    }
+}
+
+std::optional<std::string> ImageCache::retrieve(const std::string& url) {
+    try {
+        auto name = cachedName(url);
+        if (!name) return std::nullopt;
+        // A name that is not one this cache makes would point outside it.
+        if (!isPictureName(*name))
+            throw Error(0, "Error", "images row with a file name this cache does not make");
+        return "file://" + (AppConfig::cacheDirectory() / *name).string();
+    } catch (const std::exception& e) {
+        report(e);
+        return std::nullopt;
+    }
+}
+
+}  // namespace lobwick::data

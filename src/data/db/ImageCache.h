@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/db/Database.h"
+#include "platform/display/BitmapData.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lobwick::data {
+
+class SettingsStore;
+
+// Profile pictures loaded from the web, kept as PNG files in the cache directory and found
+// again by the address they came from (table "images" of "settings.db").
+class ImageCache {
+  public:
+    ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The cache profile pictures use; set by the newest cache, cleared when it goes.
+    static inline ImageCache* current = nullptr;
+
+    // Writes the picture under a new name and records the address; an address already cached
+    // keeps its first file and nothing is written.
+    void store(const std::string& url, const platform::BitmapData& image);
+    // "file://" and the cached copy's path; none when the address is not cached.
+    std::optional<std::string> retrieve(const std::string& url);
+
+    static bool isPictureName(std::string_view name);
+
+  private:
+    std::optional<std::string> cachedName(const std::string& url);
+
+    std::shared_ptr<Database> _connection;
+    SettingsStore* _settingsStore;
+};
+
+}  // namespace lobwick::data

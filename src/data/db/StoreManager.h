@@ -1,0 +1,83 @@
+#pragma once
+
+#include "data/db/AchievementsStore.h"
+#include "data/db/ConfigStore.h"
+#include "data/db/CurrentMatchStore.h"
+#include "data/db/ImageCache.h"
+#include "data/db/PlayersStore.h"
+#include "data/db/ProgressStore.h"
+#include "data/db/PromoStore.h"
+#include "data/db/SettingsStore.h"
+#include "data/db/StringsStoreSqlite.h"
+#include "data/services/UserService.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+namespace lobwick::data {
+
+// Built by the daily-challenge, friend-challenge, achievement and match set-up subsystems; until
+// then their members stay empty.
+class DailyStore;
+class QuickStore;
+class DailyService;
+class QuickService;
+class AchievementService;
+class MatchConfigurator;
+
+// Owns every local store and data service. init brings an older installation's files up to
+// date, then creates the stores in dependency order, the settings store first.
+class StoreManager {
+  public:
+    struct Options {
+        std::filesystem::path packageDir;  // where the shipped databases are; empty: the program's
+        SettingsStore::DeviceIdSource deviceIdSource;
+        StringsStoreSqlite::LanguageSource languages;
+    };
+
+    StoreManager();
+    explicit StoreManager(Options options);
+    ~StoreManager();
+    StoreManager(const StoreManager&) = delete;
+    StoreManager& operator=(const StoreManager&) = delete;
+
+    void init();
+    // Re-synchronises the services and, at most once every refreshPeriodMs, refreshes the content.
+    void returnFromBackground();
+
+    // The upgrade pass over the storage directory; runs before any store opens a file.
+    static void updateDbsIfOldVersion();
+    // Deletes the content databases of the storage directory with their side files.
+    static void updateDatabases();
+
+    static constexpr double refreshPeriodMs = 300000;
+    // Name a damaged settings.db is kept under, in the storage directory.
+    static std::filesystem::path damagedSettingsName(std::int64_t seconds);
+
+    std::unique_ptr<StringsStoreSqlite> stringsStore;
+    std::unique_ptr<PlayersStore> playersStore;
+    std::unique_ptr<SettingsStore> settingsStore;
+    std::unique_ptr<ProgressStore> progressStore;
+    std::unique_ptr<ConfigStore> configStore;
+    std::shared_ptr<DailyStore> dailyStore;
+    std::shared_ptr<QuickStore> quickStore;
+    std::unique_ptr<AchievementsStore> achievementsStore;
+    std::unique_ptr<CurrentMatchStore> currentMatchStore;
+    std::unique_ptr<ImageCache> imageCache;
+    std::unique_ptr<PromoStore> promoStore;
+    std::shared_ptr<DailyService> dailyService;
+    std::shared_ptr<QuickService> quickService;
+    std::shared_ptr<AchievementService> achievementService;
+    std::unique_ptr<UserService> userService;
+    std::shared_ptr<MatchConfigurator> matchConfigurator;
+
+  private:
+    Options _options;
+    // Milliseconds of the run-time clock at the last refresh; 64-bit, so the first difference
+    // from the smallest 32-bit value cannot overflow.
+    std::int64_t updateTime = std::numeric_limits<std::int32_t>::min();
+};
+
+}  // namespace lobwick::data

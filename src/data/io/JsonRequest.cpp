@@ -1,0 +1,147 @@
+#include "data/io/JsonRequest.h"
+
+#include "data/config/AppConfig.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace lobwick::data {
+
+namespace {
+
+bool unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '~';
+}
+
+std::string urlEncode(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (unreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// A parameter value as its text: strings as they are, lists joined with commas, the rest as JSON.
+std::string valueText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_array()) {
+        std::string out;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i) out += ',';
+            out += valueText(value[i]);
+        }
+        return out;
+    }
+    return value.dump();
+}
+
+}  // namespace
+
+JsonRequest::JsonRequest(platform::net::HttpClient& client) : _client(client) {}
+
+JsonRequest::~JsonRequest() {
+    if (_request) _client.cancel(*_request);
+}
+
+std::string JsonRequest::signature(std::string_view key, std::string_view body) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha1(), nullptr) == 1 &&
+              EVP_DigestUpdate(ctx, key.data(), key.size()) == 1 &&
+              EVP_DigestUpdate(ctx, body.data(), body.size()) == 1 &&
+              EVP_DigestFinal_ex(ctx, digest, &length) == 1;
+    EVP_MD_CTX_free(ctx);
+    if (!ok) return {};
+    std::string out;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        out += pair;
+    }
+    return out;
+}
+
+std::string JsonRequest::userAgent() {
+    return "Lobwick " + AppConfig::platform + " " + std::string(AppConfig::version);
+}
+
+std::string JsonRequest::queryString(const nlohmann::json& parameters) {
+    std::string out;
+    if (!parameters.is_object()) return out;
+    for (const auto& [name, value] : parameters.items()) {
+        if (!out.empty()) out += '&';
+        out += urlEncode(name) + '=' + urlEncode(valueText(value));
+    }
+    return out;
+}
+
+void JsonRequest::load(const std::string& url, const std::string& method,
+                       const std::optional<nlohmann::json>& parameters) {
+    if (_request) _client.cancel(*_request);
+    _request.reset();
+    done = false;
+    _responseHeaders.clear();
+    _failure.clear();
+
+    platform::net::HttpRequest request;
+    request.method = method;
+    request.url = url;
+    request.idleTimeoutSeconds = idleTimeoutSeconds;
+    request.maxBodyBytes = maxReplyBytes;
+    request.headers.emplace_back("User-Agent", userAgent());
+    request.headers.emplace_back("Accept", "application/json");
+    if (parameters) {
+        if (method == "GET") {
+            const std::string query = queryString(*parameters);
+            if (!query.empty()) request.url += (url.find('?') == std::string::npos ? "?" : "&") + query;
+        } else {
+            request.body = parameters->dump();
+            request.headers.emplace_back("Content-Type", "application/json");
+            request.headers.emplace_back("X-Signature", signature(AppConfig::apiKey, request.body));
+        }
+    }
+    _request = _client.start(std::move(request),
+                             [this](const platform::net::HttpResponse& response) { onResponse(response); });
+}
+
+std::optional<std::string> JsonRequest::getResponseHeader(std::string_view name) const {
+    for (const auto& [k, v] : _responseHeaders)
+        if (k == name) return v;
+    return std::nullopt;
+}
+
+void JsonRequest::fail(std::string why) {
+    _failure = std::move(why);
+    failed.dispatch();
+}
+
+void JsonRequest::onResponse(const platform::net::HttpResponse& response) {
+    _request.reset();
+    if (done) return;
+    done = true;
+    if (!response.headers.empty()) _responseHeaders = response.headers;
+    // Signals go out last: a listener may drop this request.
+    if (response.status != 0 && (response.status < 200 || response.status >= 300))
+        return fail("status " + std::to_string(response.status));
+    if (!response.completed()) return fail(response.error);
+    if (response.body.empty()) {
+        complete.dispatch(nlohmann::json());
+        return;
+    }
+    nlohmann::json value = nlohmann::json::parse(response.body, nullptr, false);
+    if (value.is_discarded()) return fail("the reply is not JSON");
+    complete.dispatch(value);
+}
+
+}  // namespace lobwick::data

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+#include "platform/signals/Signal.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lobwick::data {
+
+// One request to the game server: a GET with a query string, or a JSON body signed with the
+// request key. Exactly one of complete and failed is sent, from the network pump; dropping the
+// object cancels the request.
+class JsonRequest {
+  public:
+    explicit JsonRequest(platform::net::HttpClient& client = platform::net::HttpClient::main());
+    ~JsonRequest();
+    JsonRequest(const JsonRequest&) = delete;
+    JsonRequest& operator=(const JsonRequest&) = delete;
+
+    // `parameters` must be an object when given. GET puts them in the query string; any other
+    // method sends them as the signed JSON body.
+    void load(const std::string& url, const std::string& method,
+              const std::optional<nlohmann::json>& parameters = std::nullopt);
+
+    // The first kept response header of exactly that name (case-sensitive).
+    std::optional<std::string> getResponseHeader(std::string_view name) const;
+
+    bool done = false;
+    // The decoded reply; null for an empty body.
+    platform::Signal<const nlohmann::json&> complete;
+    platform::Signal<> failed;
+
+    // Why the request failed, for tests and diagnostics; never holds the key.
+    const std::string& failure() const { return _failure; }
+
+    // SHA-1 of the key's bytes followed by the body, as 40 lower-case hex digits.
+    static std::string signature(std::string_view key, std::string_view body);
+    static std::string userAgent();
+    // The query-string form of an object's properties, URL-encoded.
+    static std::string queryString(const nlohmann::json& parameters);
+
+    static constexpr std::size_t maxReplyBytes = std::size_t{1} << 20;
+    static inline double idleTimeoutSeconds = 30;
+
+  private:
+    void onResponse(const platform::net::HttpResponse& response);
+    void fail(std::string why);
+
+    platform::net::HttpClient& _client;
+    std::optional<platform::net::HttpClient::Id> _request;
+    platform::net::HttpHeaders _responseHeaders;
+    std::string _failure;
+};
+
+}  // namespace lobwick::data

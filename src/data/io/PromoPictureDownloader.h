@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/net/HttpClient.h"
+#include "platform/signals/Signal.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lobwick::data {
+
+// Fetches a promotion's picture and writes it as a PNG at the UI scale, laid top-left on a
+// transparent canvas of at least width x height design units. Exactly one of complete and
+// failed is sent, from the network pump.
+class PromoPictureDownloader {
+  public:
+    explicit PromoPictureDownloader(platform::net::HttpClient& client = platform::net::HttpClient::main());
+    ~PromoPictureDownloader();
+    PromoPictureDownloader(const PromoPictureDownloader&) = delete;
+    PromoPictureDownloader& operator=(const PromoPictureDownloader&) = delete;
+
+    void download(const std::string& url, const std::filesystem::path& file, int width, int height);
+
+    // The bitmap the file gets: the canvas rendered at `scale`; null when the bytes are no picture.
+    static std::shared_ptr<platform::BitmapData> render(std::string_view bytes, int width, int height,
+                                                        double scale, std::string* error = nullptr);
+
+    std::string url;
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+    platform::Signal<> complete;
+    platform::Signal<> failed;
+
+    const std::string& failure() const { return _failure; }
+
+    static constexpr std::size_t maxPictureBytes = std::size_t{4} << 20;
+
+  private:
+    void onResponse(const platform::net::HttpResponse& response);
+
+    platform::net::HttpClient& _client;
+    std::optional<platform::net::HttpClient::Id> _request;
+    bool _finished = false;
+    std::string _failure;
+};
+
+}  // namespace lobwick::data
