@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <string>
-#include <tuple>
 #include <typeinfo>
 
 #include "engine/components/common/Audio.h"
@@ -45,7 +44,7 @@
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/SoundPool.h"
-#include "engine/utils/playerSettingsFault.h"
+#include "engine/utils/matchConfigFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -64,17 +63,6 @@ namespace {
 
 constexpr const char* logCategory = "Tennis";
 
-// What the world cannot build a match without; empty when nothing is missing.
-std::string missingPart(const MatchConfig* config) {
-    if (!config) return "configuration";
-    if (!config->venue) return "venue";
-    if (!config->player) return "player";
-    if (!config->opponent) return "opponent";
-    if (!config->playerRacquet()) return "playerRacquet";
-    if (!config->opponentRacquet) return "opponentRacquet";
-    return {};
-}
-
 }  // namespace
 
 Tennis::Tennis(std::shared_ptr<platform::DisplayObjectContainer> container, platform::Signal<double>* frames)
@@ -90,19 +78,10 @@ Tennis::~Tennis() {
 
 void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay) {
     if (_initialised || _disposed) return;
-    if (const std::string missing = missingPart(config.get()); !missing.empty()) {
-        platform::log::error(logCategory,
-                             "initialise: the match configuration has no " + missing + "; nothing is built");
+    if (const std::string fault = matchConfigFault(config.get()); !fault.empty()) {
+        platform::log::error(logCategory, "initialise: " + fault + "; nothing is built");
         return;
     }
-    for (const auto& [who, skills, racquet] :
-         {std::tuple{"player", config->player.get(), config->playerRacquet().get()},
-          std::tuple{"opponent", config->opponent.get(), config->opponentRacquet.get()}})
-        if (const std::string fault = playerSettingsFault(*skills, *racquet); !fault.empty()) {
-            platform::log::error(logCategory, std::string("initialise: the ") + who + " cannot play (" +
-                                                  fault + "); nothing is built");
-            return;
-        }
     if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
         platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
                                               std::to_string(sets) + "; nothing is built");

@@ -41,6 +41,21 @@ TEST(MatchView, WritesTheFirstFrameAtTheDeviceSize) {
     }
 }
 
+// A scripted user plays the tutorial up to each card; the card is drawn over the court.
+TEST(MatchView, PlaysTheTutorialUpToEachCard) {
+    const fs::path dir = fs::path(LOBWICK_BINARY_DIR) / "test-output" / "matchview";
+    fs::create_directories(dir);
+    for (int step : {1, 5}) {
+        const std::string out = (dir / ("tutorial" + std::to_string(step) + ".png")).string();
+        fs::remove(out);
+        ASSERT_EQ(run("--tutorial --step " + std::to_string(step) + " --out '" + out + "'"), 0) << step;
+        auto frame = BitmapData::decodePng(out);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->width(), 1334);
+    }
+    EXPECT_NE(run("--tutorial --step 6 --out /dev/null"), 0);
+}
+
 TEST(MatchView, RefusesAnUnknownVenueOrScreen) {
     EXPECT_EQ(run("--venue nowhere --out /dev/null"), 2);
     EXPECT_EQ(run("--screen wide --out /dev/null"), 2);

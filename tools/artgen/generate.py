@@ -1,4 +1,5 @@
-"""Writes the generated match art (courts, net, vignette, player clips) as SVG files."""
+"""Writes the generated match art (courts, net, vignette, player clips, the tutorial's cards and hints)
+as SVG files."""
 
 import argparse
 import os
@@ -10,6 +11,7 @@ import courts  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
+import tutorial  # noqa: E402
 
 
 def main():
@@ -21,6 +23,7 @@ def main():
     hud.write_all(args.out)
     players.write_all(args.out)
     finish.write_all(args.out)
+    tutorial.write_all(args.out)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 // lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N] [--seed S]
-//                   [--play SECONDS [--pause SECONDS]] [--out FILE.png | --window]
-// Builds the match world of two invented players at a venue and shows its first frame, with the texts of
-// the shipped strings database of that language; with --play the computer plays both ends for that much
-// match time first, with --pause the pause button is then pressed and the picture taken that much later,
-// and --card adds the statistics card. --window opens a match to play against the computer with the
-// mouse: press to swing, swipe to aim.
+//                   [--play SECONDS [--pause SECONDS]] [--tutorial [--step 1-5]]
+//                   [--out FILE.png | --window]
+// Builds the match world of two invented players at a venue and shows its first frame, with the
+// texts of the shipped strings database of that language; --card adds the statistics card. With
+// --play the computer plays both ends for that much match time first, and with --pause the pause
+// button is then pressed and the picture taken that much later. --window opens a match to play
+// against the computer with the mouse: press to swing, swipe to aim.
+// --tutorial builds the swipe tutorial instead: in a window it is played with the mouse; headless,
+// a scripted user plays it up to the card of --step and the frame shows that card.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -18,11 +21,14 @@
 #include "data/config/Venues.h"
 #include "data/db/StringsStoreSqlite.h"
 #include "engine/Tennis.h"
+#include "engine/Tutorial.h"
 #include "engine/components/common/Display.h"
 #include "engine/components/match/Participants.h"
 #include "engine/components/match/Scoreboard.h"
+#include "engine/components/match/TutorialState.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/display/BitmapButton.h"
+#include "engine/display/RegPointBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"
@@ -32,6 +38,7 @@
 #include "engine/vo/PlayerConfig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
@@ -118,6 +125,80 @@ struct MatchView {
     }
 };
 
+// The tutorial as its screen builds it: the stored onboarding match, touch, no celebrations.
+struct TutorialView {
+    std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
+    std::shared_ptr<engine::Tutorial> world;
+
+    bool build(platform::Host& host, std::shared_ptr<engine::VenueConfig> venue) {
+        platform::Stage& stage = host.stage();
+        engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
+        container->setX(engine::ScreenSize::stageCentre.x);
+        container->setY(engine::ScreenSize::stageCentre.y);
+        stage.addChild(container);
+        auto config = engine::exampleMatchConfig(std::move(venue));
+        config->gameMode = "tutorial";
+        config->celebrationLevel = 0;
+        world = std::make_shared<engine::Tutorial>(container);
+        world->initialise(config);
+        if (!world->initialised()) return false;
+        world->messenger.matchComplete.add(
+            [&host](engine::Messenger::ScorePtr, engine::Messenger::ScorePtr) { host.quit(); });
+        world->start();
+        return true;
+    }
+    engine::TutorialState* state() {
+        auto* match = world->gameEngine().getEntityByName("match");
+        return match ? match->get<engine::TutorialState>() : nullptr;
+    }
+    ~TutorialView() {
+        if (world) world->dispose();
+    }
+};
+
+// Plays the tutorial like a user up to the card of `step`: a tap, swipes left, right and down, a
+// tap, each made once its card can take it and held until it has. False when the card never came.
+bool playTutorialTo(platform::HeadlessHost& host, TutorialView& view, int step) {
+    platform::Stage& stage = host.stage();
+    const double reach = 160 * engine::ScreenSize::scale;
+    const platform::Point moves[] = {{0, 0}, {-reach, 0}, {reach, 0}, {0, reach}};
+    const platform::Point start{stage.stageWidth() * 0.62, stage.stageHeight() * 0.55};
+    int gesture = 0, frame = 0, held = 0;
+    for (int i = 0; i < 60 * 30; ++i) {
+        engine::TutorialState* s = view.state();
+        if (!s) return false;
+        const bool up[] = {s->testToss, s->testServe, s->testHit, s->testDrop, s->testExit};
+        if (up[step - 1]) {
+            // Long enough for the hint's hand to be on its way.
+            host.step(20);
+            return true;
+        }
+        if (!gesture) {
+            for (int k = 0; k < 4; ++k)
+                if (up[k] && s->countdown <= 0) gesture = k + 1;
+            if (gesture) {
+                frame = held = 0;
+                host.post([&stage, start] { stage.pointerDown(start.x, start.y); });
+            }
+        } else {
+            const platform::Point to = moves[gesture - 1];
+            ++frame;
+            if (frame <= 12) {
+                const double t = frame / 12.0;
+                host.post(
+                    [&stage, start, to, t] { stage.pointerMove(start.x + to.x * t, start.y + to.y * t); });
+            }
+            // Held a few frames after the card closed, so the game takes the same press.
+            if (!up[gesture - 1] && ++held > 4) {
+                host.post([&stage, start, to] { stage.pointerUp(start.x + to.x, start.y + to.y); });
+                gesture = 0;
+            }
+        }
+        host.step(1);
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +213,10 @@ int main(int argc, char** argv) {
     app.add_option("--venue", venueId, "venue id");
     app.add_option("--language", language, "language of the texts")->check(CLI::IsMember({"en", "fr", "es"}));
     app.add_flag("--card", withCard, "show the statistics card over the frame");
+    bool tutorial = false;
+    int step = 1;
+    app.add_flag("--tutorial", tutorial, "the swipe tutorial instead of a match");
+    app.add_option("--step", step, "headless: the tutorial card to show")->check(CLI::Range(1, 5));
     app.add_option("--screen", screen, "stage size WxH");
     app.add_option("--dpi", dpi, "screen density");
     auto* outOpt = app.add_option("--out", out, "PNG file of the first frame");
@@ -188,7 +273,13 @@ int main(int argc, char** argv) {
         // A match to play is heard, through the sound device (silently when there is none).
         platform::SoundSystem::instance().startDesktop(false);
         int status = 0;
-        {
+        if (tutorial) {
+            TutorialView view;
+            if (view.build(host, venue))
+                host.run();
+            else
+                status = 1;
+        } else {
             MatchView view;
             if (view.build(host, venue, false, true)) {
                 if (withCard) view.showCard();
@@ -206,13 +297,22 @@ int main(int argc, char** argv) {
     options.screenHeight = height;
     options.dpi = dpi;
     platform::HeadlessHost host(options);
+    TutorialView tutorialView;
     MatchView view;
-    if (!view.build(host, venue, true, play > 0)) return 1;
-    if (withCard) view.showCard();
-    host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
-    if (paused >= 0) {
-        view.world->messageBus().togglePause.dispatch();
-        host.step(1 + static_cast<std::uint64_t>(paused / host.frameTimeStep()));
+    if (tutorial) {
+        if (!tutorialView.build(host, venue)) return 1;
+        if (!playTutorialTo(host, tutorialView, step)) {
+            std::fprintf(stderr, "matchview: the tutorial never reached card %d\n", step);
+            return 1;
+        }
+    } else {
+        if (!view.build(host, venue, true, play > 0)) return 1;
+        if (withCard) view.showCard();
+        host.step(1 + static_cast<std::uint64_t>(play / host.frameTimeStep()));
+        if (paused >= 0) {
+            view.world->messageBus().togglePause.dispatch();
+            host.step(1 + static_cast<std::uint64_t>(paused / host.frameTimeStep()));
+        }
     }
     if (!host.screenshot(out)) {
         std::fprintf(stderr, "matchview: could not write %s\n", out.c_str());

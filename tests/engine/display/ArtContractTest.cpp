@@ -27,6 +27,11 @@ TEST(ArtContract, ToolkitArtHasItsTextFields) {
         {"StandardButtonGrey", {"label1", "label2"}},
         {"TextOverlay", {"message"}},
         {"TextOverlayWide", {"message"}},
+        {"Tutorial1", {"message", "instruction"}},
+        {"Tutorial2", {"message", "instruction"}},
+        {"Tutorial3", {"message", "instruction"}},
+        {"Tutorial4", {"message", "instruction"}},
+        {"Tutorial5", {"message", "messageb", "instruction"}},
     };
     for (const auto& [cls, fields] : classes) {
         ASSERT_TRUE(ArtLibrary::has(cls)) << cls;
@@ -35,6 +40,16 @@ TEST(ArtContract, ToolkitArtHasItsTextFields) {
             EXPECT_TRUE(isText(art, f)) << cls << "/" << f;
     }
     EXPECT_TRUE(ArtLibrary::has("Vignette"));
+}
+
+// The tutorial's swipe hints stay live clips that play their own animation.
+TEST(ArtContract, TheSwipeHintsArePlayingTimelines) {
+    for (const char* cls : {"TutorialSwipe", "TutorialSwipeDown"}) {
+        auto clip = std::dynamic_pointer_cast<MovieClip>(ArtLibrary::create(cls));
+        ASSERT_TRUE(clip) << cls;
+        EXPECT_GT(clip->totalFrames(), 1) << cls;
+        EXPECT_TRUE(clip->isPlaying()) << cls;
+    }
 }
 
 TEST(ArtContract, EveryCourtClassExists) {
