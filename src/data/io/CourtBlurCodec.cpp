@@ -16,7 +16,8 @@ std::optional<json> CourtBlurCodec::write(platform::ecs::ObjectRef object, Engin
     const auto* blur = object.as<engine::CourtBlur>();
     if (!blur) return std::nullopt;
     const bool second = blur->overlay && blur->blur2 && blur->overlay->bitmapData() == blur->blur2;
-    return json{{"type", codec.typeName(object.type)}, {"overlay", second ? 2 : 1}, {"overlay2", second ? 1 : 2}};
+    return json{
+        {"type", codec.typeName(object.type)}, {"overlay", second ? 2 : 1}, {"overlay2", second ? 1 : 2}};
 }
 
 platform::ecs::AnyObject CourtBlurCodec::read(const json&, EngineCodec&) {

@@ -39,8 +39,9 @@ EngineStateCodec::EngineStateCodec() {
     registerCodec(std::make_shared<PlayerAnimationCodec>(), {typeId<engine::PlayerAnimation>()});
     registerCodec(std::make_shared<ScoreboardCodec>(), {typeId<engine::Scoreboard>()});
     registerCodec(std::make_shared<ScorecardCodec>(*this), {typeId<engine::Scorecard>()});
-    registerCodec(std::make_shared<NullCodec>(),
-                  {typeId<engine::VenueConfig>(), typeId<engine::PlayerConfig>(), typeId<engine::MatchConfig>()});
+    registerCodec(
+        std::make_shared<NullCodec>(),
+        {typeId<engine::VenueConfig>(), typeId<engine::PlayerConfig>(), typeId<engine::MatchConfig>()});
 }
 
 }  // namespace lobwick::data
@@ -65,7 +66,8 @@ std::string EngineStateCodec::fault(std::string_view text) const {
     std::set<std::string> names;
     for (const json& e : *entities) {
         auto name = e.is_object() ? e.find("name") : e.end();
-        if (!e.is_object() || name == e.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+        if (!e.is_object() || name == e.end() || !name->is_string() ||
+            name->get_ref<const std::string&>().empty())
             return "an entity without a name";
         auto list = e.find("components");
         if (list == e.end() || !list->is_array()) return "entity " + name->dump() + " has no component list";

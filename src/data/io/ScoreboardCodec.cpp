@@ -18,7 +18,8 @@ using platform::ecs::EngineCodec;
 
 namespace {
 
-constexpr const char* texts[] = {"name1", "points1", "games1", "sets1", "name2", "points2", "games2", "sets2"};
+constexpr const char* texts[] = {"name1", "points1", "games1", "sets1",
+                                 "name2", "points2", "games2", "sets2"};
 constexpr const char* marks[] = {"server1", "server2"};
 
 DisplayObjectContainer* artOf(const std::shared_ptr<engine::UpdateableBitmapSprite>& sprite) {

@@ -131,7 +131,7 @@ class StoreManagerTest : public DataTest {
         EXPECT_EQ(manager.settingsStore->retrieve(Id::soundVolume), 1);
         EXPECT_FALSE(AppConfig::deviceId.empty());
         EXPECT_FALSE(manager.dailyStore);
-        EXPECT_FALSE(manager.matchConfigurator);
+        EXPECT_TRUE(manager.matchConfigurator);
     }
 
     static std::string oldSettings(const std::string& rows) {
@@ -157,7 +157,8 @@ TEST_F(StoreManagerTest, FirstInstallCreatesEveryStore) {
     for (const char* table : {"settings", "textSettings", "promos", "images", "current", "achievements"})
         EXPECT_TRUE(db.tableExists(table)) << table;
     EXPECT_FALSE(manager.dailyStore || manager.quickStore || manager.dailyService || manager.quickService ||
-                 manager.achievementService || manager.matchConfigurator);
+                 manager.achievementService);
+    EXPECT_TRUE(manager.matchConfigurator);
     EXPECT_TRUE(reports().empty());
 }
 

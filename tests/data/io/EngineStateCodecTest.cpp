@@ -54,7 +54,8 @@ class EngineStateTest : public ::testing::Test {
     EngineStateCodec codec;
 
     std::shared_ptr<engine::MatchConfig> makeConfig(bool pracometer) {
-        auto c = engine::exampleMatchConfig(std::make_shared<engine::VenueConfig>("park", "Hard", "Park1", "Park2"));
+        auto c = engine::exampleMatchConfig(
+            std::make_shared<engine::VenueConfig>("park", "Hard", "Park1", "Park2"));
         c->setNumberOfSets(3);
         c->pracometer = pracometer;
         c->gameModeLogoName = "club";
@@ -174,11 +175,17 @@ TEST_F(EngineStateTest, SharedComponentsAreWrittenOnceAndExcludedTypesNever) {
     std::set<std::string> types;
     for (const auto& [id, type] : typeOf)
         types.insert(type);
-    for (const char* excluded : {"engine.vo::MatchConfig", "engine.vo::PlayerConfig", "engine.vo::VenueConfig"})
+    for (const char* excluded :
+         {"engine.vo::MatchConfig", "engine.vo::PlayerConfig", "engine.vo::VenueConfig"})
         EXPECT_EQ(types.count(std::string("com.quillmoor.lobwick.") + excluded), 0u) << excluded;
-    const std::vector<std::string> order = {"scorecard", "pausebuttonheartbeat", "pausebutton", "scoreboard",
-                                            "courtBlur", "pracometer", "umpire", "player", "ball", "flame",
-                                            "bounce", "net", "opponent", "court", "match"};
+    const std::vector<std::string> order = {"scorecard",   "pausebuttonheartbeat",
+                                            "pausebutton", "scoreboard",
+                                            "courtBlur",   "pracometer",
+                                            "umpire",      "player",
+                                            "ball",        "flame",
+                                            "bounce",      "net",
+                                            "opponent",    "court",
+                                            "match"};
     std::vector<std::string> names;
     for (const json& er : stored["entities"])
         names.push_back(er["name"]);
