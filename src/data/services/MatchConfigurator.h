@@ -85,7 +85,7 @@ class MatchConfigurator {
     // with the world as built, when nothing is stored or the state is refused.
     bool overlayRestoredState(engine::Tennis& world);
 
-    const EngineStateCodec& stateCodec() const { return *_stateCodec; }
+    EngineStateCodec& stateCodec() { return *_stateCodec; }
     // Setting tutorialCompleted is 1.
     bool isTutorialCompleted() const;
 
