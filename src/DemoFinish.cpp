@@ -60,7 +60,7 @@ struct Moment {
     const char* name;
 };
 
-void setGames(platform::ecs::Entity* e, std::vector<int> games, int sets) {
+void setGames(platform::ecs::Entity* e, std::vector<int> games, int sets, bool winner) {
     if (!e) return;
     auto* stats = e->get<engine::ScoreConfig>();
     auto* score = e->get<engine::Score>();
@@ -72,13 +72,15 @@ void setGames(platform::ecs::Entity* e, std::vector<int> games, int sets) {
     }
     score->totalGames = total;
     score->sets = sets;
+    score->won = winner;
     score->totalPoints = total * 4;
+    score->fastestServe = 95.0 + total;
     stats->serve1Total = 30;
     stats->serve1In = 21;
-    stats->serve1Won = 15;
-    stats->serve2Won = 4;
-    stats->aces = 2;
-    stats->winners = 7;
+    stats->serve1Won = winner ? 17 : 13;
+    stats->serve2Won = winner ? 5 : 3;
+    stats->aces = winner ? 4 : 1;
+    stats->winners = winner ? 11 : 6;
 }
 
 }  // namespace
@@ -187,8 +189,9 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
         }
         moments.push_back({end, "end"});
 
+        // Not auto-played: nobody serves, so the court stays still behind the sequence.
         auto world = std::make_shared<engine::Tennis>(container, nullptr);
-        world->initialise(config, false, true);
+        world->initialise(config, false, false);
         if (!world->initialised()) {
             std::fprintf(stderr, "demo-finish: the match world was not built\n");
             status = 1;
@@ -198,8 +201,10 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             std::vector<int> winner = threeSets ? std::vector<int>{6, 4, 6} : std::vector<int>{6};
             std::vector<int> loser = threeSets ? std::vector<int>{3, 6, 2} : std::vector<int>{3};
             int winnerSets = threeSets ? 2 : 1, loserSets = threeSets ? 1 : 0;
-            setGames(engine.getEntityByName("player"), won ? winner : loser, won ? winnerSets : loserSets);
-            setGames(engine.getEntityByName("opponent"), won ? loser : winner, won ? loserSets : winnerSets);
+            setGames(engine.getEntityByName("player"), won ? winner : loser, won ? winnerSets : loserSets,
+                     won);
+            setGames(engine.getEntityByName("opponent"), won ? loser : winner, won ? loserSets : winnerSets,
+                     !won);
             world->start();
             world->messageBus().matchComplete.dispatch();
             std::string base = cl.screenshot.empty() ? "finish" : cl.screenshot;

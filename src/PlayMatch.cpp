@@ -12,14 +12,17 @@
 #include "data/config/Venues.h"
 #include "engine/Tennis.h"
 #include "engine/components/ball/Ball.h"
+#include "engine/components/ball/BounceDisplay.h"
 #include "engine/components/common/Display.h"
 #include "engine/components/match/OverlayText.h"
 #include "engine/components/match/Participants.h"
+#include "engine/components/match/PauseButtonHeartbeat.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/PostMatchScoreHandler.h"
 #include "engine/core/UserControlOptions.h"
+#include "engine/display/BitmapSprite.h"
 #include "engine/display/OverlayBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/ScorecardDisplay3.h"
@@ -153,7 +156,8 @@ class Moments {
   public:
     Moments(platform::HeadlessHost& host, std::filesystem::path dir) : _host(host), _dir(std::move(dir)) {}
 
-    void look(engine::Tennis& world, int shots) {
+    // `ended`: the last point has been played; the last call is the final picture.
+    void look(engine::Tennis& world, int shots, bool ended) {
         auto& e = world.gameEngine();
         if (auto* ball = e.getEntityByName("ball"))
             if (auto* state = ball->get<engine::Ball>(); state && state->inPlay && shots >= 4) take("rally");
@@ -164,11 +168,16 @@ class Moments {
         if (auto* umpire = e.getEntityByName("umpire"))
             if (auto* text = umpire->get<engine::OverlayText>();
                 text && umpire->get<engine::Display>()->visible && text->bitmap->alpha() == 1)
-                take("umpire");
-        if (auto* card = e.getEntityByName("scorecard"))
-            if (auto* display = card->get<engine::Display>();
-                display && display->visible && display->displayObject->alpha() == 1)
-                take("scorecard");
+                take(ended ? "final" : "umpire");
+        if (auto* bounce = e.getEntityByName("bounce"))
+            if (auto* mark = bounce->get<engine::BounceDisplay>();
+                mark && bounce->get<engine::Display>()->visible && mark->timeRemaining < 0.8 * mark->duration)
+                take("bounce");
+        auto* card = e.getEntityByName("scorecard");
+        auto* cardDisplay = card ? card->get<engine::Display>() : nullptr;
+        const bool cardUp = cardDisplay && cardDisplay->visible && cardDisplay->displayObject->alpha() == 1;
+        if (cardUp && !_pausing) take("scorecard");
+        lookAtThePauseCard(world, shots, cardUp);
     }
     void take(const std::string& name) {
         if (_dir.empty() || _taken.count(name)) return;
@@ -181,9 +190,29 @@ class Moments {
     }
 
   private:
+    // Once in the match's second game, in a rally, the back key calls the pause card; it is taken
+    // when the glow over the pause button is at its brightest and closed again by the back key.
+    void lookAtThePauseCard(engine::Tennis& world, int shots, bool cardUp) {
+        if (_taken.count("pause")) return;
+        if (!_pausing) {
+            if (_taken.count("scorecard") && shots >= 2) {
+                _pausing = true;
+                world.handleBackButton();
+            }
+            return;
+        }
+        auto* glow = world.gameEngine().getEntityByName("pausebuttonheartbeat");
+        auto* beat = glow ? glow->get<engine::PauseButtonHeartbeat>() : nullptr;
+        if (cardUp && beat && beat->image->alpha() > 0.9) {
+            take("pause");
+            world.handleBackButton();
+        }
+    }
+
     platform::HeadlessHost& _host;
     std::filesystem::path _dir;
     std::set<std::string> _taken;
+    bool _pausing = false;
 };
 
 }  // namespace
@@ -212,6 +241,8 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
     }
     bool over = false;
     int shots = 0;
+    bool ended = false;
+    world->messenger.matchFinished.add([&ended](bool) { ended = true; });
     world->messenger.matchComplete.add([&over](auto, auto) { over = true; });
     world->messageBus().preparePoint.add([&shots] { shots = 0; });
     world->messageBus().hitBall.add([&shots](bool) { ++shots; });
@@ -221,7 +252,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
     while (!over && time < stuckMatchSeconds) {
         host.step();
         time += host.frameTimeStep();
-        if (moments) moments->look(*world, shots);
+        if (moments) moments->look(*world, shots, ended);
     }
     if (playMs)
         *playMs =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -75,6 +76,18 @@ TEST_F(MatchRun, ASeededThreeSetMatchPlaysToItsEndTheSameWayEveryTime) {
           "  Winners: ", "  Total points won: ", "  Break points won: "})
         EXPECT_NE(out.find(row), std::string::npos) << row;
     EXPECT_TRUE(std::regex_search(out, std::regex("Fastest serve: [0-9.]+ mph \\| [0-9.]+ mph")));
+}
+
+TEST_F(MatchRun, PicturesOfItsMomentsAndThePauseCardLeaveTheResultAlone) {
+    const std::string shots = (dir / "shots").string();
+    std::string out = run({"--seed", "42", "--screenshots", shots}, storage);
+    for (const char* moment : {"rally", "bounce", "drawer", "umpire", "scorecard", "pause", "final"}) {
+        const auto path = dir / "shots" / (std::string(moment) + ".png");
+        EXPECT_TRUE(std::filesystem::exists(path)) << moment;
+        EXPECT_NE(out.find("screenshot: " + path.string() + "\n"), std::string::npos) << moment;
+    }
+    out = std::regex_replace(out, std::regex("screenshot: [^\n]*\n"), "");
+    EXPECT_EQ(out, run({"--seed", "42"}, storage));
 }
 
 TEST_F(MatchRun, OneAndFiveSetsShortSetsAndEachDecidingSetRule) {

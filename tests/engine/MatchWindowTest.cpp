@@ -28,60 +28,17 @@
 #include "platform/display/Sprite.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
+#include "support/Xvfb.h"
 
 namespace lobwick::engine {
 namespace {
 
-// A private X server for one test; it picks a free display number itself.
-class Xvfb {
-  public:
-    bool start() {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        _pid = fork();
-        if (_pid == 0) {
-            close(fds[0]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            if (devnull >= 0) dup2(devnull, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (_pid < 0) {
-            close(fds[0]);
-            return false;
-        }
-        pollfd p{fds[0], POLLIN, 0};
-        std::string number;
-        while (poll(&p, 1, 5000) > 0) {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) return false;
-        _display = ":" + number;
-        return true;
-    }
-    const std::string& display() const { return _display; }
-    ~Xvfb() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            waitpid(_pid, nullptr, 0);
-        }
-    }
-
-  private:
-    pid_t _pid = -1;
-    std::string _display;
-};
+using test::Xvfb;
 
 // The user plays his serve in a real window with the mouse: a click tosses, a click swings.
 TEST(MatchWindow, TheUserServesWithTheMouse) {
     Xvfb x;
-    if (!x.start()) GTEST_SKIP() << "Xvfb cannot start here";
+    if (!x.start("1024x768x24")) GTEST_SKIP() << "Xvfb cannot start here";
     setenv("DISPLAY", x.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

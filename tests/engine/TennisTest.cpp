@@ -34,6 +34,7 @@
 #include "engine/systems/SetRunTargetWaitingSystem.h"
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
+#include "engine/utils/SoundPool.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 #include "platform/core/Log.h"
@@ -456,12 +457,16 @@ TEST_F(TennisTest, DisposeLeavesNoListenerAndNoLivePicture) {
     config->pracometer = true;
     build(true);
     world->start();
+    // A sound that has finished waits in the pool for the next request.
+    SoundPool::dispose(SoundPool::get("Bounce"));
+    EXPECT_EQ(SoundPool::idleWrappers(), 1u);
     EXPECT_GT(platform::BitmapData::liveCount(), picturesBefore);
     world->messageBus().matchComplete.dispatch();
 
     MessageBus& bus = world->messageBus();
     world->dispose();
 
+    EXPECT_EQ(SoundPool::idleWrappers(), 0u);
     EXPECT_EQ(platform::BitmapData::liveCount(), picturesBefore);
     EXPECT_EQ(root->numChildren(), 0);
     EXPECT_EQ(engine().entities().size(), 0u);

@@ -1,4 +1,9 @@
+#include <functional>
+
 #include "match/FinishFixture.h"
+#include "match/systems/FinishClubSystem.h"
+#include "match/systems/FinishDailyChallengeSystem.h"
+#include "match/systems/FinishFriendChallengeSystem.h"
 #include "match/systems/FinishSlamSystem.h"
 #include "match/systems/FinishTutorialSystem.h"
 #include "match/systems/FinishWorldDomSystem.h"
@@ -6,6 +11,7 @@
 namespace lobwick::match::test {
 namespace {
 
+using engine::FinishClub;
 using engine::FinishSlam;
 using engine::FinishTutorial;
 using engine::FinishWorldDom;
@@ -188,6 +194,129 @@ TEST_F(FinishTest, SlamBragTemplate) {
     world.update(0);
     EXPECT_EQ(s.getBraggingMessage(SocialService::twitter),
               "beat Big Serve Sam in the semi-final of the Southern Open");
+}
+
+// A tap at each point of each mode's sequence, and what the next tick shows.
+TEST_F(FinishTest, ATapAtEachPointOfEveryModesSequence) {
+    enum class After { nothing, fadeOut, endState, leaves };
+    using Tap = std::pair<double, After>;
+    struct Mode {
+        const char* name;
+        std::function<FinishSequence&()> start;
+        double hide, last;
+        std::vector<Tap> taps;
+    };
+    // Standard: skip to the card's fade-out at 6.8 s; a tap once it fades does nothing more.
+    const std::vector<Tap> standard{{1.0, After::nothing}, {2.1, After::fadeOut}, {3.5, After::fadeOut},
+                                    {6.9, After::nothing}, {7.1, After::nothing}, {7.3, After::leaves}};
+    const Mode modes[] = {
+        {"club",
+         [&]() -> FinishSequence& {
+             return start<FinishClubSystem>(std::make_shared<FinishClub>(FinishClub{true, false}));
+         },
+         6.8, 7.2, standard},
+        {"daily",
+         [&]() -> FinishSequence& {
+             return start<FinishDailyChallengeSystem>(
+                 std::make_shared<engine::FinishDailyChallenge>(engine::FinishDailyChallenge{false}));
+         },
+         6.8, 7.2, standard},
+        {"friend",
+         [&]() -> FinishSequence& {
+             return start<FinishFriendChallengeSystem>(
+                 std::make_shared<engine::FinishFriendChallenge>(engine::FinishFriendChallenge{true}));
+         },
+         6.8, 7.2, standard},
+        {"world domination, first win with 3 stars",
+         [&]() -> FinishSequence& {
+             return start<FinishWorldDomSystem>(
+                 std::make_shared<FinishWorldDom>(FinishWorldDom{true, false, 0, true, 3}));
+         },
+         9.8,
+         10.2,
+         {{1.0, After::nothing},
+          {2.1, After::fadeOut},
+          {4.5, After::fadeOut},
+          {9.9, After::nothing},
+          {10.1, After::nothing},
+          {10.3, After::leaves}}},
+        {"slam quarter-final won",
+         [&]() -> FinishSequence& {
+             config->gameLevel = 2;
+             return start<FinishSlamSystem>(std::make_shared<FinishSlam>(FinishSlam{true, true}));
+         },
+         6.8,
+         7.2,
+         // The target, 8.8 s, lies beyond the last step: the end state at once, even mid fade-out.
+         {{1.0, After::nothing},
+          {2.1, After::endState},
+          {3.5, After::endState},
+          {6.9, After::endState},
+          {7.1, After::nothing},
+          {7.3, After::leaves}}},
+        {"slam final won",
+         [&]() -> FinishSequence& {
+             config->gameLevel = 4;
+             return start<FinishSlamSystem>(std::make_shared<FinishSlam>(FinishSlam{true, false}));
+         },
+         13.8,
+         14.2,
+         {{1.0, After::nothing},
+          {2.1, After::fadeOut},
+          {9.0, After::fadeOut},
+          {13.9, After::nothing},
+          {14.1, After::nothing},
+          {14.3, After::leaves}}},
+    };
+    const double dt = 1.0 / 60;
+    for (const auto& m : modes)
+        for (const auto& [at, after] : m.taps) {
+            SCOPED_TRACE(std::string(m.name) + ", tap at " + std::to_string(at));
+            world.removeAllSystems();
+            matchEntity->remove<FinishClub>();
+            matchEntity->remove<engine::FinishDailyChallenge>();
+            matchEntity->remove<engine::FinishFriendChallenge>();
+            matchEntity->remove<FinishWorldDom>();
+            matchEntity->remove<FinishSlam>();
+            elapsed = 0;
+            exits = 0;
+            FinishSequence& s = m.start();
+            runTo(at);
+            const int before = s.state;
+            s.tap();
+            world.update(dt);
+            switch (after) {
+                case After::nothing:
+                    EXPECT_NEAR(s.timer, at + dt, 1e-9);
+                    EXPECT_GE(s.state, before);
+                    EXPECT_EQ(exits, 0);
+                    break;
+                case After::fadeOut:
+                    EXPECT_NEAR(s.timer, m.hide + dt, 1e-9);
+                    ASSERT_GE(container.numChildren(), 1);
+                    for (int i = 0; i < container.numChildren(); ++i)
+                        EXPECT_NEAR(container.getChildAt(i)->alpha(), 1 - dt * 5, 1e-9);
+                    EXPECT_FALSE(s.scorecardSprite());
+                    break;
+                case After::endState:
+                    EXPECT_TRUE(s.exitArmed());
+                    ASSERT_TRUE(s.scorecardSprite());
+                    EXPECT_EQ(s.scorecardSprite()->alpha(), 1);
+                    EXPECT_EQ(container.numChildren(), 1);
+                    EXPECT_EQ(exits, 0);
+                    break;
+                case After::leaves:
+                    EXPECT_GE(at, m.last);
+                    EXPECT_EQ(exits, 1);
+                    break;
+            }
+            if (after != After::leaves) {
+                // Nothing leaves before the end state; a tap there leaves.
+                runTo(m.last + 0.05);
+                s.tap();
+                EXPECT_EQ(exits, 1);
+            }
+        }
 }
 
 }  // namespace

@@ -152,8 +152,10 @@ def card(w, h, win, accent):
     return a, x, y
 
 
-def placeholder(name, px, py):
-    return S.group([S.rect(-60, -300, 120, 300, "#ffffff", opacity=0)], name, transform=f"translate({px},{py})")
+def placeholder(name, px, py, scale=0.82):
+    # Characters are drawn about 330 units tall (the trophy's raised arms reach 470): scaled to the card.
+    return S.group([S.rect(-60, -300, 120, 300, "#ffffff", opacity=0)], name,
+                   transform=f"translate({S.num(px)},{S.num(py)}) scale({scale})")
 
 
 def message_card(win, sub=True, unlocked=False, champion=False):
@@ -161,17 +163,17 @@ def message_card(win, sub=True, unlocked=False, champion=False):
     accent = GOLD if champion else (LIME if win else "#ff7a59")
     a, x, y = card(w, h, win, accent)
     a.add(placeholder("character", x + 210, y + h - 44))
-    tx, tw = x + 390, w - 430
+    tx, tw = x + 380, w - 410
     if champion:
-        a.add(S.circle(tx + tw / 2, y + 120, 64, a.radial([(0, GOLD, 0.6), (1, GOLD, 0)])))
-    msg_y = y + (92 if sub else 150)
-    a.add(T("message", tx, msg_y, tw, 80, "SET WON", 60, fill=accent if win else WHITE))
+        a.add(S.circle(tx + tw / 2, y + 215, 110, a.radial([(0, GOLD, 0.45), (1, GOLD, 0)])))
+    msg_y = y + (40 if unlocked and sub else 70 if sub else 150)
+    a.add(T("message", tx, msg_y, tw, 130, "SET WON", 50, fill=accent if win else WHITE, data_multiline="true"))
     if sub:
-        a.add(T("subMessage", tx, msg_y + 96, tw, 90, "Great playing!", 30, fill=WHITE, bold=False,
-                data_multiline="true"))
+        a.add(T("subMessage", tx, msg_y + (125 if unlocked else 140), tw, 100, "Great playing!", 30, fill=WHITE,
+                bold=False, data_multiline="true"))
     if unlocked:
-        a.add(S.group([S.rect(-120, -150, 240, 300, "#ffffff", opacity=0)], "unlocked",
-                      transform=f"translate({S.num(tx + tw / 2)},{S.num(y + h - 10)})"))
+        a.add(S.group([S.rect(-190, -120, 380, 120, "#ffffff", opacity=0)], "unlocked",
+                      transform=f"translate({S.num(tx + tw / 2)},{S.num(y + h - 18)})"))
     return a.doc((-430, -240, 860, 500))
 
 
@@ -179,7 +181,7 @@ def world_dom_card(win):
     w, h = 820.0, 430.0
     a, x, y = card(w, h, win, LIME if win else "#ff7a59")
     a.add(placeholder("character", x + 210, y + h - 44))
-    tx, tw = x + 390, w - 430
+    tx, tw = x + 380, w - 410
     a.add(T("playerName", tx, y + 40, tw, 50, "Opponent Name", 34, fill=MUTED))
     if win:
         badge = [S.circle(0, 0, 62, a.grad([(0, "#7ee081", 1), (1, "#2e9e44", 1)]), stroke=WHITE, stroke_width=5.0),
@@ -202,23 +204,25 @@ def world_dom_card(win):
         for i in range(3):
             a.body.insert(len(a.body) - 4, S.circle(tx + tw / 2 + (i - 1) * 112, y + 330 - (22 if i == 1 else 0), 40, "#000000", opacity=0.2))
     else:
-        a.add(T("message", tx, y + 140, tw, 80, "MATCH LOST", 56))
-        a.add(T("subMessage", tx, y + 240, tw, 90, "Train hard and come back", 30, bold=False, data_multiline="true"))
+        a.add(T("message", tx, y + 120, tw, 130, "MATCH LOST", 50, data_multiline="true"))
+        a.add(T("subMessage", tx, y + 260, tw, 100, "Train hard and come back", 30, bold=False, data_multiline="true"))
     return a.doc((-430, -240, 860, 500))
 
 
 def unlocked_panel():
+    # A strip with its origin at the bottom centre: the player standing on the left, name and status.
     a = Art()
-    w, h = 240.0, 300.0
+    w, h = 380.0, 120.0
     x, y = -w / 2, -h
-    a.add(S.rect(x + 4, y + 8, w, h, "#000000", rx=24, opacity=0.3))
-    a.add(S.rect(x, y, w, h, a.grad([(0, "#fff4c2", 1), (1, GOLD, 1)]), rx=24, stroke=WHITE, stroke_width=3.0))
+    a.add(S.rect(x + 4, y + 6, w, h, "#000000", rx=22, opacity=0.3))
+    a.add(S.rect(x, y, w, h, a.grad([(0, "#fff4c2", 1), (1, GOLD, 1)]), rx=22, stroke=WHITE, stroke_width=3.0))
+    a.add(S.circle(x + 62, y + 58, 50, "#ffffff", opacity=0.45))
     a.add(S.group([S.rect(-60, -300, 120, 300, "#ffffff", opacity=0)], "character",
-                  transform=f"translate(0,{S.num(y + 215)}) scale(0.55)"))
-    a.add(S.rect(x + 14, y + 222, w - 28, 64, NAVY, rx=16))
-    a.add(T("fullName", x + 18, y + 226, w - 36, 30, "Player Name", 20))
-    a.add(T("status", x + 18, y + 254, w - 36, 28, "UNLOCKED", 18, fill=LIME))
-    return a.doc((-130, -310, 260, 320))
+                  transform=f"translate({S.num(x + 62)},{S.num(y + h - 6)}) scale(0.3)"))
+    a.add(T("fullName", x + 124, y + 18, w - 140, 40, "Player Name", 26, fill=NAVY, align="left"))
+    a.add(S.rect(x + 124, y + 66, 150, 36, NAVY, rx=18))
+    a.add(T("status", x + 124, y + 70, 150, 30, "UNLOCKED", 20, fill=LIME))
+    return a.doc((-195, -125, 390, 135))
 
 
 def brag_panel():

@@ -82,6 +82,8 @@ struct MatchView {
         if (!participants) return;
         card = std::make_shared<engine::ScorecardDisplay1>();
         card->setScore(*participants, "club");
+        // As in a match: the badge shows only at a match's end, for a new best.
+        card->child("personalBest")->setVisible(false);
         card->addChild(card->createReplayBtn());
         card->addChild(card->createContinueBtn());
         card->setScaleX(engine::ScreenSize::scale);

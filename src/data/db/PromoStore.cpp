@@ -56,13 +56,13 @@ bool PromoStore::isPictureName(std::string_view name) {
     return true;
 }
 
-std::string PromoStore::newPictureName() {
+std::string PromoStore::newPictureName(const std::set<std::string>& taken) {
     std::string name;
     std::error_code ec;
     do {
         const auto n = static_cast<std::int64_t>(platform::random() * 1000000);
         name = "promo" + std::to_string(n) + ".png";
-    } while (std::filesystem::exists(AppConfig::cacheDirectory() / name, ec));
+    } while (taken.count(name) || std::filesystem::exists(AppConfig::cacheDirectory() / name, ec));
     return name;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,9 @@ class PromoStore {
 
     // Whether a picture file name is one this store makes ("promo" digits ".png").
     static bool isPictureName(std::string_view name);
-    // A free picture file name in the cache directory.
-    static std::string newPictureName();
+    // A picture file name free in the cache directory and not among `taken` (pictures still
+    // downloading, whose files do not exist yet).
+    static std::string newPictureName(const std::set<std::string>& taken = {});
 
     PromoService* promoService() const { return _promoService.get(); }
 

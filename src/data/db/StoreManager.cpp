@@ -82,6 +82,18 @@ SettingsState inspectSettings(const fs::path& file) {
     return state;
 }
 
+// Moves a database aside. One open and close first lets SQLite roll back a hot journal or fold
+// its WAL into the file, so a start killed between the renames cannot part committed rows from
+// the file. A file SQLite cannot open is moved as it stands.
+void setAside(const fs::path& from, const fs::path& to) {
+    try {
+        Database db(from, OpenMode::ReadWrite);
+        db.prepare("SELECT count(*) FROM sqlite_master").step();
+    } catch (const Error&) {
+    }
+    platform::files::moveDatabase(from, to);
+}
+
 }  // namespace
 
 StoreManager::StoreManager() = default;
@@ -166,13 +178,13 @@ void StoreManager::updateDbsIfOldVersion() {
     if (AppConfig::platform == "ios" && v < StringUtils::versionAsInt("1.0.2")) {
         guarded("StoreManager.updateDatabases102", [&] {
             if (platform::files::databaseExists(dir / StoreConfig::dailyDb))
-                platform::files::moveDatabase(dir / StoreConfig::dailyDb, dir / "102_daily.db");
+                setAside(dir / StoreConfig::dailyDb, dir / "102_daily.db");
         });
     }
     if (v < StringUtils::versionAsInt("1.3.0")) {
         guarded("StoreManager.updateDatabases130", [&] {
             if (platform::files::databaseExists(dir / StoreConfig::dailyDb))
-                platform::files::moveDatabase(dir / StoreConfig::dailyDb, dir / "130_daily.db");
+                setAside(dir / StoreConfig::dailyDb, dir / "130_daily.db");
         });
     }
     if (!dropSettings && v < StringUtils::versionAsIntWithBuild("1.6.0", 12)) {

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <set>
 
 namespace lobwick::data {
 
@@ -104,7 +105,10 @@ void PromoService::read(const pugi::xml_document& document) {
                                    "a promotion with an address that is not http or https is skipped");
             continue;
         }
-        promo.image = PromoStore::newPictureName();
+        std::set<std::string> downloading;
+        for (const auto& picture : _pictures)
+            downloading.insert(picture.promo.image);
+        promo.image = PromoStore::newPictureName(downloading);
         startPicture(std::move(promo), imageUrl);
     }
 }

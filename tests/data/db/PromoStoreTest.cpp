@@ -299,11 +299,12 @@ class PromoStoreTest : public DataTest {
     }
     std::int64_t now() const { return static_cast<std::int64_t>(clock.wallSeconds()); }
 
-    lobwick::test::LoopbackServer server;
     std::string feed;
     int feedStatus = 200;
     bool feedServed = false;
     std::string savedPrefix, savedStore;
+    // Before the stores, which cancel their requests as they go, and after what its handlers use.
+    lobwick::test::LoopbackServer server;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<PromoStore> store;
 };
@@ -356,6 +357,25 @@ TEST_F(PromoStoreTest, FeedStoresThePromotionsWhosePicturesArrived) {
     const auto asked = server.requests().size();
     store->downloadPromosIfDue();
     EXPECT_EQ(server.requests().size(), asked);
+}
+
+TEST_F(PromoStoreTest, PicturesDownloadingTogetherNeverShareAFile) {
+    // Draws the same number twice: the second picture of the feed must draw again, although the
+    // first one's file does not exist yet.
+    struct Repeating final : platform::RandomSource {
+        int calls = 0;
+        double next() override { return ++calls <= 2 ? 0.5 : 0.25; }
+    } random;
+    platform::ScopedRandomSource scoped(random);
+    const std::string pics = server.url("/pics/");
+    serveFeed("<promos><platform name=\"google\">" + promo(pics + "a.png") + promo(pics + "c.gif") +
+              "</platform></promos>");
+    download();
+    auto stored = rows();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(std::set<std::string>({stored[0].image, stored[1].image}),
+              std::set<std::string>({"promo500000.png", "promo250000.png"}));
+    EXPECT_EQ(pictureFiles(), std::set<std::string>({"promo500000.png", "promo250000.png"}));
 }
 
 TEST_F(PromoStoreTest, TabletTakesItsOwnElementOrElseThePhoneOne) {

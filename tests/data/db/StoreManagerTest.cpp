@@ -7,6 +7,10 @@
 #include "platform/net/HttpClient.h"
 #include "support/net/LoopbackServer.h"
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <map>
 #include <thread>
@@ -358,6 +362,58 @@ TEST_F(StoreManagerTest, OneFailingUpgradeStepDoesNotSkipTheOthers) {
     for (const auto& [title, message] : reports())
         reported |= title.find("updateDatabases130") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+// Runs `sql` on `file` in a child that ends without closing it, as an older version killed in
+// the middle of its work would.
+void leftOpen(const fs::path& file, const std::string& sql) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        const bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(StoreManagerTest, AnOldDailyDatabaseIsSetAsideAsOneFile) {
+    struct Case {
+        const char* name;
+        std::string sql;
+        std::int64_t rows;  // what the daily database holds once committed work alone counts
+    };
+    std::string spill = "PRAGMA cache_size = 1; BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        spill += "INSERT INTO challenges VALUES ('" + std::string(200, 'u') + std::to_string(i) + "');";
+    const Case cases[] = {
+        {"rows committed only to the WAL",
+         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+         "INSERT INTO challenges VALUES ('in the wal');",
+         2},
+        {"a transaction cut off with a hot journal", spill, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        install({oldSettings("INSERT INTO settings VALUES ('version', 1020000);"), true, false});
+        leftOpen(file("daily.db"), c.sql);
+        ASSERT_TRUE(fs::exists(file("daily.db-wal")) || fs::exists(file("daily.db-journal")));
+        start();
+        for (const char* side : {"-wal", "-shm", "-journal"}) {
+            EXPECT_FALSE(fs::exists(file(std::string("130_daily.db") + side))) << side;
+            EXPECT_FALSE(fs::exists(file(std::string("daily.db") + side))) << side;
+        }
+        // Read from a copy of the main file alone: it holds every committed row.
+        fs::copy_file(file("130_daily.db"), file("copy.db"));
+        Database copy(file("copy.db"), OpenMode::ReadOnly);
+        auto st = copy.prepare("SELECT count(*) FROM challenges");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.getInt64(0), c.rows);
+    }
 }
 
 TEST_F(StoreManagerTest, ContentRefreshAtMostEveryFiveMinutes) {

@@ -83,9 +83,10 @@ class JsonRequestTest : public DataTest {
         return bodies;
     }
 
-    lobwick::test::LoopbackServer server;
     std::mutex mutex;
     std::vector<std::string> bodies;
+    // Last, so it stops before the members its handlers use go.
+    lobwick::test::LoopbackServer server;
 };
 
 TEST(JsonRequestSignatureTest, IsSha1OfKeyThenBodyInLowerHex) {

@@ -133,6 +133,26 @@ TEST_F(FlameTrailTest, TheEndOfAPointHidesAndClearsAndThePauseFreezes) {
     EXPECT_EQ(trail->location, (platform::Point{320, 200}));
 }
 
+TEST_F(FlameTrailTest, EverythingDrawnFadesAwayWhereverTheBallWent) {
+    shot(true);
+    // A wandering path, out to the edges and past them, in both colours.
+    for (int i = 0; i < 60; ++i) {
+        if (i == 30) trail->flameOff();
+        bitmap->setX(300 + 70 * std::sin(i * 0.7));
+        bitmap->setY(200 + 90 * std::cos(i * 0.45));
+        engine.update(0.05);
+    }
+    // The ball stands still: only the dot of the latest segment may stay, at the centre.
+    for (int i = 0; i < 30; ++i)
+        engine.update(0.05);
+    for (int y = 0; y < FlameTrail::canvasSize; ++y)
+        for (int x = 0; x < FlameTrail::canvasSize; ++x)
+            if (std::hypot(x - 75, y - 75) > 4) {
+                ASSERT_EQ(at(x, y), 0u) << x << "," << y;
+            }
+    EXPECT_NE(at(75, 75), 0u);
+}
+
 TEST_F(EffectsTest, TheBounceMarkShowsAtTheFirstBounceInPlayAndFadesOverASecond) {
     auto mark = std::make_shared<BounceDisplay>();
     mark->duration = 1;
