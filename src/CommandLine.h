@@ -22,6 +22,9 @@ struct CommandLine {
     std::string trace;       // headless: JSON-lines trace
     bool autoplay = false;   // headless: computer against computer
     int points = 0;          // with autoplay: points to play and count; 0 plays a whole match
+    // With autoplay and points: the saved match of the storage directory is played to that point
+    // of the match and the program stops at once, as if killed.
+    bool hardExit = false;
     // The match the program plays (window or autoplay).
     int sets = 3;
     int games = 6;

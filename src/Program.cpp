@@ -3,6 +3,7 @@
 #include "AutoPlay.h"
 #include "DemoFinish.h"
 #include "PlayMatch.h"
+#include "SavedMatchRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +127,8 @@ int runProgram(const CommandLine& cl) {
         SoundSystem::instance().start(true, cl.mute);
         if (cl.bench) {
             status = runBench(host, cl, entered);
+        } else if (wantsSavedMatchRun(cl)) {
+            status = runSavedMatch(host, cl);
         } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
         } else if (!cl.demoFinish.empty()) {

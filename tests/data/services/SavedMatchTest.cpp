@@ -53,7 +53,8 @@ class SavedMatchTest : public DataTest {
         sm.matchConfigurator = std::make_shared<MatchConfigurator>(
             sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), nullptr);
         mc().setStoreManager(&sm);
-        mc().setFinishSystems({testFinish(), testFinish(), testFinish(), testFinish(), testFinish(), testFinish()});
+        mc().setFinishSystems(
+            {testFinish(), testFinish(), testFinish(), testFinish(), testFinish(), testFinish()});
         root->setX(screen.stage->stageWidth() / 2.0);
         root->setY(screen.stage->stageHeight() / 2.0);
         screen.stage->addChild(root);
@@ -85,7 +86,8 @@ class SavedMatchTest : public DataTest {
         config->postMatchScoreHandler = std::make_shared<PostClubScoreHandler>(sm, finish);
         return config;
     }
-    std::shared_ptr<engine::Tennis> build(const std::shared_ptr<engine::MatchConfig>& config, bool autoPlay = true) {
+    std::shared_ptr<engine::Tennis> build(const std::shared_ptr<engine::MatchConfig>& config,
+                                          bool autoPlay = true) {
         mc().configureMatch(*config);
         auto w = std::make_shared<engine::Tennis>(root, nullptr);
         w->initialise(config, false, autoPlay);
@@ -109,7 +111,8 @@ class SavedMatchTest : public DataTest {
         }
         return out;
     }
-    void storeSlamRows(const std::string& slamId, const std::string& gender, int yourSeed, int roundsComplete = 0) {
+    void storeSlamRows(const std::string& slamId, const std::string& gender, int yourSeed,
+                       int roundsComplete = 0) {
         auto seeds = sm.playersStore->retrieveSlamGender(slamId, gender);
         ASSERT_TRUE(seeds && seeds->size() == 16u);
         std::vector<std::shared_ptr<SeedConfig>> list;
@@ -162,7 +165,8 @@ TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
     // The next start: nothing cached, everything from the rows.
     MatchConfigurator next(sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), nullptr);
     next.setStoreManager(&sm);
-    next.setFinishSystems({testFinish(), testFinish(), testFinish(), testFinish(), testFinish(), testFinish()});
+    next.setFinishSystems(
+        {testFinish(), testFinish(), testFinish(), testFinish(), testFinish(), testFinish()});
     auto restored = next.getRestartMatchView();
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->oldView, "ClubMenu");
@@ -259,8 +263,9 @@ TEST_F(SavedMatchTest, AFailedWriteRollsBackLogsAndLeavesNoStaleCache) {
     const auto saved = sm.currentMatchStore->retrieve();
     ASSERT_TRUE(saved);
 
-    db().exec("CREATE TRIGGER refuse BEFORE INSERT ON current WHEN NEW.id = 'matchEngineState' "
-              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    db().exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON current WHEN NEW.id = 'matchEngineState' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     config->id = "club19";
     mc().storeMatch(*config, *world);
     EXPECT_EQ(sm.currentMatchStore->retrieve(), saved) << "rows of one save, never a mix of two";
@@ -268,7 +273,8 @@ TEST_F(SavedMatchTest, AFailedWriteRollsBackLogsAndLeavesNoStaleCache) {
     db().exec("DROP TRIGGER refuse");
 
     // A paired clear is one savepoint: when the backup cannot go, the match rows stay too.
-    db().exec("CREATE TRIGGER refuse BEFORE DELETE ON currentBackup BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    db().exec(
+        "CREATE TRIGGER refuse BEFORE DELETE ON currentBackup BEGIN SELECT RAISE(ABORT, 'refused'); END");
     mc().clearMatch();
     EXPECT_TRUE(mc().hasStoredMatch());
     mc().clearAll();
@@ -277,8 +283,10 @@ TEST_F(SavedMatchTest, AFailedWriteRollsBackLogsAndLeavesNoStaleCache) {
     db().exec("DROP TRIGGER refuse");
 
     const auto r = reports();
-    for (const char* title : {"CurrentMatchStore.storeMatch", "CurrentMatchStore.clearMatch", "CurrentMatchStore.clear"})
-        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const auto& p) { return p.first == title; })) << title;
+    for (const char* title :
+         {"CurrentMatchStore.storeMatch", "CurrentMatchStore.clearMatch", "CurrentMatchStore.clear"})
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const auto& p) { return p.first == title; }))
+            << title;
 }
 
 TEST_F(SavedMatchTest, AnUnsoundSavedStateIsRefusedLoggedAndCleared) {
@@ -305,7 +313,8 @@ TEST_F(SavedMatchTest, AnUnsoundSavedStateIsRefusedLoggedAndCleared) {
     }
     const auto r = reports();
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
-        return p.first == "MatchConfigurator.restoreMatchConfig" && p.second.find("refused") != std::string::npos;
+        return p.first == "MatchConfigurator.restoreMatchConfig" &&
+               p.second.find("refused") != std::string::npos;
     }));
 }
 
@@ -319,12 +328,12 @@ TEST_F(SavedMatchTest, EachModeIsRebuiltWithItsFinishHandlerAndReturnScreen) {
         int celebration;
         bool pracometer;
     };
-    for (const Case& c : {Case{"club", "club12", true, "ClubMenu", 1, true},
-                          Case{"worldDom", "worldDom3", true, "WorldDomMenu", 2, false},
-                          Case{"tutorial", "tutorial2", true, "MainMenu", 1, true},
-                          Case{"club", "noSuchMatch", false, "", 0, false},
-                          Case{"daily", "12", false, "", 0, false},
-                          Case{"arcade", "club12", false, "", 0, false}}) {
+    for (const Case& c :
+         {Case{"club", "club12", true, "ClubMenu", 1, true},
+          Case{"worldDom", "worldDom3", true, "WorldDomMenu", 2, false},
+          Case{"tutorial", "tutorial2", true, "MainMenu", 1, true},
+          Case{"club", "noSuchMatch", false, "", 0, false}, Case{"daily", "12", false, "", 0, false},
+          Case{"arcade", "club12", false, "", 0, false}}) {
         storeRows(c.id, c.mode, state);
         auto restored = mc().restoreMatchConfig();
         ASSERT_EQ(restored.has_value(), c.rebuilt) << c.mode << " " << c.id;
@@ -394,7 +403,8 @@ TEST_F(SavedMatchTest, ASlamMatchComesBackWithItsSeedsDrawAndRound) {
     broken.slamStatus = record.dump();
     ASSERT_TRUE(sm.currentMatchStore->storeSlam(broken));
     storeRows("slam1", "au2014", state);
-    MatchConfigurator fresh(sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), nullptr);
+    MatchConfigurator fresh(sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(),
+                            nullptr);
     fresh.setStoreManager(&sm);
     EXPECT_FALSE(fresh.restoreMatchConfig());
     EXPECT_FALSE(fresh.getSlamDrawView());
