@@ -20,6 +20,7 @@
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishClub.h"
 #include "engine/components/match/Scoreboard.h"
+#include "engine/core/MessageBus.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/vo/MatchConfig.h"
@@ -38,6 +39,8 @@ namespace {
 
 // The match a new saved run plays: the last club level, one set of six games.
 constexpr const char* newMatchId = "club20";
+// Match time the end sequence of an auto-played match is watched before the computer leaves it.
+constexpr double endSequenceSeconds = 12;
 
 // The stores a saved match is kept in and rebuilt from; no downloads.
 void openStores(data::StoreManager& sm) {
@@ -69,11 +72,13 @@ std::shared_ptr<engine::MatchConfig> newClubMatch(data::StoreManager& sm) {
 std::string boardText(engine::Tennis& world) {
     auto* entity = world.gameEngine().getEntityByName("scoreboard");
     auto* board = entity ? entity->get<engine::Scoreboard>() : nullptr;
-    auto* art = board && board->image ? dynamic_cast<platform::DisplayObjectContainer*>(board->image->source.get())
-                                      : nullptr;
+    auto* art = board && board->image
+                    ? dynamic_cast<platform::DisplayObjectContainer*>(board->image->source.get())
+                    : nullptr;
     if (!art) return "?";
     std::string out;
-    for (const char* f : {"name1", "points1", "games1", "sets1", "|", "name2", "points2", "games2", "sets2"}) {
+    for (const char* f :
+         {"name1", "points1", "games1", "sets1", "|", "name2", "points2", "games2", "sets2"}) {
         auto t = std::dynamic_pointer_cast<platform::TextField>(art->getChildByPath(f));
         out += std::string(out.empty() ? "" : " ") + (f[0] == '|' ? "|" : t ? t->text() : "?");
     }
@@ -88,8 +93,8 @@ std::string scoreText(engine::Tennis& world) {
     const engine::Score* b = o ? o->get<engine::Score>() : nullptr;
     if (!a || !b) return "?";
     return "points " + std::to_string(a->points) + "-" + std::to_string(b->points) + " games " +
-           std::to_string(a->games) + "-" + std::to_string(b->games) + " sets " + std::to_string(a->sets) + "-" +
-           std::to_string(b->sets) + " played " + std::to_string(a->totalPoints + b->totalPoints);
+           std::to_string(a->games) + "-" + std::to_string(b->games) + " sets " + std::to_string(a->sets) +
+           "-" + std::to_string(b->sets) + " played " + std::to_string(a->totalPoints + b->totalPoints);
 }
 
 int pointsPlayed(engine::Tennis& world) {
@@ -104,7 +109,8 @@ int pointsPlayed(engine::Tennis& world) {
 
 bool wantsSavedMatchRun(const CommandLine& cl) {
     if (cl.hardExit) return true;
-    if (cl.storageDir.empty() || cl.bench || !cl.demoFinish.empty() || (cl.autoplay && cl.points > 0)) return false;
+    if (cl.storageDir.empty() || cl.bench || !cl.demoFinish.empty() || (cl.autoplay && cl.points > 0))
+        return false;
     data::StoreManager sm;
     openStores(sm);
     return sm.matchConfigurator->hasStoredMatch();
@@ -126,7 +132,8 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
             std::printf("restored match: %s %s, back to %s\n", config->gameMode.c_str(), config->id.c_str(),
                         r->oldView.c_str());
         } else {
-            std::printf("saved match %s not restored\n", record && record->matchId ? record->matchId->c_str() : "?");
+            std::printf("saved match %s not restored\n",
+                        record && record->matchId ? record->matchId->c_str() : "?");
         }
     }
     if (!config && cl.autoplay && cl.hardExit) {
@@ -164,7 +171,9 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
 
     data::MatchSaving saving(mc, config, *world, restored);
     bool over = false;
-    world->messenger.matchFinished.add([&world](bool) {
+    double finishedAt = -1;
+    world->messenger.matchFinished.add([&world, &finishedAt, &host](bool) {
+        finishedAt = static_cast<double>(host.frameCount()) * host.frameTimeStep();
         std::printf("match finished: %s\n", scoreText(*world).c_str());
         std::fflush(stdout);
     });
@@ -197,10 +206,21 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     std::fflush(stdout);
     // A hard exit plays on to its point, or to the end of the match.
     const double limit = cl.hardExit ? 6 * 3600 / host.frameTimeStep() : cl.frames;
-    for (double i = 0; i < limit && !over && !world->disposed(); ++i)
+    for (double i = 0; i < limit && !over && !world->disposed(); ++i) {
         host.step();
-    std::printf("%s: %s\n", over ? "match over" : "stopped", scoreText(*world).c_str());
-    std::printf("board: %s\n", boardText(*world).c_str());
+        // The computer taps to leave once the end sequence has had its time.
+        const double now = static_cast<double>(host.frameCount()) * host.frameTimeStep();
+        if (cl.autoplay && finishedAt >= 0 && now - finishedAt > endSequenceSeconds) {
+            finishedAt = -1;
+            world->messageBus().exitMatch.dispatch();
+        }
+    }
+    if (over) {
+        std::printf("match over\n");
+    } else {
+        std::printf("stopped: %s\n", scoreText(*world).c_str());
+        std::printf("board: %s\n", boardText(*world).c_str());
+    }
     std::fflush(stdout);
     int status = 0;
     if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;

@@ -33,7 +33,8 @@ TEST(SavedMatchRun, AMatchStoppedHardGoesOnFromItsLastPointAtTheNextStart) {
     ASSERT_NE(out.find("new match: club club20"), std::string::npos) << out;
     ASSERT_NE(out.find("hard exit at point 5"), std::string::npos) << out;
     // The last save is the fifth point's.
-    const std::string last = out.substr(out.rfind("saved: ") + 7, out.find('\n', out.rfind("saved: ")) - out.rfind("saved: ") - 7);
+    const std::string last =
+        out.substr(out.rfind("saved: ") + 7, out.find('\n', out.rfind("saved: ")) - out.rfind("saved: ") - 7);
     EXPECT_NE(last.find("played 5"), std::string::npos) << last;
 
     out = run(dir.path(), "--frames 30");
@@ -43,7 +44,8 @@ TEST(SavedMatchRun, AMatchStoppedHardGoesOnFromItsLastPointAtTheNextStart) {
     EXPECT_EQ(line(out, "stopped: "), last);
     const std::string board = line(out, "board: ");
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(board, m, std::regex("LOBWICK (\\S+) (\\d) (\\d) \\| YARROWBY (\\S+) (\\d) (\\d)")))
+    ASSERT_TRUE(
+        std::regex_match(board, m, std::regex("LOBWICK (\\S+) (\\d) (\\d) \\| YARROWBY (\\S+) (\\d) (\\d)")))
         << board;
     EXPECT_NE(last.find("games " + m[2].str() + "-" + m[5].str() + " sets " + m[3].str() + "-" + m[6].str()),
               std::string::npos)
