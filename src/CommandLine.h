@@ -37,6 +37,7 @@ struct CommandLine {
     int benchTicks = 7200;
     int benchFrames = 600;
     int benchMatchGames = 6;  // games a set of the benchmark's whole match
+    int benchSaves = 1000;    // saves and restores of the saved match
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

@@ -64,6 +64,14 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
         return 1;
     }
     printFigure("match start", matchStart);
+    // The save after every point runs inside the frame the point ends in.
+    const SavedMatchFigures saved = benchSavedMatch(host, cl.benchSaves);
+    if (saved.write < 0 || saved.restore < 0) {
+        std::fprintf(stderr, "bench: the saved match could not be written or restored\n");
+        return 1;
+    }
+    printFigure("saved match write", saved.write);
+    printFigure("saved match restore", saved.restore);
 
     world->start();
     constexpr double dt = 1.0 / 60.0;

@@ -2,10 +2,13 @@
 
 #include "MatchTexts.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "data/db/AchievementsStore.h"
 #include "data/db/ConfigStore.h"
@@ -30,6 +33,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
+#include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/text/TextField.h"
 
@@ -227,6 +231,68 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     world->dispose();
     stage.removeChild(container.get());
     return status;
+}
+
+SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    };
+    SavedMatchFigures figures;
+    MatchTexts texts;
+    const std::filesystem::path before = platform::paths::storageDir();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lobwick-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return figures;
+    const std::filesystem::path scratch = pattern;
+    platform::paths::setStorageDir(scratch);
+    {
+        data::StoreManager sm;
+        openStores(sm);
+        data::MatchConfigurator& mc = *sm.matchConfigurator;
+        platform::Stage& stage = host.stage();
+        engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
+        auto container = std::make_shared<platform::Sprite>();
+        stage.addChild(container);
+        auto config = newClubMatch(sm);
+        std::shared_ptr<engine::Tennis> world, fresh;
+        if (config) {
+            mc.configureMatch(*config);
+            world = std::make_shared<engine::Tennis>(container, nullptr);
+            world->initialise(config, false, true);
+        }
+        if (world && world->initialised()) {
+            world->start();
+            int points = 0;
+            world->messenger.scoreChanged.add([&points] { ++points; });
+            for (int i = 0; i < 60 * 600 && points < 6; ++i)
+                world->gameTick().dispatch(1.0 / 60);
+            // Warm, as in a match: the log has grown to its working size.
+            for (int i = 0; i < 50; ++i)
+                mc.storeMatch(*config, *world);
+            auto t = Clock::now();
+            for (int i = 0; i < repeats; ++i)
+                mc.storeMatch(*config, *world);
+            if (mc.hasStoredMatch()) figures.write = msSince(t) / repeats;
+
+            if (auto restored = mc.restoreMatchConfig()) {
+                mc.configureMatch(*restored->match);
+                fresh = std::make_shared<engine::Tennis>(container, nullptr);
+                fresh->initialise(restored->match, false, true);
+                bool ok = fresh->initialised();
+                t = Clock::now();
+                for (int i = 0; i < repeats && ok; ++i)
+                    ok = mc.overlayRestoredState(*fresh);
+                if (ok) figures.restore = msSince(t) / repeats;
+            }
+        }
+        if (fresh) fresh->dispose();
+        if (world) world->dispose();
+        stage.removeChild(container.get());
+    }
+    platform::paths::setStorageDir(before);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return figures;
 }
 
 }  // namespace lobwick

@@ -21,4 +21,14 @@ bool wantsSavedMatchRun(const CommandLine& cl);
 // played.
 int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl);
 
+// Wall-clock milliseconds of the saved match of a club match six points in, each the mean of
+// `repeats` runs in a scratch storage directory: `write` is the save after a point (the world
+// as JSON and the rows committed), `restore` the saved state laid over a freshly built world
+// (checked, read, scoreboard and card baked again). -1 on failure.
+struct SavedMatchFigures {
+    double write = -1;
+    double restore = -1;
+};
+SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats);
+
 }  // namespace lobwick

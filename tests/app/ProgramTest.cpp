@@ -83,6 +83,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     cl.benchTicks = 3;
     cl.benchFrames = 2;
     cl.benchMatchGames = 1;
+    cl.benchSaves = 2;
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
     std::istringstream out(testing::internal::GetCapturedStdout());
@@ -96,7 +97,8 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
         names.push_back(m[1]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "match tick", "frame render",
+    EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "saved match write",
+                                               "saved match restore", "match tick", "frame render",
                                                "match tick and frame render", "auto-play match"}));
 }
 

@@ -14,10 +14,10 @@ using platform::ecs::EngineCodec;
 std::optional<json> AudioComponentCodec::write(platform::ecs::ObjectRef object, EngineCodec& codec) {
     const auto* audio = object.as<engine::Audio>();
     if (!audio) return std::nullopt;
-    return json{{"type", codec.typeName(object.type)},
-                {"properties",
-                 {{"volume", EngineCodec::writeNumber(audio->volume)},
-                  {"currentVolume", EngineCodec::writeNumber(audio->currentVolume)}}}};
+    json p(json::value_t::object);
+    p["volume"] = EngineCodec::writeNumber(audio->volume);
+    p["currentVolume"] = EngineCodec::writeNumber(audio->currentVolume);
+    return codecRecords::propertiesRecord(codec.typeName(object.type), std::move(p));
 }
 
 platform::ecs::AnyObject AudioComponentCodec::read(const json& record, EngineCodec& codec) {

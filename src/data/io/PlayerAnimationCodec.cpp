@@ -32,14 +32,14 @@ void setFields(engine::PlayerAnimation& a, const json& record) {
 std::optional<json> PlayerAnimationCodec::write(platform::ecs::ObjectRef object, EngineCodec& codec) {
     const auto* a = object.as<engine::PlayerAnimation>();
     if (!a) return std::nullopt;
-    return json{{"type", codec.typeName(object.type)},
-                {"properties",
-                 {{"label", EngineCodec::writeString(a->label)},
-                  {"currentLabel", EngineCodec::writeString(a->currentLabel)},
-                  {"animationTime", EngineCodec::writeNumber(a->animationTime)},
-                  {"animationFrame", EngineCodec::writeInt(a->animationFrame)},
-                  {"totalFrames", EngineCodec::writeInt(a->totalFrames)},
-                  {"hitDispatched", EngineCodec::writeBool(a->hitDispatched)}}}};
+    json p(json::value_t::object);
+    p["label"] = EngineCodec::writeString(a->label);
+    p["currentLabel"] = EngineCodec::writeString(a->currentLabel);
+    p["animationTime"] = EngineCodec::writeNumber(a->animationTime);
+    p["animationFrame"] = EngineCodec::writeInt(a->animationFrame);
+    p["totalFrames"] = EngineCodec::writeInt(a->totalFrames);
+    p["hitDispatched"] = EngineCodec::writeBool(a->hitDispatched);
+    return codecRecords::propertiesRecord(codec.typeName(object.type), std::move(p));
 }
 
 platform::ecs::AnyObject PlayerAnimationCodec::read(const json& record, EngineCodec&) {

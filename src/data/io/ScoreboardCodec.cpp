@@ -43,10 +43,11 @@ void setText(DisplayObjectContainer* art, const char* name, const std::string& t
 std::optional<json> ScoreboardCodec::write(platform::ecs::ObjectRef object, EngineCodec& codec) {
     const auto* board = object.as<engine::Scoreboard>();
     if (!board) return std::nullopt;
-    json p{{"hideDrawer", EngineCodec::writeBool(board->hideDrawer)},
-           {"drawerCountdown", EngineCodec::writeNumber(board->drawerCountdown)},
-           {"shownServeSpeed", EngineCodec::writeBool(board->shownServeSpeed)},
-           {"checkForBreak", EngineCodec::writeBool(board->checkForBreak)}};
+    json p(json::value_t::object);
+    p["hideDrawer"] = EngineCodec::writeBool(board->hideDrawer);
+    p["drawerCountdown"] = EngineCodec::writeNumber(board->drawerCountdown);
+    p["shownServeSpeed"] = EngineCodec::writeBool(board->shownServeSpeed);
+    p["checkForBreak"] = EngineCodec::writeBool(board->checkForBreak);
     DisplayObjectContainer* art = artOf(board->image);
     for (const char* name : texts)
         p[name] = EngineCodec::writeString(textOf(art, name));
@@ -55,7 +56,7 @@ std::optional<json> ScoreboardCodec::write(platform::ecs::ObjectRef object, Engi
         p[name] = EngineCodec::writeBool(mark && mark->visible());
     }
     p["speed"] = EngineCodec::writeString(textOf(artOf(board->speedDrawer), "message"));
-    return json{{"type", codec.typeName(object.type)}, {"properties", std::move(p)}};
+    return codecRecords::propertiesRecord(codec.typeName(object.type), std::move(p));
 }
 
 platform::ecs::AnyObject ScoreboardCodec::read(const json&, EngineCodec&) {

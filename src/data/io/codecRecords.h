@@ -8,6 +8,14 @@
 
 namespace lobwick::data::codecRecords {
 
+// {"type", "properties"}, built member by member: a braced list would copy the properties.
+inline nlohmann::json propertiesRecord(const std::string& type, nlohmann::json properties) {
+    nlohmann::json record(nlohmann::json::value_t::object);
+    record["type"] = type;
+    record["properties"] = std::move(properties);
+    return record;
+}
+
 // The "properties" of a record, an empty object when it has none.
 inline const nlohmann::json& properties(const nlohmann::json& record) {
     static const nlohmann::json none = nlohmann::json::object();

@@ -52,7 +52,8 @@ Snapshot snapshot(const fs::path& dir) {
     Snapshot s;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name == "settings.db" || name.find(".db") == std::string::npos) continue;
+        // The settings database with its log is compared by its rows below.
+        if (name.rfind("settings.db", 0) == 0 || name.find(".db") == std::string::npos) continue;
         s.files[name] = readBytes(entry.path());
     }
     if (fs::exists(dir / "settings.db")) {
