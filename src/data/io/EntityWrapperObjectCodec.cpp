@@ -29,7 +29,8 @@ void setEntity(ObjectRef object, platform::ecs::Entity* entity) {
 }  // namespace
 
 std::optional<json> EntityWrapperObjectCodec::write(ObjectRef object, platform::ecs::EngineCodec& codec) {
-    if (!object.as<engine::PlayerEntityWrapper>() && !object.as<engine::BallEntityWrapper>()) return std::nullopt;
+    if (!object.as<engine::PlayerEntityWrapper>() && !object.as<engine::BallEntityWrapper>())
+        return std::nullopt;
     platform::ecs::Entity* entity = wrapped(object);
     if (!entity || entity->name().empty())
         throw std::runtime_error(
@@ -40,7 +41,8 @@ std::optional<json> EntityWrapperObjectCodec::write(ObjectRef object, platform::
     return record;
 }
 
-platform::ecs::AnyObject EntityWrapperObjectCodec::read(const json& record, platform::ecs::EngineCodec& codec) {
+platform::ecs::AnyObject EntityWrapperObjectCodec::read(const json& record,
+                                                        platform::ecs::EngineCodec& codec) {
     platform::ecs::AnyObject made = codec.create(platform::ecs::EngineCodec::recordType(record));
     if (made) pointWhenRead(ObjectRef(made), record, made.object);
     return made;
@@ -50,14 +52,15 @@ void EntityWrapperObjectCodec::readOver(ObjectRef object, const json& record, pl
     pointWhenRead(object, record);
 }
 
-void EntityWrapperObjectCodec::pointWhenRead(ObjectRef wrapper, const json& record, std::shared_ptr<void> keep) {
+void EntityWrapperObjectCodec::pointWhenRead(ObjectRef wrapper, const json& record,
+                                             std::shared_ptr<void> keep) {
     auto it = record.is_object() ? record.find("entity") : record.end();
     if (it == record.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return;
     // A live wrapper belongs to the world being read, which outlives the read.
-    _stateCodec.decodingComplete.addOnce([wrapper, keep = std::move(keep), name = it->get<std::string>()](
-                                             platform::ecs::Engine& engine) {
-        setEntity(wrapper, engine.getEntityByName(name));
-    });
+    _stateCodec.decodingComplete.addOnce(
+        [wrapper, keep = std::move(keep), name = it->get<std::string>()](platform::ecs::Engine& engine) {
+            setEntity(wrapper, engine.getEntityByName(name));
+        });
 }
 
 }  // namespace lobwick::data

@@ -75,14 +75,16 @@ TEST_F(EntityWrapperCodecTest, AnEntityWithoutANameCannotBeReferredTo) {
     Engine engine;
     auto unnamed = std::make_shared<Entity>();
     auto marker = std::make_shared<Entity>("marker");
-    marker->add(std::make_shared<Marker>(Marker{std::make_shared<engine::PlayerEntityWrapper>(unnamed.get())}));
+    marker->add(
+        std::make_shared<Marker>(Marker{std::make_shared<engine::PlayerEntityWrapper>(unnamed.get())}));
     engine.addEntity(marker);
     try {
         codec.writeJson(engine);
         FAIL() << "written";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "Entity doesn't have a name. To encode an entity as a property that entity must be named.");
+        EXPECT_STREQ(
+            e.what(),
+            "Entity doesn't have a name. To encode an entity as a property that entity must be named.");
     }
 }
 

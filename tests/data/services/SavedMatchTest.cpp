@@ -9,14 +9,18 @@
 #include "data/db/AchievementsStore.h"
 #include "data/db/ConfigStore.h"
 #include "data/db/CurrentMatchStore.h"
+#include "data/db/DailyStore.h"
 #include "data/db/PlayersStore.h"
 #include "data/db/ProgressStore.h"
+#include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
 #include "data/db/StoreManager.h"
 #include "data/postMatch/PostClubScoreHandler.h"
+#include "data/postMatch/PostFriendChallengeScoreHandler.h"
 #include "data/postMatch/PostSlamScoreHandler.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/MatchSaving.h"
+#include "data/vo/QuickChallengePlayer.h"
 #include "data/vo/SlamStatus.h"
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishClub.h"
@@ -50,8 +54,10 @@ class SavedMatchTest : public DataTest {
         sm.configStore = std::make_unique<ConfigStore>(sm.settingsStore.get(), package);
         sm.achievementsStore = std::make_unique<AchievementsStore>(sm.settingsStore->connection);
         sm.currentMatchStore = std::make_unique<CurrentMatchStore>(sm.settingsStore->connection);
+        sm.dailyStore = std::make_shared<DailyStore>(sm.settingsStore.get());
+        sm.quickStore = std::make_shared<QuickStore>(sm.dailyStore->connection, sm.settingsStore.get());
         sm.matchConfigurator = std::make_shared<MatchConfigurator>(
-            sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), nullptr);
+            sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), sm.quickStore.get());
         mc().setStoreManager(&sm);
         mc().setFinishSystems(
             {testFinish(), testFinish(), testFinish(), testFinish(), testFinish(), testFinish()});
@@ -62,8 +68,10 @@ class SavedMatchTest : public DataTest {
     void TearDown() override {
         for (auto& w : worlds)
             w->dispose();
+        AppConfig::IsFriendsChallengeEnabled = friendsWere;
         DataTest::TearDown();
     }
+    bool friendsWere = AppConfig::IsFriendsChallengeEnabled;
     engine::FinishSystemFactory testFinish() {
         return engine::testing::TestFinishSystem::factory([this](auto s) { finishes.push_back(s); });
     }
@@ -412,6 +420,40 @@ TEST_F(SavedMatchTest, ASlamMatchComesBackWithItsSeedsDrawAndRound) {
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
         return p.first == "MatchConfigurator" && p.second == "Players not found when restoring slam: au2014";
     }));
+}
+
+TEST_F(SavedMatchTest, AFriendMatchComesBackOnlyWhileFriendChallengesAreOn) {
+    const std::string state = soundState();
+    QuickChallenge challenge;
+    challenge.venue = "park";
+    challenge.numberOfSets = 1;
+    challenge.status = "created";
+    challenge.opponent = sm.playersStore->retrievePlayer("club1");
+    challenge.you = std::make_shared<QuickChallengePlayer>();
+    challenge.you->character = sm.playersStore->retrievePlayer("user");
+    const int id = sm.quickStore->insertChallenge(challenge);
+    ASSERT_GT(id, 0);
+    challenge.id = id;
+    sm.quickStore->updateChallengeWithPlayerInfo(challenge);
+    storeRows(std::to_string(id), "quick", state);
+
+    AppConfig::IsFriendsChallengeEnabled = false;
+    EXPECT_FALSE(mc().restoreMatchConfig());
+    EXPECT_TRUE(mc().hasStoredMatch()) << "kept for when friend challenges are on again";
+
+    AppConfig::IsFriendsChallengeEnabled = true;
+    auto restored = mc().restoreMatchConfig();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->oldView, "FriendChallengeMenu");
+    EXPECT_EQ(restored->match->celebrationLevel, 1);
+    EXPECT_TRUE(restored->match->player->userControlled);
+    auto* handler =
+        dynamic_cast<PostFriendChallengeScoreHandler*>(restored->match->postMatchScoreHandler.get());
+    ASSERT_NE(handler, nullptr);
+    auto extra = mc().restoreAdditionalData(std::to_string(id));
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->id, id);
+    EXPECT_NE(extra, handler->challenge) << "a second object, for the view's own use";
 }
 
 }  // namespace
