@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/config/Venues.h"
+#include "data/db/ConfigStore.h"
 #include "data/db/StringsStoreSqlite.h"
+#include "data/services/MatchConfigurator.h"
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishClub.h"
 #include "engine/components/finish/FinishDailyChallenge.h"
@@ -23,6 +26,7 @@
 #include "match/systems/FinishClubSystem.h"
 #include "match/systems/FinishDailyChallengeSystem.h"
 #include "match/systems/FinishFriendChallengeSystem.h"
+#include "match/systems/FinishSequence.h"
 #include "match/systems/FinishSlamSystem.h"
 #include "match/systems/FinishTutorialSystem.h"
 #include "match/systems/FinishWorldDomSystem.h"
@@ -102,8 +106,11 @@ std::optional<FinishDemo> FinishDemo::parse(const std::string& text) {
         if (digits.empty() || *end || n < 0 || n > 4) return std::nullopt;
         d.n = static_cast<int>(n);
     }
-    for (const char* m : {"club", "tutorial", "worldDom", "daily", "slam", "quick"})
-        if (d.mode == m) return d;
+    // The largest N of each mode: stars, rounds, the tutorial's final level; 0 asks for the default.
+    const std::pair<const char*, int> modes[] = {{"club", 0},  {"tutorial", 1}, {"worldDom", 3},
+                                                 {"daily", 0}, {"slam", 4},     {"quick", 0}};
+    for (const auto& [m, most] : modes)
+        if (d.mode == m) return d.n <= most ? std::optional<FinishDemo>(d) : std::nullopt;
     return std::nullopt;
 }
 
@@ -112,7 +119,7 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
     if (!demo) {
         std::fprintf(stderr,
                      "demo-finish: expected MODE:won|lost[:N] with MODE one of club, tutorial, worldDom, "
-                     "daily, slam, quick, and N from 0 to 4\n");
+                     "daily, slam, quick; N up to 3 stars (worldDom), 4 rounds (slam) or 1 (tutorial)\n");
         return 2;
     }
     // The shipped strings go to a scratch storage folder unless one was given.
@@ -126,6 +133,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
     int status = 0;
     {
         data::StringsStoreSqlite strings(nullptr);
+        data::ConfigStore configStore(nullptr);
+        data::MatchConfigurator configurator(nullptr, &configStore, nullptr, nullptr);
         match::Social::install(true,
                                [](match::SocialService s) { return std::make_unique<DesktopSheet>(s); });
 
@@ -145,7 +154,6 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
                                           : data::Venues::park;
         auto config = engine::exampleMatchConfig(venue);
         config->gameMode = mode == "slam" ? "en2014" : mode;
-        config->gameModeLogoName = mode == "slam" ? "slams" : mode;
         config->gameLevel = 1;
         config->setNumberOfSets(mode == "daily" ? 3 : 1);
         config->postMatchScoreHandler = std::make_shared<NoStore>();
@@ -177,7 +185,6 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             config->finishSystem = match::FinishDailyChallengeSystem::factory();
         } else if (mode == "slam") {
             config->gameLevel = demo->n > 0 ? demo->n : 4;
-            config->isChampionship = config->gameLevel == 4;
             config->finishComponent = platform::ecs::AnyObject::of(
                 std::make_shared<engine::FinishSlam>(engine::FinishSlam{won, won && config->gameLevel < 4}));
             config->finishSystem = match::FinishSlamSystem::factory();
@@ -188,6 +195,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             config->finishSystem = match::FinishFriendChallengeSystem::factory();
         }
         moments.push_back({end, "end"});
+        // As a match view would: kit, racquets and the rest of the mode's last touches.
+        configurator.configureMatch(*config);
 
         // Not auto-played: nobody serves, so the court stays still behind the sequence.
         auto world = std::make_shared<engine::Tennis>(container, nullptr);
@@ -221,6 +230,14 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
                 if (!host.screenshot(file)) status = 1;
                 std::printf("%.2f s %s\n", t, file.c_str());
             }
+            // The picture a post would carry, where the sequence offered one.
+            auto* sequence = engine.getSystem<match::FinishSequence>();
+            if (sequence && sequence->braggingPanel()) {
+                std::string file = base + "-post.png";
+                auto picture = sequence->getBraggingScreenshot();
+                if (!picture || !picture->encodePng(file)) status = 1;
+                std::printf("post picture %s\n", file.c_str());
+            }
             std::printf("left the match: %s\n", left ? "yes" : "no");
             std::fflush(stdout);
             world->dispose();
@@ -229,6 +246,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
         match::Social::install(false, {});
     }
     if (!scratch.empty()) {
+        // Back to the default first: whatever asks for the storage folder later would create it again.
+        platform::paths::setStorageDir({});
         std::error_code ec;
         std::filesystem::remove_all(scratch, ec);
     }

@@ -26,6 +26,9 @@ TEST(DemoFinish, ParsesModeResultAndCount) {
         {"club:draw", false, "", false, 0},
         {"tennis:won", false, "", false, 0},
         {"slam:won:5", false, "", false, 0},
+        {"worldDom:won:4", false, "", false, 0},
+        {"club:won:1", false, "", false, 0},
+        {"tutorial:won:2", false, "", false, 0},
         {"slam:won:", false, "", false, 0},
         {"slam:won:2x", false, "", false, 0},
         {"slam:won:-1", false, "", false, 0},
@@ -52,7 +55,7 @@ TEST(DemoFinish, WritesAScreenshotOfEachMomentAndRefusesABadMode) {
     EXPECT_EQ(lobwick::runProgram(cl), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("slam-card.png"), std::string::npos) << out;
-    for (const char* moment : {"card", "end"}) {
+    for (const char* moment : {"card", "end", "post"}) {
         auto picture = lobwick::platform::BitmapData::decodePng(base + "-" + moment + ".png");
         ASSERT_TRUE(picture) << moment;
         EXPECT_EQ(picture->width(), 1334);

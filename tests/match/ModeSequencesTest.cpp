@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "data/config/GameModes.h"
 #include "match/FinishFixture.h"
 #include "match/systems/FinishClubSystem.h"
 #include "match/systems/FinishDailyChallengeSystem.h"
@@ -7,6 +8,7 @@
 #include "match/systems/FinishSlamSystem.h"
 #include "match/systems/FinishTutorialSystem.h"
 #include "match/systems/FinishWorldDomSystem.h"
+#include "platform/display/MovieClip.h"
 
 namespace lobwick::match::test {
 namespace {
@@ -317,6 +319,28 @@ TEST_F(FinishTest, ATapAtEachPointOfEveryModesSequence) {
                 EXPECT_EQ(exits, 1);
             }
         }
+}
+
+TEST(TrophyArtTest, EveryVenueOfASlamFinalOrTheTutorialHasItsFrameAndTheCardShowsIt) {
+    std::vector<std::string> venues{"training"};
+    for (auto slam : data::GameModes::slams)
+        venues.emplace_back(data::GameModes::slamVenueId(slam));
+    engine::MatchConfig config;
+    auto player = std::make_shared<engine::PlayerConfig>();
+    for (bool female : {false, true}) {
+        player->female = female;
+        for (const auto& id : venues) {
+            SCOPED_TRACE(id + (female ? ", female" : ", male"));
+            config.venue = data::Venues::byId(id);
+            ASSERT_TRUE(config.venue);
+            auto clip =
+                std::dynamic_pointer_cast<platform::DisplayObjectContainer>(trophyCharacter(config, *player));
+            ASSERT_TRUE(clip);
+            auto trophy = std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName("trophy"));
+            ASSERT_TRUE(trophy);
+            EXPECT_EQ(trophy->currentFrameLabel(), id);
+        }
+    }
 }
 
 }  // namespace

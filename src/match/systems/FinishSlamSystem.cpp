@@ -1,9 +1,8 @@
 #include "match/systems/FinishSlamSystem.h"
 
-namespace lobwick::match {
+#include "match/systems/FinishTutorialSystem.h"
 
-platform::DisplayObjectPtr trophyCharacter(const engine::MatchConfig& config,
-                                           const engine::PlayerConfig& player);
+namespace lobwick::match {
 
 FinishSlamSystem::FinishSlamSystem(engine::MessageBus& bus, platform::DisplayObjectContainer& container,
                                    platform::Signal<double>&)

@@ -30,10 +30,6 @@ void FinishTutorialSystem::nodeAdded(FinishTutorialNode& node) {
                   {5.0, [this](N&, double) { forceExit(); }, false}});
 }
 
-// A trophy at the match's venue, won or lost alike.
-platform::DisplayObjectPtr trophyCharacter(const engine::MatchConfig& config,
-                                           const engine::PlayerConfig& player);
-
 FinishTutorialSystem::Card FinishTutorialSystem::card(FinishTutorialNode& node) {
     Card c;
     c.art = "WinMessageSlamFinal";

@@ -26,4 +26,8 @@ class FinishTutorialSystem : public FinishBaseSystem<FinishTutorialNode> {
     void cleanup() { freeCard(); }
 };
 
+// The user's character holding the trophy, at the frame of the match's venue.
+platform::DisplayObjectPtr trophyCharacter(const engine::MatchConfig& config,
+                                           const engine::PlayerConfig& player);
+
 }  // namespace lobwick::match
