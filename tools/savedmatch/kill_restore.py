@@ -75,6 +75,8 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--min-delay", type=float, default=0.05, help="seconds before the earliest kill")
     ap.add_argument("--max-delay", type=float, default=2.5, help="seconds before the latest kill")
+    ap.add_argument("--end-share", type=float, default=0.2,
+                    help="share of the cycles killed during the end sequence of their match")
     ap.add_argument("--storage-dir", help="default: a new temporary directory")
     args = ap.parse_args()
 
@@ -95,14 +97,25 @@ def main():
         cmd = [args.program, "--headless", "--mute", "--storage-dir", storage, "--autoplay", "--hard-exit",
                "--points", "1000000", "--seed", str(args.seed * 100000 + cycle)]
         proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        delay = rng.uniform(args.min_delay, args.max_delay)
         killed = False
-        try:
-            proc.wait(timeout=delay)
-        except subprocess.TimeoutExpired:
+        head = ""
+        if rng.random() < args.end_share:
+            # Wait for the match to finish, then kill at a random instant of its end sequence.
+            for text in proc.stdout:
+                head += text
+                if text.startswith("match finished: "):
+                    time.sleep(rng.uniform(0, 0.3))
+                    break
+        else:
+            try:
+                proc.wait(timeout=rng.uniform(args.min_delay, args.max_delay))
+            except subprocess.TimeoutExpired:
+                pass
+        if proc.poll() is None:
             proc.send_signal(signal.SIGKILL)
             killed = True
         output, _ = proc.communicate()
+        output = head + output
 
         restored = field(output, "restored: ")
         new = "new match: " in output
@@ -136,7 +149,8 @@ def main():
             elif proc.returncode != 0:
                 failures.append(f"cycle {cycle}: exit status {proc.returncode}:\n{output}")
 
-    print(f"cycles: {args.cycles} (kills between {args.min_delay} and {args.max_delay} s), matches started: {matches}")
+    print(f"cycles: {args.cycles} (kills between {args.min_delay} and {args.max_delay} s, or in the end sequence"
+          f" for a share of {args.end_share}), matches started: {matches}")
     for name, n in outcomes.items():
         print(f"  {name}: {n}")
     print(f"failures: {len(failures)}")
