@@ -71,6 +71,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl, WallClock::tim
         return 1;
     }
     printFigure("saved match write", saved.write);
+    printFigure("saved match write cpu time", saved.writeCpu);
     printFigure("saved match restore", saved.restore);
 
     world->start();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -107,6 +108,12 @@ int pointsPlayed(engine::Tennis& world) {
     const engine::Score* a = p ? p->get<engine::Score>() : nullptr;
     const engine::Score* b = o ? o->get<engine::Score>() : nullptr;
     return a && b ? a->totalPoints + b->totalPoints : 0;
+}
+
+double threadCpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -270,9 +277,13 @@ SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
             for (int i = 0; i < 50; ++i)
                 mc.storeMatch(*config, *world);
             auto t = Clock::now();
+            const double cpu = threadCpuMs();
             for (int i = 0; i < repeats; ++i)
                 mc.storeMatch(*config, *world);
-            if (mc.hasStoredMatch()) figures.write = msSince(t) / repeats;
+            if (mc.hasStoredMatch()) {
+                figures.writeCpu = (threadCpuMs() - cpu) / repeats;
+                figures.write = msSince(t) / repeats;
+            }
 
             if (auto restored = mc.restoreMatchConfig()) {
                 mc.configureMatch(*restored->match);

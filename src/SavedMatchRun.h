@@ -27,6 +27,8 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl);
 // (checked, read, scoreboard and card baked again). -1 on failure.
 struct SavedMatchFigures {
     double write = -1;
+    double writeCpu =
+        -1;  // the write's processor time on this thread: the part the machine's load does not add
     double restore = -1;
 };
 SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats);

@@ -97,9 +97,10 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
         names.push_back(m[1]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"start-up", "match start", "saved match write",
-                                               "saved match restore", "match tick", "frame render",
-                                               "match tick and frame render", "auto-play match"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"start-up", "match start", "saved match write",
+                                        "saved match write cpu time", "saved match restore", "match tick",
+                                        "frame render", "match tick and frame render", "auto-play match"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {

@@ -2,7 +2,8 @@
 """Kills an auto-play saved match at random instants and checks every next start.
 
 Each cycle starts `lobwick --headless --autoplay --hard-exit` on one storage directory and sends
-it SIGKILL after a random delay (or lets it end with its match). Before each start the saved rows
+it SIGKILL at a random instant: a random time after a random one of its saves, or during the end
+sequence once its match has finished. Before each start the saved rows
 are read straight from settings.db; the start must then restore exactly that score (the Score
 components of the saved world, and the same games and sets on its scoreboard), or start a new
 match when nothing was saved. A run killed after its match finished must leave nothing to restore.
@@ -73,8 +74,9 @@ def main():
     ap.add_argument("--program", required=True)
     ap.add_argument("--cycles", type=int, default=100)
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--min-delay", type=float, default=0.05, help="seconds before the earliest kill")
-    ap.add_argument("--max-delay", type=float, default=2.5, help="seconds before the latest kill")
+    ap.add_argument("--max-points", type=int, default=30, help="most points a run plays before its kill")
+    ap.add_argument("--max-delay", type=float, default=0.06,
+                    help="most seconds between the chosen point's save and the kill")
     ap.add_argument("--end-share", type=float, default=0.2,
                     help="share of the cycles killed during the end sequence of their match")
     ap.add_argument("--storage-dir", help="default: a new temporary directory")
@@ -107,10 +109,17 @@ def main():
                     time.sleep(rng.uniform(0, 0.3))
                     break
         else:
-            try:
-                proc.wait(timeout=rng.uniform(args.min_delay, args.max_delay))
-            except subprocess.TimeoutExpired:
-                pass
+            # A random point of the match, then a random instant before or after its next save.
+            saves = rng.randint(0, args.max_points)
+            for text in proc.stdout:
+                head += text
+                if text.startswith("match finished: "):
+                    break
+                if text.startswith(("new match: ", "restored: ", "saved: ")):
+                    if saves == 0:
+                        time.sleep(rng.uniform(0, args.max_delay))
+                        break
+                    saves -= 1 if text.startswith("saved: ") else 0
         if proc.poll() is None:
             proc.send_signal(signal.SIGKILL)
             killed = True
@@ -149,8 +158,9 @@ def main():
             elif proc.returncode != 0:
                 failures.append(f"cycle {cycle}: exit status {proc.returncode}:\n{output}")
 
-    print(f"cycles: {args.cycles} (kills between {args.min_delay} and {args.max_delay} s, or in the end sequence"
-          f" for a share of {args.end_share}), matches started: {matches}")
+    print(f"cycles: {args.cycles} (killed up to {args.max_delay} s after a random one of the first"
+          f" {args.max_points} saves of the run, or in the end sequence for a share of {args.end_share}),"
+          f" matches started: {matches}")
     for name, n in outcomes.items():
         print(f"  {name}: {n}")
     print(f"failures: {len(failures)}")
