@@ -1,9 +1,10 @@
-// Baking both players' 17 animations, as a match does while it is built, at UI scale 1.
+// Baking both players' 17 animations from their art files, as a match does while it is built, at UI
+// scale 1.
 #include <benchmark/benchmark.h>
 
 #include "engine/display/AnimationCreator.h"
 #include "engine/utils/ScreenSize.h"
-#include "platform/art/ArtLibrary.h"
+#include "platform/core/WorkerPool.h"
 
 using namespace lobwick::engine;
 
@@ -29,13 +30,16 @@ void BM_BakeBothPlayers(benchmark::State& state) {
     const PlayerConfig user = makePlayer(false, false, false);
     const PlayerConfig opponent = makePlayer(true, true, true);
     const Racquet racquet("bench");
-    // Art files are parsed once per run of the program; a match pays only the baking.
-    lobwick::platform::ArtLibrary::parsed("MaleNearWait");
     std::size_t pictures = 0;
     for (auto _ : state) {
+        // As a match does: both players' clips queued on one pool, each read, parsed, built and
+        // baked by a worker.
         const AnimationCreator creator;
-        auto near = creator.createAnimations(user, racquet, -1, 1);
-        auto far = creator.createAnimations(opponent, racquet, 1, 2);
+        lobwick::platform::WorkerPool pool;
+        auto farPending = creator.startAnimations(opponent, racquet, 1, 2, pool);
+        auto nearPending = creator.startAnimations(user, racquet, -1, 1, pool);
+        auto far = farPending->take();
+        auto near = nearPending->take();
         state.PauseTiming();
         pictures = 0;
         for (auto* set : {&near, &far})

@@ -38,6 +38,8 @@ struct CommandLine {
     int benchFrames = 600;
     int benchMatchGames = 6;  // games a set of the benchmark's whole match
     int benchSaves = 1000;    // saves and restores of the saved match
+    // The program the start-up figure starts afresh; this very program when empty.
+    std::string benchProgram;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.

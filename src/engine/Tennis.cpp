@@ -1,5 +1,6 @@
 #include "engine/Tennis.h"
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -120,9 +121,27 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     else
         platform::log::error(logCategory, "initialise: no stage to read input from");
 
-    createObjects();
-    createSystems();
-    createEntities();
+    // The slow part of a start, the players' clips and the two court pictures, is drawn on one pool
+    // while this thread builds the rest; the pool is gone once the entities hold what it made.
+    {
+        using Clock = std::chrono::steady_clock;
+        auto mark = Clock::now();
+        const auto lap = [&mark](double& phase) {
+            const auto now = Clock::now();
+            phase = std::chrono::duration<double, std::milli>(now - mark).count();
+            mark = now;
+        };
+        platform::WorkerPool pool;
+        _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
+        createObjects(pool);
+        lap(_startPhases.queued);
+        createSystems();
+        lap(_startPhases.systems);
+        _bgCreator->finishDisplays();
+        lap(_startPhases.courts);
+        createEntities();
+        lap(_startPhases.entities);
+    }
     _initialised = true;
 
     std::weak_ptr<Tennis> weak = weak_from_this();
@@ -144,10 +163,17 @@ void Tennis::update(double time) {
     }
 }
 
-void Tennis::createObjects() {
+void Tennis::createObjects(platform::WorkerPool& pool) {
+    // The pool starts the court ends before any clip (each end is one long job), then the clips of
+    // both players, longest first.
     _netBitmap = std::make_shared<BitmapSprite>(platform::ArtLibrary::create("Net"));
     _bgCreator = std::make_unique<CourtBackgroundCreator>(*_matchConfig->venue, _netBitmap);
-    _bgCreator->createDisplays();
+    _bgCreator->startDisplays(pool);
+    const MatchConfig& config = *_matchConfig;
+    _entityCreator->prepareAnimations(1, config.opponent, *config.opponentRacquet, config.celebrationLevel,
+                                      pool);
+    _entityCreator->prepareAnimations(-1, config.player, *config.playerRacquet(), config.celebrationLevel,
+                                      pool);
 
     MessageBus& bus = _messageBus;
     bus.exitMatch.add(this, &Tennis::exit);
@@ -206,7 +232,6 @@ void Tennis::createSystems() {
 
 void Tennis::createEntities() {
     MatchConfig& config = *_matchConfig;
-    _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
     EntityCreator& c = *_entityCreator;
 
     _ball = c.createBall(config.venue->surface);

@@ -5,6 +5,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Messenger.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/ecs/Engine.h"
 #include "platform/time/FrameTick.h"
 
@@ -63,8 +64,17 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     bool isDebugMode() const { return _isDebugMode; }
     bool isAutoPlayMode() const { return _isAutoPlayMode; }
 
+    // Where the time of initialise went on the calling thread, in milliseconds of the steady clock
+    // (for the bench; the match itself never reads a clock): queueing the court ends and clips
+    // (with the net), the systems, waiting for the court pictures, and the entities (with the wait
+    // for the players' clips).
+    struct StartPhases {
+        double queued = 0, systems = 0, courts = 0, entities = 0;
+    };
+    const StartPhases& startPhases() const { return _startPhases; }
+
   private:
-    void createObjects();
+    void createObjects(platform::WorkerPool& pool);
     void createSystems();
     void createEntities();
     // Every engine update of the world goes through here, so a dispose asked for inside runs after.
@@ -100,6 +110,7 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     bool _disposed = false;
     bool _disposeRequested = false;
     int _updateDepth = 0;
+    StartPhases _startPhases;
 };
 
 }  // namespace lobwick::engine

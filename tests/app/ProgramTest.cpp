@@ -84,6 +84,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     cl.benchFrames = 2;
     cl.benchMatchGames = 1;
     cl.benchSaves = 2;
+    cl.benchProgram = LOBWICK_PROGRAM;
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
     std::istringstream out(testing::internal::GetCapturedStdout());
@@ -92,15 +93,23 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     ASSERT_TRUE(std::getline(out, line));
     EXPECT_EQ(line, lobwick::versionString());
     std::vector<std::string> names;
-    static const std::regex figure("^([a-z -]+): [0-9]+\\.[0-9]{3} ms$");
+    // Match start's phases are indented under it; the peak memory comes last, in megabytes.
+    static const std::regex figure("^([a-z ',-]+): [0-9]+\\.[0-9]{3} ms$");
+    static const std::regex memory("^peak memory: [0-9]+\\.[0-9] MB$");
     for (std::smatch m; std::getline(out, line);) {
+        if (std::regex_match(line, memory)) {
+            names.push_back("peak memory");
+            continue;
+        }
         ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
         names.push_back(m[1]);
     }
     EXPECT_EQ(names,
-              (std::vector<std::string>{"start-up", "match start", "saved match write",
-                                        "saved match write cpu time", "saved match restore", "match tick",
-                                        "frame render", "match tick and frame render", "auto-play match"}));
+              (std::vector<std::string>{
+                  "start-up", "match start", "  courts and clips queued", "  systems",
+                  "  court pictures waited for", "  entities, players' clips waited for", "saved match write",
+                  "saved match write cpu time", "saved match restore", "match tick", "frame render",
+                  "match tick and frame render", "auto-play match", "peak memory"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {

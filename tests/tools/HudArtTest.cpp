@@ -187,13 +187,14 @@ TEST(HudArt, EveryArtFileStaysInsideTheLoadersSubset) {
                             std::filesystem::path(LOBWICK_SOURCE_ASSETS) / "art"}) {
         if (!std::filesystem::exists(dir)) continue;
         for (const auto& e : std::filesystem::directory_iterator(dir)) {
-            if (e.path().extension() == ".svg") files.push_back(e.path());
+            if (art::isArtFile(e.path())) files.push_back(e.path());
         }
     }
     ASSERT_FALSE(files.empty());
     for (const auto& f : files) {
         SCOPED_TRACE(f.filename().string());
-        const std::string text = art::readFile(f);
+        const std::string text = art::readArt(f);
+        ASSERT_FALSE(text.empty());
         const auto result = lobwick::platform::SvgParser::parse(text);
         for (const auto& e : result.errors)
             ADD_FAILURE() << e;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ArtFiles.h"
@@ -137,3 +138,57 @@ TEST(PlayerArt, TimedClipsChangeEveryFrameUpToTheirMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extent of a named part's own polygons in one frame, in art units (y grows downwards).
+struct Extent {
+    double minX = 1e9, maxX = -1e9, minY = 1e9;
+};
+Extent extentOf(pugi::xml_node frame, const char* part) {
+    Extent e;
+    pugi::xml_node node = art::namedChild(frame, part);
+    if (!node) return e;
+    for (const pugi::xpath_node& poly : node.select_nodes(".//polygon")) {
+        for (auto [x, y] : art::points(poly.node())) {
+            e.minX = std::min(e.minX, x);
+            e.maxX = std::max(e.maxX, x);
+            e.minY = std::min(e.minY, y);
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
+// After a point the player does not just stand as he waits: a won point pumps the free fist above
+// his head, a lost one turns him side-on to the net with the head down.
+TEST(PlayerArt, WonAndLostHaveTheirOwnPoses) {
+    for (const char* sex : {"Male", "Female"}) {
+        for (const char* end : {"Near", "Far"}) {
+            const std::string prefix = std::string(sex) + end;
+            SCOPED_TRACE(prefix);
+            pugi::xml_document wait, won, lost;
+            ASSERT_TRUE(art::load(wait, prefix + "Wait"));
+            ASSERT_TRUE(art::load(won, prefix + "Won"));
+            ASSERT_TRUE(art::load(lost, prefix + "Lost"));
+            const auto waitFrames = art::frames(wait.child("svg"));
+            ASSERT_FALSE(waitFrames.empty());
+            const Extent waitBody = extentOf(waitFrames.front(), "body");
+
+            bool fistAboveHead = false;
+            for (pugi::xml_node f : art::frames(won.child("svg")))
+                fistAboveHead = fistAboveHead || extentOf(f, "handL").minY < extentOf(f, "head").minY;
+            EXPECT_TRUE(fistAboveHead);
+
+            const auto lostFrames = art::frames(lost.child("svg"));
+            ASSERT_FALSE(lostFrames.empty());
+            const Extent lostBody = extentOf(lostFrames.back(), "body");
+            const Extent lostHead = extentOf(lostFrames.back(), "head");
+            EXPECT_LT(lostBody.maxX - lostBody.minX, 0.6 * (waitBody.maxX - waitBody.minX)) << "not turned";
+            // The head hangs: its top is nearer the top of the body than while waiting.
+            const Extent waitHead = extentOf(waitFrames.front(), "head");
+            EXPECT_GT(lostHead.minY - lostBody.minY, waitHead.minY - waitBody.minY) << "head not down";
+        }
+    }
+}

@@ -190,8 +190,8 @@ class Court:
             # A faint sheen where the lights fall.
             sheen = self.radial("sheen", [(0, "#ffffff", 0.10), (1, "#ffffff", 0)], cy=0.45, r=0.6)
             self.add(S.polygon(quad(-WALL_X, -75, WALL_X, WALL_Y), sheen))
-            for sy in (-1, 1):
-                self.wear_patch(0, sy * (BASE_Y + 2.5), 7, 3.0, colour="#000000", alpha=0.05)
+            # No wear patch behind the baselines here: on a hard court a dark patch reads as a
+            # shadow with nothing to cast it.
 
     def wear_patch(self, x, y, rx, ry, colour=None, alpha=0.55):
         colour = colour or self.v.get("wear", "#000000")

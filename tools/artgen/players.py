@@ -130,6 +130,25 @@ SERVE_STANCE = pose(tyaw=-70, pyaw=-60, hip=2.9, lean=10, footL=(-0.1, 0.7, 0), 
                     handR=(0.35, 0.75, 3.4), rdir=(-0.2, 0.75, 0.6), rnorm=(1.0, 0.0, 0.0), handL=(0.05, 0.9, 3.45))
 
 
+def turned(p, deg):
+    """The pose turned about the vertical through the feet: feet, hands and racquet with it."""
+    q = dict(p)
+    for k in ("footL", "footR", "handL", "handR", "rdir", "rnorm"):
+        q[k] = yaw(p[k], deg)
+    q["pyaw"] = p["pyaw"] + deg
+    return q
+
+
+RACQUET_DOWN = dict(handR=(0.95, 0.1, 2.8), rdir=(0.1, 0.25, -0.96), rnorm=(1.0, 0.0, 0.0))
+WON_FIST_UP = pose(lean=4, pitch=-15, hip=2.9, tyaw=10, handL=(-0.55, 0.55, 6.3), **RACQUET_DOWN)
+WON_FIST_DOWN = pose(lean=24, pitch=5, hip=2.6, tyaw=-12, footL=(-1.0, 0.1, 0), footR=(1.0, -0.1, 0),
+                     handL=(-0.45, 0.85, 4.25), **RACQUET_DOWN)
+LOST_SLUMP = pose(lean=12, pitch=30, hip=2.85, handL=(-0.8, 0.1, 3.2), handR=(0.9, 0.2, 2.75),
+                  rdir=(0.2, 0.5, -0.85), rnorm=(1.0, 0.0, 0.0))
+LOST_HEAD_DOWN = pose(LOST_SLUMP, lean=14, pitch=55, hip=2.9, footL=(-0.6, 0.25, 0), footR=(0.75, -0.2, 0),
+                      handL=(-0.75, 0.15, 3.1), handR=(0.85, -0.35, 2.7), rdir=(0.15, -0.55, -0.8))
+
+
 def wait_clip():
     out = []
     for n in range(30):
@@ -199,16 +218,12 @@ CLIPS = {
                                                          handR=(0.9, -0.5, 3.6), rdir=(0.3, -0.6, 0.6), hip=2.8,
                                                          pitch=-20)),
                               (13, TROPHY), (16, pose(TROPHY, hip=2.5))], 16),
-    "Won": lambda: timeline([(1, READY), (6, pose(lean=6, handL=(-0.7, 0.6, 5.4), handR=(1.0, 0.2, 3.0),
-                                                    rdir=(0.1, 0.3, -0.95), pitch=-10)),
-                             (10, pose(lean=24, hip=2.6, handL=(-0.4, 0.7, 3.9), handR=(1.0, 0.2, 3.0),
-                                       rdir=(0.1, 0.3, -0.95), pitch=5)),
-                             (20, pose(lean=10, hip=2.85, handL=(-0.6, 0.3, 3.5), handR=(1.0, 0.2, 3.0),
-                                       rdir=(0.1, 0.3, -0.95)))], 20),
-    "Lost": lambda: timeline([(1, READY), (12, pose(lean=26, pitch=35, hip=2.95, handL=(-0.85, -0.1, 3.3),
-                                                     handR=(0.95, 0.15, 2.7), rdir=(0.1, 0.3, -0.95))),
-                              (20, pose(lean=30, pitch=40, hip=2.95, handL=(-0.85, -0.1, 3.3),
-                                        handR=(0.95, 0.15, 2.7), rdir=(0.1, 0.3, -0.95)))], 20),
+    # A point won: a fist pump with the free hand, twice, the racquet hanging in the other.
+    "Won": lambda: timeline([(1, READY), (5, WON_FIST_UP), (9, WON_FIST_DOWN), (13, WON_FIST_UP),
+                             (17, WON_FIST_DOWN), (20, WON_FIST_DOWN)], 20),
+    # A point lost: he turns away from the net, head down, the racquet trailing.
+    "Lost": lambda: timeline([(1, READY), (8, turned(LOST_SLUMP, 55)), (16, turned(LOST_HEAD_DOWN, 105)),
+                              (20, turned(LOST_HEAD_DOWN, 110))], 20),
     "WonMinor": lambda: timeline([(1, READY), (10, pose(lean=-4, pitch=-20, hip=3.0, handR=(1.3, 0.3, 6.9),
                                                          rdir=(0.3, 0.0, 0.95), handL=(-1.3, 0.3, 6.9))),
                                   (18, pose(lean=-6, pitch=-25, hip=3.0, handR=(1.4, 0.2, 7.0), rdir=(0.35, 0.1, 0.93),
@@ -316,6 +331,10 @@ def poly(points, fill, outline=False, **kw):
     return f'<polygon points="{P(points)}" fill="{fill}"{extra}/>'
 
 
+def use(group, x, y):
+    return f'<use href="#{group}" transform="translate({I(x)},{I(y)})"/>'
+
+
 def named(name, inner):
     return f'<g data-name="{name}">{inner}</g>'
 
@@ -409,7 +428,7 @@ class Figure:
         neck_poly = self.limb(j["chest"], j["neck"], 0.19, 0.18)
         part("neck", tdepth - 0.005 if v.front else tdepth + 0.01, poly(neck_poly, "", True) + named("neck", poly(neck_poly, SKIN)))
         hx, hy = v.screen(j["head"])
-        rx, ry = 0.37 * k, 0.46 * k
+        rx, ry = self.head_radii()
         face = ellipse_pts(hx, hy, rx, ry, 18)
         feats = ""
         ear_y = hy + 0.04 * k
@@ -425,9 +444,10 @@ class Figure:
         head_depth = v.depth(j["head"]) - (0.2 if not v.front else 0.0)
         mullet_depth = head_depth + (0.05 if v.front else -0.05)
         part("head", head_depth, poly(face, "", True) + ears + named("face", poly(face, SKIN)) + feats)
-        parts.append((mullet_depth, self.mullet(hx, hy, rx, ry)) if not self.female else (0, ""))
-        parts.append((head_depth - 0.01, self.hair(hx, hy, rx, ry)))
-        parts.append((head_depth - 0.02, self.hat(hx, hy, rx, ry)))
+        # Hair, mullet and hat are defined once per file (defs()) and placed on the head here.
+        parts.append((mullet_depth, use("mullet", hx, hy)) if not self.female else (0, ""))
+        parts.append((head_depth - 0.01, use("hair", hx, hy)))
+        parts.append((head_depth - 0.02, use("hat", hx, hy)))
         # Arms, hands and the racquet.
         for s in ("L", "R"):
             ua = self.limb(j["sh" + s], j["elbow" + s], 0.2, 0.16)
@@ -484,6 +504,17 @@ class Figure:
         out += strings + poly(grip, "#343a40")
         return (v.depth(centre, hand) - 0.1, f'<g data-name="racket">{out}</g>')
 
+    def head_radii(self):
+        return 0.37 * self.v.k, 0.46 * self.v.k
+
+    def defs(self):
+        """Every hair style, mullet and headgear once, as the groups each frame's head uses."""
+        rx, ry = self.head_radii()
+        out = self.hair(rx, ry) + self.hat(rx, ry)
+        if not self.female:
+            out = self.mullet(rx, ry) + out
+        return f"<defs>{out}</defs>"
+
     # Hair, mullet and hat clips are drawn about the head's centre; each frame a style.
     def hair_shapes(self, style, rx, ry):
         front, k = self.v.front, self.v.k
@@ -538,15 +569,15 @@ class Figure:
                     out.append(ellipse_pts(sx, ry * (0.1 + 0.42 * i), 0.13 * k, 0.16 * k, 8))
         return "".join(poly(s, HAIR) for s in out)
 
-    def hair(self, hx, hy, rx, ry):
+    def hair(self, rx, ry):
         frames = []
         for i, style in enumerate(HAIR_STYLES):
             shapes = self.hair_shapes(style, rx, ry)
             outline = shapes.replace(f'fill="{HAIR}"', f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{I(OUT_W * 2)}" stroke-linejoin="round"')
             frames.append(f'<g data-frame="{i + 1}" data-label="{style}">{outline}<g data-name="content">{shapes}</g></g>')
-        return f'<g data-name="hair" data-timeline="true" transform="translate({I(hx)},{I(hy)})">{"".join(frames)}</g>'
+        return f'<g id="hair" data-name="hair" data-timeline="true">{"".join(frames)}</g>'
 
-    def mullet(self, hx, hy, rx, ry):
+    def mullet(self, rx, ry):
         frames = []
         for i, style in enumerate(HAIR_STYLES):
             shapes = ""
@@ -554,9 +585,9 @@ class Figure:
                 shapes = poly([(-rx * 0.8, ry * 0.1), (rx * 0.8, ry * 0.1), (rx * 0.9, ry * 1.35), (rx * 0.3, ry * 1.2),
                                (0, ry * 1.45), (-rx * 0.3, ry * 1.2), (-rx * 0.9, ry * 1.35)], HAIR)
             frames.append(f'<g data-frame="{i + 1}" data-label="{style}"><g data-name="content">{shapes}</g></g>')
-        return f'<g data-name="mullet" data-timeline="true" transform="translate({I(hx)},{I(hy)})">{"".join(frames)}</g>'
+        return f'<g id="mullet" data-name="mullet" data-timeline="true">{"".join(frames)}</g>'
 
-    def hat(self, hx, hy, rx, ry):
+    def hat(self, rx, ry):
         front = self.v.front
         frames = []
         dome = [(rx * 1.1 * math.cos(t), -ry * 0.2 + ry * 1.05 * math.sin(t)) for t in
@@ -573,7 +604,7 @@ class Figure:
             outline = shapes.replace(f'fill="{HAT}"', f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{I(OUT_W * 2)}" stroke-linejoin="round"')
             trim = poly(band, "#000000", opacity="0.12") if g == "cap" else ""
             frames.append(f'<g data-frame="{i + 1}" data-label="{g}">{outline}<g data-name="content">{shapes}</g>{trim}</g>')
-        return f'<g data-name="hat" data-timeline="true" transform="translate({I(hx)},{I(hy)})">{"".join(frames)}</g>'
+        return f'<g id="hat" data-name="hat" data-timeline="true">{"".join(frames)}</g>'
 
 
 def clip_poses(suffix, end):
@@ -615,12 +646,13 @@ def clip_svg(sex, end, suffix):
         n += hold
         i += hold
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-700 -1300 1400 1450" width="1400" height="1450" '
-            f'data-timeline="true">{"".join(frames)}</svg>\n')
+            f'data-timeline="true">{fig.defs()}{"".join(frames)}</svg>\n')
 
 
 def write_all(out_dir):
     names = []
     for name, sex, end, suffix in class_names():
-        S.write(out_dir, name, clip_svg(sex, end, suffix))
+        # Each clip is a long run of similar frames: gzipped it is a tenth of the size.
+        S.write(out_dir, name, clip_svg(sex, end, suffix), zipped=True)
         names.append(name)
     return names

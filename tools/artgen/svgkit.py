@@ -1,5 +1,6 @@
 """Tiny SVG writer for the art subset the game's loader reads."""
 
+import gzip
 import os
 
 
@@ -79,9 +80,19 @@ def document(view_box, body, defs=(), root_attrs=""):
             f'width="{num(w)}" height="{num(h)}"{root_attrs}>{d}{"".join(body)}</svg>\n')
 
 
-def write(out_dir, class_name, content):
-    path_ = os.path.join(out_dir, class_name + ".svg")
+def write(out_dir, class_name, content, zipped=False):
+    """One art class; zipped writes it gzipped as .svgz (byte for byte the same on every run)."""
+    path_ = os.path.join(out_dir, class_name + (".svgz" if zipped else ".svg"))
+    other = os.path.join(out_dir, class_name + (".svg" if zipped else ".svgz"))
     tmp = path_ + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(content)
+    data = content.encode("utf-8")
+    with open(tmp, "wb") as f:
+        if zipped:
+            with gzip.GzipFile(filename="", mode="wb", fileobj=f, compresslevel=9, mtime=0) as z:
+                z.write(data)
+        else:
+            f.write(data)
     os.replace(tmp, path_)
+    # The loader prefers .svg: a stale copy of the other kind must not shadow this one.
+    if os.path.exists(other):
+        os.remove(other)

@@ -1,10 +1,10 @@
 // lobwick-matchview [--venue ID] [--language en|fr|es] [--card] [--screen WxH --dpi N] [--seed S]
 //                   [--play SECONDS [--pause SECONDS]] [--out FILE.png | --window]
-// Builds the match world of two invented players at a venue and shows its first frame, with the
-// texts of the shipped strings database of that language; --card adds the statistics card; with
-// --play the computer plays both ends for that much match time first, and with --pause the pause
-// button is then pressed and the picture taken that much later. --window opens a match to play
-// against the computer with the mouse: press to swing, swipe to aim.
+// Builds the match world of two invented players at a venue and shows its first frame, with the texts of
+// the shipped strings database of that language; with --play the computer plays both ends for that much
+// match time first, with --pause the pause button is then pressed and the picture taken that much later,
+// and --card adds the statistics card. --window opens a match to play against the computer with the
+// mouse: press to swing, swipe to aim.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -23,7 +23,6 @@
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/display/BitmapButton.h"
-#include "engine/display/RegPointBitmap.h"
 #include "engine/display/ScorecardDisplay1.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/RenderSystem.h"

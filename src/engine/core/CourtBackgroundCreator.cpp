@@ -1,6 +1,7 @@
 #include "engine/core/CourtBackgroundCreator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/drawWithQuality.h"
@@ -17,37 +18,78 @@ CourtBackgroundCreator::CourtBackgroundCreator(VenueConfig venue_, std::shared_p
     : venue(std::move(venue_)), net(std::move(net_)) {}
 
 void CourtBackgroundCreator::createDisplays() {
-    const double s = ScreenSize::scale;
-    // The court fills the screen: its blur must not fade to a light border at the edges.
-    _blur = std::make_shared<platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
-    _vignetteMatrix = Matrix::scaling(s, s);
-    _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
-    _vignette = platform::ArtLibrary::create("Vignette");
-    data1 = courtPicture(venue.display1);
-    data2 = courtPicture(venue.display2);
-    blur1 = blurredPicture(*data1);
-    blur2 = blurredPicture(*data2);
-    backgroundBitmap = display(data1);
-    foregroundBitmap = display(blur1);
-    otherBitmap = display(nullptr);
+    platform::WorkerPool pool(2);
+    startDisplays(pool);
+    finishDisplays();
 }
 
-std::shared_ptr<BitmapData> CourtBackgroundCreator::courtPicture(const std::string& className) const {
-    auto picture = BitmapData::create(static_cast<int>(std::trunc(ScreenSize::displayWidth)),
-                                      static_cast<int>(std::trunc(ScreenSize::displayHeight)));
-    auto art = platform::ArtLibrary::create(className);
+void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
+    const double s = ScreenSize::scale;
+    // The court fills the screen: its blur must not fade to a light border at the edges.
+    _blur =
+        std::make_shared<const platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+    _vignetteMatrix = Matrix::scaling(s, s);
+    _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
+    _vignetteArt = platform::ArtLibrary::parsed("Vignette");
+    if (!_vignetteArt || platform::ArtLibrary::hasText(*_vignetteArt)) {
+        _vignette = platform::ArtLibrary::create("Vignette");
+        _vignetteArt.reset();
+    }
+    _end1 = startEnd(pool, venue.display1);
+    _end2 = startEnd(pool, venue.display2);
+}
+
+std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platform::WorkerPool& pool,
+                                                                          const std::string& className) {
+    // The court art is read here, on the main thread (it is small), logged, and not kept once drawn.
+    platform::ArtLibrary::Loaded art = platform::ArtLibrary::read(className);
+    platform::ArtLibrary::report(art);
+    const int width = static_cast<int>(std::trunc(ScreenSize::displayWidth));
+    const int height = static_cast<int>(std::trunc(ScreenSize::displayHeight));
     Matrix m = Matrix::scaling(ScreenSize::scale, ScreenSize::scale);
     // The offset is zero or negative: equal margins of the scaled native layout are cropped.
     m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
-    drawWithQuality(*picture, *art, m, Quality::Best);
-    return picture;
+    const auto draw = [width, height, m](const platform::DisplayObject& court) {
+        auto picture = BitmapData::create(width, height);
+        drawWithQuality(*picture, court, m, Quality::Best);
+        return picture;
+    };
+    // Art with text is built and drawn here; anything else by the worker, from the parsed form.
+    std::shared_ptr<BitmapData> drawnHere;
+    if (!art.node || platform::ArtLibrary::hasText(*art.node)) {
+        drawnHere = draw(*platform::ArtLibrary::build(art));
+        art.node.reset();
+    }
+    // The worker owns its pictures and trees; it shares only the blur filter and the parsed
+    // vignette, both read only.
+    // Each end is the longest single job of a match start: it goes before any clip.
+    return pool.submit(
+        [node = std::move(art.node), drawnHere, draw, blur = _blur, vignette = _vignetteArt,
+         vm = _vignetteMatrix] {
+            End end;
+            end.sharp = drawnHere ? drawnHere : draw(*platform::ArtLibrary::build(*node));
+            end.blurred = end.sharp->clone();
+            end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0}, *blur);
+            if (vignette)
+                drawWithQuality(*end.blurred, *platform::ArtLibrary::build(*vignette), vm, Quality::Best);
+            return end;
+        },
+        std::numeric_limits<double>::infinity());
 }
 
-std::shared_ptr<BitmapData> CourtBackgroundCreator::blurredPicture(const BitmapData& court) const {
-    auto copy = court.clone();
-    copy->applyFilter(court, court.rect(), {0, 0}, *_blur);
-    drawWithQuality(*copy, *_vignette, _vignetteMatrix, Quality::Best);
-    return copy;
+void CourtBackgroundCreator::finishDisplays() {
+    End one = _end1.get(), two = _end2.get();
+    // A vignette that could not go to the workers is drawn here.
+    if (_vignette)
+        for (auto* picture : {&one.blurred, &two.blurred})
+            drawWithQuality(**picture, *_vignette, _vignetteMatrix, Quality::Best);
+    data1 = std::move(one.sharp);
+    data2 = std::move(two.sharp);
+    blur1 = std::move(one.blurred);
+    blur2 = std::move(two.blurred);
+    backgroundBitmap = display(data1);
+    foregroundBitmap = display(blur1);
+    otherBitmap = display(nullptr);
 }
 
 std::shared_ptr<platform::Bitmap> CourtBackgroundCreator::display(std::shared_ptr<BitmapData> data) const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
 #include "engine/vo/VenueConfig.h"
+#include "platform/art/ArtNode.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
@@ -31,15 +35,24 @@ class CourtBackgroundCreator {
     std::shared_ptr<platform::Bitmap> otherBitmap;       // shows nothing
 
     void createDisplays();
+    // createDisplays in two halves: the two ends are drawn, blurred and vignetted on `pool` while the
+    // caller goes on; finishDisplays (main thread) waits for them and makes the display objects.
+    void startDisplays(platform::WorkerPool& pool);
+    void finishDisplays();
 
   private:
-    std::shared_ptr<platform::BitmapData> courtPicture(const std::string& className) const;
-    std::shared_ptr<platform::BitmapData> blurredPicture(const platform::BitmapData& court) const;
+    struct End {
+        std::shared_ptr<platform::BitmapData> sharp;
+        std::shared_ptr<platform::BitmapData> blurred;
+    };
+    std::future<End> startEnd(platform::WorkerPool& pool, const std::string& className);
     std::shared_ptr<platform::Bitmap> display(std::shared_ptr<platform::BitmapData> data) const;
 
-    std::shared_ptr<platform::BlurFilter> _blur;
-    platform::DisplayObjectPtr _vignette;
+    std::shared_ptr<const platform::BlurFilter> _blur;
+    platform::DisplayObjectPtr _vignette;  // the main thread's, for art that holds text
+    std::shared_ptr<const platform::ArtNode> _vignetteArt;
     platform::Matrix _vignetteMatrix;
+    std::future<End> _end1, _end2;
 };
 
 }  // namespace lobwick::engine

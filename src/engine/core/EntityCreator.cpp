@@ -1,5 +1,7 @@
 #include "engine/core/EntityCreator.h"
 
+#include <algorithm>
+
 #include "engine/components/ball/Ball.h"
 #include "engine/components/ball/BallEntityWrapper.h"
 #include "engine/components/ball/BounceDisplay.h"
@@ -211,6 +213,14 @@ EntityCreator::EntityPtr EntityCreator::createNet(const std::shared_ptr<BitmapSp
     return entity;
 }
 
+void EntityCreator::prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
+                                      const Racquet& racquet, int celebrationLevel,
+                                      platform::WorkerPool& pool) {
+    preparedAnimations.push_back(
+        {courtSide, profile,
+         animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool)});
+}
+
 EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide,
                                                      std::shared_ptr<PlayerConfig> profile,
                                                      std::shared_ptr<Racquet> racquet,
@@ -224,8 +234,16 @@ EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide
     if (!animation->container)
         animation->container =
             std::make_shared<RegPointBitmap>(nullptr, platform::PixelSnapping::Always, false);
-    animation->animations =
-        animationCreator.createAnimations(*profile, *racquet, courtSide, config.celebrationLevel);
+    auto prepared = std::find_if(preparedAnimations.begin(), preparedAnimations.end(), [&](const auto& p) {
+        return p.courtSide == courtSide && p.profile == profile;
+    });
+    if (prepared != preparedAnimations.end()) {
+        animation->animations = prepared->pending->take();
+        preparedAnimations.erase(prepared);
+    } else {
+        animation->animations =
+            animationCreator.createAnimations(*profile, *racquet, courtSide, config.celebrationLevel);
+    }
     keep(std::make_shared<KeptAnimations>(animation));
 
     auto display = std::make_shared<Display>();

@@ -35,6 +35,10 @@ class EntityCreator {
     EntityPtr createBounceIndicator(platform::ecs::Entity& ball);
     EntityPtr createBallFlame(platform::ecs::Entity& ball);
     EntityPtr createNet(const std::shared_ptr<BitmapSprite>& net);
+    // Starts baking a player's animations on `pool`, for the createPlayer of that court side and
+    // profile to pick up (it bakes them itself otherwise).
+    void prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
+                           const Racquet& racquet, int celebrationLevel, platform::WorkerPool& pool);
     // Court side 1 is the far end ("opponent"); anything else the near end ("player").
     EntityPtr createPlayer(platform::ecs::Entity& ball, int courtSide, std::shared_ptr<PlayerConfig> profile,
                            std::shared_ptr<Racquet> racquet, std::shared_ptr<ScoreConfig> statistics,
@@ -67,6 +71,12 @@ class EntityCreator {
 
     MessageBus& messageBus;
     AnimationCreator animationCreator;
+    struct PreparedAnimations {
+        int courtSide;
+        std::shared_ptr<PlayerConfig> profile;
+        std::unique_ptr<AnimationCreator::Pending> pending;
+    };
+    std::vector<PreparedAnimations> preparedAnimations;
     std::vector<std::shared_ptr<Disposable>> disposable;
     bool isAutoPlayMode;
 };

@@ -96,17 +96,6 @@ void dress(MovieClip& clip, const PlayerConfig& p, const Racquet& r) {
     tint(clip, N::racquetLowlight, r.lowlightColour);
 }
 
-// Text fields lay out through one shared text context, so art holding any is built on this thread.
-bool hasText(const platform::ArtNode& n) {
-    if (n.kind == platform::ArtNode::Kind::Text) return true;
-    for (const auto& c : n.children)
-        if (hasText(c)) return true;
-    for (const auto& f : n.frames)
-        for (const auto& c : f.children)
-            if (hasText(c)) return true;
-    return false;
-}
-
 // Missing art is a placeholder shape: baked as a one-frame clip so that it shows.
 std::shared_ptr<MovieClip> clipOf(const DisplayObjectPtr& art) {
     if (auto clip = std::dynamic_pointer_cast<MovieClip>(art)) return clip;
@@ -115,11 +104,61 @@ std::shared_ptr<MovieClip> clipOf(const DisplayObjectPtr& art) {
     return clip;
 }
 
-std::shared_ptr<BitmapFrames> bake(const std::shared_ptr<MovieClip>& clipPtr, const PlayerConfig& p,
-                                   const Racquet& r, double s, double frameRate) {
+// The styles a player does not wear are taken out of the parsed hair, mullet and hat clips before
+// the tree is built: dress() would move each clip to the worn style's frame, and a clip shows only
+// its current frame, so the pictures are the same while the tree holds a tenth of the styles. An
+// unknown style keeps the first frame, where dress() would leave the clip.
+void keepWornStyle(platform::ArtNode& clip, const std::string& label) {
+    auto worn = std::find_if(clip.frames.begin(), clip.frames.end(),
+                             [&](const platform::ArtFrame& f) { return f.label == label; });
+    if (worn == clip.frames.end()) worn = clip.frames.begin();
+    if (worn == clip.frames.end()) return;
+    platform::ArtFrame kept = std::move(*worn);
+    kept.hold = 1;
+    clip.frames.clear();
+    clip.frames.push_back(std::move(kept));
+}
+
+void keepWornStyles(platform::ArtNode& art, const PlayerConfig& p) {
+    const std::string hat = knownHeadGear(p.headGear) ? p.headGear : std::string(N::none);
+    // A clip the frames share through <use> is cut once and shared again.
+    std::map<const platform::ArtNode*, std::shared_ptr<const platform::ArtNode>> cut;
+    for (auto& frame : art.frames)
+        for (auto& child : frame.children) {
+            if (child.kind != platform::ArtNode::Kind::Clip) continue;
+            const bool hair = child.name == "hair" || child.name == "mullet";
+            if (!hair && child.name != "hat") continue;
+            const std::string& label = hair ? p.hairStyle : hat;
+            if (!child.use) {
+                keepWornStyle(child, label);
+                continue;
+            }
+            auto& shared = cut[child.use.get()];
+            if (!shared) {
+                auto copy = std::make_shared<platform::ArtNode>(*child.use);
+                keepWornStyle(*copy, label);
+                shared = std::move(copy);
+            }
+            child.use = shared;
+        }
+}
+
+// What one worker made of one clip class. The player and racquet are copies shared by the
+// player's jobs, read only.
+struct Job {
+    std::shared_ptr<const PlayerConfig> player;
+    std::shared_ptr<const Racquet> racquet;
+    double scale;
+    double frameRate;
+};
+
+std::shared_ptr<BitmapFrames> bake(const DisplayObjectPtr& art, const Job& job) {
+    const PlayerConfig& p = *job.player;
+    const Racquet& r = *job.racquet;
     // A left-hander is the right-hander's art mirrored about the registration point.
-    return bakeClipFrames(*clipPtr, frameRate,
-                          {p.leftHanded ? -s : s, s, true, [&](MovieClip& clip) { dress(clip, p, r); }});
+    return bakeClipFrames(*clipOf(art), job.frameRate,
+                          {p.leftHanded ? -job.scale : job.scale, job.scale, true,
+                           [&](MovieClip& clip) { dress(clip, p, r); }});
 }
 
 }  // namespace
@@ -130,47 +169,80 @@ AnimationCreator::AnimationCreator(ArtSource art)
       scaleFar(0.126 * ScreenSize::scale),
       _art(std::move(art)) {}
 
-std::map<std::string, std::shared_ptr<BitmapFrames>> AnimationCreator::createAnimations(
-    const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel) const {
+struct AnimationCreator::Pending::Clip {
+    std::shared_ptr<BitmapFrames> frames;  // null when the main thread is to bake it
+    platform::ArtLibrary::Loaded loaded;   // the errors to log; the parsed form only when not baked
+    DisplayObjectPtr art;                  // given by an art source instead
+    std::shared_ptr<const Job> job;
+};
+
+AnimationCreator::Animations AnimationCreator::createAnimations(const PlayerConfig& player,
+                                                                const Racquet& racquet, int end,
+                                                                int celebrationLevel) const {
+    platform::WorkerPool pool(std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency())));
+    return startAnimations(player, racquet, end, celebrationLevel, pool)->take();
+}
+
+std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
+    const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel,
+    platform::WorkerPool& pool) const {
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
-    const double s = far ? scaleFar : scaleNear;
-    // Each clip is a tree of its own. Art classes are read (and missing ones reported) here on the
-    // main thread; the trees are built by the workers from the parsed form.
-    std::vector<std::function<DisplayObjectPtr()>> makers;
-    makers.reserve(names.size());
-    for (const std::string& label : names) {
-        const std::string cls = prefix + suffixOf(label, player, far, celebrationLevel);
-        if (_art) {
-            makers.emplace_back([art = _art(cls)] { return art; });
-        } else if (auto node = platform::ArtLibrary::parsed(cls); node && !hasText(*node)) {
-            makers.emplace_back([node] { return platform::ArtLibrary::build(*node); });
-        } else {
-            makers.emplace_back([art = platform::ArtLibrary::create(cls)] { return art; });
-        }
-    }
-    // The shared tint table is filled before the workers only read it.
+    auto job = std::make_shared<const Job>(Job{std::make_shared<const PlayerConfig>(player),
+                                               std::make_shared<const Racquet>(racquet),
+                                               far ? scaleFar : scaleNear, frameRate});
+    // The shared tint table is filled here, before any worker reads it.
     for (std::uint32_t c : {player.hatColour, player.hairColour, player.skinColour, player.kitColour,
                             player.kitSecondaryColour, racquet.highlightColour, racquet.lowlightColour})
         getColourTransform(c);
-    // Clips share nothing while baked, so they bake side by side; the result is the same as in turn.
-    std::vector<std::shared_ptr<BitmapFrames>> baked(makers.size());
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                        std::min<std::size_t>(makers.size(), 8));
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < makers.size(); i = next++)
-            baked[i] = bake(clipOf(makers[i]()), player, racquet, s, frameRate);
-    };
-    std::vector<std::future<void>> running;
-    for (std::size_t w = 1; w < workers; ++w)
-        running.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& r : running)
-        r.get();
-    std::map<std::string, std::shared_ptr<BitmapFrames>> out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out[names[i]] = std::move(baked[i]);
+    auto pending = std::make_unique<Pending>();
+    pending->_names = names;
+    for (const std::string& label : names) {
+        const std::string cls = prefix + suffixOf(label, player, far, celebrationLevel);
+        if (_art) {
+            // A given source is asked here, on the calling thread; the workers only bake its trees.
+            auto clip = std::make_shared<Pending::Clip>();
+            clip->art = _art(cls);
+            clip->job = job;
+            pending->_clips.push_back(pool.submit([clip] {
+                clip->frames = bake(clip->art, *clip->job);
+                clip->art.reset();
+                return clip;
+            }));
+            continue;
+        }
+        // Each clip is a tree of its own, read, parsed and built by the worker that bakes it, and
+        // dropped (parsed form first) as soon as it is baked. Text needs the main thread, so art
+        // holding any comes back parsed for take() to bake. The longer a clip's text, the more
+        // frames and parts it draws, so the long ones of both players go first.
+        const auto cost = static_cast<double>(platform::ArtLibrary::textSize(cls));
+        pending->_clips.push_back(pool.submit(
+            [cls, job] {
+                auto clip = std::make_shared<Pending::Clip>();
+                clip->job = job;
+                clip->loaded = platform::ArtLibrary::read(cls);
+                if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
+                    keepWornStyles(*clip->loaded.node, *job->player);
+                    DisplayObjectPtr art = platform::ArtLibrary::build(*clip->loaded.node);
+                    clip->loaded.node.reset();
+                    clip->frames = bake(art, *job);
+                }
+                return clip;
+            },
+            cost));
+    }
+    return pending;
+}
+
+AnimationCreator::Animations AnimationCreator::Pending::take() {
+    Animations out;
+    for (std::size_t i = 0; i < _clips.size(); ++i) {
+        std::shared_ptr<Clip> clip = _clips[i].get();
+        platform::ArtLibrary::report(clip->loaded);
+        if (!clip->frames) clip->frames = bake(platform::ArtLibrary::build(clip->loaded), *clip->job);
+        out[_names[i]] = std::move(clip->frames);
+    }
+    _clips.clear();
     return out;
 }
 

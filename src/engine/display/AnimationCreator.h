@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/display/BitmapFrames.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Racquet.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/display/DisplayObject.h"
 
 namespace lobwick::engine {
@@ -20,6 +22,7 @@ namespace lobwick::engine {
 class AnimationCreator {
   public:
     using ArtSource = std::function<platform::DisplayObjectPtr(std::string_view className)>;
+    using Animations = std::map<std::string, std::shared_ptr<BitmapFrames>>;
 
     // Reads the UI scale now. `art` builds a clip by class name; the art library when empty.
     explicit AnimationCreator(ArtSource art = {});
@@ -29,11 +32,27 @@ class AnimationCreator {
     const double scaleNear;
     const double scaleFar;
 
+    // A player's bake running on a pool; take() (main thread, once) waits for it, logs what the art
+    // reported and hands the frames over.
+    class Pending {
+      public:
+        Animations take();
+
+      private:
+        friend class AnimationCreator;
+        struct Clip;
+        std::vector<std::string> _names;
+        std::vector<std::future<std::shared_ptr<Clip>>> _clips;
+    };
+
     // End 1 is the far end; any other value the near end. Level 2 picks the major celebrations.
     // The frames belong to the caller.
-    std::map<std::string, std::shared_ptr<BitmapFrames>> createAnimations(const PlayerConfig& player,
-                                                                          const Racquet& racquet, int end,
-                                                                          int celebrationLevel) const;
+    Animations createAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
+                                int celebrationLevel) const;
+    // The same bake, its clips queued on `pool` (each read, parsed, built and baked by one worker)
+    // while the caller goes on. Main thread.
+    std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
+                                             int celebrationLevel, platform::WorkerPool& pool) const;
 
   private:
     ArtSource _art;

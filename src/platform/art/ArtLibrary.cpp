@@ -1,8 +1,9 @@
 #include "platform/art/ArtLibrary.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/art/ArtNode.h"
@@ -11,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/files/Gzip.h"
 #include "platform/files/Paths.h"
 
 namespace lobwick::platform {
@@ -19,6 +21,8 @@ namespace {
 
 constexpr std::string_view kLog = "art";
 constexpr std::uint32_t kMagenta = 0xFF00FF;
+// The largest art file, once inflated, that is read at all.
+constexpr std::size_t kMaxArtBytes = std::size_t{64} << 20;
 
 std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>>& cache() {
     static std::map<std::string, std::shared_ptr<const ArtNode>, std::less<>> c;
@@ -35,23 +39,9 @@ bool validClassName(std::string_view n) {
 }
 
 std::shared_ptr<const ArtNode> load(std::string_view className) {
-    if (!validClassName(className)) {
-        log::error(kLog, "invalid art class name '" + std::string(className) + "'");
-        return nullptr;
-    }
-    auto file = paths::findPackageFile("assets/art/" + std::string(className) + ".svg");
-    if (file.empty()) {
-        log::error(kLog, "no art class '" + std::string(className) + "'");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    SvgParser::Result r = SvgParser::parse(ss.str());
-    for (const auto& e : r.errors)
-        log::error(kLog, file.string() + ": " + e);
-    if (!r.readable) return nullptr;
-    return std::make_shared<const ArtNode>(std::move(r.root));
+    ArtLibrary::Loaded loaded = ArtLibrary::read(className);
+    ArtLibrary::report(loaded);
+    return std::move(loaded.node);
 }
 
 Matrix toMatrix(const ArtMatrix& m) {
@@ -156,6 +146,90 @@ std::shared_ptr<const ArtNode> ArtLibrary::parsed(std::string_view className) {
     return it->second;
 }
 
+ArtLibrary::Loaded ArtLibrary::read(std::string_view className) {
+    Loaded out;
+    out.className = std::string(className);
+    if (!validClassName(className)) {
+        out.errors.push_back("invalid art class name '" + out.className + "'");
+        return out;
+    }
+    // Plain, or gzipped (the big generated clips ship as .svgz).
+    auto file = paths::findPackageFile("assets/art/" + out.className + ".svg");
+    const bool zipped = file.empty();
+    if (zipped) file = paths::findPackageFile("assets/art/" + out.className + ".svgz");
+    if (file.empty()) {
+        out.errors.push_back("no art class '" + out.className + "'");
+        return out;
+    }
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        text.resize(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    if (zipped) {
+        auto inflated = gunzip(text, kMaxArtBytes);
+        if (!inflated) {
+            out.errors.push_back(file.string() + ": not a whole gzip file of at most " +
+                                 std::to_string(kMaxArtBytes >> 20) + " MB of SVG");
+            return out;
+        }
+        text = std::move(*inflated);
+    }
+    SvgParser::Result r = SvgParser::parse(text);
+    text = {};
+    for (const auto& e : r.errors)
+        out.errors.push_back(file.string() + ": " + e);
+    if (r.readable) out.node = std::make_shared<ArtNode>(std::move(r.root));
+    return out;
+}
+
+std::uint64_t ArtLibrary::textSize(std::string_view className) {
+    if (!validClassName(className)) return 0;
+    const std::string name(className);
+    std::error_code ec;
+    if (auto file = paths::findPackageFile("assets/art/" + name + ".svg"); !file.empty()) {
+        const auto size = std::filesystem::file_size(file, ec);
+        return ec ? 0 : size;
+    }
+    auto file = paths::findPackageFile("assets/art/" + name + ".svgz");
+    if (file.empty()) return 0;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() < 4) return 0;
+    in.seekg(-4, std::ios::end);
+    unsigned char trailer[4] = {};
+    if (!in.read(reinterpret_cast<char*>(trailer), 4)) return 0;
+    // ISIZE, little-endian.
+    return std::uint64_t{trailer[0]} | std::uint64_t{trailer[1]} << 8 | std::uint64_t{trailer[2]} << 16 |
+           std::uint64_t{trailer[3]} << 24;
+}
+
+void ArtLibrary::report(const Loaded& loaded) {
+    for (const auto& e : loaded.errors)
+        log::error(kLog, e);
+}
+
+DisplayObjectPtr ArtLibrary::build(const Loaded& loaded) {
+    if (!loaded.node) {
+        log::error(kLog, "drawing a placeholder for art class '" + loaded.className + "'");
+        return placeholder();
+    }
+    return build(*loaded.node);
+}
+
+bool ArtLibrary::hasText(const ArtNode& n) {
+    if (n.kind == ArtNode::Kind::Text) return true;
+    if (n.use && hasText(*n.use)) return true;
+    for (const auto& c : n.children)
+        if (hasText(c)) return true;
+    for (const auto& f : n.frames)
+        for (const auto& c : f.children)
+            if (hasText(c)) return true;
+    return false;
+}
+
 bool ArtLibrary::has(std::string_view className) {
     return parsed(className) != nullptr;
 }
@@ -178,6 +252,14 @@ std::shared_ptr<DisplayObjectContainer> ArtLibrary::createContainer(std::string_
 }
 
 DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
+    if (n.use) {
+        // A used group: its own tree, placed by the use on top of its own place.
+        DisplayObjectPtr obj = build(*n.use);
+        const ArtMatrix m = n.matrix * n.use->matrix;
+        if (!m.isIdentity()) obj->setMatrix(toMatrix(m));
+        obj->setAlpha(n.alpha * n.use->alpha);
+        return obj;
+    }
     DisplayObjectPtr obj;
     switch (n.kind) {
         case ArtNode::Kind::Sprite: {
@@ -205,9 +287,8 @@ DisplayObjectPtr ArtLibrary::build(const ArtNode& n) {
                 children.reserve(f.children.size());
                 for (const auto& c : f.children)
                     children.push_back(build(c));
-                // A held frame repeats the same objects, which keep their state across it.
-                for (int k = 0; k < f.hold; ++k)
-                    clip->addFrame(children, k == 0 ? f.label : std::string());
+                // A held frame is one entry showing the same objects, which keep their state.
+                clip->addFrame(std::move(children), f.label, f.hold);
             }
             obj = clip;
             break;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -11,9 +14,9 @@ namespace lobwick::platform {
 
 struct ArtNode;
 
-// The art classes: assets/art/<ClassName>.svg found through the package roots (generated art in the
-// build's package directory included). Each class is parsed once; every create() builds a new tree.
-// Main thread only.
+// The art classes: assets/art/<ClassName>.svg (or .svgz, gzipped) found through the package roots (generated
+// art in the build's package directory included). Each class is parsed once; every create() builds a new
+// tree. Main thread only.
 class ArtLibrary {
   public:
     static bool has(std::string_view className);
@@ -32,8 +35,29 @@ class ArtLibrary {
     // The magenta and black checker drawn for missing art.
     static DisplayObjectPtr placeholder();
 
-    // The parsed form of a class, or null when it is missing or unreadable.
+    // The parsed form of a class, or null when it is missing or unreadable. Kept for the life of the
+    // process: for the small art that is built again and again.
     static std::shared_ptr<const ArtNode> parsed(std::string_view className);
+
+    // A class read and parsed afresh, kept nowhere and logged nowhere: for art that is baked once
+    // and dropped. Safe on any thread, since it reads only its own file and the package roots,
+    // which are set before any worker starts; report() logs what it found, on the main thread.
+    struct Loaded {
+        std::string className;
+        std::shared_ptr<ArtNode> node;    // null when missing or unreadable; the reader's own to change
+        std::vector<std::string> errors;  // ready to log, the file named in each
+    };
+    static Loaded read(std::string_view className);
+    // The length of a class's SVG text without parsing it (for .svgz, from the gzip trailer, which
+    // holds it modulo 4 GB): a guess at how long the class takes to read and draw. 0 when missing.
+    // Safe on any thread, as read() is.
+    static std::uint64_t textSize(std::string_view className);
+    static void report(const Loaded& loaded);
+    // A display tree from what read() found; a logged placeholder when it found nothing.
+    static DisplayObjectPtr build(const Loaded& loaded);
+    // Whether a parsed tree holds a text field: text lays out through one shared context, so such
+    // art is built and drawn on the main thread only.
+    static bool hasText(const ArtNode& node);
     // Builds a display tree from a parsed form.
     static DisplayObjectPtr build(const ArtNode& node);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ struct ArtNode {
     ArtText text;                      // Text
     std::vector<ArtFrame> frames;      // Clip
     double fps = 30;                   // Clip
+    // A <use> of a group defined once: that group, shared by every use, stands here, placed by this
+    // node's matrix and alpha on top of its own.
+    std::shared_ptr<const ArtNode> use;
 };
 
 }  // namespace lobwick::platform

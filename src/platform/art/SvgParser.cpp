@@ -23,8 +23,9 @@ using pathdata::kMaxNumber;
 
 // Limits on what a file may ask of the loader; past them it would overflow the stack, count past an
 // int, hold gigabytes of frames or spend minutes reporting.
-constexpr int kMaxDepth = 100;     // nested elements
-constexpr int kMaxFrames = 10000;  // the frames of all the file's timelines, holds included
+constexpr int kMaxDepth = 100;                 // nested elements
+constexpr int kMaxFrames = 10000;              // the frames of all the file's timelines, holds included
+constexpr std::size_t kMaxUsedParts = 200000;  // the parts every <use> of the file stands for
 constexpr std::size_t kMaxErrors = 100;
 
 // Thrown by the error that passes kMaxErrors: the rest of the file is not read.
@@ -185,6 +186,7 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kGe
     {"polygon", {"points"}},
     {"path", {"d"}},
     {"text", {"x", "y", "data-width", "data-height", "data-align", "data-multiline"}},
+    {"use", {"href"}},
 };
 
 class Parser {
@@ -236,6 +238,7 @@ class Parser {
         collectGradients(svg);
         checkAttributes(svg);
         Style style = applyStyle(Style{}, svg);
+        _rootStyle = style;
         root.alpha = opacity(svg);
         if (isTrue(svg, "data-timeline")) {
             root.kind = ArtNode::Kind::Clip;
@@ -245,6 +248,9 @@ class Parser {
             root.kind = ArtNode::Kind::Sprite;
             parseChildren(svg, style, ArtMatrix{}, 1.0, root.children);
         }
+        // Groups no frame uses are read too, so that what they hold is checked.
+        for (auto& [id, g] : _groups)
+            parseGroup(g);
         if (svg.attribute("transform")) error(svg, "transform is not allowed on <svg>");
         if (svg.attribute("data-name")) error(svg, "data-name is not allowed on <svg>");
     }
@@ -437,8 +443,12 @@ class Parser {
             for (pugi::xml_node g : n.children()) {
                 if (g.type() != pugi::node_element) continue;
                 std::string_view gn = g.name();
+                if (gn == "g") {
+                    defineGroup(g);
+                    continue;
+                }
                 if (gn != "linearGradient" && gn != "radialGradient") {
-                    error(g, "only gradients may stand in <defs>");
+                    error(g, "only gradients and groups may stand in <defs>");
                     continue;
                 }
                 readGradient(g, gn == "radialGradient");
@@ -688,6 +698,10 @@ class Parser {
             parseText(el, s, m, a, name, out);
             return;
         }
+        if (tag == "use") {
+            parseUse(el, m, a, out);
+            return;
+        }
 
         for (pugi::xml_node c : el.children())
             if (c.type() == pugi::node_element || !trim(c.value()).empty())
@@ -826,6 +840,102 @@ class Parser {
         if (clip.frames.empty()) error(el, "a timeline needs at least one frame");
     }
 
+    struct Group {
+        pugi::xml_node element;
+        std::shared_ptr<const ArtNode> parsed;
+        bool parsing = false;
+    };
+
+    // Groups defined once in <defs> and placed by <use href="#id" transform="...">, so that art
+    // repeated in many frames is written once. A used group inherits presentation attributes from
+    // <svg> only, as where it is defined, and is parsed once however often it is used.
+    void defineGroup(pugi::xml_node g) {
+        std::string id = g.attribute("id").value();
+        if (id.empty()) {
+            error(g, "a group in <defs> needs an id");
+            return;
+        }
+        if (_groups.count(id) || _gradients.count(id)) {
+            error(g, "duplicate id '" + id + "'");
+            return;
+        }
+        _groups[id] = Group{g, nullptr, false};
+    }
+
+    std::shared_ptr<const ArtNode> usedGroup(pugi::xml_node use) {
+        std::string_view href = use.attribute("href").value();
+        if (!href.starts_with("#")) {
+            error(use, "<use> needs href=\"#id\" of a group in <defs>");
+            return nullptr;
+        }
+        auto it = _groups.find(std::string(href.substr(1)));
+        if (it == _groups.end()) {
+            error(use, "no group '" + std::string(href.substr(1)) + "' in <defs>");
+            return nullptr;
+        }
+        Group& g = it->second;
+        if (g.parsing) {
+            error(use, "group '" + it->first + "' uses itself");
+            return nullptr;
+        }
+        return parseGroup(g);
+    }
+
+    std::shared_ptr<const ArtNode> parseGroup(Group& g) {
+        if (g.parsed) return g.parsed;
+        g.parsing = true;
+        std::vector<ArtNode> parts;
+        parseElement(g.element, _rootStyle, ArtMatrix{}, 1.0, parts);
+        g.parsing = false;
+        auto node = std::make_shared<ArtNode>();
+        if (parts.size() == 1) {
+            *node = std::move(parts.front());
+        } else {
+            node->kind = ArtNode::Kind::Sprite;
+            node->children = std::move(parts);
+        }
+        g.parsed = node;
+        _weights[node.get()] = weight(*node);
+        return g.parsed;
+    }
+
+    // How many parts a tree stands for once every use in it is built.
+    std::size_t weight(const ArtNode& n) const {
+        std::size_t w = 1;
+        if (n.use)
+            if (auto it = _weights.find(n.use.get()); it != _weights.end()) w += it->second;
+        for (const auto& c : n.children)
+            w += weight(c);
+        for (const auto& f : n.frames)
+            for (const auto& c : f.children)
+                w += weight(c);
+        return std::min(w, kMaxUsedParts + 1);
+    }
+
+    void parseUse(pugi::xml_node el, const ArtMatrix& m, double a, std::vector<ArtNode>& out) {
+        if (el.attribute("data-name")) error(el, "a <use> takes its name from the group it uses");
+        for (pugi::xml_node c : el.children())
+            if (c.type() == pugi::node_element || !trim(c.value()).empty()) error(el, "<use> has no content");
+        auto group = usedGroup(el);
+        if (!group) return;
+        // Uses of groups that use groups multiply: the parts they stand for are counted, so a small
+        // file cannot ask for a tree too big to build.
+        const std::size_t w = _weights.at(group.get());
+        if (w > kMaxUsedParts - _usedParts) {
+            error(el, "the file's uses stand for more than " + std::to_string(kMaxUsedParts) +
+                          " parts; this one is left out");
+            return;
+        }
+        _usedParts += w;
+        ArtNode node;
+        node.kind = group->kind;
+        node.name = group->name;
+        node.matrix = m;
+        node.alpha = a;
+        node.use = std::move(group);
+        out.push_back(std::move(node));
+    }
+
     static bool withinExtent(const ArtMatrix& m) {
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
             if (!(std::abs(v) <= kMaxExtent)) return false;
@@ -838,6 +948,10 @@ class Parser {
     int _frames = 0;  // of every timeline so far
     std::vector<std::string> _errors;
     std::map<std::string, RawGradient> _gradients;
+    std::map<std::string, Group> _groups;
+    std::map<const ArtNode*, std::size_t> _weights;  // of each parsed group
+    std::size_t _usedParts = 0;                      // of every use so far
+    Style _rootStyle;
 };
 
 }  // namespace

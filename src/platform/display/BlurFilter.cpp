@@ -1,7 +1,9 @@
 #include "platform/display/BlurFilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace lobwick::platform {
@@ -39,6 +41,60 @@ void boxLine(std::uint8_t* p, int n, int step, int r, bool clamp, std::vector<st
             px(i)[k] = static_cast<std::uint8_t>(tmp[static_cast<std::size_t>(i) * 4 + k]);
 }
 
+// The same box pass down every column at once, row by row, so that memory is read in order: the
+// sums and rounding are those of boxLine along each column.
+void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, bool clamp,
+                std::vector<std::uint32_t>& sum, std::vector<std::uint8_t>& out) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    if (rowBytes == 0 || height <= 0) return;
+    sum.assign(rowBytes, 0);
+    out.resize(rowBytes * static_cast<std::size_t>(height));
+    const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
+    // Row y, or what stands for it beyond an end (null: transparent).
+    auto row = [&](int y) -> std::uint8_t* {
+        if (y < 0 || y >= height) {
+            if (!clamp) return nullptr;
+            y = y < 0 ? 0 : height - 1;
+        }
+        return data + static_cast<std::ptrdiff_t>(y) * stride;
+    };
+    for (int y = -r; y <= r; ++y)
+        if (const std::uint8_t* src = row(y))
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] += src[i];
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* dst = out.data() + rowBytes * static_cast<std::size_t>(y);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            dst[i] = static_cast<std::uint8_t>((sum[i] + div / 2) / div);
+        if (const std::uint8_t* src = row(y + r + 1))
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] += src[i];
+        if (const std::uint8_t* src = row(y - r))
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] -= src[i];
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(row(y), out.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+}
+
+// Runs band(0..bands-1) on that many threads at once (the calling thread takes the first).
+template <class F>
+void inBands(int bands, const F& band) {
+    std::vector<std::thread> others;
+    others.reserve(static_cast<std::size_t>(bands - 1));
+    for (int b = 1; b < bands; ++b)
+        others.emplace_back([&band, b] { band(b); });
+    band(0);
+    for (auto& t : others)
+        t.join();
+}
+
+// Pictures this large are blurred in bands on a few threads: each band is whole rows for the
+// horizontal pass and whole columns for the vertical one, so no band reads what another writes and
+// the pixels are those of one thread.
+constexpr int kBandPixels = 256 * 256;
+constexpr int kMaxBands = 4;
+
 }  // namespace
 
 int BlurFilter::radiusX() const {
@@ -57,14 +113,24 @@ int BlurFilter::paddingY() const {
 void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) const {
     const int rx = radiusX(), ry = radiusY();
     const bool clamp = edges == Edges::Clamp;
-    std::vector<std::uint32_t> tmp;
+    const int bands = std::clamp(static_cast<int>(std::min<long long>(
+                                     static_cast<long long>(width) * height / kBandPixels, kMaxBands)),
+                                 1, std::max(1, std::min(width, height)));
     for (int pass = 0; pass < quality; ++pass) {
         if (rx > 0)
-            for (int y = 0; y < height; ++y)
-                boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, clamp, tmp);
+            inBands(bands, [&](int b) {
+                std::vector<std::uint32_t> tmp;
+                for (int y = height * b / bands; y < height * (b + 1) / bands; ++y)
+                    boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, clamp, tmp);
+            });
         if (ry > 0)
-            for (int x = 0; x < width; ++x)
-                boxLine(data + static_cast<std::ptrdiff_t>(x) * 4, height, stride, ry, clamp, tmp);
+            inBands(bands, [&](int b) {
+                std::vector<std::uint32_t> sum;
+                std::vector<std::uint8_t> out;
+                const int x0 = width * b / bands, x1 = width * (b + 1) / bands;
+                boxColumns(data + static_cast<std::ptrdiff_t>(x0) * 4, x1 - x0, height, stride, ry, clamp,
+                           sum, out);
+            });
     }
 }
 

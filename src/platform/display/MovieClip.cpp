@@ -1,33 +1,52 @@
 #include "platform/display/MovieClip.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace lobwick::platform {
 
 MovieClip::MovieClip() = default;
 
-void MovieClip::addFrame(std::vector<DisplayObjectPtr> children, std::string label) {
+void MovieClip::addFrame(std::vector<DisplayObjectPtr> children, std::string label, int hold) {
     std::erase(children, nullptr);
-    _frames.push_back({std::move(children), std::move(label)});
+    hold = std::max(hold, 1);
+    for (const auto& c : children)
+        _timeline.insert(c.get());
+    // A held frame is one entry, however many timeline frames it fills.
+    _frames.push_back({std::move(children), std::move(label), _total + 1, hold});
+    _total += hold;
     if (_frames.size() == 1) showFrame(1);
 }
 
+const MovieClip::Frame& MovieClip::frameAt(int frame) const {
+    auto it = std::upper_bound(_frames.begin(), _frames.end(), frame,
+                               [](int n, const Frame& f) { return n < f.start; });
+    return *(it == _frames.begin() ? it : std::prev(it));
+}
+
+int MovieClip::heldFrameStart(int frame) const {
+    if (_frames.empty()) return 1;
+    return frameAt(std::clamp(frame, 1, totalFrames())).start;
+}
+
 std::string MovieClip::currentLabel() const {
-    for (int f = _current; f >= 1 && f <= static_cast<int>(_frames.size()); --f)
-        if (!_frames[static_cast<std::size_t>(f - 1)].label.empty())
-            return _frames[static_cast<std::size_t>(f - 1)].label;
+    if (_frames.empty()) return {};
+    for (auto it = _frames.begin() + (&frameAt(_current) - _frames.data()) + 1; it != _frames.begin();) {
+        --it;
+        if (!it->label.empty()) return it->label;
+    }
     return {};
 }
 
 std::string MovieClip::currentFrameLabel() const {
-    if (_current < 1 || _current > static_cast<int>(_frames.size())) return {};
-    return _frames[static_cast<std::size_t>(_current - 1)].label;
+    if (_frames.empty()) return {};
+    const Frame& f = frameAt(_current);
+    return f.start == _current ? f.label : std::string();
 }
 
 int MovieClip::frameOfLabel(std::string_view label) const {
-    for (std::size_t i = 0; i < _frames.size(); ++i)
-        if (!label.empty() && _frames[i].label == label) return static_cast<int>(i) + 1;
+    if (label.empty()) return 0;
+    for (const Frame& f : _frames)
+        if (f.label == label) return f.start;
     return 0;
 }
 
@@ -79,17 +98,13 @@ void MovieClip::advance(double seconds) {
 void MovieClip::showFrame(int frame) {
     if (_frames.empty()) return;
     frame = std::clamp(frame, 1, totalFrames());
-    std::unordered_set<const DisplayObject*> timeline;
-    for (const auto& f : _frames)
-        for (const auto& c : f.children)
-            timeline.insert(c.get());
-    const auto& wanted = _frames[static_cast<std::size_t>(frame - 1)].children;
+    const auto& wanted = frameAt(frame).children;
     std::vector<DisplayObjectPtr> next;
     next.reserve(wanted.size() + children().size());
     for (const auto& c : wanted)
         if (std::find(next.begin(), next.end(), c) == next.end()) next.push_back(c);
     for (const auto& c : children())
-        if (!timeline.count(c.get())) next.push_back(c);
+        if (!_timeline.count(c.get())) next.push_back(c);
     _current = frame;
     replaceChildren(std::move(next));
 }

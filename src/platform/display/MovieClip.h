@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -15,12 +16,16 @@ class MovieClip : public Sprite {
   public:
     MovieClip();
 
-    // Loader API: appends a frame. The same child object may appear in several frames and keeps its
-    // state across them.
-    void addFrame(std::vector<DisplayObjectPtr> children, std::string label = {});
+    // Loader API: appends a frame that fills `hold` timeline frames (at least 1) with one list of
+    // children; the label belongs to the first of them. The same child object may appear in several
+    // frames and keeps its state across them.
+    void addFrame(std::vector<DisplayObjectPtr> children, std::string label = {}, int hold = 1);
 
     int currentFrame() const { return _current; }
-    int totalFrames() const { return _frames.empty() ? 1 : static_cast<int>(_frames.size()); }
+    int totalFrames() const { return _total < 1 ? 1 : _total; }
+    // The first timeline frame of the held frame that shows `frame`: two frames with the same start
+    // show the very same children.
+    int heldFrameStart(int frame) const;
     // The label of the current frame or of the nearest labelled frame before it ("" when none).
     std::string currentLabel() const;
     // Only the current frame's own label.
@@ -49,10 +54,16 @@ class MovieClip : public Sprite {
     struct Frame {
         std::vector<DisplayObjectPtr> children;
         std::string label;
+        int start = 1;  // first timeline frame
+        int hold = 1;
     };
     void showFrame(int frame);
+    const Frame& frameAt(int frame) const;
 
     std::vector<Frame> _frames;
+    int _total = 0;
+    // Every child any frame shows, so that children added by code can be told apart.
+    std::unordered_set<const DisplayObject*> _timeline;
     int _current = 1;
     bool _playing = true;
     double _frameRate = 30;

@@ -1,6 +1,7 @@
 #include "platform/art/ArtLibrary.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,9 +124,50 @@ TEST_F(ArtLibraryTest, TimelinesBecomeClipsWithHeldFramesAndLabels) {
     EXPECT_NEAR(clip->getBounds(clip.get()).width, 12, 1e-6);
 }
 
+std::string gzipped(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, static_cast<uLong>(text.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+TEST_F(ArtLibraryTest, GzippedArtLoadsLikePlainArt) {
+    const std::string body =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-50 -50 100 100\">"
+        "<rect data-name=\"box\" width=\"10\" height=\"10\"/></svg>";
+    std::ofstream(_root / "assets" / "art" / "Packed.svgz", std::ios::binary) << gzipped(body);
+    auto packed = std::dynamic_pointer_cast<Sprite>(ArtLibrary::create("Packed"));
+    ASSERT_NE(packed, nullptr);
+    EXPECT_NE(packed->getChildByName("box"), nullptr);
+    // Read afresh and kept nowhere, as the bakers read it.
+    auto loaded = ArtLibrary::read("Packed");
+    ASSERT_NE(loaded.node, nullptr);
+    EXPECT_TRUE(loaded.errors.empty());
+    // The text's length, plain or packed, without inflating it.
+    std::ofstream(_root / "assets" / "art" / "Plain.svg", std::ios::binary) << body;
+    EXPECT_EQ(ArtLibrary::textSize("Packed"), body.size());
+    EXPECT_EQ(ArtLibrary::textSize("Plain"), body.size());
+    EXPECT_EQ(ArtLibrary::textSize("Absent"), 0u);
+    EXPECT_EQ(ArtLibrary::textSize("../Plain"), 0u);
+}
+
 TEST_F(ArtLibraryTest, MissingOrBrokenArtIsLoggedAndDrawnAsAPlaceholder) {
     std::ofstream(_root / "assets" / "art" / "Broken.svg") << "<svg><rect";
     write("Odd", "<rect width=\"10\" height=\"10\"/><blink/>");
+    std::ofstream(_root / "assets" / "art" / "NotZipped.svgz") << "<svg/>";
+    const std::string zipped = gzipped("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>");
+    std::ofstream(_root / "assets" / "art" / "Truncated.svgz", std::ios::binary)
+        << zipped.substr(0, zipped.size() / 2);
+    // 100 MB of spaces inflate past the cap: refused without taking the memory.
+    std::ofstream(_root / "assets" / "art" / "Bomb.svgz", std::ios::binary)
+        << gzipped("<svg>" + std::string(100u << 20, ' ') + "</svg>");
     struct Case {
         const char* cls;
         bool has;
@@ -137,6 +179,9 @@ TEST_F(ArtLibraryTest, MissingOrBrokenArtIsLoggedAndDrawnAsAPlaceholder) {
         {"../assets/art/Odd", false, "invalid art class name"},
         {"", false, "invalid art class name"},
         {"Odd", true, "unsupported element"},  // drawn without the unsupported part
+        {"NotZipped", false, "not a whole gzip file"},
+        {"Truncated", false, "not a whole gzip file"},
+        {"Bomb", false, "not a whole gzip file of at most 64 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cls);

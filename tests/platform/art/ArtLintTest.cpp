@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/art/SvgParser.h"
+#include "platform/files/Gzip.h"
 
 namespace fs = std::filesystem;
 using lobwick::platform::SvgParser;
@@ -23,7 +24,8 @@ void collect(const fs::path& dir, std::vector<fs::path>& out, bool skipBuild) {
             it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file() && it->path().extension() == ".svg") out.push_back(it->path());
+        const auto ext = it->path().extension();
+        if (it->is_regular_file() && (ext == ".svg" || ext == ".svgz")) out.push_back(it->path());
     }
 }
 
@@ -40,7 +42,13 @@ TEST(ArtLint, EverySvgUsesOnlyTheSupportedSubset) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
-        auto r = SvgParser::parse(ss.str());
+        std::string text = ss.str();
+        if (f.extension() == ".svgz") {
+            auto inflated = lobwick::platform::gunzip(text, std::size_t{64} << 20);
+            ASSERT_TRUE(inflated) << f.string() << " is not a whole gzip file";
+            text = std::move(*inflated);
+        }
+        auto r = SvgParser::parse(text);
         for (const auto& e : r.errors)
             ADD_FAILURE() << f.string() << ": " << e;
     }

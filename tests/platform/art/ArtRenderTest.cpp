@@ -39,7 +39,7 @@ TEST(ArtRender, SubsetRendersLikeTheReferenceRenderer) {
         << "rsvg-convert is missing: run deps/setup.sh --tests";
     const fs::path out = fs::path(LOBWICK_BINARY_DIR) / "test-output" / "art-render";
     fs::create_directories(out);
-    for (const char* name : {"shapes", "paths", "gradients", "strokes", "transforms"}) {
+    for (const char* name : {"shapes", "paths", "gradients", "strokes", "transforms", "uses"}) {
         SCOPED_TRACE(name);
         const fs::path svg = kFixtures / (std::string(name) + ".svg");
         auto parsed = SvgParser::parse(readFile(svg));

@@ -207,6 +207,31 @@ TEST(SvgParser, TimelinesHoldFramesLabelsAndRate) {
     EXPECT_EQ(nested.root.children[0].frames.size(), 2u);
 }
 
+// A group defined once in <defs> and placed by <use>: parsed once, shared by every use, each use
+// placing it by its own transform on top of the group's.
+TEST(SvgParser, UsedGroupsAreParsedOnceAndPlacedByEachUse) {
+    auto r = parseOk(svg(R"svg(<defs><g id="h" data-name="hair" data-timeline="true" transform="scale(2)">
+        <g data-frame="1" data-label="short"><rect width="2" height="2"/></g>
+        <g data-frame="2" data-label="big"><rect width="4" height="4"/></g></g></defs>
+        <g data-timeline="true" data-name="player">
+          <g data-frame="1"><use href="#h" transform="translate(5,6)"/></g>
+          <g data-frame="2"><use href="#h" transform="translate(7,8)" opacity="0.5"/></g></g>)svg"));
+    ASSERT_EQ(r.root.children.size(), 1u);
+    const ArtNode& player = r.root.children[0];
+    ASSERT_EQ(player.frames.size(), 2u);
+    const ArtNode& first = player.frames[0].children.at(0);
+    const ArtNode& second = player.frames[1].children.at(0);
+    ASSERT_TRUE(first.use);
+    EXPECT_EQ(first.use, second.use);  // one parsed group
+    EXPECT_EQ(first.name, "hair");
+    EXPECT_EQ(first.kind, Kind::Clip);
+    EXPECT_EQ(first.use->matrix, ArtMatrix::scale(2, 2));
+    EXPECT_EQ(first.use->frames.size(), 2u);
+    EXPECT_EQ(first.matrix, ArtMatrix::translate(5, 6));
+    EXPECT_EQ(second.matrix, ArtMatrix::translate(7, 8));
+    EXPECT_EQ(second.alpha, 0.5);
+}
+
 // Anything outside the subset is an error, reported with its line, and the rest still loads.
 TEST(SvgParser, RejectsWhatTheSubsetDoesNotSupport) {
     struct Case {
@@ -217,7 +242,26 @@ TEST(SvgParser, RejectsWhatTheSubsetDoesNotSupport) {
         {"<svg", "not well-formed"},
         {"<html/>", "root element must be <svg>"},
         {"<!DOCTYPE svg [<!ENTITY x \"boom\">]>" + svg("<rect width=\"1\" height=\"1\"/>"), "DOCTYPE"},
-        {svg("<use href=\"#a\"/>"), "<use> unsupported element"},
+        {svg("<use href=\"#a\"/>"), "no group 'a' in <defs>"},
+        {svg("<use href=\"a.svg#a\"/>"), "needs href=\"#id\""},
+        {svg("<defs><g id=\"a\"><use href=\"#a\"/></g></defs><use href=\"#a\"/>"), "uses itself"},
+        {svg("<defs><g data-name=\"a\"/></defs>"), "needs an id"},
+        {svg("<defs><g id=\"a\"/><g id=\"a\"/></defs>"), "duplicate id 'a'"},
+        {svg("<defs><g id=\"a\"/></defs><use href=\"#a\" data-name=\"b\"/>"), "takes its name"},
+        {svg("<defs><g id=\"a\"/></defs><use href=\"#a\" x=\"3\"/>"), "unsupported attribute 'x'"},
+        {svg("<defs><g id=\"a\"><blink/></g></defs>"), "<blink> unsupported element"},
+        {[] {
+             // Ten uses of ten uses of ... of a rect: ten levels stand for 10^10 rects.
+             std::string defs = "<g id=\"g0\"><rect width=\"1\" height=\"1\"/></g>";
+             for (int level = 1; level <= 10; ++level) {
+                 defs += "<g id=\"g" + std::to_string(level) + "\">";
+                 for (int k = 0; k < 10; ++k)
+                     defs += "<use href=\"#g" + std::to_string(level - 1) + "\"/>";
+                 defs += "</g>";
+             }
+             return svg("<defs>" + defs + "</defs><use href=\"#g10\"/>");
+         }(),
+         "stand for more than 200000 parts"},
         {svg("<style>rect{fill:red}</style>"), "unsupported element"},
         {svg("<image width=\"1\" height=\"1\"/>"), "unsupported element"},
         {svg("<rect style=\"fill:red\" width=\"1\" height=\"1\"/>"), "unsupported attribute 'style'"},
@@ -232,7 +276,7 @@ TEST(SvgParser, RejectsWhatTheSubsetDoesNotSupport) {
         {svg("<defs><linearGradient id=\"g\" href=\"#h\"><stop/></linearGradient></defs>"),
          "unsupported attribute 'href'"},
         {svg("<defs><linearGradient id=\"g\"/></defs>"), "at least one stop"},
-        {svg("<defs><clipPath id=\"c\"/></defs>"), "only gradients"},
+        {svg("<defs><clipPath id=\"c\"/></defs>"), "only gradients and groups"},
         {svg("<g><defs/></g>"), "must be a child of <svg>"},
         {svg("<text data-name=\"t\">x</text>"), "needs data-width and data-height"},
         {svg("<text data-width=\"9\" data-height=\"9\"><tspan>x</tspan></text>"), "plain text only"},

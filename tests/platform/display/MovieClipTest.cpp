@@ -93,6 +93,36 @@ TEST(MovieClip, ChildrenOfTheNewFrameAreReachableAtOnceAndKeepTheirState) {
     EXPECT_EQ(k.names(), "body,arm,extra");
 }
 
+TEST(MovieClip, AHeldFrameIsOneEntryFillingItsTimelineFrames) {
+    auto clip = std::make_shared<MovieClip>();
+    auto body = part("body", 10), racket = part("racket", 50);
+    clip->addFrame({body}, "start");
+    // A hold this long used to be as many copies of the frame.
+    clip->addFrame({body, racket}, "swing", 100000);
+    clip->addFrame({body}, "end", 0);  // a hold below 1 fills one frame
+    EXPECT_EQ(clip->totalFrames(), 100002);
+    EXPECT_EQ(clip->frameOfLabel("swing"), 2);
+    EXPECT_EQ(clip->frameOfLabel("end"), 100002);
+    struct Case {
+        int frame;
+        int heldStart;
+        const char* label;       // currentLabel
+        const char* frameLabel;  // currentFrameLabel
+        std::size_t children;
+    };
+    for (const Case& c :
+         {Case{1, 1, "start", "start", 1}, Case{2, 2, "swing", "swing", 2}, Case{50000, 2, "swing", "", 2},
+          Case{100001, 2, "swing", "", 2}, Case{100002, 100002, "end", "end", 1}}) {
+        SCOPED_TRACE(c.frame);
+        clip->gotoAndStop(c.frame);
+        EXPECT_EQ(clip->currentFrame(), c.frame);
+        EXPECT_EQ(clip->heldFrameStart(c.frame), c.heldStart);
+        EXPECT_EQ(clip->currentLabel(), c.label);
+        EXPECT_EQ(clip->currentFrameLabel(), c.frameLabel);
+        EXPECT_EQ(clip->children().size(), c.children);
+    }
+}
+
 TEST(MovieClip, PlaysAtItsOwnRateOnStageFramesAndLoops) {
     auto stage = std::make_shared<Stage>();
     Clip k;

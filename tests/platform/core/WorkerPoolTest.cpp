@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/core/WorkerPool.h"
+
+namespace lobwick::platform {
+namespace {
+
+TEST(WorkerPool, RunsEveryJobOffTheCallingThreadAndHandsBackResultsAndErrors) {
+    std::atomic<int> onCaller{0};
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::future<int>> results;
+    {
+        WorkerPool pool(3);
+        EXPECT_EQ(pool.threads(), 3u);
+        for (int i = 0; i < 50; ++i)
+            results.push_back(pool.submit([i, caller, &onCaller] {
+                if (std::this_thread::get_id() == caller) ++onCaller;
+                return i * i;
+            }));
+        auto failing = pool.submit([]() -> int { throw std::runtime_error("bad art"); });
+        EXPECT_THROW(failing.get(), std::runtime_error);
+        EXPECT_EQ(results[7].get(), 49);
+    }
+    // The pool's end waits for what was queued.
+    for (int i = 8; i < 50; ++i)
+        EXPECT_EQ(results[static_cast<std::size_t>(i)].get(), i * i);
+    EXPECT_EQ(onCaller, 0);
+    EXPECT_GE(WorkerPool().threads(), 1u);
+}
+
+TEST(WorkerPool, StartsTheCostliestQueuedJobFirstAndEqualCostsInTheirOrder) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::vector<int> order;
+    std::mutex orderLock;
+    {
+        WorkerPool pool(1);
+        // Holds the only worker until everything else is queued.
+        std::promise<void> started;
+        auto gate = pool.submit([released, &started] {
+            started.set_value();
+            released.wait();
+        });
+        started.get_future().wait();
+        const std::pair<int, double> jobs[] = {{1, 0}, {2, 5}, {3, 5}, {4, 9}, {5, 0}, {6, 7}};
+        for (auto [id, cost] : jobs)
+            pool.submit(
+                [id, &order, &orderLock] {
+                    std::lock_guard lock(orderLock);
+                    order.push_back(id);
+                },
+                cost);
+        release.set_value();
+    }
+    EXPECT_EQ(order, (std::vector<int>{4, 6, 2, 3, 1, 5}));
+}
+
+}  // namespace
+}  // namespace lobwick::platform
