@@ -106,6 +106,10 @@ void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
                    "With --autoplay: play this many points instead and count their outcomes")
         ->check(wholeNumber(1, 1000000))
         ->needs(autoplay);
+    app.add_flag("--hard-exit", cl.hardExit,
+                 "With --autoplay --points N: play a saved match (the stored one, else a new club match) "
+                 "to its N-th point and stop at once, without cleaning up")
+        ->needs(autoplay);
     app.add_option("--sets", cl.sets, "Sets of the match: 1, 3 or 5 (default 3)")
         ->check(CLI::IsMember({1, 3, 5}));
     app.add_option("--games", cl.games, "Games that win a set (default 6)")->check(wholeNumber(1, 6));

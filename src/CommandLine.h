@@ -22,6 +22,9 @@ struct CommandLine {
     std::string trace;       // headless: JSON-lines trace
     bool autoplay = false;   // headless: computer against computer
     int points = 0;          // with autoplay: points to play and count; 0 plays a whole match
+    // With autoplay and points: the saved match of the storage directory is played to that point
+    // of the match and the program stops at once, as if killed.
+    bool hardExit = false;
     // The match the program plays (window or autoplay).
     int sets = 3;
     int games = 6;
@@ -34,6 +37,7 @@ struct CommandLine {
     int benchTicks = 7200;
     int benchFrames = 600;
     int benchMatchGames = 6;  // games a set of the benchmark's whole match
+    int benchSaves = 1000;    // saves and restores of the saved match
     // The program the start-up figure starts afresh; this very program when empty.
     std::string benchProgram;
 

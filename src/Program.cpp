@@ -3,6 +3,7 @@
 #include "AutoPlay.h"
 #include "DemoFinish.h"
 #include "PlayMatch.h"
+#include "SavedMatchRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +146,15 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     printFigure("  systems", phases.systems);
     printFigure("  court pictures waited for", phases.courts);
     printFigure("  entities, players' clips waited for", phases.entities);
+    // The save after every point runs inside the frame the point ends in.
+    const SavedMatchFigures saved = benchSavedMatch(host, cl.benchSaves);
+    if (saved.write < 0 || saved.restore < 0) {
+        std::fprintf(stderr, "bench: the saved match could not be written or restored\n");
+        return 1;
+    }
+    printFigure("saved match write", saved.write);
+    printFigure("saved match write cpu time", saved.writeCpu);
+    printFigure("saved match restore", saved.restore);
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
@@ -215,6 +225,8 @@ int runProgram(const CommandLine& cl) {
             host.snapshot();
             std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
             std::fflush(stdout);
+        } else if (wantsSavedMatchRun(cl)) {
+            status = runSavedMatch(host, cl);
         } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
         } else if (!cl.demoFinish.empty()) {

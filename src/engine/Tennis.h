@@ -57,6 +57,8 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     CursorManager* cursorManager() const { return _cursorManager.get(); }
     const std::shared_ptr<MatchConfig>& matchConfig() const { return _matchConfig; }
     bool playing() const { return _playing; }
+    // The last point has been played: the result is recorded and the end sequence runs.
+    bool finished() const { return _finished; }
     bool initialised() const { return _initialised; }
     bool disposed() const { return _disposed; }
     bool isDebugMode() const { return _isDebugMode; }

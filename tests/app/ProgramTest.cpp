@@ -83,6 +83,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     cl.benchTicks = 3;
     cl.benchFrames = 2;
     cl.benchMatchGames = 1;
+    cl.benchSaves = 2;
     cl.benchProgram = LOBWICK_PROGRAM;
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
@@ -103,10 +104,12 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
         names.push_back(m[1]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "start-up", "match start", "  courts and clips queued", "  systems",
-                         "  court pictures waited for", "  entities, players' clips waited for", "match tick",
-                         "frame render", "match tick and frame render", "auto-play match", "peak memory"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "start-up", "match start", "  courts and clips queued", "  systems",
+                  "  court pictures waited for", "  entities, players' clips waited for", "saved match write",
+                  "saved match write cpu time", "saved match restore", "match tick", "frame render",
+                  "match tick and frame render", "auto-play match", "peak memory"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {

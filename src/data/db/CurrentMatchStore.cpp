@@ -2,8 +2,8 @@
 
 #include "data/config/AppConfig.h"
 #include "data/config/StoreConfig.h"
+#include "data/db/Savepoint.h"
 #include "data/db/SqlError.h"
-#include "data/db/Transaction.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/StringUtils.h"
 #include "platform/math/Numbers.h"
@@ -39,14 +39,16 @@ std::int32_t decimal(const std::optional<std::string>& text) {
 }
 
 void writeRows(Database& db, const std::vector<Row>& rows) {
-    Transaction tx(db);
     auto st = db.prepare("REPLACE INTO current (id,value) VALUES (:id,:value)");
     for (const auto& [id, value] : rows) {
         st.reset();
         st.bind(":id", id).bind(":value", value).run();
     }
-    tx.commit();
 }
+
+constexpr std::string_view deleteMatchRows = "DELETE FROM current WHERE id LIKE 'match%'";
+constexpr std::string_view deleteRows = "DELETE FROM current";
+constexpr std::string_view deleteBackup = "DELETE FROM currentBackup";
 }  // namespace
 
 CurrentMatchStore::CurrentMatchStore(std::shared_ptr<Database> connection)
@@ -65,20 +67,26 @@ Database& CurrentMatchStore::db() {
     return *_connection;
 }
 
-void CurrentMatchStore::storeMatch(const CurrentMatchData& data) {
+template <class Write>
+bool CurrentMatchStore::inSavepoint(const char* title, Write&& write) {
     try {
-        writeRows(db(), matchRows(data));
+        Database& d = db();
+        Savepoint sp(d, "currentMatch");
+        write(d);
+        sp.release();
+        return true;
     } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.storeMatch", e);
+        ErrorLog::log(title, e);
+        return false;
     }
 }
 
-void CurrentMatchStore::storeSlam(const CurrentMatchData& data) {
-    try {
-        writeRows(db(), slamRows(data));
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.storeSlam", e);
-    }
+bool CurrentMatchStore::storeMatch(const CurrentMatchData& data) {
+    return inSavepoint("CurrentMatchStore.storeMatch", [&](Database& d) { writeRows(d, matchRows(data)); });
+}
+
+bool CurrentMatchStore::storeSlam(const CurrentMatchData& data) {
+    return inSavepoint("CurrentMatchStore.storeSlam", [&](Database& d) { writeRows(d, slamRows(data)); });
 }
 
 std::optional<CurrentMatchData> CurrentMatchStore::retrieve() {
@@ -124,46 +132,42 @@ std::optional<CurrentMatchData> CurrentMatchStore::retrieve() {
     }
 }
 
-void CurrentMatchStore::clearMatch() {
-    try {
-        db().run("DELETE FROM current WHERE id LIKE 'match%'");
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.clearMatch", e);
-    }
+bool CurrentMatchStore::clearMatch() {
+    return inSavepoint("CurrentMatchStore.clearMatch", [](Database& d) { d.run(deleteMatchRows); });
 }
 
-void CurrentMatchStore::clear() {
-    try {
-        db().run("DELETE FROM current");
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.clear", e);
-    }
+bool CurrentMatchStore::clear() {
+    return inSavepoint("CurrentMatchStore.clear", [](Database& d) { d.run(deleteRows); });
 }
 
-void CurrentMatchStore::createBackup() {
-    try {
-        Database& d = db();
-        Transaction tx(d);
-        d.run("DELETE FROM currentBackup");
+bool CurrentMatchStore::clearMatchAndBackup() {
+    return inSavepoint("CurrentMatchStore.clearMatch", [](Database& d) {
+        d.run(deleteMatchRows);
+        d.run(deleteBackup);
+    });
+}
+
+bool CurrentMatchStore::clearAndBackup() {
+    return inSavepoint("CurrentMatchStore.clear", [](Database& d) {
+        d.run(deleteRows);
+        d.run(deleteBackup);
+    });
+}
+
+bool CurrentMatchStore::createBackup() {
+    return inSavepoint("CurrentMatchStore.createBackup", [](Database& d) {
+        d.run(deleteBackup);
         d.run("INSERT INTO currentBackup (id,value) SELECT id, value FROM current");
-        tx.commit();
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.createBackup", e);
-    }
+    });
 }
 
-void CurrentMatchStore::copyBackupToCurrent() {
-    try {
-        Database& d = db();
-        // All or nothing: a failed copy leaves both the saved rows and the backup as they were.
-        Transaction tx(d);
-        d.run("DELETE FROM current");
+bool CurrentMatchStore::copyBackupToCurrent() {
+    // All or nothing: a failed copy leaves both the saved rows and the backup as they were.
+    return inSavepoint("CurrentMatchStore.copyBackupToCurrent", [](Database& d) {
+        d.run(deleteRows);
         d.run("INSERT INTO current (id,value) SELECT id, value FROM currentBackup");
-        d.run("DELETE FROM currentBackup");
-        tx.commit();
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.copyBackupToCurrent", e);
-    }
+        d.run(deleteBackup);
+    });
 }
 
 bool CurrentMatchStore::isBackupEnabled() {
@@ -175,12 +179,8 @@ bool CurrentMatchStore::isBackupEnabled() {
     }
 }
 
-void CurrentMatchStore::clearBackup() {
-    try {
-        db().run("DELETE FROM currentBackup");
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.clearBackup", e);
-    }
+bool CurrentMatchStore::clearBackup() {
+    return inSavepoint("CurrentMatchStore.clearBackup", [](Database& d) { d.run(deleteBackup); });
 }
 
 }  // namespace lobwick::data

@@ -22,18 +22,26 @@ class CurrentMatchStore {
     // `connection` is the settings store's; the store never closes it.
     explicit CurrentMatchStore(std::shared_ptr<Database> connection);
 
-    void storeMatch(const CurrentMatchData& data);
-    void storeSlam(const CurrentMatchData& data);
+    // Every write is one savepoint: on failure it is rolled back, logged, and answers false, so
+    // the rows stay as they were.
+    bool storeMatch(const CurrentMatchData& data);
+    bool storeSlam(const CurrentMatchData& data);
     std::optional<CurrentMatchData> retrieve();
-    void clearMatch();
-    void clear();
-    void createBackup();
-    void copyBackupToCurrent();
+    bool clearMatch();
+    bool clear();
+    // The match rows and the backup together, or every row and the backup together.
+    bool clearMatchAndBackup();
+    bool clearAndBackup();
+    bool createBackup();
+    bool copyBackupToCurrent();
     bool isBackupEnabled();
-    void clearBackup();
+    bool clearBackup();
 
   private:
     Database& db();
+    // Runs `write` in one savepoint; logs a failure under `title`.
+    template <class Write>
+    bool inSavepoint(const char* title, Write&& write);
 
     std::shared_ptr<Database> _connection;
 };

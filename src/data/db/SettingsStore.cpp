@@ -46,6 +46,9 @@ SettingsStore::SettingsStore(DeviceIdSource deviceIdSource) {
         // table gets it instead of failing every later write.
         connection = std::make_shared<Database>(AppConfig::storageDirectory() / StoreConfig::settingsDb,
                                                 OpenMode::Create);
+        // The match in progress is saved after every point, inside a frame: a write-ahead log
+        // commits without waiting for the disk, and still survives the process being killed.
+        connection->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
     } catch (const Error& e) {
         ErrorLog::logError(e);
     }

@@ -6,6 +6,7 @@
 #include "data/db/ConfigStoreEncrypted.h"
 #include "data/db/SqlError.h"
 #include "data/db/Transaction.h"
+#include "data/services/MatchConfigurator.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/StringUtils.h"
 #include "data/utils/TimeUtils.h"
@@ -239,6 +240,9 @@ void StoreManager::init() {
     imageCache = std::make_unique<ImageCache>(settings->connection, settings);
     promoStore = std::make_unique<PromoStore>(settings->connection, settings);
     userService = std::make_unique<UserService>();
+    matchConfigurator = std::make_shared<MatchConfigurator>(settings, configStore.get(),
+                                                            currentMatchStore.get(), quickStore.get());
+    matchConfigurator->setStoreManager(this);
 
     returnFromBackground();
 }

@@ -1,20 +1,40 @@
 #include "data/services/MatchConfigurator.h"
 
+#include "data/config/AppConfig.h"
 #include "data/config/GameModes.h"
 #include "data/config/Id.h"
 #include "data/config/Venues.h"
 #include "data/db/ConfigStore.h"
 #include "data/db/CurrentMatchStore.h"
+#include "data/db/DailyStore.h"
+#include "data/db/PlayersStore.h"
 #include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
+#include "data/db/StoreManager.h"
+#include "data/postMatch/PostClubScoreHandler.h"
+#include "data/postMatch/PostDailyChallengeScoreHandler.h"
+#include "data/postMatch/PostFriendChallengeScoreHandler.h"
+#include "data/postMatch/PostSlamScoreHandler.h"
+#include "data/postMatch/PostTutorialScoreHandler.h"
+#include "data/postMatch/PostWorldDomScoreHandler.h"
+#include "data/utils/ErrorLog.h"
+#include "data/utils/StringUtils.h"
 #include "data/vo/PlayerAttributes.h"
 #include "data/vo/QuickChallengePlayer.h"
 #include "data/vo/SlamStatus.h"
+#include "engine/Tennis.h"
+#include "engine/components/finish/FinishClub.h"
+#include "engine/components/finish/FinishDailyChallenge.h"
+#include "engine/components/finish/FinishFriendChallenge.h"
+#include "engine/components/finish/FinishSlam.h"
+#include "engine/components/finish/FinishTutorial.h"
+#include "engine/components/finish/FinishWorldDom.h"
 #include "engine/core/UserControlOptions.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/math/Numbers.h"
 #include "platform/text/TextField.h"
 
 namespace lobwick::data {
@@ -116,11 +136,311 @@ void MatchConfigurator::storeSlam(const SeedConfig& you, const SlamStatus& statu
     data.slamSeed = you.seed;
     data.slamPlayerId = you.playerId;
     data.slamStatus = status.toJson();
-    _currentMatch->storeSlam(data);
+    if (!_currentMatch->storeSlam(data)) {
+        // The rows are as they were; the cache may not be, so it goes.
+        _restoreData.reset();
+        return;
+    }
+    // The cache keeps all eleven fields in step with the rows.
+    if (_restoreData) {
+        _restoreData->slamId = data.slamId;
+        _restoreData->slamGender = data.slamGender;
+        _restoreData->slamSeed = data.slamSeed;
+        _restoreData->slamPlayerId = data.slamPlayerId;
+        _restoreData->slamStatus = data.slamStatus;
+    }
+}
+
+std::optional<CurrentMatchData> MatchConfigurator::restoreData() {
+    if (!_restoreData && _currentMatch) _restoreData = _currentMatch->retrieve();
+    return _restoreData;
+}
+
+bool MatchConfigurator::hasStoredMatch() {
+    auto d = restoreData();
+    return d && d->matchId && !d->matchId->empty() && d->matchEngineState && !d->matchEngineState->empty();
+}
+
+bool MatchConfigurator::hasStoredSlam() {
+    auto d = restoreData();
+    return d && d->slamId && !d->slamId->empty() && d->slamStatus && !d->slamStatus->empty();
+}
+
+void MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Tennis& world) {
+    // The result of a finished match is recorded already: saving it again would let a kill
+    // during the end sequence restore the match and record it twice.
+    if (!_currentMatch || world.finished() || !world.initialised() || world.disposed()) return;
+    CurrentMatchData data;
+    data.matchId = config.id;
+    data.matchGameMode = config.gameMode;
+    data.matchGameLevel = config.gameLevel;
+    data.matchPlayerId = config.player ? config.player->id : std::string();
+    data.matchOpponentId = config.opponent ? config.opponent->id : std::string();
+    data.matchEngineState = _stateCodec->write(world.gameEngine());
+    // The slam rows the store keeps; unknown when nothing was cached.
+    const std::optional<CurrentMatchData> before = _restoreData;
+    _restoreData.reset();
+    if (!_currentMatch->storeMatch(data) || !before) return;
+    data.slamId = before->slamId;
+    data.slamGender = before->slamGender;
+    data.slamSeed = before->slamSeed;
+    data.slamPlayerId = before->slamPlayerId;
+    data.slamStatus = before->slamStatus;
+    _restoreData = std::move(data);
+}
+
+void MatchConfigurator::createBackup() {
+    if (_currentMatch) _currentMatch->createBackup();
+}
+
+bool MatchConfigurator::isBackupEnabled() {
+    return _currentMatch && _currentMatch->isBackupEnabled();
+}
+
+void MatchConfigurator::copyBackupToCurrent() {
+    _restoreData.reset();
+    if (_currentMatch) _currentMatch->copyBackupToCurrent();
+}
+
+void MatchConfigurator::clearMatch() {
+    _restoreData.reset();
+    if (_currentMatch) _currentMatch->clearMatchAndBackup();
 }
 
 void MatchConfigurator::clearAll() {
-    if (_currentMatch) _currentMatch->clear();
+    _restoreData.reset();
+    if (_currentMatch) _currentMatch->clearAndBackup();
+}
+
+bool MatchConfigurator::isTutorialCompleted() const {
+    return _settings && _settings->retrieve(Id::tutorialCompleted) == 1;
+}
+
+bool MatchConfigurator::hasCompletedOldTutorial() const {
+    return isTutorialCompleted() && !(_settings->retrieve(Id::tutorial2017Completed) == 1);
+}
+
+std::optional<RestoredMatchData> MatchConfigurator::restoreMatchConfig() {
+    if (!hasStoredMatch()) return std::nullopt;
+    const CurrentMatchData record = *restoreData();
+    // A state that cannot be laid over a world is never offered: it would start a fresh match
+    // that the first save then writes over the saved one.
+    if (const std::string fault = _stateCodec->fault(*record.matchEngineState); !fault.empty()) {
+        ErrorLog::logErrorMsg("MatchConfigurator.restoreMatchConfig",
+                              "saved match " + *record.matchId + " refused: " + fault);
+        clearMatch();
+        return std::nullopt;
+    }
+    if (!_storeManager) return std::nullopt;
+    StoreManager& sm = *_storeManager;
+    const std::string mode = record.matchGameMode.value_or("");
+    const std::string& id = *record.matchId;
+    RestoredMatchData restored;
+    auto fromPlayers = [&]() -> std::shared_ptr<engine::MatchConfig> {
+        return sm.playersStore ? sm.playersStore->retrieveMatch(id) : nullptr;
+    };
+
+    if (mode == GameModes::tutorial) {
+        if (isTutorialCompleted()) {
+            clearAll();
+            return std::nullopt;
+        }
+        auto match = fromPlayers();
+        if (!match) return std::nullopt;
+        // The tutorial set-up of a guided match.
+        match->celebrationLevel = 1;
+        match->pracometer = true;
+        match->finishSystem = _finishSystems.tutorial;
+        auto finish = std::make_shared<engine::FinishTutorial>();
+        const double finalLevel = _config ? _config->retrieve(Id::tutorialFinalMatchLevel) : 0;
+        finish->finalLevel = platform::toInt32(finalLevel);
+        match->finishComponent = platform::ecs::AnyObject::of(finish);
+        match->postMatchScoreHandler = std::make_shared<PostTutorialScoreHandler>(finish);
+        restored.match = match;
+        restored.oldView = "MainMenu";
+    } else if (mode == GameModes::club) {
+        auto match = fromPlayers();
+        if (!match) return std::nullopt;
+        match->celebrationLevel = 1;
+        match->pracometer = true;
+        match->finishSystem = _finishSystems.club;
+        auto finish = std::make_shared<engine::FinishClub>();
+        match->finishComponent = platform::ecs::AnyObject::of(finish);
+        match->postMatchScoreHandler = std::make_shared<PostClubScoreHandler>(sm, finish);
+        restored.match = match;
+        restored.oldView = "ClubMenu";
+    } else if (mode == GameModes::worldDom) {
+        auto match = fromPlayers();
+        if (!match) return std::nullopt;
+        match->celebrationLevel = 2;
+        match->finishSystem = _finishSystems.worldDom;
+        auto finish = std::make_shared<engine::FinishWorldDom>();
+        match->finishComponent = platform::ecs::AnyObject::of(finish);
+        match->postMatchScoreHandler = std::make_shared<PostWorldDomScoreHandler>(sm, finish);
+        restored.match = match;
+        restored.oldView = "WorldDomMenu";
+    } else if (mode == GameModes::quick) {
+        // The rows stay for when friend challenges are on again.
+        if (!AppConfig::IsFriendsChallengeEnabled || !sm.quickStore) return std::nullopt;
+        auto challenge = sm.quickStore->retrieveChallenge(platform::toInt32(StringUtils::toNumber(id)));
+        if (!challenge) return std::nullopt;
+        auto match = getMatchConfigFromQuickChallengeData(*challenge);
+        if (!match->player || !match->opponent) return std::nullopt;
+        match->celebrationLevel = 1;
+        match->finishSystem = _finishSystems.quick;
+        auto finish = std::make_shared<engine::FinishFriendChallenge>();
+        match->finishComponent = platform::ecs::AnyObject::of(finish);
+        match->postMatchScoreHandler =
+            std::make_shared<PostFriendChallengeScoreHandler>(sm, finish, challenge);
+        restored.match = match;
+        restored.oldView = "FriendChallengeMenu";
+    } else if (mode == GameModes::daily) {
+        if (!sm.dailyStore) return std::nullopt;
+        auto daily = sm.dailyStore->retrieveMatch(platform::toInt32(StringUtils::toNumber(id)));
+        if (!daily || !daily->match) return std::nullopt;
+        auto match = daily->match;
+        match->celebrationLevel = 1;
+        match->finishSystem = _finishSystems.daily;
+        auto finish = std::make_shared<engine::FinishDailyChallenge>();
+        match->finishComponent = platform::ecs::AnyObject::of(finish);
+        match->postMatchScoreHandler = std::make_shared<PostDailyChallengeScoreHandler>(sm, finish, *daily);
+        restored.match = match;
+        restored.oldView = "DailyChallengeMenu";
+    } else if (GameModes::isSlam(mode)) {
+        return restoreSlamMatch(record);
+    } else {
+        return std::nullopt;
+    }
+    if (!restored.match->player || !restored.match->opponent) return std::nullopt;
+    return restored;
+}
+
+std::optional<RestoredMatchData> MatchConfigurator::restoreSlamMatch(const CurrentMatchData& record) {
+    if (!hasStoredSlam() || !_storeManager) return std::nullopt;
+    StoreManager& sm = *_storeManager;
+    const std::string mode = record.matchGameMode.value_or("");
+    auto seeds = getSlamSeeds();
+    if (!seeds) {
+        ErrorLog::logErrorMsg("MatchConfigurator", "Players not found when restoring slam: " + mode);
+        return std::nullopt;
+    }
+    const int seed = record.slamSeed;
+    if (seed < 1 || seed > 16 || !(*seeds)[static_cast<std::size_t>(seed - 1)]) {
+        ErrorLog::logErrorMsg("MatchConfigurator", "Player not found when restoring slam: " + mode);
+        return std::nullopt;
+    }
+    auto you = (*seeds)[static_cast<std::size_t>(seed - 1)];
+    auto status = getSlamStatus(*seeds, *you, record);
+    if (!status) return std::nullopt;
+
+    auto match = std::make_shared<engine::MatchConfig>();
+    match->id = record.matchId.value_or("");
+    match->gameMode = mode;
+    match->gameLevel = status->roundsComplete + 1;
+    match->venue = Venues::byId(GameModes::slamVenueId(record.slamId.value_or("")));
+    if (sm.playersStore) {
+        match->player = sm.playersStore->retrievePlayer(record.matchPlayerId.value_or(""));
+        match->opponent = sm.playersStore->retrievePlayer(record.matchOpponentId.value_or(""));
+    }
+    if (!match->player || !match->opponent) return std::nullopt;
+    match->setNumberOfSets(GameModes::getSetsForSlams(you->slamId, you->gender, hasCompletedOldTutorial()));
+    match->player->userControlled = true;
+    match->celebrationLevel = status->roundsComplete == 3 ? 2 : 1;
+    match->finishSystem = _finishSystems.slam;
+    auto finish = std::make_shared<engine::FinishSlam>();
+    match->finishComponent = platform::ecs::AnyObject::of(finish);
+    match->postMatchScoreHandler = std::make_shared<PostSlamScoreHandler>(sm, status, finish, *you);
+
+    RestoredMatchData restored;
+    restored.match = match;
+    restored.oldView = "SlamDraw";
+    restored.slamDraw = std::make_shared<SlamDrawData>(SlamDrawData{you, status, *seeds});
+    return restored;
+}
+
+std::shared_ptr<QuickChallenge> MatchConfigurator::restoreAdditionalData(const std::string& matchId) {
+    if (!hasStoredMatch() || restoreData()->matchGameMode != std::string(GameModes::quick)) return nullptr;
+    if (!_storeManager || !_storeManager->quickStore) return nullptr;
+    return _storeManager->quickStore->retrieveChallenge(platform::toInt32(StringUtils::toNumber(matchId)));
+}
+
+std::optional<std::vector<std::shared_ptr<SeedConfig>>> MatchConfigurator::getSlamSeeds() {
+    if (!hasStoredSlam() || !_storeManager || !_storeManager->playersStore) return std::nullopt;
+    const CurrentMatchData record = *restoreData();
+    try {
+        const nlohmann::json status = nlohmann::json::parse(*record.slamStatus);
+        std::array<int, 17> map = SlamStatus::masterSeedMap;
+        if (status.contains("seedMap")) map = status.at("seedMap").get<std::array<int, 17>>();
+        const auto& first = status.at("rounds").at(0);
+        std::vector<std::shared_ptr<SeedConfig>> seeds(16);
+        for (int slot = 0; slot < 16; ++slot) {
+            int seed = 0;
+            for (int k = 1; k <= 16; ++k)
+                if (map[static_cast<std::size_t>(k)] == slot + 1) seed = k;
+            if (seed == 0)
+                throw std::runtime_error("the seed map has no seed for position " + std::to_string(slot + 1));
+            const auto& playerId = first.at(static_cast<std::size_t>(slot)).at("player");
+            if (!playerId.is_string() || playerId.get<std::string>().empty()) return std::nullopt;
+            auto player = _storeManager->playersStore->retrievePlayer(playerId.get<std::string>());
+            if (!player) return std::nullopt;
+            auto s = std::make_shared<SeedConfig>();
+            s->player = player;
+            s->playerId = player->id;
+            s->slamId = record.slamId.value_or("");
+            s->gender = record.slamGender.value_or("");
+            s->seed = seed;
+            seeds[static_cast<std::size_t>(seed - 1)] = s;
+        }
+        return seeds;
+    } catch (const std::exception& e) {
+        ErrorLog::logErrorMsg("MatchConfigurator.getSlamSeeds", e.what());
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<SlamStatus> MatchConfigurator::getSlamStatus(
+    const std::vector<std::shared_ptr<SeedConfig>>& seeds, const SeedConfig& you,
+    const CurrentMatchData& record) {
+    const int sets = GameModes::getSetsForSlams(you.slamId, you.gender, hasCompletedOldTutorial());
+    auto status = std::make_shared<SlamStatus>(sets, seeds, you);
+    try {
+        status->updateFromStoredData(record.slamStatus.value_or(""));
+    } catch (const std::exception& e) {
+        ErrorLog::logErrorMsg("MatchConfigurator.getSlamStatus", e.what());
+        return nullptr;
+    }
+    return status;
+}
+
+std::optional<RestoredMatchData> MatchConfigurator::getRestartMatchView(bool isReplay) {
+    auto restored = restoreMatchConfig();
+    if (!restored) return std::nullopt;
+    restored->match->isReplay = isReplay;
+    return restored;
+}
+
+std::optional<SlamDrawData> MatchConfigurator::getSlamDrawView() {
+    if (!hasStoredSlam()) return std::nullopt;
+    auto seeds = getSlamSeeds();
+    if (!seeds) return std::nullopt;
+    const CurrentMatchData record = *restoreData();
+    const int seed = record.slamSeed;
+    if (seed < 1 || seed > 16 || !(*seeds)[static_cast<std::size_t>(seed - 1)]) return std::nullopt;
+    auto you = (*seeds)[static_cast<std::size_t>(seed - 1)];
+    auto status = getSlamStatus(*seeds, *you, record);
+    if (!status) return std::nullopt;
+    return SlamDrawData{you, status, *seeds};
+}
+
+bool MatchConfigurator::overlayRestoredState(engine::Tennis& world) {
+    if (!hasStoredMatch() || !world.initialised()) return false;
+    const std::string state = *restoreData()->matchEngineState;
+    if (!_stateCodec->readOverChecked(state, world.gameEngine())) {
+        ErrorLog::logErrorMsg("MatchConfigurator.overlayRestoredState",
+                              "saved match refused: " + _stateCodec->fault(state));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace lobwick::data

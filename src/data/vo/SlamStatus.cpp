@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -67,6 +69,49 @@ void SlamStatus::updatePlayerMatchResult(const engine::MatchConfig& config,
     for (const auto& n : round)
         if (!n.played) return;
     ++roundsComplete;
+    tagNextOpponent();
+}
+
+void SlamStatus::updateFromStoredData(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    std::vector<std::shared_ptr<SeedConfig>> seeds;
+    for (const auto& n : rounds[0])
+        if (n.player) seeds.push_back(n.player);
+    auto seedOf = [&](const nlohmann::json& id) -> std::shared_ptr<SeedConfig> {
+        if (id.is_null()) return nullptr;
+        const std::string playerId = id.get<std::string>();
+        for (const auto& s : seeds)
+            if (s->playerId == playerId) return s;
+        throw std::runtime_error("the draw names a player who is not seeded: " + playerId);
+    };
+    std::array<int, 17> map = seedMap;
+    if (j.contains("seedMap")) map = j.at("seedMap").get<std::array<int, 17>>();
+    std::array<std::vector<DrawNode>, 4> read;
+    const auto& stored = j.at("rounds");
+    for (std::size_t r = 0; r < read.size(); ++r) {
+        const auto& round = stored.at(r);
+        const std::size_t size = rounds[r].size();
+        if (round.size() != size) throw std::runtime_error("a round of the draw has the wrong size");
+        for (std::size_t i = 0; i < size; ++i) {
+            const auto& n = round.at(i);
+            DrawNode node;
+            node.player = seedOf(n.at("player"));
+            node.score = n.value("score", 0);
+            node.played = n.value("played", false);
+            node.won = n.value("won", false);
+            read[r].push_back(node);
+        }
+    }
+    const int complete = j.value("roundsComplete", 0);
+    if (complete < 0 || complete > 4) throw std::runtime_error("rounds complete out of range");
+    seedMap = map;
+    rounds = std::move(read);
+    roundsComplete = complete;
+    for (const auto& s : seeds)
+        s->lost = s->isOpponent = false;
+    for (const auto& round : rounds)
+        for (const auto& n : round)
+            if (n.player && n.played && !n.won) n.player->lost = true;
     tagNextOpponent();
 }
 

@@ -39,6 +39,10 @@ class SlamStatus {
                                  const engine::Score& opponentScore);
     // The stored record's JSON text.
     std::string toJson() const;
+    // Takes a stored record (toJson's form) over the placed seeds: the seed map, the rounds with
+    // their scores and results, and the rounds complete. Throws std::exception on a record that is
+    // not of that form or names a player who is not among the seeds.
+    void updateFromStoredData(const std::string& json);
 
     std::array<int, 17> seedMap = masterSeedMap;
     int roundsComplete = 0;

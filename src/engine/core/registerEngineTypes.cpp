@@ -18,6 +18,7 @@
 #include "engine/components/match/PauseButtonHeartbeat.h"
 #include "engine/components/match/PointState.h"
 #include "engine/components/match/Scoreboard.h"
+#include "engine/components/match/Scorecard.h"
 #include "engine/components/match/TutorialState.h"
 #include "engine/components/player/HitAi.h"
 #include "engine/components/player/HitUser.h"
@@ -330,6 +331,30 @@ void registerMatch(platform::ecs::EngineCodec& c) {
         .field("image", &PauseButtonHeartbeat::image)
         .field("countdown", &PauseButtonHeartbeat::countdown)
         .field("gamePaused", &PauseButtonHeartbeat::gamePaused);
+    // The pictures and buttons are rebuilt with the match; the flags and times are saved.
+    declare<Scorecard>(c, "engine.components.match", "Scorecard")
+        .field("container", &Scorecard::container)
+        .field("card", &Scorecard::card)
+        .field("forfeitDialog", &Scorecard::forfeitDialog)
+        .field("forfeitConfirm", &Scorecard::forfeitConfirm)
+        .field("startShow", &Scorecard::startShow)
+        .field("showTime", &Scorecard::showTime)
+        .field("startHide", &Scorecard::startHide)
+        .field("hideTime", &Scorecard::hideTime)
+        .field("paused", &Scorecard::paused)
+        .field("restartGameOnHide", &Scorecard::restartGameOnHide)
+        .field("saveGameOnHide", &Scorecard::saveGameOnHide)
+        .field("dispatchGameComplete", &Scorecard::dispatchGameComplete)
+        .field("forfeit", &Scorecard::forfeit)
+        .field("forfeitConfirmed", &Scorecard::forfeitConfirmed)
+        .field("forfeitCancelled", &Scorecard::forfeitCancelled)
+        .field("soundOn", &Scorecard::soundOn)
+        .field("soundOff", &Scorecard::soundOff)
+        .field("mouseControl", &Scorecard::mouseControl)
+        .field("trackpadControl", &Scorecard::trackpadControl)
+        .field("continueBtnPressed", &Scorecard::continueBtnPressed)
+        .field("cheatWin", &Scorecard::cheatWin)
+        .field("cheatLose", &Scorecard::cheatLose);
     // The tutorial is never saved; declared so that every component has its name.
     declare<TutorialState>(c, "engine.components.match", "TutorialState")
         .field("showToss", &TutorialState::showToss)

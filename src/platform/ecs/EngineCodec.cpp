@@ -117,9 +117,15 @@ json EngineCodec::writeJson(const Engine& engine) {
             components.push_back(std::move(*record));
             ++nextId;
         }
-        entities.push_back(json{{"name", e->name()}, {"components", std::move(list)}});
+        json record(json::value_t::object);
+        record["name"] = e->name();
+        record["components"] = std::move(list);
+        entities.push_back(std::move(record));
     }
-    return json{{"entities", std::move(entities)}, {"components", std::move(components)}};
+    json root(json::value_t::object);
+    root["entities"] = std::move(entities);
+    root["components"] = std::move(components);
+    return root;
 }
 
 std::string EngineCodec::write(const Engine& engine) {
@@ -223,20 +229,34 @@ AnyObject EngineCodec::create(std::string_view qualifiedName) const {
     return info && info->create ? info->create() : AnyObject();
 }
 
+namespace {
+
+// Built member by member: a braced list would copy every value out of its initializer list.
+json nativeRecord(const char* type, json value) {
+    json record(json::value_t::object);
+    record["type"] = type;
+    record["value"] = std::move(value);
+    return record;
+}
+
+}  // namespace
+
 json EngineCodec::writeNone() {
-    return json{{"value", nullptr}};
+    json record(json::value_t::object);
+    record["value"] = nullptr;
+    return record;
 }
 
 json EngineCodec::writeNumber(double v) {
-    if (!std::isfinite(v)) return json{{"type", "Number"}, {"value", nullptr}};
+    if (!std::isfinite(v)) return nativeRecord("Number", nullptr);
     if (std::trunc(v) == v && v >= std::numeric_limits<std::int32_t>::min() &&
         v <= std::numeric_limits<std::int32_t>::max())
-        return json{{"type", "int"}, {"value", static_cast<std::int32_t>(v)}};
-    return json{{"type", "Number"}, {"value", v}};
+        return nativeRecord("int", static_cast<std::int32_t>(v));
+    return nativeRecord("Number", v);
 }
 
 json EngineCodec::writeInt(int v) {
-    return json{{"type", "int"}, {"value", v}};
+    return nativeRecord("int", v);
 }
 
 json EngineCodec::writeUint(unsigned v) {
@@ -244,11 +264,11 @@ json EngineCodec::writeUint(unsigned v) {
 }
 
 json EngineCodec::writeBool(bool v) {
-    return json{{"type", "Boolean"}, {"value", v}};
+    return nativeRecord("Boolean", v);
 }
 
 json EngineCodec::writeString(const std::string& v) {
-    return json{{"type", "String"}, {"value", v}};
+    return nativeRecord("String", v);
 }
 
 bool EngineCodec::isEmptyRecord(const json& record) {

@@ -25,7 +25,11 @@ std::optional<json> ReflectionCodec::write(ObjectRef object, EngineCodec& codec)
     json properties = json::object();
     for (auto& f : info->fields)
         properties[f->name()] = f->write(object, codec);
-    return json{{"type", info->name}, {"properties", std::move(properties)}};
+    // Moved in: a braced list would copy the whole of it.
+    json record(json::value_t::object);
+    record["type"] = info->name;
+    record["properties"] = std::move(properties);
+    return record;
 }
 
 AnyObject ReflectionCodec::read(const json& record, EngineCodec& codec) {

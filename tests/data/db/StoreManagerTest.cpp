@@ -52,7 +52,8 @@ Snapshot snapshot(const fs::path& dir) {
     Snapshot s;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name == "settings.db" || name.find(".db") == std::string::npos) continue;
+        // The settings database with its log is compared by its rows below.
+        if (name.rfind("settings.db", 0) == 0 || name.find(".db") == std::string::npos) continue;
         s.files[name] = readBytes(entry.path());
     }
     if (fs::exists(dir / "settings.db")) {
@@ -135,7 +136,7 @@ class StoreManagerTest : public DataTest {
         EXPECT_EQ(manager.settingsStore->retrieve(Id::soundVolume), 1);
         EXPECT_FALSE(AppConfig::deviceId.empty());
         EXPECT_FALSE(manager.dailyStore);
-        EXPECT_FALSE(manager.matchConfigurator);
+        EXPECT_TRUE(manager.matchConfigurator);
     }
 
     static std::string oldSettings(const std::string& rows) {
@@ -161,7 +162,8 @@ TEST_F(StoreManagerTest, FirstInstallCreatesEveryStore) {
     for (const char* table : {"settings", "textSettings", "promos", "images", "current", "achievements"})
         EXPECT_TRUE(db.tableExists(table)) << table;
     EXPECT_FALSE(manager.dailyStore || manager.quickStore || manager.dailyService || manager.quickService ||
-                 manager.achievementService || manager.matchConfigurator);
+                 manager.achievementService);
+    EXPECT_TRUE(manager.matchConfigurator);
     EXPECT_TRUE(reports().empty());
 }
 

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "data/db/Database.h"
+#include "support/RunTool.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using lobwick::test::runTool;
+using lobwick::test::shellQuoted;
+
+std::string run(const std::filesystem::path& storage, const std::string& args) {
+    const auto r = runTool(LOBWICK_PROGRAM, "--headless --mute --seed 5 --storage-dir " +
+                                                shellQuoted(storage.string()) + " " + args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    return r.output;
+}
+
+// The score line a run printed after `prefix`, or "".
+std::string line(const std::string& output, const std::string& prefix) {
+    std::smatch m;
+    const std::regex re("(^|\n)" + prefix + "([^\n]*)");
+    return std::regex_search(output, m, re) ? m[2].str() : "";
+}
+
+TEST(SavedMatchRun, AMatchStoppedHardGoesOnFromItsLastPointAtTheNextStart) {
+    const lobwick::test::TempDir dir("saved-run");
+    std::string out = run(dir.path(), "--autoplay --points 5 --hard-exit");
+    ASSERT_NE(out.find("new match: club club20"), std::string::npos) << out;
+    ASSERT_NE(out.find("hard exit at point 5"), std::string::npos) << out;
+    // The last save is the fifth point's.
+    const std::string last =
+        out.substr(out.rfind("saved: ") + 7, out.find('\n', out.rfind("saved: ")) - out.rfind("saved: ") - 7);
+    EXPECT_NE(last.find("played 5"), std::string::npos) << last;
+
+    out = run(dir.path(), "--frames 30");
+    EXPECT_NE(out.find("restored match: club club20, back to ClubMenu"), std::string::npos) << out;
+    EXPECT_EQ(line(out, "restored: "), last);
+    // Behind its scorecard, nothing moves without the user.
+    EXPECT_EQ(line(out, "stopped: "), last);
+    const std::string board = line(out, "board: ");
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_match(board, m, std::regex("LOBWICK (\\S+) (\\d) (\\d) \\| YARROWBY (\\S+) (\\d) (\\d)")))
+        << board;
+    EXPECT_NE(last.find("games " + m[2].str() + "-" + m[5].str() + " sets " + m[3].str() + "-" + m[6].str()),
+              std::string::npos)
+        << board << " / " << last;
+
+    // Played on by the computer from there.
+    out = run(dir.path(), "--autoplay --points 8 --hard-exit");
+    EXPECT_EQ(line(out, "restored: "), last);
+    EXPECT_NE(out.find("hard exit at point 8"), std::string::npos) << out;
+}
+
+TEST(SavedMatchRun, AnUnreadableSavedMatchIsDroppedAndTheGameGoesOn) {
+    const lobwick::test::TempDir dir("saved-run-bad");
+    run(dir.path(), "--autoplay --points 2 --hard-exit");
+    {
+        lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        db.exec("UPDATE current SET value = '{\"entities\": [' WHERE id = 'matchEngineState'");
+    }
+    std::string out = run(dir.path(), "--frames 10");
+    EXPECT_NE(out.find("saved match club20 not restored"), std::string::npos) << out;
+    EXPECT_NE(out.find("refused"), std::string::npos) << out;
+    lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadOnly);
+    auto st = db.prepare("SELECT COUNT(*) FROM current WHERE id LIKE 'match%'");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.getInt32(0), 0);
+    // The next start is an ordinary one.
+    out = run(dir.path(), "--frames 10");
+    EXPECT_EQ(out.find("restored"), std::string::npos) << out;
+}
+
+}  // namespace
