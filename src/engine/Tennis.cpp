@@ -116,6 +116,8 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
         lap(_startPhases.queued);
         createSystems();
         lap(_startPhases.systems);
+        // The main thread's own drawing, while the pool draws the courts and the clips.
+        _entityCreator->prepareScorecard(*_matchConfig, _isDebugMode);
         _bgCreator->finishDisplays();
         lap(_startPhases.courts);
         createEntities();

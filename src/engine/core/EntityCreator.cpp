@@ -1,6 +1,7 @@
 #include "engine/core/EntityCreator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/components/ball/Ball.h"
 #include "engine/components/ball/BallEntityWrapper.h"
@@ -335,10 +336,7 @@ EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig>
     return entity;
 }
 
-EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
-                                                        std::shared_ptr<MatchConfig> config,
-                                                        Messenger& messenger, bool debug) {
-    auto entity = std::make_shared<Entity>("scorecard");
+std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& config, bool debug) {
     auto scorecard = std::make_shared<Scorecard>();
     const double scale = ScreenSize::scale;
     const platform::Point corner = cornerPoint();
@@ -355,7 +353,7 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     };
 
     platform::Point debugAnchor = corner;
-    if (config->gameMode != "tutorial") {
+    if (config.gameMode != "tutorial") {
         auto [forfeit, upArt] =
             labelled("ScorecardForfeit", "ScorecardForfeitDown", StringsStore::get("scorecardForfeit"));
         forfeit->setX(corner.x);
@@ -383,7 +381,7 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
         else
             scorecard->setSoundOffBtn(button);
     }
-    const int method = config->userControlMethod;
+    const int method = config.userControlMethod;
     if (method == UserControlOptions::mouse || method == UserControlOptions::trackpad) {
         const std::string control = StringsStore::get("scorecardControl");
         auto [mouse, mouseArt] = labelled("ScorecardMouse", "ScorecardMouseDown", control);
@@ -397,9 +395,9 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     }
 
     std::shared_ptr<ScorecardDisplay> statistics;
-    if (config->numberOfSets() == 1)
+    if (config.numberOfSets() == 1)
         statistics = std::make_shared<ScorecardDisplay1>();
-    else if (config->numberOfSets() == 3)
+    else if (config.numberOfSets() == 3)
         statistics = std::make_shared<ScorecardDisplay3>();
     else
         statistics = std::make_shared<ScorecardDisplay5>();
@@ -411,7 +409,7 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     scorecard->card = keep(std::make_shared<UpdateableBitmapSprite>(statistics));
 
     scorecard->container = std::make_shared<ScorecardContainer>();
-    scorecard->container->ignoreFirstPause = config->isReplay;
+    scorecard->container->ignoreFirstPause = config.isReplay;
     // Hidden like its Display until the renderer shows it.
     scorecard->container->setVisible(false);
     replay->setVisible(false);
@@ -424,13 +422,13 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     if (scorecard->forfeitBtn()) box.addChild(scorecard->forfeitBtn());
     if (scorecard->cheatWinBtn()) box.addChild(scorecard->cheatWinBtn());
     if (scorecard->cheatLoseBtn()) box.addChild(scorecard->cheatLoseBtn());
-    box.addChild(config->initialVolume > 0 ? scorecard->soundOnBtn() : scorecard->soundOffBtn());
+    box.addChild(config.initialVolume > 0 ? scorecard->soundOnBtn() : scorecard->soundOffBtn());
     if (method == UserControlOptions::mouse) box.addChild(scorecard->mouseBtn());
     if (method == UserControlOptions::trackpad) box.addChild(scorecard->trackpadBtn());
 
     // The dialog's art comes from the match set-up with its message filled in.
     DisplayObjectPtr dialogArt =
-        config->forfeitScorecard ? config->forfeitScorecard : art("ScorecardForfeitConfirm");
+        config.forfeitScorecard ? config.forfeitScorecard : art("ScorecardForfeitConfirm");
     auto confirm = keep(std::make_shared<BitmapButton>(dialogArt));
     confirm->blockEvents();
     scorecard->forfeitConfirm = confirm;
@@ -454,6 +452,19 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     scorecard->forfeitDialog->addChild(confirm);
     scorecard->forfeitDialog->addChild(yes);
     scorecard->forfeitDialog->addChild(no);
+    return scorecard;
+}
+
+void EntityCreator::prepareScorecard(const MatchConfig& config, bool debug) {
+    preparedScorecard = buildScorecard(config, debug);
+}
+
+EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
+                                                        std::shared_ptr<MatchConfig> config,
+                                                        Messenger& messenger, bool debug) {
+    auto entity = std::make_shared<Entity>("scorecard");
+    auto scorecard =
+        preparedScorecard ? std::exchange(preparedScorecard, nullptr) : buildScorecard(*config, debug);
 
     entity->add(scorecard);
     entity->add(fixedDisplay(scorecard->container, false));

@@ -17,6 +17,7 @@ struct PlayerConfig;
 struct Racquet;
 struct ScoreConfig;
 class BitmapSprite;
+class Scorecard;
 class CourtBackgroundCreator;
 
 // Makes every entity of a match with its components, start values, pictures and bus wiring, and
@@ -46,6 +47,9 @@ class EntityCreator {
     virtual EntityPtr createMatch(std::shared_ptr<MatchConfig> config, platform::ecs::Entity& user,
                                   platform::ecs::Entity& opponent, platform::ecs::Entity& ball,
                                   CourtBackgroundCreator& court);
+    // Draws the card and its buttons ahead, while the main thread would only wait for the clips;
+    // createScorecard then uses them.
+    void prepareScorecard(const MatchConfig& config, bool debug);
     EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config,
                               Messenger& messenger, bool debug);
     EntityPtr createPauseButtonHeartbeat();
@@ -62,6 +66,8 @@ class EntityCreator {
     const std::vector<std::shared_ptr<Disposable>>& kept() const { return disposable; }
 
   protected:
+    std::shared_ptr<Scorecard> buildScorecard(const MatchConfig& config, bool debug);
+
     // Appends to the release list and hands the object back.
     template <class T>
     std::shared_ptr<T> keep(std::shared_ptr<T> object) {
@@ -77,6 +83,7 @@ class EntityCreator {
         std::unique_ptr<AnimationCreator::Pending> pending;
     };
     std::vector<PreparedAnimations> preparedAnimations;
+    std::shared_ptr<Scorecard> preparedScorecard;
     std::vector<std::shared_ptr<Disposable>> disposable;
     bool isAutoPlayMode;
 };
