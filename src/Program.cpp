@@ -146,15 +146,6 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     printFigure("  systems", phases.systems);
     printFigure("  court pictures waited for", phases.courts);
     printFigure("  entities, players' clips waited for", phases.entities);
-    // The save after every point runs inside the frame the point ends in.
-    const SavedMatchFigures saved = benchSavedMatch(host, cl.benchSaves);
-    if (saved.write < 0 || saved.restore < 0) {
-        std::fprintf(stderr, "bench: the saved match could not be written or restored\n");
-        return 1;
-    }
-    printFigure("saved match write", saved.write);
-    printFigure("saved match write cpu time", saved.writeCpu);
-    printFigure("saved match restore", saved.restore);
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
@@ -180,13 +171,25 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     }
     printFigure("match tick and frame render", msSince(started) / std::max(1, cl.benchFrames));
 
+    // Taken here, with one match in play: the figures below build worlds of their own.
+    const double matchPeakMb = peakMemoryMb();
     world->dispose();
     stage.removeChild(container.get());
+
+    // The save after every point runs inside the frame the point ends in.
+    const SavedMatchFigures saved = benchSavedMatch(host, cl.benchSaves);
+    if (saved.write < 0 || saved.restore < 0) {
+        std::fprintf(stderr, "bench: the saved match could not be written or restored\n");
+        return 1;
+    }
+    printFigure("saved match write", saved.write);
+    printFigure("saved match write cpu time", saved.writeCpu);
+    printFigure("saved match restore", saved.restore);
 
     const double match = benchAutoPlayMatch(host, cl);
     if (match < 0) return 1;
     printFigure("auto-play match", match);
-    std::printf("peak memory: %.1f MB\n", peakMemoryMb());
+    std::printf("peak memory: %.1f MB\n", matchPeakMb);
     std::fflush(stdout);
     return 0;
 }

@@ -107,9 +107,9 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     EXPECT_EQ(names,
               (std::vector<std::string>{
                   "start-up", "match start", "  courts and clips queued", "  systems",
-                  "  court pictures waited for", "  entities, players' clips waited for", "saved match write",
-                  "saved match write cpu time", "saved match restore", "match tick", "frame render",
-                  "match tick and frame render", "auto-play match", "peak memory"}));
+                  "  court pictures waited for", "  entities, players' clips waited for", "match tick",
+                  "frame render", "match tick and frame render", "saved match write",
+                  "saved match write cpu time", "saved match restore", "auto-play match", "peak memory"}));
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {
