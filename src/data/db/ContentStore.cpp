@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::int64_t kDueSeconds = 86400;
 
-// Any failure as the error log's record.
-Error asError(const std::exception& e) {
-    if (const auto* err = dynamic_cast<const Error*>(&e)) return *err;
-    return Error(0, "Error", e.what());
-}
-
 }  // namespace
 
 ContentStore::ContentStore(SettingsStore* settings, fs::path packageDir, std::string eventName,

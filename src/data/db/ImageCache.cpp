@@ -15,12 +15,6 @@ namespace lobwick::data {
 namespace {
 constexpr std::string_view kCreate = "CREATE TABLE IF NOT EXISTS images ( url TEXT PRIMARY KEY, image TEXT )";
 
-void report(const std::exception& e) {
-    if (auto* error = dynamic_cast<const Error*>(&e))
-        ErrorLog::logError(*error);
-    else
-        ErrorLog::logError(Error(0, "Error", e.what()));
-}
 }  // namespace
 
 ImageCache::ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
@@ -29,7 +23,7 @@ ImageCache::ImageCache(std::shared_ptr<Database> connection, SettingsStore* sett
         Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
         own.exec(kCreate);
     } catch (const std::exception& e) {
-        report(e);
+        ErrorLog::logError(asError(e));
     }
     current = this;
 }
@@ -77,7 +71,7 @@ void ImageCache::store(const std::string& url, const platform::BitmapData& image
             std::error_code ec;
             std::filesystem::remove(file, ec);
         }
-        report(e);
+        ErrorLog::logError(asError(e));
     }
 }
 
@@ -90,7 +84,7 @@ std::optional<std::string> ImageCache::retrieve(const std::string& url) {
             throw Error(0, "Error", "images row with a file name this cache does not make");
         return "file://" + (AppConfig::cacheDirectory() / *name).string();
     } catch (const std::exception& e) {
-        report(e);
+        ErrorLog::logError(asError(e));
         return std::nullopt;
     }
 }

@@ -28,12 +28,6 @@ std::int64_t nowSeconds() {
     return timestamp(Date::now());
 }
 
-void report(const std::exception& e) {
-    if (auto* error = dynamic_cast<const Error*>(&e))
-        ErrorLog::logError(*error);
-    else
-        ErrorLog::logError(Error(0, "Error", e.what()));
-}
 }  // namespace
 
 PromoStore::PromoStore(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
@@ -42,7 +36,7 @@ PromoStore::PromoStore(std::shared_ptr<Database> connection, SettingsStore* sett
         Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
         own.exec(kCreate);
     } catch (const std::exception& e) {
-        report(e);
+        ErrorLog::logError(asError(e));
     }
 }
 
@@ -114,7 +108,7 @@ std::optional<Promo> PromoStore::retrieveCurrent() {
         auto index = static_cast<std::size_t>(platform::random() * static_cast<double>(found.size()));
         return found[std::min(index, found.size() - 1)];
     } catch (const std::exception& e) {
-        report(e);
+        ErrorLog::logError(asError(e));
         return std::nullopt;
     }
 }
@@ -137,7 +131,7 @@ bool PromoStore::store(const Promo& promo) {
         st.run();
         return true;
     } catch (const std::exception& e) {
-        report(e);
+        ErrorLog::logError(asError(e));
         return false;
     }
 }
@@ -158,7 +152,7 @@ void PromoStore::clear() {
         }
         _connection->run("DELETE FROM promos");
     } catch (const std::exception& e) {
-        report(e);
+        ErrorLog::logError(asError(e));
     }
 }
 

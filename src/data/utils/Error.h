@@ -26,4 +26,10 @@ class Error : public std::runtime_error {
     std::string _stackTrace;
 };
 
+// Any caught failure as the error log's record: an Error as it is, anything else as a plain one.
+inline Error asError(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const Error*>(&e)) return *error;
+    return Error(0, "Error", e.what());
+}
+
 }  // namespace lobwick::data
