@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "Program.h"
+#include "app/CommandLine.h"
+#include "app/Program.h"
 
 int main(int argc, char** argv) {
     lobwick::CommandLine cl;

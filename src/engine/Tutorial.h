@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Disposable.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Messenger.h"
+#include "engine/utils/Disposable.h"
 #include "platform/ecs/Engine.h"
 #include "platform/time/FrameTick.h"
 

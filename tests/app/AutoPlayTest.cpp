@@ -3,8 +3,8 @@
 #include <regex>
 #include <string>
 
-#include "CommandLine.h"
-#include "Program.h"
+#include "app/CommandLine.h"
+#include "app/Program.h"
 #include "support/TempDir.h"
 
 namespace {

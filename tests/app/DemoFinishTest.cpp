@@ -1,10 +1,10 @@
-#include "DemoFinish.h"
+#include "app/DemoFinish.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "Program.h"
+#include "app/Program.h"
 #include "platform/display/BitmapData.h"
 #include "support/TempDir.h"
 

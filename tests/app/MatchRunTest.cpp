@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Program.h"
+#include "app/CommandLine.h"
+#include "app/Program.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/components/player/Player.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/systems/HitUserSystem.h"
-#include "engine/utils/PointRunner.h"
+#include "engine/systems/PointRunner.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "platform/core/Log.h"

@@ -17,12 +17,15 @@
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
-#include "match/social/Social.h"
+#include "nativeExtensions/social/Social.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
 
 namespace lobwick::match::test {
+
+using nativeExtensions::Social;
+using nativeExtensions::SocialService;
 
 // Every text is its own id in angle brackets.
 class KeyStrings : public engine::StringsStore {

@@ -3,7 +3,7 @@
 #include "engine/components/common/Display.h"
 #include "engine/components/match/Participants.h"
 #include "engine/components/match/Scorecard.h"
-#include "engine/display/ScorecardDisplay.h"
+#include "engine/components/match/ScorecardDisplay.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/ecs/Engine.h"

@@ -1,8 +1,8 @@
 #include "data/postMatch/PostClubScoreHandler.h"
 
 #include "data/config/GameModes.h"
-#include "data/db/StoreManager.h"
 #include "data/services/Achievements.h"
+#include "data/services/StoreManager.h"
 
 namespace lobwick::data {
 

@@ -1,9 +1,9 @@
 #include "data/postMatch/PostDailyChallengeScoreHandler.h"
 
 #include "data/db/DailyStore.h"
-#include "data/db/StoreManager.h"
 #include "data/services/Achievements.h"
 #include "data/services/DailyService.h"
+#include "data/services/StoreManager.h"
 
 namespace lobwick::data {
 

@@ -3,8 +3,8 @@
 #include "data/config/QuickChallengePlayerStatus.h"
 #include "data/config/QuickChallengeStatus.h"
 #include "data/db/QuickStore.h"
-#include "data/db/StoreManager.h"
 #include "data/services/QuickService.h"
+#include "data/services/StoreManager.h"
 #include "data/vo/PlayerAttributes.h"
 #include "data/vo/QuickChallengePlayer.h"
 

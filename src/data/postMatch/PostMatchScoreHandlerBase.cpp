@@ -1,9 +1,9 @@
 #include "data/postMatch/PostMatchScoreHandlerBase.h"
 
 #include "data/config/Id.h"
-#include "data/db/StoreManager.h"
 #include "data/services/AchievementService.h"
 #include "data/services/Achievements.h"
+#include "data/services/StoreManager.h"
 
 namespace lobwick::data {
 

@@ -1,8 +1,8 @@
 #include "data/postMatch/PostSlamScoreHandler.h"
 
-#include "data/db/StoreManager.h"
 #include "data/services/Achievements.h"
 #include "data/services/MatchConfigurator.h"
+#include "data/services/StoreManager.h"
 
 namespace lobwick::data {
 

@@ -5,7 +5,8 @@
 
 namespace lobwick::data {
 
-AchievementService::AchievementService(AchievementsStore& store, GameCenter* gameCenter, PlayGames* playGames)
+AchievementService::AchievementService(AchievementsStore& store, nativeExtensions::GameCenter* gameCenter,
+                                       nativeExtensions::PlayGames* playGames)
     : _store(store), _gameCenter(gameCenter), _playGames(playGames) {
     startUp();
 }
@@ -55,7 +56,7 @@ void AchievementService::onNotAuthenticated() {
     // `_loading` stays set: what is reached now waits and is dropped at the next start-up.
 }
 
-void AchievementService::onLoaded(const std::vector<GCAchievement>& list) {
+void AchievementService::onLoaded(const std::vector<nativeExtensions::GCAchievement>& list) {
     for (const auto& a : list) {
         bool unlocked = a.value > 0.5;
         _cache[a.id] = unlocked;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/services/GameServices.h"
+#include "nativeExtensions/gameCenter/GameServices.h"
 
 namespace lobwick::data {
 
@@ -18,7 +18,8 @@ class AchievementsStore;
 class AchievementService {
   public:
     // Either service may be null: the device does not have it.
-    AchievementService(AchievementsStore& store, GameCenter* gameCenter, PlayGames* playGames);
+    AchievementService(AchievementsStore& store, nativeExtensions::GameCenter* gameCenter,
+                       nativeExtensions::PlayGames* playGames);
     ~AchievementService();
     AchievementService(const AchievementService&) = delete;
     AchievementService& operator=(const AchievementService&) = delete;
@@ -35,15 +36,15 @@ class AchievementService {
     bool gameCenterSupported() const;
     void onAuthenticated();
     void onNotAuthenticated();
-    void onLoaded(const std::vector<GCAchievement>& list);
+    void onLoaded(const std::vector<nativeExtensions::GCAchievement>& list);
     void onLoadFailed();
     void onReported();
     void onReportFailed();
     void drainQueue();
 
     AchievementsStore& _store;
-    GameCenter* _gameCenter;
-    PlayGames* _playGames;
+    nativeExtensions::GameCenter* _gameCenter;
+    nativeExtensions::PlayGames* _playGames;
     std::map<std::string, bool> _cache;
     std::optional<std::string> _sending;
     bool _loading = false;

@@ -11,7 +11,7 @@
 #include "data/vo/RestoredMatchData.h"
 #include "data/vo/SeedConfig.h"
 #include "data/vo/SlamDrawData.h"
-#include "engine/core/FinishSystemFactory.h"
+#include "engine/vo/FinishSystemFactory.h"
 #include "engine/vo/MatchConfig.h"
 
 namespace lobwick::engine {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Disposable.h"
 #include "engine/display/AnimationCreator.h"
+#include "engine/utils/Disposable.h"
 #include "platform/ecs/Entity.h"
 
 namespace lobwick::engine {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Disposable.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/utils/Disposable.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/signals/Signal.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Disposable.h"
 #include "engine/display/BitmapFrame.h"
+#include "engine/utils/Disposable.h"
 
 namespace lobwick::engine {
 

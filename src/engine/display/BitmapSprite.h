@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Disposable.h"
 #include "engine/display/BitmapFrame.h"
+#include "engine/utils/Disposable.h"
 #include "platform/display/Bitmap.h"
 
 namespace lobwick::engine {

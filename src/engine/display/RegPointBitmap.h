@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Disposable.h"
+#include "engine/utils/Disposable.h"
 #include "platform/display/Bitmap.h"
 
 namespace lobwick::engine {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "engine/components/match/ScorecardDisplay.h"
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/components/player/PlayerEvents.h"
 #include "engine/core/UserControl.h"
 #include "engine/core/UserControlOptions.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/ScorecardContainer.h"
-#include "engine/display/ScorecardDisplay.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/FinishSystemFactory.h"
+#include "engine/vo/FinishSystemFactory.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Racquet.h"
 #include "engine/vo/Score.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/ScorecardDisplay1.h"
-#include "engine/display/ScorecardDisplay3.h"
-#include "engine/display/ScorecardDisplay5.h"
+#include "engine/components/match/ScorecardDisplay1.h"
+#include "engine/components/match/ScorecardDisplay3.h"
+#include "engine/components/match/ScorecardDisplay5.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/systems/FinishSequence.h"

@@ -6,7 +6,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
-#include "match/social/Social.h"
+#include "nativeExtensions/social/Social.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
@@ -14,6 +14,10 @@
 #include "platform/signals/Signal.h"
 
 namespace lobwick::match {
+
+using nativeExtensions::Social;
+using nativeExtensions::SocialEvent;
+using nativeExtensions::SocialService;
 
 // What every match-end sequence shares whatever its node: the timer and step index, the screen
 // taps that skip and leave, the brag panel with its two posts and screenshot, and the texts'

@@ -11,18 +11,20 @@
 #include "data/db/CurrentMatchStore.h"
 #include "data/db/DailyStore.h"
 #include "data/db/QuickStore.h"
-#include "data/db/StoreManager.h"
 #include "data/services/AchievementService.h"
 #include "data/services/Achievements.h"
 #include "data/services/DailyService.h"
-#include "data/services/DesktopGameServices.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/QuickService.h"
+#include "data/services/StoreManager.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
 
 namespace lobwick::data::test {
+
+using nativeExtensions::ScriptedPlayGames;
 
 // A finished match as the match world reports it, built from the games of each set, user first.
 struct Result {

@@ -4,12 +4,15 @@
 #include "data/db/AchievementsStore.h"
 #include "data/db/SettingsStore.h"
 #include "data/services/Achievements.h"
-#include "data/services/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
 
 #include <set>
 
 namespace lobwick::data::test {
 namespace {
+
+using nativeExtensions::ScriptedGameCenter;
+using nativeExtensions::ScriptedPlayGames;
 
 using Answer = ScriptedGameCenter::Answer;
 

@@ -7,8 +7,8 @@
 
 #include "engine/components/common/Audio.h"
 #include "engine/components/match/Participants.h"
-#include "engine/core/FinishSystemFactory.h"
 #include "engine/core/MessageBus.h"
+#include "engine/vo/FinishSystemFactory.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Node.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Disposable.h"
 #include "engine/display/AnimationNames.h"
+#include "engine/utils/Disposable.h"
 
 namespace lobwick::engine {
 

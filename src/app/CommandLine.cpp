@@ -1,0 +1,158 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <system_error>
+
+namespace lobwick {
+
+namespace {
+
+// The largest stage side a display can have.
+constexpr long long kMaxScreenSide = 16384;
+
+template <typename T>
+std::from_chars_result readNumber(const std::string& v, T& n) {
+    return std::from_chars(v.data(), v.data() + v.size(), n);
+}
+
+// A whole number from lo to hi; what is not a number at all is told apart from one out of range.
+CLI::Validator wholeNumber(long long lo, long long hi) {
+    const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
+    return CLI::Validator(
+        [lo, hi, range](std::string& v) -> std::string {
+            long long n = 0;
+            auto [end, ec] = readNumber(v, n);
+            if (ec == std::errc::invalid_argument || end != v.data() + v.size())
+                return v + " is not a whole number";
+            if (ec == std::errc::result_out_of_range || n < lo || n > hi) return v + " is not from " + range;
+            return {};
+        },
+        "INT in " + range);
+}
+
+CLI::Validator realNumber(double lo, double hi) {
+    const std::string range = CLI::detail::to_string(lo) + " to " + CLI::detail::to_string(hi);
+    return CLI::Validator(
+        [lo, hi, range](std::string& v) -> std::string {
+            double n = 0;
+            auto [end, ec] = readNumber(v, n);
+            if (ec == std::errc::invalid_argument || end != v.data() + v.size())
+                return v + " is not a number";
+            if (ec == std::errc::result_out_of_range || !(n >= lo && n <= hi))
+                return v + " is not from " + range;
+            return {};
+        },
+        "NUMBER in " + range);
+}
+
+// Any 64-bit unsigned number, written in decimal digits only.
+CLI::Validator seedNumber() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            if (!v.empty() && v[0] == '-')
+                return v + " is negative; a seed is from 0 to 18446744073709551615";
+            unsigned long long n = 0;
+            auto [end, ec] = readNumber(v, n);
+            if (ec == std::errc::invalid_argument || end != v.data() + v.size())
+                return v + " is not a whole number";
+            if (ec == std::errc::result_out_of_range)
+                return v + " is beyond 64 bits; a seed is from 0 to 18446744073709551615";
+            return {};
+        },
+        "");
+}
+
+// WxH, each side from 10 to what a display can be.
+CLI::Validator screenSize() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            static const std::regex re("^([0-9]+)x([0-9]+)$");
+            std::smatch m;
+            if (!std::regex_match(v, m, re)) return v + " is not WxH, such as 1334x750";
+            for (const std::string& side : {m[1].str(), m[2].str()}) {
+                long long n = 0;
+                auto [end, ec] = readNumber(side, n);
+                if (ec != std::errc() || n < 10 || n > kMaxScreenSide)
+                    return v + ": each side is from 10 to " + std::to_string(kMaxScreenSide);
+            }
+            return {};
+        },
+        "WxH");
+}
+
+}  // namespace
+
+std::string versionString() {
+    return std::string("lobwick ") + LOBWICK_VERSION;
+}
+
+namespace {
+
+// The computer-against-computer runs and the match the program plays.
+void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
+    auto* autoplay = app.add_flag("--autoplay", cl.autoplay,
+                                  "Headless: the computer plays both ends of a match and prints its result")
+                         ->needs(headless);
+    app.add_option("--demo-finish", cl.demoFinish,
+                   "Headless: MODE:won|lost[:N] plays the end of a match of that mode and writes screenshots "
+                   "(--screenshot is their name's start)")
+        ->needs(headless);
+    app.add_option("--points", cl.points,
+                   "With --autoplay: play this many points instead and count their outcomes")
+        ->check(wholeNumber(1, 1000000))
+        ->needs(autoplay);
+    app.add_flag("--hard-exit", cl.hardExit,
+                 "With --autoplay --points N: play a saved match (the stored one, else a new club match) "
+                 "to its N-th point and stop at once, without cleaning up")
+        ->needs(autoplay);
+    app.add_option("--sets", cl.sets, "Sets of the match: 1, 3 or 5 (default 3)")
+        ->check(CLI::IsMember({1, 3, 5}));
+    app.add_option("--games", cl.games, "Games that win a set (default 6)")->check(wholeNumber(1, 6));
+    app.add_flag("--short-sets", cl.shortSets,
+                 "A set also ends when a player has won more than half its games");
+    app.add_option("--venue", cl.venue, "Where the match is played (default park)");
+    app.add_option("--screenshots", cl.screenshotDir,
+                   "With --autoplay: write pictures of a few moments of the match into this directory")
+        ->needs(autoplay);
+}
+
+}  // namespace
+
+std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
+    CLI::App app{"Lobwick: a tennis game.", "lobwick"};
+    app.set_version_flag("--version", versionString());
+    auto* headlessFlag =
+        app.add_flag("--headless", headless, "Run without a window or sound device, on virtual time");
+    app.add_flag("--mute", mute, "Play no sound");
+    app.add_flag("--bench", bench, "Print the headline performance figures and exit");
+    app.add_option("--seed", seed, "Seed of the random source (unseeded when absent)")->check(seedNumber());
+    std::string screen;
+    app.add_option("--screen", screen, "Stage size of the simulated device, WxH (default 1334x750)")
+        ->check(screenSize());
+    app.add_option("--dpi", dpi, "Dots per inch of the simulated device")->check(wholeNumber(50, 1000));
+    app.add_option("--storage-dir", storageDir, "Directory of the user's data");
+    app.add_option("--frames", frames, "Headless: frames to run")->check(wholeNumber(0, 10000000));
+    app.add_option("--frame-time", frameTime, "Headless: seconds per frame")->check(realNumber(0.001, 1.0));
+    app.add_option("--screenshot", screenshot, "Headless: write the last frame to this PNG");
+    app.add_option("--trace", trace, "Headless: write the trace to this JSON-lines file");
+    addAutoPlayOptions(app, headlessFlag, *this);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help and version end the run with success; every mistake in the command line ends it with 2.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (!screen.empty()) {
+        auto x = screen.find('x');
+        screenWidth = std::stoi(screen.substr(0, x));
+        screenHeight = std::stoi(screen.substr(x + 1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace lobwick

@@ -1,0 +1,345 @@
+#include "app/PlayMatch.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/MatchTexts.h"
+#include "data/config/Venues.h"
+#include "engine/Tennis.h"
+#include "engine/components/ball/Ball.h"
+#include "engine/components/ball/BounceDisplay.h"
+#include "engine/components/common/Display.h"
+#include "engine/components/match/OverlayText.h"
+#include "engine/components/match/Participants.h"
+#include "engine/components/match/PauseButtonHeartbeat.h"
+#include "engine/components/match/Scoreboard.h"
+#include "engine/components/match/ScorecardDisplay1.h"
+#include "engine/components/match/ScorecardDisplay3.h"
+#include "engine/components/match/ScorecardDisplay5.h"
+#include "engine/components/player/PlayerEntityWrapper.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/PostMatchScoreHandler.h"
+#include "engine/core/UserControlOptions.h"
+#include "engine/display/BitmapSprite.h"
+#include "engine/display/OverlayBitmap.h"
+#include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/utils/ScreenSize.h"
+#include "engine/utils/exampleMatchConfig.h"
+#include "engine/vo/PlayerConfig.h"
+#include "engine/vo/Score.h"
+#include "engine/vo/ScoreConfig.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/ecs/Engine.h"
+#include "platform/ecs/System.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/SdlHost.h"
+#include "platform/random/RandomSource.h"
+#include "platform/sound/SoundSystem.h"
+#include "platform/text/TextField.h"
+
+namespace lobwick {
+
+namespace {
+
+using engine::MatchConfig;
+
+// Match time after which a match that has not ended counts as stuck.
+constexpr double stuckMatchSeconds = 6 * 3600;
+
+// The program's own matches belong to no game mode: nothing is stored, the match just ends.
+struct ProgramFinish {};
+
+class NoStore : public engine::PostMatchScoreHandler {
+  public:
+    void storeScore(const MatchConfig&, const engine::ScoreConfig&, const engine::ScoreConfig&,
+                    const engine::Score&, const engine::Score&) override {}
+};
+
+// Lets the last call be seen and heard for `wait` seconds of match time, then ends the match.
+class EndAfter : public platform::ecs::System {
+  public:
+    EndAfter(engine::MessageBus& bus, double wait) : _bus(bus), _wait(wait) {}
+    void update(double time) override {
+        _elapsed += time;
+        if (!_sent && _elapsed >= _wait) {
+            _sent = true;
+            _bus.exitMatch.dispatch();
+        }
+    }
+
+  private:
+    engine::MessageBus& _bus;
+    double _wait;
+    double _elapsed = 0;
+    bool _sent = false;
+};
+
+}  // namespace
+
+std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
+    auto venue = data::Venues::byId(cl.venue);
+    if (!venue) {
+        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        return nullptr;
+    }
+    auto config = engine::exampleMatchConfig(venue);
+    config->setNumberOfSets(cl.sets);
+    config->setNumberOfGames(cl.games);
+    config->endSetWhenWinMoreThanHalfGames = cl.shortSets;
+    config->initialVolume = cl.mute ? 0 : 1;
+    config->postMatchScoreHandler = std::make_shared<NoStore>();
+    config->finishSystem = [finishWait](engine::MessageBus& bus, platform::DisplayObjectContainer&,
+                                        platform::Signal<double>&) {
+        return std::static_pointer_cast<platform::ecs::System>(std::make_shared<EndAfter>(bus, finishWait));
+    };
+    config->finishComponent = platform::ecs::AnyObject::of(std::make_shared<ProgramFinish>());
+    return config;
+}
+
+namespace {
+
+std::shared_ptr<engine::ScorecardDisplay> cardFor(int sets) {
+    if (sets == 1) return std::make_shared<engine::ScorecardDisplay1>();
+    if (sets == 3) return std::make_shared<engine::ScorecardDisplay3>();
+    return std::make_shared<engine::ScorecardDisplay5>();
+}
+
+std::string textOf(const engine::ScorecardDisplay& card, const std::string& field) {
+    auto text = std::dynamic_pointer_cast<platform::TextField>(card.child(field));
+    return text ? text->text() : "";
+}
+
+// The set scores, then the statistics card as it shows the match, row by row.
+void printResult(engine::Tennis& world) {
+    auto* match = world.gameEngine().getEntityByName("match");
+    auto* participants = match ? match->get<engine::Participants>() : nullptr;
+    if (!participants) return;
+    const int sets = world.matchConfig()->numberOfSets();
+    const engine::ScoreConfig& one = *participants->player1->scoreConfig();
+    const engine::ScoreConfig& two = *participants->player2->scoreConfig();
+    const int played = participants->player1->score()->sets + participants->player2->score()->sets;
+    const int games1[] = {one.set1, one.set2, one.set3, one.set4, one.set5};
+    const int games2[] = {two.set1, two.set2, two.set3, two.set4, two.set5};
+    for (int k = 0; k < played && k < 5; ++k)
+        std::printf("set %d: %d-%d\n", k + 1, games1[k], games2[k]);
+    const bool userWon = participants->player1->score()->won;
+    const engine::PlayerConfig* winner = (userWon ? participants->player1 : participants->player2)->config();
+    std::printf("winner: %s\n", winner ? winner->fullName.c_str() : "");
+
+    auto card = cardFor(sets);
+    card->setScore(*participants, world.matchConfig()->gameModeLogoName);
+    std::printf("statistics card:\n");
+    std::printf("  %s | %s\n", textOf(*card, "p1name1").c_str(), textOf(*card, "p2name1").c_str());
+    for (int k = 1; k <= card->maxSets(); ++k) {
+        const std::string n = std::to_string(k);
+        std::printf("  set %d: %s | %s\n", k, textOf(*card, "p1set" + n).c_str(),
+                    textOf(*card, "p2set" + n).c_str());
+    }
+    const std::pair<const char*, const char*> rows[] = {{"first", "first"},     {"ace", "ace"},
+                                                        {"fastest", "fastest"}, {"winner", "winner"},
+                                                        {"won", "won"},         {"breaks", "break"}};
+    for (const auto& [label, value] : rows)
+        std::printf("  %s: %s | %s\n", textOf(*card, label).c_str(),
+                    textOf(*card, std::string("p1") + value).c_str(),
+                    textOf(*card, std::string("p2") + value).c_str());
+    std::fflush(stdout);
+}
+
+// Pictures of moments of the match, each taken the first time it comes.
+class Moments {
+  public:
+    Moments(platform::HeadlessHost& host, std::filesystem::path dir) : _host(host), _dir(std::move(dir)) {}
+
+    // `ended`: the last point has been played; the last call is the final picture.
+    void look(engine::Tennis& world, int shots, bool ended) {
+        auto& e = world.gameEngine();
+        if (auto* ball = e.getEntityByName("ball"))
+            if (auto* state = ball->get<engine::Ball>(); state && state->inPlay && shots >= 4) take("rally");
+        if (auto* board = e.getEntityByName("scoreboard"))
+            if (auto* s = board->get<engine::Scoreboard>();
+                s && s->drawer && s->drawer != s->speedDrawer && s->drawer->y() == s->image->y())
+                take("drawer");
+        if (auto* umpire = e.getEntityByName("umpire"))
+            if (auto* text = umpire->get<engine::OverlayText>();
+                text && umpire->get<engine::Display>()->visible && text->bitmap->alpha() == 1)
+                take(ended ? "final" : "umpire");
+        if (auto* bounce = e.getEntityByName("bounce"))
+            if (auto* mark = bounce->get<engine::BounceDisplay>();
+                mark && bounce->get<engine::Display>()->visible && mark->timeRemaining < 0.8 * mark->duration)
+                take("bounce");
+        auto* card = e.getEntityByName("scorecard");
+        auto* cardDisplay = card ? card->get<engine::Display>() : nullptr;
+        const bool cardUp = cardDisplay && cardDisplay->visible && cardDisplay->displayObject->alpha() == 1;
+        if (cardUp && !_pausing) take("scorecard");
+        lookAtThePauseCard(world, shots, cardUp);
+    }
+    void take(const std::string& name) {
+        if (_dir.empty() || _taken.count(name)) return;
+        _taken.insert(name);
+        const auto path = _dir / (name + ".png");
+        if (_host.screenshot(path))
+            std::printf("screenshot: %s\n", path.string().c_str());
+        else
+            std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+    }
+
+  private:
+    // Once in the match's second game, in a rally, the back key calls the pause card; it is taken
+    // when the glow over the pause button is at its brightest and closed again by the back key.
+    void lookAtThePauseCard(engine::Tennis& world, int shots, bool cardUp) {
+        if (_taken.count("pause")) return;
+        if (!_pausing) {
+            if (_taken.count("scorecard") && shots >= 2) {
+                _pausing = true;
+                world.handleBackButton();
+            }
+            return;
+        }
+        auto* glow = world.gameEngine().getEntityByName("pausebuttonheartbeat");
+        auto* beat = glow ? glow->get<engine::PauseButtonHeartbeat>() : nullptr;
+        if (cardUp && beat && beat->image->alpha() > 0.9) {
+            take("pause");
+            world.handleBackButton();
+        }
+    }
+
+    platform::HeadlessHost& _host;
+    std::filesystem::path _dir;
+    std::set<std::string> _taken;
+    bool _pausing = false;
+};
+
+}  // namespace
+
+namespace {
+
+// Plays the command line's match to its end on the host's frames; moments are looked at when
+// given. False (with the reason printed) when the world was not built or the match did not end.
+bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* moments, bool print,
+                  double* playMs = nullptr) {
+    auto config = programMatchConfig(cl, 1);
+    if (!config) return false;
+    platform::Stage& stage = host.stage();
+    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
+    auto container = std::make_shared<platform::Sprite>();
+    container->setX(engine::ScreenSize::stageCentre.x);
+    container->setY(engine::ScreenSize::stageCentre.y);
+    stage.addChild(container);
+
+    auto world = std::make_shared<engine::Tennis>(container);
+    world->initialise(config, false, true);
+    if (!world->initialised()) {
+        std::fprintf(stderr, "autoplay: the match world was not built\n");
+        stage.removeChild(container.get());
+        return false;
+    }
+    bool over = false;
+    int shots = 0;
+    bool ended = false;
+    world->messenger.matchFinished.add([&ended](bool) { ended = true; });
+    world->messenger.matchComplete.add([&over](auto, auto) { over = true; });
+    world->messageBus().preparePoint.add([&shots] { shots = 0; });
+    world->messageBus().hitBall.add([&shots](bool) { ++shots; });
+    const auto started = std::chrono::steady_clock::now();
+    world->start();
+    double time = 0;
+    while (!over && time < stuckMatchSeconds) {
+        host.step();
+        time += host.frameTimeStep();
+        if (moments) moments->look(*world, shots, ended);
+    }
+    if (playMs)
+        *playMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (over) {
+        if (moments) moments->take("final");
+        if (print) printResult(*world);
+    } else {
+        std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n",
+                     stuckMatchSeconds);
+    }
+    world->dispose();
+    stage.removeChild(container.get());
+    return over;
+}
+
+}  // namespace
+
+int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    if (!data::Venues::byId(cl.venue)) {
+        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        return 2;
+    }
+    std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
+                cl.games == 1 ? "" : "s", cl.shortSets ? ", short sets" : "", cl.venue.c_str());
+    std::unique_ptr<Moments> moments;
+    if (!cl.screenshotDir.empty()) {
+        std::filesystem::create_directories(cl.screenshotDir);
+        moments = std::make_unique<Moments>(host, cl.screenshotDir);
+    }
+    return playToTheEnd(host, cl, moments.get(), true) ? 0 : 1;
+}
+
+double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    CommandLine match = cl;
+    match.sets = 3;
+    match.games = cl.benchMatchGames;
+    match.venue = "park";
+    platform::seedRandom(42);
+    double ms = -1;
+    if (!playToTheEnd(host, match, nullptr, false, &ms)) return -1;
+    return ms;
+}
+
+int runWindowMatch(const CommandLine& cl) {
+    MatchTexts texts;
+    auto config = programMatchConfig(cl, 4);
+    if (!config) return 2;
+    config->userControlMethod = engine::UserControlOptions::mouse;
+    platform::SdlHost::Options options;
+    options.screenWidth = cl.screenWidth;
+    options.screenHeight = cl.screenHeight;
+    options.dpi = cl.dpi;
+    platform::SdlHost host(options);
+    if (!host.open()) {
+        std::fprintf(stderr, "no window could be opened; --headless --autoplay plays a match without one\n");
+        return 1;
+    }
+    platform::SoundSystem::instance().start(false, cl.mute);
+    platform::Stage& stage = host.stage();
+    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
+    auto container = std::make_shared<platform::Sprite>();
+    container->setX(engine::ScreenSize::stageCentre.x);
+    container->setY(engine::ScreenSize::stageCentre.y);
+    stage.addChild(container);
+    auto world = std::make_shared<engine::Tennis>(container);
+    world->initialise(config, false, false);
+    if (!world->initialised()) return 1;
+    world->messenger.matchComplete.add([&host, &world](auto, auto) {
+        printResult(*world);
+        host.quit();
+    });
+    // Escape is the back key: the pause card; focus lost pauses the match behind it.
+    auto back = stage.addEventListener(platform::KeyboardEvent::keyDown, [&world](platform::Event& e) {
+        if (static_cast<platform::KeyboardEvent&>(e).keyCode == platform::Keyboard::back)
+            world->handleBackButton();
+    });
+    host.deactivated.add([&world] { world->pause(); });
+    host.activated.add([&world] { world->resume(); });
+    world->start();
+    host.run();
+    world->dispose();
+    stage.removeChild(container.get());
+    platform::SoundSystem::instance().shutdown();
+    return 0;
+}
+
+}  // namespace lobwick
