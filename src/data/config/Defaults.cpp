@@ -2,6 +2,7 @@
 
 #include "data/config/AppConfig.h"
 #include "data/config/Id.h"
+#include "data/config/SlamEditions.h"
 #include "data/utils/TimeUtils.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ namespace {
 std::map<std::string, double> build() {
     const double now = timestamp(Date::now());
     const double buildDate = timestamp(AppConfig::buildDate);
-    return std::map<std::string, double>{
+    std::map<std::string, double> map{
         {std::string(Id::settingsVersion), 0},
         {std::string(Id::installDate), now},
         {std::string(Id::soundVolume), 1},
@@ -39,40 +40,18 @@ std::map<std::string, double> build() {
         {std::string(Id::clubMenuPosition), 0},
         {std::string(Id::quickChallengePlayersMaleMenuPosition), -1},
         {std::string(Id::quickChallengePlayersFemaleMenuPosition), -1},
-        {std::string(Id::slamAus2012MenuPosition), 0},
-        {std::string(Id::slamFra2012MenuPosition), 0},
-        {std::string(Id::slamEng2012MenuPosition), 0},
-        {std::string(Id::slamUsa2012MenuPosition), 0},
-        {std::string(Id::slamAus2013WomenMenuPosition), -1},
-        {std::string(Id::slamFra2013WomenMenuPosition), -1},
-        {std::string(Id::slamEng2013WomenMenuPosition), -1},
-        {std::string(Id::slamUsa2013WomenMenuPosition), -1},
-        {std::string(Id::slamAus2014WomenMenuPosition), -1},
-        {std::string(Id::slamFra2014WomenMenuPosition), -1},
-        {std::string(Id::slamEng2014WomenMenuPosition), -1},
-        {std::string(Id::slamUsa2014WomenMenuPosition), -1},
-        {std::string(Id::slamAus2015WomenMenuPosition), -1},
-        {std::string(Id::slamFra2015WomenMenuPosition), -1},
-        {std::string(Id::slamEng2015WomenMenuPosition), -1},
-        {std::string(Id::slamUsa2015WomenMenuPosition), -1},
-        {std::string(Id::slamAus2013MenMenuPosition), -1},
-        {std::string(Id::slamFra2013MenMenuPosition), -1},
-        {std::string(Id::slamEng2013MenMenuPosition), -1},
-        {std::string(Id::slamUsa2013MenMenuPosition), -1},
-        {std::string(Id::slamAus2014MenMenuPosition), -1},
-        {std::string(Id::slamFra2014MenMenuPosition), -1},
-        {std::string(Id::slamEng2014MenMenuPosition), -1},
-        {std::string(Id::slamUsa2014MenMenuPosition), -1},
-        {std::string(Id::slamAus2015MenMenuPosition), -1},
-        {std::string(Id::slamFra2015MenMenuPosition), -1},
-        {std::string(Id::slamEng2015MenMenuPosition), -1},
-        {std::string(Id::slamUsa2015MenMenuPosition), -1},
         {std::string(Id::timesOpened), 0},
         {std::string(Id::facebookLoginShown), 0},
         {std::string(Id::lastRetentionLocalNotificationId), 0},
         {std::string(Id::quickTutorialShown), 0},
         {std::string(Id::quickChallengeOpponentsMenuPosition), -1},
     };
+    for (const SlamEdition* edition : SlamEditions::all) {
+        if (!edition->ownsListPositions()) continue;
+        map.emplace(edition->womenListPosition(), edition->listPositionDefault());
+        map.emplace(edition->menListPosition(), edition->listPositionDefault());
+    }
+    return map;
 }
 std::optional<std::map<std::string, double>>& cached() {
     static std::optional<std::map<std::string, double>> map;

@@ -2,18 +2,17 @@
 
 #include "data/config/Gender.h"
 
-#include <algorithm>
-
 namespace lobwick::data {
 
 namespace {
 bool ofYear(std::string_view mode, std::string_view year) {
-    return GameModes::isSlam(mode) && mode.substr(2) == year;
+    const SlamEdition* edition = SlamEditions::find(mode);
+    return edition && edition->year() == year;
 }
 }  // namespace
 
 bool GameModes::isSlam(std::string_view mode) {
-    return std::find(slams.begin(), slams.end(), mode) != slams.end();
+    return SlamEditions::find(mode) != nullptr;
 }
 
 bool GameModes::is2014Slam(std::string_view mode) {
@@ -37,12 +36,8 @@ int GameModes::getSetsForSlams(std::string_view slamId, std::string_view gender,
 }
 
 std::string_view GameModes::slamVenueId(std::string_view slamId) {
-    if (!isSlam(slamId)) return {};
-    std::string_view prefix = slamId.substr(0, 2);
-    if (prefix == "au") return "melbournePark";
-    if (prefix == "fr") return "rolandGarros";
-    if (prefix == "en") return "wimbledon";
-    return "flushingMeadows";
+    const SlamEdition* edition = SlamEditions::find(slamId);
+    return edition ? edition->venue() : std::string_view{};
 }
 
 }  // namespace lobwick::data

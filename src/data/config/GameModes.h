@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/config/SlamEditions.h"
+
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace lobwick::data {
@@ -14,34 +17,38 @@ class GameModes {
     static constexpr std::string_view worldDom = "worldDom";
     static constexpr std::string_view daily = "daily";
     static constexpr std::string_view quick = "quick";
-    static constexpr std::string_view au2012 = "au2012";
-    static constexpr std::string_view fr2012 = "fr2012";
-    static constexpr std::string_view en2012 = "en2012";
-    static constexpr std::string_view us2012 = "us2012";
-    static constexpr std::string_view au2013 = "au2013";
-    static constexpr std::string_view fr2013 = "fr2013";
-    static constexpr std::string_view en2013 = "en2013";
-    static constexpr std::string_view us2013 = "us2013";
-    static constexpr std::string_view au2014 = "au2014";
-    static constexpr std::string_view fr2014 = "fr2014";
-    static constexpr std::string_view en2014 = "en2014";
-    static constexpr std::string_view us2014 = "us2014";
-    static constexpr std::string_view au2015 = "au2015";
-    static constexpr std::string_view fr2015 = "fr2015";
-    static constexpr std::string_view en2015 = "en2015";
-    static constexpr std::string_view us2015 = "us2015";
-    static constexpr std::string_view au2017 = "au2017";
-    static constexpr std::string_view fr2017 = "fr2017";
-    static constexpr std::string_view en2017 = "en2017";
-    static constexpr std::string_view us2017 = "us2017";
-    static constexpr std::string_view au2019 = "au2019";
-    static constexpr std::string_view fr2019 = "fr2019";
-    static constexpr std::string_view en2019 = "en2019";
-    static constexpr std::string_view us2019 = "us2019";
+    static constexpr std::string_view au2012 = SlamEditions::au2012.mode();
+    static constexpr std::string_view fr2012 = SlamEditions::fr2012.mode();
+    static constexpr std::string_view en2012 = SlamEditions::en2012.mode();
+    static constexpr std::string_view us2012 = SlamEditions::us2012.mode();
+    static constexpr std::string_view au2013 = SlamEditions::au2013.mode();
+    static constexpr std::string_view fr2013 = SlamEditions::fr2013.mode();
+    static constexpr std::string_view en2013 = SlamEditions::en2013.mode();
+    static constexpr std::string_view us2013 = SlamEditions::us2013.mode();
+    static constexpr std::string_view au2014 = SlamEditions::au2014.mode();
+    static constexpr std::string_view fr2014 = SlamEditions::fr2014.mode();
+    static constexpr std::string_view en2014 = SlamEditions::en2014.mode();
+    static constexpr std::string_view us2014 = SlamEditions::us2014.mode();
+    static constexpr std::string_view au2015 = SlamEditions::au2015.mode();
+    static constexpr std::string_view fr2015 = SlamEditions::fr2015.mode();
+    static constexpr std::string_view en2015 = SlamEditions::en2015.mode();
+    static constexpr std::string_view us2015 = SlamEditions::us2015.mode();
+    static constexpr std::string_view au2017 = SlamEditions::au2017.mode();
+    static constexpr std::string_view fr2017 = SlamEditions::fr2017.mode();
+    static constexpr std::string_view en2017 = SlamEditions::en2017.mode();
+    static constexpr std::string_view us2017 = SlamEditions::us2017.mode();
+    static constexpr std::string_view au2019 = SlamEditions::au2019.mode();
+    static constexpr std::string_view fr2019 = SlamEditions::fr2019.mode();
+    static constexpr std::string_view en2019 = SlamEditions::en2019.mode();
+    static constexpr std::string_view us2019 = SlamEditions::us2019.mode();
 
-    static constexpr std::array<std::string_view, 24> slams{
-        au2012, fr2012, en2012, us2012, au2013, fr2013, en2013, us2013, au2014, fr2014, en2014, us2014,
-        au2015, fr2015, en2015, us2015, au2017, fr2017, en2017, us2017, au2019, fr2019, en2019, us2019};
+    // The 24 slam ids, in the order of the slam list.
+    static constexpr std::array<std::string_view, 24> slams = [] {
+        std::array<std::string_view, 24> ids{};
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            ids[i] = SlamEditions::all[i]->mode();
+        return ids;
+    }();
 
     static bool isSlam(std::string_view mode);
     static bool is2014Slam(std::string_view mode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/config/SlamEditions.h"
+
 #include <string_view>
 
 namespace lobwick::data {
@@ -22,7 +24,7 @@ struct Id {
     static constexpr std::string_view tutorialDCFirstPlayedMsg = "tutorialDCFirstPlayedMsg";
     static constexpr std::string_view tutorialSelectRacquet = "tutorialSelectRacquet";
     static constexpr std::string_view hasSeenWelcomeBackMsg = "hasSeenWelcomeBackMsg";
-    static constexpr std::string_view hasSeenAusSlam2019Msg = "hasSeenAusSlam2019Msg";
+    static constexpr std::string_view hasSeenAusSlam2019Msg = SlamEditions::au2019.welcomeSeen();
     static constexpr std::string_view showedReplayGameMsg = "showedReplayGameMsg";
     static constexpr std::string_view matchesWon = "matchesWon";
     static constexpr std::string_view matchesLost = "matchesLost";
@@ -58,34 +60,34 @@ struct Id {
         "quickChallengePlayersMaleMenuPosition";
     static constexpr std::string_view quickChallengePlayersFemaleMenuPosition =
         "quickChallengePlayersFemaleMenuPosition";
-    static constexpr std::string_view slamAus2012MenuPosition = "slamAus2012MenuPosition";
-    static constexpr std::string_view slamFra2012MenuPosition = "slamFra2012MenuPosition";
-    static constexpr std::string_view slamEng2012MenuPosition = "slamEng2012MenuPosition";
-    static constexpr std::string_view slamUsa2012MenuPosition = "slamUsa2012MenuPosition";
-    static constexpr std::string_view slamAus2013WomenMenuPosition = "slamAus2013WomenMenuPosition";
-    static constexpr std::string_view slamFra2013WomenMenuPosition = "slamFra2013WomenMenuPosition";
-    static constexpr std::string_view slamEng2013WomenMenuPosition = "slamEng2013WomenMenuPosition";
-    static constexpr std::string_view slamUsa2013WomenMenuPosition = "slamUsa2013WomenMenuPosition";
-    static constexpr std::string_view slamAus2014WomenMenuPosition = "slamAus2014WomenMenuPosition";
-    static constexpr std::string_view slamFra2014WomenMenuPosition = "slamFra2014WomenMenuPosition";
-    static constexpr std::string_view slamEng2014WomenMenuPosition = "slamEng2014WomenMenuPosition";
-    static constexpr std::string_view slamUsa2014WomenMenuPosition = "slamUsa2014WomenMenuPosition";
-    static constexpr std::string_view slamAus2015WomenMenuPosition = "slamAus2015WomenMenuPosition";
-    static constexpr std::string_view slamFra2015WomenMenuPosition = "slamFra2015WomenMenuPosition";
-    static constexpr std::string_view slamEng2015WomenMenuPosition = "slamEng2015WomenMenuPosition";
-    static constexpr std::string_view slamUsa2015WomenMenuPosition = "slamUsa2015WomenMenuPosition";
-    static constexpr std::string_view slamAus2013MenMenuPosition = "slamAus2013MenMenuPosition";
-    static constexpr std::string_view slamFra2013MenMenuPosition = "slamFra2013MenMenuPosition";
-    static constexpr std::string_view slamEng2013MenMenuPosition = "slamEng2013MenMenuPosition";
-    static constexpr std::string_view slamUsa2013MenMenuPosition = "slamUsa2013MenMenuPosition";
-    static constexpr std::string_view slamAus2014MenMenuPosition = "slamAus2014MenMenuPosition";
-    static constexpr std::string_view slamFra2014MenMenuPosition = "slamFra2014MenMenuPosition";
-    static constexpr std::string_view slamEng2014MenMenuPosition = "slamEng2014MenMenuPosition";
-    static constexpr std::string_view slamUsa2014MenMenuPosition = "slamUsa2014MenMenuPosition";
-    static constexpr std::string_view slamAus2015MenMenuPosition = "slamAus2015MenMenuPosition";
-    static constexpr std::string_view slamFra2015MenMenuPosition = "slamFra2015MenMenuPosition";
-    static constexpr std::string_view slamEng2015MenMenuPosition = "slamEng2015MenMenuPosition";
-    static constexpr std::string_view slamUsa2015MenMenuPosition = "slamUsa2015MenMenuPosition";
+    static constexpr std::string_view slamAus2012MenuPosition = SlamEditions::au2012.womenListPosition();
+    static constexpr std::string_view slamFra2012MenuPosition = SlamEditions::fr2012.womenListPosition();
+    static constexpr std::string_view slamEng2012MenuPosition = SlamEditions::en2012.womenListPosition();
+    static constexpr std::string_view slamUsa2012MenuPosition = SlamEditions::us2012.womenListPosition();
+    static constexpr std::string_view slamAus2013WomenMenuPosition = SlamEditions::au2013.womenListPosition();
+    static constexpr std::string_view slamFra2013WomenMenuPosition = SlamEditions::fr2013.womenListPosition();
+    static constexpr std::string_view slamEng2013WomenMenuPosition = SlamEditions::en2013.womenListPosition();
+    static constexpr std::string_view slamUsa2013WomenMenuPosition = SlamEditions::us2013.womenListPosition();
+    static constexpr std::string_view slamAus2014WomenMenuPosition = SlamEditions::au2014.womenListPosition();
+    static constexpr std::string_view slamFra2014WomenMenuPosition = SlamEditions::fr2014.womenListPosition();
+    static constexpr std::string_view slamEng2014WomenMenuPosition = SlamEditions::en2014.womenListPosition();
+    static constexpr std::string_view slamUsa2014WomenMenuPosition = SlamEditions::us2014.womenListPosition();
+    static constexpr std::string_view slamAus2015WomenMenuPosition = SlamEditions::au2015.womenListPosition();
+    static constexpr std::string_view slamFra2015WomenMenuPosition = SlamEditions::fr2015.womenListPosition();
+    static constexpr std::string_view slamEng2015WomenMenuPosition = SlamEditions::en2015.womenListPosition();
+    static constexpr std::string_view slamUsa2015WomenMenuPosition = SlamEditions::us2015.womenListPosition();
+    static constexpr std::string_view slamAus2013MenMenuPosition = SlamEditions::au2013.menListPosition();
+    static constexpr std::string_view slamFra2013MenMenuPosition = SlamEditions::fr2013.menListPosition();
+    static constexpr std::string_view slamEng2013MenMenuPosition = SlamEditions::en2013.menListPosition();
+    static constexpr std::string_view slamUsa2013MenMenuPosition = SlamEditions::us2013.menListPosition();
+    static constexpr std::string_view slamAus2014MenMenuPosition = SlamEditions::au2014.menListPosition();
+    static constexpr std::string_view slamFra2014MenMenuPosition = SlamEditions::fr2014.menListPosition();
+    static constexpr std::string_view slamEng2014MenMenuPosition = SlamEditions::en2014.menListPosition();
+    static constexpr std::string_view slamUsa2014MenMenuPosition = SlamEditions::us2014.menListPosition();
+    static constexpr std::string_view slamAus2015MenMenuPosition = SlamEditions::au2015.menListPosition();
+    static constexpr std::string_view slamFra2015MenMenuPosition = SlamEditions::fr2015.menListPosition();
+    static constexpr std::string_view slamEng2015MenMenuPosition = SlamEditions::en2015.menListPosition();
+    static constexpr std::string_view slamUsa2015MenMenuPosition = SlamEditions::us2015.menListPosition();
     static constexpr std::string_view timesOpened = "timesOpened";
     static constexpr std::string_view facebookLoginShown = "facebookLoginShown";
     static constexpr std::string_view lastRetentionLocalNotificationId = "lastRetentionLocalNotificationId";

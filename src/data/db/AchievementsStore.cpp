@@ -1,7 +1,5 @@
 #include "data/db/AchievementsStore.h"
 
-#include "data/config/AppConfig.h"
-#include "data/config/StoreConfig.h"
 #include "data/db/SqlError.h"
 #include "data/utils/ErrorLog.h"
 
@@ -11,12 +9,6 @@ namespace lobwick::data {
 
 AchievementsStore::AchievementsStore(std::shared_ptr<Database> connection)
     : _connection(std::move(connection)) {
-    try {
-        Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
-        own.exec(createScript);
-    } catch (const Error& e) {
-        ErrorLog::log("AchievementsStore.init", e);
-    }
     primeCache();
 }
 

@@ -1,7 +1,5 @@
 #include "data/db/CurrentMatchStore.h"
 
-#include "data/config/AppConfig.h"
-#include "data/config/StoreConfig.h"
 #include "data/db/Savepoint.h"
 #include "data/db/SqlError.h"
 #include "data/utils/ErrorLog.h"
@@ -52,15 +50,7 @@ constexpr std::string_view deleteBackup = "DELETE FROM currentBackup";
 }  // namespace
 
 CurrentMatchStore::CurrentMatchStore(std::shared_ptr<Database> connection)
-    : _connection(std::move(connection)) {
-    try {
-        Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
-        own.exec(createScript);
-        own.exec(createBackupScript);
-    } catch (const Error& e) {
-        ErrorLog::log("CurrentMatchStore.init", e);
-    }
-}
+    : _connection(std::move(connection)) {}
 
 Database& CurrentMatchStore::db() {
     if (!_connection || !_connection->isOpen()) throw SqlError(21, "settings database is not open");

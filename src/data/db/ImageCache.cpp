@@ -12,19 +12,8 @@
 
 namespace lobwick::data {
 
-namespace {
-constexpr std::string_view kCreate = "CREATE TABLE IF NOT EXISTS images ( url TEXT PRIMARY KEY, image TEXT )";
-
-}  // namespace
-
 ImageCache::ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
     : _connection(std::move(connection)), _settingsStore(settingsStore) {
-    try {
-        Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
-        own.exec(kCreate);
-    } catch (const std::exception& e) {
-        ErrorLog::logError(asError(e));
-    }
     current = this;
 }
 

@@ -16,6 +16,10 @@ class SettingsStore;
 // again by the address they came from (table "images" of "settings.db").
 class ImageCache {
   public:
+    static constexpr std::string_view createScript =
+        "CREATE TABLE IF NOT EXISTS images ( url TEXT PRIMARY KEY, image TEXT )";
+
+    // `connection` is the settings store's, which has the table.
     ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;

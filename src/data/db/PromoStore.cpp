@@ -20,10 +20,6 @@
 namespace lobwick::data {
 
 namespace {
-constexpr std::string_view kCreate =
-    "CREATE TABLE IF NOT EXISTS promos ( id INTEGER PRIMARY KEY, image TEXT, link TEXT, redirects BOOLEAN, "
-    "startTime INTEGER, endTime INTEGER )";
-
 std::int64_t nowSeconds() {
     return timestamp(Date::now());
 }
@@ -31,14 +27,7 @@ std::int64_t nowSeconds() {
 }  // namespace
 
 PromoStore::PromoStore(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
-    : _connection(std::move(connection)), _settingsStore(settingsStore) {
-    try {
-        Database own(AppConfig::storageDirectory() / StoreConfig::settingsDb, OpenMode::Create);
-        own.exec(kCreate);
-    } catch (const std::exception& e) {
-        ErrorLog::logError(asError(e));
-    }
-}
+    : _connection(std::move(connection)), _settingsStore(settingsStore) {}
 
 PromoStore::~PromoStore() = default;
 

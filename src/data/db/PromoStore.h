@@ -21,7 +21,11 @@ class SettingsStore;
 class PromoStore {
   public:
     static constexpr std::int64_t promosDbUpdatePeriod = 86400;
+    static constexpr std::string_view createScript =
+        "CREATE TABLE IF NOT EXISTS promos ( id INTEGER PRIMARY KEY, image TEXT, link TEXT, "
+        "redirects BOOLEAN, startTime INTEGER, endTime INTEGER )";
 
+    // `connection` is the settings store's, which has the table.
     PromoStore(std::shared_ptr<Database> connection, SettingsStore* settingsStore);
     ~PromoStore();
     PromoStore(const PromoStore&) = delete;

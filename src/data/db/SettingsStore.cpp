@@ -4,6 +4,7 @@
 #include "data/config/Defaults.h"
 #include "data/config/Id.h"
 #include "data/config/StoreConfig.h"
+#include "data/db/SettingsTables.h"
 #include "data/db/SqlError.h"
 #include "data/db/StoreWrite.h"
 #include "data/db/Transaction.h"
@@ -53,6 +54,7 @@ SettingsStore::SettingsStore(DeviceIdSource deviceIdSource) {
         ErrorLog::logError(e);
     }
     startUp(deviceIdSource);
+    SettingsTables::create(connection);
 }
 
 void SettingsStore::startUp(const DeviceIdSource& deviceIdSource) {

@@ -25,7 +25,8 @@ class SettingsStore {
     using DeviceIdSource = std::function<std::optional<std::string>()>;
 
     // Opens the file, primes the cache, applies the defaults, stamps the version and makes sure of
-    // the device id, all of it in one transaction.
+    // the device id, all of it in one transaction; then creates the tables of the stores that share
+    // the file (SettingsTables).
     explicit SettingsStore(DeviceIdSource deviceIdSource = {});
 
     // The cached value; NaN when the key has none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/io/HttpExchange.h"
 #include "data/utils/Date.h"
 #include "platform/net/HttpClient.h"
 #include "platform/signals/Signal.h"
@@ -13,11 +14,10 @@ namespace lobwick::data {
 
 // One conditional GET of a content file into a landing file. Exactly one of complete, notChanged
 // and failed is sent, from the network pump; dropping the downloader cancels the request.
-class Downloader {
+class Downloader : private HttpExchange {
   public:
     explicit Downloader(std::size_t maxBodyBytes,
                         platform::net::HttpClient& client = platform::net::HttpClient::main());
-    ~Downloader();
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
@@ -31,19 +31,17 @@ class Downloader {
     platform::Signal<> failed;
 
     // Why the download failed, for the log; empty otherwise.
-    const std::string& failure() const { return _failure; }
+    using HttpExchange::failure;
 
     // A content file that stops moving for this long fails (a setting; tests shorten it).
     static inline double idleTimeoutSeconds = 30;
 
   private:
-    void onResponse(const platform::net::HttpResponse& response);
+    std::optional<std::string> readBody(const platform::net::HttpResponse& response) override;
+    void sendNotChanged() override;
+    void sendFailed() override;
 
-    platform::net::HttpClient& _client;
     std::size_t _maxBodyBytes;
-    std::optional<platform::net::HttpClient::Id> _request;
-    bool _finished = false;
-    std::string _failure;
 };
 
 }  // namespace lobwick::data

@@ -47,11 +47,8 @@ std::string valueText(const nlohmann::json& value) {
 
 }  // namespace
 
-JsonRequest::JsonRequest(platform::net::HttpClient& client) : _client(client) {}
-
-JsonRequest::~JsonRequest() {
-    if (_request) _client.cancel(*_request);
-}
+JsonRequest::JsonRequest(platform::net::HttpClient& client)
+    : HttpExchange(client, Accepted::AnySuccess, false) {}
 
 std::string JsonRequest::signature(std::string_view key, std::string_view body) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -88,12 +85,6 @@ std::string JsonRequest::queryString(const nlohmann::json& parameters) {
 
 void JsonRequest::load(const std::string& url, const std::string& method,
                        const std::optional<nlohmann::json>& parameters) {
-    if (_request) _client.cancel(*_request);
-    _request.reset();
-    done = false;
-    _responseHeaders.clear();
-    _failure.clear();
-
     platform::net::HttpRequest request;
     request.method = method;
     request.url = url;
@@ -111,37 +102,28 @@ void JsonRequest::load(const std::string& url, const std::string& method,
             request.headers.emplace_back("X-Signature", signature(AppConfig::apiKey, request.body));
         }
     }
-    _request = _client.start(std::move(request),
-                             [this](const platform::net::HttpResponse& response) { onResponse(response); });
+    send(std::move(request));
 }
 
 std::optional<std::string> JsonRequest::getResponseHeader(std::string_view name) const {
-    for (const auto& [k, v] : _responseHeaders)
+    for (const auto& [k, v] : responseHeaders())
         if (k == name) return v;
     return std::nullopt;
 }
 
-void JsonRequest::fail(std::string why) {
-    _failure = std::move(why);
+void JsonRequest::sendFailed() {
     failed.dispatch();
 }
 
-void JsonRequest::onResponse(const platform::net::HttpResponse& response) {
-    _request.reset();
-    if (done) return;
-    done = true;
-    if (!response.headers.empty()) _responseHeaders = response.headers;
-    // Signals go out last: a listener may drop this request.
-    if (response.status != 0 && (response.status < 200 || response.status >= 300))
-        return fail("status " + std::to_string(response.status));
-    if (!response.completed()) return fail(response.error);
+std::optional<std::string> JsonRequest::readBody(const platform::net::HttpResponse& response) {
     if (response.body.empty()) {
         complete.dispatch(nlohmann::json());
-        return;
+        return std::nullopt;
     }
     nlohmann::json value = nlohmann::json::parse(response.body, nullptr, false);
-    if (value.is_discarded()) return fail("the reply is not JSON");
+    if (value.is_discarded()) return std::string("the reply is not JSON");
     complete.dispatch(value);
+    return std::nullopt;
 }
 
 }  // namespace lobwick::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/io/HttpExchange.h"
 #include "platform/net/HttpClient.h"
 #include "platform/signals/Signal.h"
 
@@ -15,10 +16,9 @@ namespace lobwick::data {
 // One request to the game server: a GET with a query string, or a JSON body signed with the
 // request key. Exactly one of complete and failed is sent, from the network pump; dropping the
 // object cancels the request.
-class JsonRequest {
+class JsonRequest : private HttpExchange {
   public:
     explicit JsonRequest(platform::net::HttpClient& client = platform::net::HttpClient::main());
-    ~JsonRequest();
     JsonRequest(const JsonRequest&) = delete;
     JsonRequest& operator=(const JsonRequest&) = delete;
 
@@ -30,13 +30,13 @@ class JsonRequest {
     // The first kept response header of exactly that name (case-sensitive).
     std::optional<std::string> getResponseHeader(std::string_view name) const;
 
-    bool done = false;
+    using HttpExchange::done;
     // The decoded reply; null for an empty body.
     platform::Signal<const nlohmann::json&> complete;
     platform::Signal<> failed;
 
     // Why the request failed, for tests and diagnostics; never holds the key.
-    const std::string& failure() const { return _failure; }
+    using HttpExchange::failure;
 
     // SHA-1 of the key's bytes followed by the body, as 40 lower-case hex digits.
     static std::string signature(std::string_view key, std::string_view body);
@@ -48,13 +48,8 @@ class JsonRequest {
     static inline double idleTimeoutSeconds = 30;
 
   private:
-    void onResponse(const platform::net::HttpResponse& response);
-    void fail(std::string why);
-
-    platform::net::HttpClient& _client;
-    std::optional<platform::net::HttpClient::Id> _request;
-    platform::net::HttpHeaders _responseHeaders;
-    std::string _failure;
+    std::optional<std::string> readBody(const platform::net::HttpResponse& response) override;
+    void sendFailed() override;
 };
 
 }  // namespace lobwick::data

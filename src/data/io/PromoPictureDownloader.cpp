@@ -12,28 +12,21 @@
 
 namespace lobwick::data {
 
-PromoPictureDownloader::PromoPictureDownloader(platform::net::HttpClient& client) : _client(client) {}
-
-PromoPictureDownloader::~PromoPictureDownloader() {
-    if (_request) _client.cancel(*_request);
-}
+PromoPictureDownloader::PromoPictureDownloader(platform::net::HttpClient& client)
+    : HttpExchange(client, Accepted::OkOnly, false) {}
 
 void PromoPictureDownloader::download(const std::string& url_, const std::filesystem::path& file_, int width_,
                                       int height_) {
-    if (_request) _client.cancel(*_request);
     url = url_;
     file = file_;
     width = width_;
     height = height_;
-    _finished = false;
-    _failure.clear();
     platform::net::HttpRequest request;
     request.url = url;
     request.idleTimeoutSeconds = JsonRequest::idleTimeoutSeconds;
     request.maxBodyBytes = maxPictureBytes;
     request.headers.emplace_back("User-Agent", JsonRequest::userAgent());
-    _request = _client.start(std::move(request),
-                             [this](const platform::net::HttpResponse& response) { onResponse(response); });
+    send(std::move(request));
 }
 
 std::shared_ptr<platform::BitmapData> PromoPictureDownloader::render(std::string_view bytes, int width,
@@ -58,31 +51,25 @@ std::shared_ptr<platform::BitmapData> PromoPictureDownloader::render(std::string
     return canvas;
 }
 
-void PromoPictureDownloader::onResponse(const platform::net::HttpResponse& response) {
-    _request.reset();
-    if (_finished) return;
-    _finished = true;
-    if (!response.completed()) {
-        _failure = response.error;
-    } else if (response.status != 200) {
-        _failure = "status " + std::to_string(response.status);
-    } else if (auto bitmap = render(response.body, width, height, engine::ScreenSize::scale, &_failure)) {
-        std::vector<unsigned char> png = bitmap->encodePng();
-        bitmap->dispose();
-        if (png.empty()) {
-            _failure = "the picture could not be encoded";
-        } else {
-            try {
-                platform::files::writeFileAtomically(
-                    file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-                complete.dispatch();
-                return;
-            } catch (const std::exception& e) {
-                _failure = std::string("picture not written: ") + e.what();
-            }
-        }
+std::optional<std::string> PromoPictureDownloader::readBody(const platform::net::HttpResponse& response) {
+    std::string why;
+    auto bitmap = render(response.body, width, height, engine::ScreenSize::scale, &why);
+    if (!bitmap) return why;
+    std::vector<unsigned char> png = bitmap->encodePng();
+    bitmap->dispose();
+    if (png.empty()) return std::string("the picture could not be encoded");
+    try {
+        platform::files::writeFileAtomically(
+            file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    } catch (const std::exception& e) {
+        return std::string("picture not written: ") + e.what();
     }
-    platform::log::warning("PromoPictureDownloader", url + ": " + _failure);
+    complete.dispatch();
+    return std::nullopt;
+}
+
+void PromoPictureDownloader::sendFailed() {
+    platform::log::warning("PromoPictureDownloader", url + ": " + failure());
     failed.dispatch();
 }
 

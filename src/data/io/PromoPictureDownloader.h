@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/io/HttpExchange.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/HttpClient.h"
 #include "platform/signals/Signal.h"
@@ -16,10 +17,9 @@ namespace lobwick::data {
 // Fetches a promotion's picture and writes it as a PNG at the UI scale, laid top-left on a
 // transparent canvas of at least width x height design units. Exactly one of complete and
 // failed is sent, from the network pump.
-class PromoPictureDownloader {
+class PromoPictureDownloader : private HttpExchange {
   public:
     explicit PromoPictureDownloader(platform::net::HttpClient& client = platform::net::HttpClient::main());
-    ~PromoPictureDownloader();
     PromoPictureDownloader(const PromoPictureDownloader&) = delete;
     PromoPictureDownloader& operator=(const PromoPictureDownloader&) = delete;
 
@@ -36,17 +36,13 @@ class PromoPictureDownloader {
     platform::Signal<> complete;
     platform::Signal<> failed;
 
-    const std::string& failure() const { return _failure; }
+    using HttpExchange::failure;
 
     static constexpr std::size_t maxPictureBytes = std::size_t{4} << 20;
 
   private:
-    void onResponse(const platform::net::HttpResponse& response);
-
-    platform::net::HttpClient& _client;
-    std::optional<platform::net::HttpClient::Id> _request;
-    bool _finished = false;
-    std::string _failure;
+    std::optional<std::string> readBody(const platform::net::HttpResponse& response) override;
+    void sendFailed() override;
 };
 
 }  // namespace lobwick::data

@@ -7,17 +7,10 @@
 
 namespace lobwick::data {
 
-XmlRequest::XmlRequest(platform::net::HttpClient& client) : _client(client) {}
-
-XmlRequest::~XmlRequest() {
-    if (_request) _client.cancel(*_request);
-}
+XmlRequest::XmlRequest(platform::net::HttpClient& client)
+    : HttpExchange(client, Accepted::AnySuccess, true) {}
 
 void XmlRequest::load(const std::string& url, const std::string& method, std::optional<Date> since) {
-    if (_request) _client.cancel(*_request);
-    _request.reset();
-    done = false;
-    _failure.clear();
     platform::net::HttpRequest request;
     request.method = method;
     request.url = url;
@@ -26,8 +19,7 @@ void XmlRequest::load(const std::string& url, const std::string& method, std::op
     request.headers.emplace_back("User-Agent", JsonRequest::userAgent());
     request.headers.emplace_back("Accept", "application/xml,text/xml");
     if (since) request.headers.emplace_back("If-Modified-Since", httpDate(*since));
-    _request = _client.start(std::move(request),
-                             [this](const platform::net::HttpResponse& response) { onResponse(response); });
+    send(std::move(request));
 }
 
 std::optional<std::string> XmlRequest::parse(const std::string& text, pugi::xml_document& document) {
@@ -46,29 +38,23 @@ std::optional<std::string> XmlRequest::parse(const std::string& text, pugi::xml_
     return std::nullopt;
 }
 
-void XmlRequest::fail(std::string why) {
-    _failure = std::move(why);
+void XmlRequest::sendNotChanged() {
+    notChanged.dispatch();
+}
+
+void XmlRequest::sendFailed() {
     failed.dispatch();
 }
 
-void XmlRequest::onResponse(const platform::net::HttpResponse& response) {
-    _request.reset();
-    if (done) return;
-    done = true;
-    if (response.status == 304) {
-        notChanged.dispatch();
-        return;
-    }
-    if (response.status != 0 && (response.status < 200 || response.status >= 300))
-        return fail("status " + std::to_string(response.status));
-    if (!response.completed()) return fail(response.error);
+std::optional<std::string> XmlRequest::readBody(const platform::net::HttpResponse& response) {
     if (response.body.empty()) {
         complete.dispatch(nullptr);
-        return;
+        return std::nullopt;
     }
     pugi::xml_document document;
-    if (auto why = parse(response.body, document)) return fail(*why);
+    if (auto why = parse(response.body, document)) return why;
     complete.dispatch(&document);
+    return std::nullopt;
 }
 
 }  // namespace lobwick::data

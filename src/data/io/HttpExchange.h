@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+#include <optional>
+#include <string>
+
+namespace lobwick::data {
+
+// The lifecycle the data layer's requests and downloads share. One request at a time: a new one,
+// or the owner's end, cancels the one in flight. One outcome per request, judged in one order: the
+// status first (a not-modified answer where the owner has that outcome, then any status outside
+// the accepted ones), then the transport (a failed, refused or capped transfer), and only then the
+// body, which the owner reads. Every outcome is the last thing done here, so a listener may drop
+// the owner.
+class HttpExchange {
+  public:
+    HttpExchange(const HttpExchange&) = delete;
+    HttpExchange& operator=(const HttpExchange&) = delete;
+
+    // Set once the request has its outcome.
+    bool done = false;
+    // Why the last request failed, for the log and tests; empty otherwise.
+    const std::string& failure() const { return _failure; }
+
+  protected:
+    enum class Accepted { AnySuccess, OkOnly };  // 200 to 299, or 200 alone
+
+    HttpExchange(platform::net::HttpClient& client, Accepted accepted, bool hasNotChanged);
+    virtual ~HttpExchange();
+
+    void send(platform::net::HttpRequest request);
+    // The headers of the last response that carried any; empty before one arrives.
+    const platform::net::HttpHeaders& responseHeaders() const { return _headers; }
+
+    // The body of an accepted, complete reply: the reason it is refused, or none once the owner
+    // sent its success, which is its last act (the owner may be gone on return).
+    virtual std::optional<std::string> readBody(const platform::net::HttpResponse& response) = 0;
+    // A 304, for an owner that has such an outcome.
+    virtual void sendNotChanged() {}
+    // failure() holds why.
+    virtual void sendFailed() = 0;
+
+  private:
+    void onResponse(const platform::net::HttpResponse& response);
+    void fail(std::string why);
+
+    platform::net::HttpClient& _client;
+    Accepted _accepted;
+    bool _hasNotChanged;
+    std::optional<platform::net::HttpClient::Id> _request;
+    platform::net::HttpHeaders _headers;
+    std::string _failure;
+};
+
+}  // namespace lobwick::data
