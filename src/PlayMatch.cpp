@@ -42,6 +42,7 @@
 #include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick {
 
@@ -67,7 +68,7 @@ class EndAfter : public platform::ecs::System {
     EndAfter(engine::MessageBus& bus, double wait) : _bus(bus), _wait(wait) {}
     void update(double time) override {
         _elapsed += time;
-        if (!_sent && _elapsed >= _wait) {
+        if (!_sent && platform::ticks::reached(_elapsed, _wait)) {
             _sent = true;
             _bus.exitMatch.dispatch();
         }
