@@ -33,6 +33,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick {
 
@@ -221,7 +222,7 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             bool left = false;
             world->messageBus().exitMatch.add([&left] { left = true; });
             for (const auto& m : moments) {
-                while (t + 1e-9 < m.time) {
+                while (!platform::ticks::reached(t, m.time)) {
                     world->gameTick().dispatch(cl.frameTime);
                     host.step(1);
                     t += cl.frameTime;

@@ -2,14 +2,21 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/MatchTexts.h"
 #include "data/config/Venues.h"
+#include "data/db/ConfigStore.h"
+#include "data/db/PlayersStore.h"
+#include "data/db/SettingsStore.h"
+#include "data/db/StoreManager.h"
+#include "data/services/MatchConfigurator.h"
 #include "engine/Tennis.h"
 #include "engine/components/ball/Ball.h"
 #include "engine/components/ball/BounceDisplay.h"
@@ -29,7 +36,6 @@
 #include "engine/display/OverlayBitmap.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/utils/ScreenSize.h"
-#include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -37,11 +43,13 @@
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
+#include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick {
 
@@ -67,7 +75,7 @@ class EndAfter : public platform::ecs::System {
     EndAfter(engine::MessageBus& bus, double wait) : _bus(bus), _wait(wait) {}
     void update(double time) override {
         _elapsed += time;
-        if (!_sent && _elapsed >= _wait) {
+        if (!_sent && platform::ticks::reached(_elapsed, _wait)) {
             _sent = true;
             _bus.exitMatch.dispatch();
         }
@@ -80,6 +88,45 @@ class EndAfter : public platform::ecs::System {
     bool _sent = false;
 };
 
+// The program's match is a club match of the shipped players: the top of the club ladder.
+constexpr const char* demoMatchId = "club20";
+
+// The user's side plays with the opponent's skill, keeping its own name, look and hand, so the
+// demo is a match of equals.
+void takeSkillOf(engine::PlayerConfig& player, const engine::PlayerConfig& from) {
+    player.runSpeed = from.runSpeed;
+    player.serveSpeed = from.serveSpeed;
+    player.smashSpeed = from.smashSpeed;
+    player.forehandSpeed = from.forehandSpeed;
+    player.backhandSpeed = from.backhandSpeed;
+    player.followThroughTime = from.followThroughTime;
+    player.reactionTime = from.reactionTime;
+    player.accuracy = from.accuracy;
+    player.netApproachProbability = from.netApproachProbability;
+    player.shotPlacement = from.shotPlacement;
+    player.timingAccuracy = from.timingAccuracy;
+}
+
+// The match read and set up as the club menu does it, through the stores, at `venue` (whose kit
+// rules apply); both play the standard racquet whatever the user chose.
+std::shared_ptr<MatchConfig> demoClubMatch(std::shared_ptr<engine::VenueConfig> venue) {
+    data::StoreManager sm;
+    sm.settingsStore = std::make_unique<data::SettingsStore>();
+    sm.playersStore = std::make_unique<data::PlayersStore>(sm.settingsStore.get());
+    sm.configStore = std::make_unique<data::ConfigStore>(sm.settingsStore.get());
+    sm.matchConfigurator = std::make_shared<data::MatchConfigurator>(sm.settingsStore.get(),
+                                                                     sm.configStore.get(), nullptr, nullptr);
+    sm.matchConfigurator->setStoreManager(&sm);
+    auto config = sm.playersStore->retrieveMatch(demoMatchId);
+    if (!config || !config->player || !config->opponent) return nullptr;
+    config->venue = std::move(venue);
+    sm.matchConfigurator->configureMatch(*config);
+    if (!config->opponentRacquet) return nullptr;
+    takeSkillOf(*config->player, *config->opponent);
+    config->setPlayerRacquet(config->opponentRacquet);
+    return config;
+}
+
 }  // namespace
 
 std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
@@ -88,7 +135,12 @@ std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double fi
         std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
         return nullptr;
     }
-    auto config = engine::exampleMatchConfig(venue);
+    auto config = demoClubMatch(venue);
+    if (!config) {
+        std::fprintf(stderr, "the club match \"%s\" could not be set up from the shipped players\n",
+                     demoMatchId);
+        return nullptr;
+    }
     config->setNumberOfSets(cl.sets);
     config->setNumberOfGames(cl.games);
     config->endSetWhenWinMoreThanHalfGames = cl.shortSets;
@@ -293,10 +345,18 @@ double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     match.sets = 3;
     match.games = cl.benchMatchGames;
     match.venue = "park";
+    // The match is read from the stores: a scratch directory keeps the bench off the user's data.
+    const std::filesystem::path before = platform::paths::storageDir();
+    std::string scratch = (std::filesystem::temp_directory_path() / "lobwick-bench-XXXXXX").string();
+    if (!::mkdtemp(scratch.data())) return -1;
+    platform::paths::setStorageDir(scratch);
     platform::seedRandom(42);
     double ms = -1;
-    if (!playToTheEnd(host, match, nullptr, false, &ms)) return -1;
-    return ms;
+    const bool played = playToTheEnd(host, match, nullptr, false, &ms);
+    platform::paths::setStorageDir(before);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return played ? ms : -1;
 }
 
 int runWindowMatch(const CommandLine& cl) {

@@ -83,8 +83,8 @@ TEST_F(MatchDeterminismTest, ASeedAndAFrameTimeFixTheWholeMatch) {
     const std::uint64_t at30 = play(1.0 / 30);
     EXPECT_EQ(at60, play(1.0 / 60));
     // Change these only with a change of behaviour that is meant.
-    EXPECT_EQ(at60, 14376620071378826365ull);
-    EXPECT_EQ(at30, 819091813750846797ull);
+    EXPECT_EQ(at60, 14249739562994015524ull);
+    EXPECT_EQ(at30, 635787508689795763ull);
 }
 
 TEST_F(MatchDeterminismTest, TheOrderOfSystemsOfOnePriorityIsPartOfTheGame) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -28,7 +29,7 @@ void BounceDisplaySystem::update(double time) {
         if (mark.timeRemaining > 0) {
             mark.timeRemaining -= time;
             double alpha = 0;
-            if (mark.timeRemaining <= 1e-9)  // steps that add up to the duration end it
+            if (platform::ticks::ranOut(mark.timeRemaining))
                 display.visible = false;
             else
                 alpha = mark.duration > 0 ? mark.timeRemaining / mark.duration : 0;

@@ -3,13 +3,9 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
-
-namespace {
-// What a fade has left after steps that add up to its length but not exactly (4 x 0.05 s).
-constexpr double rounding = 1e-9;
-}  // namespace
 
 void CourtBlurSystem::addToEngine(platform::ecs::Engine& engine) {
     _nodes = &engine.getNodeList<CourtBlurNode>();
@@ -38,7 +34,7 @@ void CourtBlurSystem::update(double time) {
             node.display->visible = true;
             blur.blurTime -= time;
             double alpha = 1;
-            if (blur.blurTime > rounding)
+            if (!platform::ticks::ranOut(blur.blurTime))
                 alpha = (T - blur.blurTime) / T;
             else
                 blur.blurTime = 0;
@@ -47,7 +43,7 @@ void CourtBlurSystem::update(double time) {
             crossFade(node, time);
         } else if (blur.unBlurTime > 0) {
             blur.unBlurTime -= time;
-            if (blur.unBlurTime > rounding) {
+            if (!platform::ticks::ranOut(blur.unBlurTime)) {
                 if (overlay) overlay->setAlpha(blur.unBlurTime / T);
             } else {
                 blur.unBlurTime = 0;
@@ -69,7 +65,7 @@ void CourtBlurSystem::crossFade(CourtBlurNode& node, double time) {
             parent->addChildAt(blur.overlay2, parent->getChildIndex(overlay) + 1);
     }
     blur.changeEndsTime -= time;
-    if (blur.changeEndsTime > rounding) {
+    if (!platform::ticks::ranOut(blur.changeEndsTime)) {
         if (overlay2) overlay2->setAlpha(1 - blur.changeEndsTime / C);
         if (overlay) overlay->setAlpha(1);
         return;

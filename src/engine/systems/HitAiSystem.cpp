@@ -12,6 +12,7 @@
 #include "engine/utils/weightedRandom.h"
 #include "platform/ecs/Engine.h"
 #include "platform/random/RandomSource.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -76,7 +77,7 @@ void HitAiSystem::updateNode(N& node, double time) {
 
     if (hit.nextAction == tossBall) {
         hit.timeRemaining -= time;
-        if (hit.timeRemaining <= 0) {
+        if (platform::ticks::ranOut(hit.timeRemaining)) {
             events.tossBall = true;
             hit.nextAction = none;
         }

@@ -4,6 +4,7 @@
 #include "engine/utils/StringsStore.h"
 #include "engine/vo/Score.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -71,7 +72,7 @@ void OverlayTextSystem::fade(OverlayTextNode& node, double time) {
     const double t = overlay.timeRemaining;
     const double speed = 1 / overlayTransitionTime;
     double alpha = 1;
-    if (t <= 0) {
+    if (platform::ticks::ranOut(t)) {
         node.display->visible = false;
         alpha = 0;
     } else if (t < overlayTransitionTime) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -27,7 +28,7 @@ void PauseButtonHeartbeatSystem::update(double time) {
             beat.countdown = 1;
         }
         beat.countdown -= time;
-        while (beat.countdown < 0)
+        while (platform::ticks::ranOut(beat.countdown))
             beat.countdown += 1;
         const double a = 2 * beat.countdown;
         if (display.displayObject) display.displayObject->setAlpha(a > 1 ? 2 - a : a);

@@ -9,6 +9,7 @@
 #include "engine/display/RegPointBitmap.h"
 #include "platform/core/Log.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -20,7 +21,8 @@ constexpr const char* logCategory = "PlayerAnimationSystem";
 int indexAt(const BitmapFrames& frames, int from, double time) {
     const int count = static_cast<int>(frames.frames.size());
     for (int i = std::max(from, 0); i < count; ++i)
-        if (frames.frames[static_cast<std::size_t>(i)].time > time) return std::max(i - 1, 0);
+        if (!platform::ticks::reached(time, frames.frames[static_cast<std::size_t>(i)].time))
+            return std::max(i - 1, 0);
     return count - 1;
 }
 
@@ -76,7 +78,7 @@ void PlayerAnimationSystem::play(PlayerAnimationNode& node, double dt) {
     a.animationTime += dt;
     const int shown = std::clamp(a.animationFrame, 0, last);
     int index = indexAt(*frames, shown, a.animationTime);
-    if (index == last && a.animationTime >= frames->duration) {
+    if (index == last && platform::ticks::reached(a.animationTime, frames->duration)) {
         if (isLoop(a.currentLabel)) {
             a.animationTime = std::max(a.animationTime - frames->duration, 0.0);
             index = indexAt(*frames, 0, a.animationTime);
@@ -90,10 +92,12 @@ void PlayerAnimationSystem::play(PlayerAnimationNode& node, double dt) {
 
     show(a, index);
     if (a.hitDispatched) return;
-    if (a.currentLabel == AnimationNames::toss && a.animationTime >= GameConfig::tossTimeOffset) {
+    if (a.currentLabel == AnimationNames::toss &&
+        platform::ticks::reached(a.animationTime, GameConfig::tossTimeOffset)) {
         a.hitDispatched = true;
         events.releaseBall = true;
-    } else if (isHit(a.currentLabel) && a.animationTime >= GameConfig::hitTimeOffset) {
+    } else if (isHit(a.currentLabel) &&
+               platform::ticks::reached(a.animationTime, GameConfig::hitTimeOffset)) {
         a.hitDispatched = true;
         events.hitBall = true;
     }

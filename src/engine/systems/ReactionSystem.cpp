@@ -3,6 +3,7 @@
 #include "engine/systems/helpers/PlayerComponents.h"
 #include "platform/ecs/ComponentPool.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -21,13 +22,13 @@ void ReactionSystem::update(double time) {
         Reaction& reaction = *node.reaction;
         bool* flag = reactionFlag(*node.events, reaction.eventName);
         // Raised on the tick it ran out: this is the tick after.
-        if (reaction.timeRemaining <= 0 && (!flag || *flag)) {
+        if (platform::ticks::ranOut(reaction.timeRemaining) && (!flag || *flag)) {
             if (flag) *flag = false;
             platform::ecs::ComponentPool<Reaction>::dispose(node.entity->remove<Reaction>());
             continue;
         }
         reaction.timeRemaining -= time;
-        if (reaction.timeRemaining <= 0 && flag) *flag = true;
+        if (platform::ticks::ranOut(reaction.timeRemaining) && flag) *flag = true;
     }
 }
 

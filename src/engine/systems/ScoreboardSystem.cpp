@@ -14,6 +14,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -217,7 +218,7 @@ void ScoreboardSystem::moveDrawer(Scoreboard& board, double time) {
     const double c = board.drawerCountdown;
     const double top = board.image->y();
     const double distance = slideDistance * ScreenSize::scale;
-    if (board.hideDrawer && c <= 0) {
+    if (board.hideDrawer && platform::ticks::ranOut(c)) {
         takeDrawerAway(board);
         board.hideDrawer = false;
     } else if (board.hideDrawer && c < slideTime) {

@@ -14,14 +14,13 @@
 #include "engine/vo/ScoreConfig.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
 namespace {
 
 constexpr double T = Scorecard::scorecardTransitionTime;
-// What a fade or countdown has left after steps that add up to its length but not exactly.
-constexpr double rounding = 1e-9;
 
 // Puts `in` where `out` stands in the container, if `out` is there.
 void swapButtons(platform::DisplayObjectContainer& box, const std::shared_ptr<BitmapButton>& out,
@@ -78,7 +77,7 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
     // 1. Auto close, counted from the report of the game.
     if (_autoCloseScorecard && _autoCloseTimeRemaining > 0) {
         _autoCloseTimeRemaining -= time;
-        if (_autoCloseTimeRemaining <= rounding) {
+        if (platform::ticks::ranOut(_autoCloseTimeRemaining)) {
             _autoCloseTimeRemaining = 0;
             bus.backButton.dispatch();
         }
@@ -189,7 +188,7 @@ void ScorecardSystem::fades(ScorecardNode& node, double time) {
     MessageBus& bus = _messageBus;
     if (card.showTime > 0) {
         card.showTime -= time;
-        if (card.showTime > rounding) {
+        if (!platform::ticks::ranOut(card.showTime)) {
             if (box) box->setAlpha(1 - card.showTime / T);
             return;
         }
@@ -200,7 +199,7 @@ void ScorecardSystem::fades(ScorecardNode& node, double time) {
     }
     if (card.hideTime <= 0) return;
     card.hideTime -= time;
-    if (card.hideTime > rounding) {
+    if (!platform::ticks::ranOut(card.hideTime)) {
         if (box) box->setAlpha(card.hideTime / T);
         return;
     }

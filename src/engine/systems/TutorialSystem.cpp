@@ -18,6 +18,7 @@
 #include "platform/display/Mouse.h"
 #include "platform/display/MovieClip.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -85,7 +86,7 @@ void TutorialSystem::update(double time) {
         TutorialState& s = *node.tutorial;
         const Participants& p = *node.participants;
         s.countdown -= time;
-        const bool due = s.countdown <= 0;
+        const bool due = platform::ticks::ranOut(s.countdown);
 
         // Once the point is over only the closing card may come, a second after the end: a
         // step still waiting must neither show its card nor restart the countdown.

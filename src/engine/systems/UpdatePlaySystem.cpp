@@ -6,6 +6,7 @@
 #include "engine/components/player/PlayerEvents.h"
 #include "engine/config/GameSize.h"
 #include "platform/ecs/Engine.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
 
@@ -182,7 +183,7 @@ void UpdatePlaySystem::crowd(MatchNode& node, const char* sound) {
 void UpdatePlaySystem::complete(MatchNode& node, double time) {
     PointState& point = *node.point;
     point.pointCompleteCountdown -= time;
-    if (point.pointCompleteCountdown <= 0) {
+    if (platform::ticks::ranOut(point.pointCompleteCountdown)) {
         MatchEvents& events = *node.events;
         switch (point.pointCompleteState) {
             case processServeLost:
@@ -206,7 +207,8 @@ void UpdatePlaySystem::complete(MatchNode& node, double time) {
         point.pointCompleteState = 0;
         return;
     }
-    if (point.pointCompleteAnimated || point.pointCompleteCountdown > reactionLeft) return;
+    if (point.pointCompleteAnimated || !platform::ticks::ranOut(point.pointCompleteCountdown - reactionLeft))
+        return;
     point.pointCompleteAnimated = true;
     const Participants& p = *node.participants;
     for (const Wrapper& w : {p.server, p.receiver})

@@ -16,6 +16,7 @@
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/text/TextField.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick::match {
 
@@ -75,7 +76,7 @@ class FinishBaseSystem : public FinishSequence {
         if (state + 1 >= static_cast<int>(_endStates.size())) return;
         bool started = false;
         while (state + 1 < static_cast<int>(_endStates.size()) &&
-               timer >= _endStates[static_cast<std::size_t>(state + 1)].time) {
+               platform::ticks::reached(timer, _endStates[static_cast<std::size_t>(state + 1)].time)) {
             ++state;
             started = true;
             auto& s = _endStates[static_cast<std::size_t>(state)];

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Mouse.h"
+#include "platform/host/FramePacer.h"
 #include "platform/time/TimeSource.h"
 
 namespace lobwick::platform {
@@ -39,6 +40,20 @@ int keyCodeOf(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     return 0;
 }
+
+// While the window runs, every clock reads the time of the frame in hand, so a match tick or timer
+// started inside a frame counts whole frames from it.
+class PacedClock final : public TimeSource {
+  public:
+    explicit PacedClock(const TimeSource& real) : _real(real), _now(real.monotonicSeconds()) {}
+    double monotonicSeconds() const override { return _now; }
+    double wallSeconds() const override { return _real.wallSeconds(); }
+    void set(double seconds) { _now = std::max(_now, seconds); }
+
+  private:
+    const TimeSource& _real;
+    double _now;
+};
 
 }  // namespace
 
@@ -140,13 +155,27 @@ void SdlHost::showCursor(const std::string& name) {
 }
 
 void SdlHost::run() {
+    // The match was made for phones that show 60 frames a second: the same frames run whatever
+    // the display refreshes at, and only the last of a catch-up burst is drawn.
+    const TimeSource& real = timeSource();
+    PacedClock clock(real);
+    ScopedTimeSource paced(clock);
+    FramePacer pacer;
+    pacer.start(clock.monotonicSeconds());
     while (!exited()) {
-        const double start = timeSource().monotonicSeconds();
-        frame();
-        // Without vsync (or with a window that is not shown) keep to about 60 frames a second.
-        const double spent = timeSource().monotonicSeconds() - start;
-        if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        const int frames = pacer.due(real.monotonicSeconds());
+        if (frames == 0) {
+            const double wait = pacer.nextDueAt() - real.monotonicSeconds();
+            SDL_Delay(static_cast<Uint32>(std::clamp(std::ceil(wait * 1000), 1.0, 1000.0)));
+            continue;
+        }
+        for (int i = 0; i < frames && !exited(); ++i) {
+            clock.set(pacer.takeFrame());
+            _drawFrame = i + 1 == frames;
+            frame();
+        }
     }
+    _drawFrame = true;
 }
 
 void SdlHost::toggleFullscreen() {
@@ -273,7 +302,7 @@ void SdlHost::ensureTexture() {
 }
 
 void SdlHost::render() {
-    if (!_window) return;
+    if (!_window || !_drawFrame) return;
     ensureTexture();
     stage().render(*_frame);
 }
@@ -291,7 +320,7 @@ void SdlHost::drawToRenderer() {
 }
 
 void SdlHost::present() {
-    if (!_window) return;
+    if (!_window || !_drawFrame) return;
     drawToRenderer();
     SDL_RenderPresent(_renderer);
 }

@@ -43,7 +43,8 @@ class SdlHost : public Host {
     // Opens the window; false (and an error in the log) when there is no display.
     bool open();
     bool isOpen() const { return _window != nullptr; }
-    // Frames until the program quits.
+    // Frames until the program quits, 60 a second whatever the display's refresh; while it runs,
+    // the program's clocks read the time of the frame in hand.
     void run();
 
     void toggleFullscreen();
@@ -76,7 +77,8 @@ class SdlHost : public Host {
     SDL_Texture* _texture = nullptr;
     std::shared_ptr<BitmapData> _frame;
     long long _finger = -1;  // the touch that acts as the pointer
-    double _lastPresent = 0;
+    // False for the frames of a catch-up burst but its last: they run without being drawn.
+    bool _drawFrame = true;
     ScopedConnection _cursorChanged;
     std::map<std::string, SDL_Cursor*> _cursors;
 };

@@ -1,5 +1,6 @@
 #include "platform/time/TimerQueue.h"
 
+#include "platform/time/TickTime.h"
 #include "platform/time/Timer.h"
 
 namespace lobwick::platform {
@@ -36,8 +37,7 @@ bool TimerQueue::nextDue(double& dueMs) const {
 std::size_t TimerQueue::runDue(double nowMs, const Runner& runner) {
     // Frame times summed from fractions (1/60 s) carry rounding error; a timer due at 100 ms
     // still fires in the frame at 99.99999999999999 ms.
-    constexpr double kToleranceMs = 1e-6;
-    const double limit = nowMs + kToleranceMs;
+    const double limit = nowMs + ticks::kEpsilon * 1000.0;
     std::size_t fired = 0;
     while (!_due.empty() && _due.begin()->key.first <= limit) {
         Entry e = *_due.begin();

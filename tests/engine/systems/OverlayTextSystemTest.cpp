@@ -101,6 +101,22 @@ TEST(Umpire, EachCallShowsItsTextAndSpeaksInEnglishOrFrench) {
     }
 }
 
+TEST(Umpire, ACallIsOnShowForItsWholeSecondOfTicksAtAnyFrameRate) {
+    for (const int fps : {60, 50, 30, 24, 20}) {
+        SCOPED_TRACE(fps);
+        Umpire u;
+        u.bus.notifyMessage.dispatch("overlayOut");
+        int shown = 0;
+        for (int i = 0; i < 3 * fps; ++i) {
+            u.tick(1.0 / fps);
+            if (u.showing()) ++shown;
+        }
+        // Shown on the tick it comes, hidden on the one whose step ends the second, also where
+        // the steps add up to a hair more or less than a second (30 and 24 a second).
+        EXPECT_EQ(shown, static_cast<int>(OverlayTextSystem::totalTime * fps));
+    }
+}
+
 struct ScoreCase {
     int server, receiver;
     bool tieBreak;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -21,7 +22,9 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/host/FramePacer.h"
 #include "platform/host/SdlHost.h"
+#include "platform/time/FrameTick.h"
 #include "support/Xvfb.h"
 
 namespace lobwick::platform {
@@ -159,6 +162,41 @@ TEST_F(SdlHostWindow, LifecycleAndKeysFromWindowEvents) {
     const std::string back = "key " + std::to_string(Keyboard::back);
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", back, back,
                                              "key " + std::to_string(Keyboard::left), "deactivate", "exit"}));
+}
+
+TEST_F(SdlHostWindow, RunsSixtyEvenFramesASecondAndATickStartedInAFrameCountsWholeFrames) {
+    SdlHost::Options o;
+    o.screenWidth = 200;
+    o.screenHeight = 100;
+    o.windowWidth = 200;
+    o.windowHeight = 100;
+    SdlHost host(o);
+    ASSERT_TRUE(host.open());
+    constexpr int frames = 30;
+    std::vector<double> times;
+    std::vector<double> steps;
+    FrameTick tick(0.05);
+    auto ticks = tick.add([&](double step) { steps.push_back(step); });
+    auto each = frameSignal().add([&](double now) {
+        times.push_back(now);
+        if (times.size() == 3) tick.start();  // a match starting mid-run
+        if (times.size() == frames) host.quit();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    host.run();
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(times.size(), static_cast<std::size_t>(frames));
+    // Never faster than 60 a second; a slow machine may stall, which restarts the grid.
+    EXPECT_GE(real, (frames - 1.25) / 60);
+    const double interval = 1.0 / 60;
+    auto even = [&](double step) {
+        return std::abs(step - interval) < 1e-9 || step > FramePacer::kMaxBurst * interval;
+    };
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_TRUE(even(times[i] - times[i - 1])) << "frame " << i << ": " << times[i] - times[i - 1];
+    ASSERT_FALSE(steps.empty());
+    for (double step : steps)
+        EXPECT_TRUE(even(step) || step == 0.05) << step;
 }
 
 TEST_F(SdlHostWindow, ShowsRegisteredNativeCursorsWhileOpen) {
