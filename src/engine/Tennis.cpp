@@ -125,7 +125,7 @@ void Tennis::createSystems() {
     auto& e = _engine;
     e.addSystem(std::make_shared<MatchSystem>(bus), P::updateMatch);
     e.addSystem(std::make_shared<UpdatePlaySystem>(bus), P::updateMatch);
-    e.addSystem(std::make_shared<ScoreKeeperSystem>(bus, messenger, _isDebugMode), P::updateMatch);
+    e.addSystem(std::make_shared<ScoreKeeperSystem>(bus, _announcements, _isDebugMode), P::updateMatch);
     e.addSystem(std::make_shared<ReactionSystem>(), P::updatePlayer);
     e.addSystem(std::make_shared<HitAiSystem>(false), P::updatePlayer);
     // Under automatic play the second computer system's family is always empty: the first drives both.
@@ -151,7 +151,7 @@ void Tennis::createSystems() {
     bus.soundOn.add([audio] { audio->unMute(); });
     e.addSystem(std::make_shared<FlameTrailSystem>(), P::preRender);
     e.addSystem(std::make_shared<ScoreboardSystem>(bus), P::preRender);
-    e.addSystem(std::make_shared<ScorecardSystem>(_hitControl, bus, messenger, _isAutoPlayMode),
+    e.addSystem(std::make_shared<ScorecardSystem>(_hitControl, bus, _announcements, _isAutoPlayMode),
                 P::preRender);
     e.addSystem(std::make_shared<CourtBlurSystem>(bus), P::preRender);
     e.addSystem(std::make_shared<OverlayTextSystem>(_matchConfig->venue->french), P::preRender);
@@ -165,7 +165,7 @@ void Tennis::createEntities() {
     MatchConfig& config = *_matchConfig;
     EntityCreator& c = *_entityCreator;
     auto& e = _engine;
-    e.addEntity(c.createScorecard(*_match, _matchConfig, messenger, _isDebugMode));
+    e.addEntity(c.createScorecard(*_match, _matchConfig, _screenMessages.heard(), _isDebugMode));
     e.addEntity(c.createPauseButtonHeartbeat());
     _pauseButton = c.createPauseButton();
     e.addEntity(_pauseButton);
@@ -181,7 +181,7 @@ void Tennis::start() {
     _playing = true;
     _gameTick.start();
     _messageBus.startMatch.dispatch();
-    messenger.matchStarted.dispatch();
+    _announcements.matchStarted.dispatch();
 }
 
 void Tennis::restart() {
@@ -195,7 +195,7 @@ void Tennis::restart() {
     if (_disposed) return;
     _messageBus.restartMatch.dispatch();
     _messageBus.pause.dispatch();
-    messenger.matchStarted.dispatch();
+    _announcements.matchStarted.dispatch();
 }
 
 void Tennis::pause() {
@@ -244,7 +244,7 @@ void Tennis::finishMatch() {
     else
         platform::log::error(logCategory,
                              "finishMatch: no post-match score handler; the result is not stored");
-    messenger.matchFinished.dispatch(playerScore->totalGames > opponentScore->totalGames);
+    _announcements.matchFinished.dispatch(playerScore->totalGames > opponentScore->totalGames);
     if (_disposed) return;
     if (_pauseButton && _pauseButton->engine() == &_engine) _engine.removeEntity(*_pauseButton);
     if (config.finishSystem) {
@@ -260,11 +260,11 @@ void Tennis::finishMatch() {
 }
 
 void Tennis::exit() {
-    messenger.matchComplete.dispatch(_player->getShared<Score>(), _opponent->getShared<Score>());
+    _announcements.matchComplete.dispatch(_player->getShared<Score>(), _opponent->getShared<Score>());
 }
 
 void Tennis::forfeit() {
-    messenger.matchForfeit.dispatch();
+    _announcements.matchForfeit.dispatch();
 }
 
 void Tennis::partialCleanup() {
@@ -286,12 +286,12 @@ void Tennis::switchUserControl(int method) {
 }
 
 void Tennis::loadGame() {
-    messenger.loadGame.dispatch();
+    _announcements.loadGame.dispatch();
     _messageBus.restartMatch.dispatch();
 }
 
 void Tennis::saveGame(bool replayOffered) {
-    messenger.saveGame.dispatch(replayOffered);
+    _announcements.saveGame.dispatch(replayOffered);
 }
 
 void Tennis::disposeOwn() {

@@ -116,7 +116,7 @@ void Tutorial::prepareToHide() {
 }
 
 void Tutorial::exit() {
-    messenger.matchComplete.dispatch(nullptr, nullptr);
+    _announcements.matchComplete.dispatch(nullptr, nullptr);
 }
 
 }  // namespace lobwick::engine

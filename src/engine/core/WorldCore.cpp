@@ -141,7 +141,8 @@ void WorldCore::dispose() {
         SoundPool::empty();
     }
     _messageBus.removeAll();
-    messenger.removeAll();
+    _announcements.removeAll();
+    _screenMessages.removeAll();
     for (auto* entity : {&_net, &_ball, &_bounce, &_flame, &_player, &_opponent, &_match})
         entity->reset();
     disposeOwn();

@@ -5,6 +5,8 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Messenger.h"
+#include "engine/core/ScreenMessages.h"
+#include "engine/core/WorldAnnouncements.h"
 #include "platform/ecs/Engine.h"
 #include "platform/time/FrameTick.h"
 
@@ -27,6 +29,11 @@ class UserControl;
 // are built around each world's own systems and torn down. Create a world with std::make_shared:
 // a screen that drops it from inside one of its reports is then safe.
 class WorldCore : public Disposable, public std::enable_shared_from_this<WorldCore> {
+  protected:
+    // Before the messenger, which is their face to the screen.
+    WorldAnnouncements _announcements;
+    ScreenMessages _screenMessages;
+
   public:
     static constexpr double maxStep = 0.05;
 
@@ -37,7 +44,7 @@ class WorldCore : public Disposable, public std::enable_shared_from_this<WorldCo
     // Asked for during the world's own update, it runs when that update returns.
     void dispose() override;
 
-    Messenger messenger;
+    Messenger messenger{_announcements, _screenMessages};
 
     platform::ecs::Engine& gameEngine() { return _engine; }
     platform::FrameTick& gameTick() { return _gameTick; }
