@@ -15,7 +15,7 @@
 #include "data/db/ConfigStore.h"
 #include "data/db/PlayersStore.h"
 #include "data/db/SettingsStore.h"
-#include "data/db/StoreManager.h"
+#include "data/services/StoreManager.h"
 #include "data/services/MatchConfigurator.h"
 #include "engine/Tennis.h"
 #include "engine/components/ball/Ball.h"

@@ -7,17 +7,12 @@
 #include "engine/components/common/Audio.h"
 #include "engine/components/match/Participants.h"
 #include "engine/components/player/Player.h"
-#include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/core/CourtBackgroundCreator.h"
-#include "engine/core/CursorManager.h"
 #include "engine/core/EntityCreator.h"
 #include "engine/core/PostMatchScoreHandler.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/core/UserControl.h"
 #include "engine/core/UserControlOptions.h"
-#include "engine/core/UserKeyboardControl.h"
-#include "engine/core/UserMouseControl.h"
-#include "engine/display/BitmapSprite.h"
 #include "engine/systems/AudioSystem.h"
 #include "engine/systems/BallPhysicsSystem.h"
 #include "engine/systems/BounceDisplaySystem.h"
@@ -43,17 +38,12 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
-#include "engine/utils/SoundPool.h"
-#include "engine/utils/matchConfigFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
-#include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Mouse.h"
 #include "platform/display/Stage.h"
-#include "platform/ecs/ComponentPool.h"
 
 namespace lobwick::engine {
 
@@ -66,39 +56,20 @@ constexpr const char* logCategory = "Tennis";
 }  // namespace
 
 Tennis::Tennis(std::shared_ptr<platform::DisplayObjectContainer> container, platform::Signal<double>* frames)
-    : _root(std::move(container)), _gameTick(frames, maxStep) {}
-
-Tennis::~Tennis() {
-    if (_initialised && !_disposed) {
-        _disposeRequested = false;
-        _updateDepth = 0;
-        dispose();
-    }
-}
+    : WorldCore(logCategory, std::move(container), frames) {}
 
 void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay) {
     if (_initialised || _disposed) return;
-    if (const std::string fault = matchConfigFault(config.get()); !fault.empty()) {
-        platform::log::error(logCategory, "initialise: " + fault + "; nothing is built");
-        return;
-    }
+    if (!configUsable(config.get())) return;
     if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
         platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
                                               std::to_string(sets) + "; nothing is built");
         return;
     }
-    if (!_root) {
-        platform::log::error(logCategory, "initialise: no display container; nothing is built");
-        return;
-    }
     _matchConfig = std::move(config);
     _isDebugMode = debug;
     _isAutoPlayMode = autoPlay;
-
-    if (ScreenSize::stage)
-        _hitControl = makeUserControl(_matchConfig->userControlMethod, *ScreenSize::stage);
-    else
-        platform::log::error(logCategory, "initialise: no stage to read input from");
+    createControl(ScreenSize::stage);
 
     // The slow part of a start, the players' clips and the two court pictures, is drawn on one pool
     // while this thread builds the rest; the pool is gone once the entities hold what it made.
@@ -123,32 +94,13 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
         createEntities();
         lap(_startPhases.entities);
     }
-    _initialised = true;
-
-    std::weak_ptr<Tennis> weak = weak_from_this();
-    _gameTick.add([this, weak](double dt) {
-        // Keeps the world alive while a report of this update lets the screen drop it.
-        const std::shared_ptr<Tennis> keep = weak.lock();
-        update(dt);
-    });
-    update(0);
-}
-
-void Tennis::update(double time) {
-    ++_updateDepth;
-    _engine.update(time);
-    --_updateDepth;
-    if (_updateDepth == 0 && _disposeRequested) {
-        _disposeRequested = false;
-        dispose();
-    }
+    startTicking();
 }
 
 void Tennis::createObjects(platform::WorkerPool& pool) {
     // The pool starts the court ends before any clip (each end is one long job), then the clips of
     // both players, longest first.
-    _netBitmap = std::make_shared<BitmapSprite>(platform::ArtLibrary::create("Net"));
-    _bgCreator = std::make_unique<CourtBackgroundCreator>(*_matchConfig->venue, _netBitmap);
+    createCourtObjects();
     _bgCreator->startDisplays(pool);
     const MatchConfig& config = *_matchConfig;
     _entityCreator->prepareAnimations(1, config.opponent, *config.opponentRacquet, config.celebrationLevel,
@@ -164,11 +116,7 @@ void Tennis::createObjects(platform::WorkerPool& pool) {
     bus.switchControl.add(this, &Tennis::switchUserControl);
     bus.loadGame.add(this, &Tennis::loadGame);
     bus.saveGame.add(this, &Tennis::saveGame);
-
-    const bool pointer = _hitControl && (isControlOfMethod(*_hitControl, UserControlOptions::mouse) ||
-                                         isControlOfMethod(*_hitControl, UserControlOptions::keyboard));
-    if (pointer && platform::Mouse::supportsNativeCursor())
-        _cursorManager = std::make_unique<CursorManager>(bus, true);
+    createCursorManager(true);
 }
 
 void Tennis::createSystems() {
@@ -177,7 +125,7 @@ void Tennis::createSystems() {
     auto& e = _engine;
     e.addSystem(std::make_shared<MatchSystem>(bus), P::updateMatch);
     e.addSystem(std::make_shared<UpdatePlaySystem>(bus), P::updateMatch);
-    e.addSystem(std::make_shared<ScoreKeeperSystem>(bus, messenger, _isDebugMode), P::updateMatch);
+    e.addSystem(std::make_shared<ScoreKeeperSystem>(bus, _announcements, _isDebugMode), P::updateMatch);
     e.addSystem(std::make_shared<ReactionSystem>(), P::updatePlayer);
     e.addSystem(std::make_shared<HitAiSystem>(false), P::updatePlayer);
     // Under automatic play the second computer system's family is always empty: the first drives both.
@@ -203,7 +151,7 @@ void Tennis::createSystems() {
     bus.soundOn.add([audio] { audio->unMute(); });
     e.addSystem(std::make_shared<FlameTrailSystem>(), P::preRender);
     e.addSystem(std::make_shared<ScoreboardSystem>(bus), P::preRender);
-    e.addSystem(std::make_shared<ScorecardSystem>(_hitControl, bus, messenger, _isAutoPlayMode),
+    e.addSystem(std::make_shared<ScorecardSystem>(_hitControl, bus, _announcements, _isAutoPlayMode),
                 P::preRender);
     e.addSystem(std::make_shared<CourtBlurSystem>(bus), P::preRender);
     e.addSystem(std::make_shared<OverlayTextSystem>(_matchConfig->venue->french), P::preRender);
@@ -212,29 +160,12 @@ void Tennis::createSystems() {
 }
 
 void Tennis::createEntities() {
+    createCourtEntities();
+
     MatchConfig& config = *_matchConfig;
     EntityCreator& c = *_entityCreator;
-
-    _ball = c.createBall(config.venue->surface);
-    _bounce = c.createBounceIndicator(*_ball);
-    _flame = c.createBallFlame(*_ball);
-    _net = c.createNet(_netBitmap);
-
-    auto opponentStats = std::make_shared<ScoreConfig>();
-    opponentStats->playerId = config.opponent->id;
-    _opponent = c.createPlayer(*_ball, 1, config.opponent, config.opponentRacquet, opponentStats, config);
-    auto playerStats = std::make_shared<ScoreConfig>();
-    playerStats->playerId = config.player->id;
-    _player = c.createPlayer(*_ball, -1, config.player, config.playerRacquet(), playerStats, config);
-
-    for (auto [self, other] :
-         {std::pair{_player.get(), _opponent.get()}, std::pair{_opponent.get(), _player.get()}})
-        if (auto* state = self->get<Player>()) state->opponent = std::make_shared<PlayerEntityWrapper>(other);
-
-    _match = c.createMatch(_matchConfig, *_player, *_opponent, *_ball, *_bgCreator);
-
     auto& e = _engine;
-    e.addEntity(c.createScorecard(*_match, _matchConfig, messenger, _isDebugMode));
+    e.addEntity(c.createScorecard(*_match, _matchConfig, _screenMessages.heard(), _isDebugMode));
     e.addEntity(c.createPauseButtonHeartbeat());
     _pauseButton = c.createPauseButton();
     e.addEntity(_pauseButton);
@@ -242,14 +173,7 @@ void Tennis::createEntities() {
     e.addEntity(c.createCourtBlur(*_bgCreator));
     if (config.pracometer) e.addEntity(c.createPracometer(*_player));
     e.addEntity(c.createUmpire(config));
-    e.addEntity(_player);
-    e.addEntity(_ball);
-    e.addEntity(_flame);
-    e.addEntity(_bounce);
-    e.addEntity(_net);
-    e.addEntity(_opponent);
-    e.addEntity(c.createCourt(*_bgCreator));
-    e.addEntity(_match);
+    addCourtEntities();
 }
 
 void Tennis::start() {
@@ -257,7 +181,7 @@ void Tennis::start() {
     _playing = true;
     _gameTick.start();
     _messageBus.startMatch.dispatch();
-    messenger.matchStarted.dispatch();
+    _announcements.matchStarted.dispatch();
 }
 
 void Tennis::restart() {
@@ -271,7 +195,7 @@ void Tennis::restart() {
     if (_disposed) return;
     _messageBus.restartMatch.dispatch();
     _messageBus.pause.dispatch();
-    messenger.matchStarted.dispatch();
+    _announcements.matchStarted.dispatch();
 }
 
 void Tennis::pause() {
@@ -320,7 +244,7 @@ void Tennis::finishMatch() {
     else
         platform::log::error(logCategory,
                              "finishMatch: no post-match score handler; the result is not stored");
-    messenger.matchFinished.dispatch(playerScore->totalGames > opponentScore->totalGames);
+    _announcements.matchFinished.dispatch(playerScore->totalGames > opponentScore->totalGames);
     if (_disposed) return;
     if (_pauseButton && _pauseButton->engine() == &_engine) _engine.removeEntity(*_pauseButton);
     if (config.finishSystem) {
@@ -336,11 +260,11 @@ void Tennis::finishMatch() {
 }
 
 void Tennis::exit() {
-    messenger.matchComplete.dispatch(_player->getShared<Score>(), _opponent->getShared<Score>());
+    _announcements.matchComplete.dispatch(_player->getShared<Score>(), _opponent->getShared<Score>());
 }
 
 void Tennis::forfeit() {
-    messenger.matchForfeit.dispatch();
+    _announcements.matchForfeit.dispatch();
 }
 
 void Tennis::partialCleanup() {
@@ -362,41 +286,16 @@ void Tennis::switchUserControl(int method) {
 }
 
 void Tennis::loadGame() {
-    messenger.loadGame.dispatch();
+    _announcements.loadGame.dispatch();
     _messageBus.restartMatch.dispatch();
 }
 
 void Tennis::saveGame(bool replayOffered) {
-    messenger.saveGame.dispatch(replayOffered);
+    _announcements.saveGame.dispatch(replayOffered);
 }
 
-void Tennis::dispose() {
-    if (_disposed) return;
-    if (_updateDepth > 0 || _engine.updating()) {
-        _disposeRequested = true;
-        return;
-    }
-    _disposed = true;
+void Tennis::disposeOwn() {
     _playing = false;
-    _gameTick.stop();
-    _gameTick.removeAll();
-    if (_initialised) {
-        _engine.removeAllEntities();
-        _engine.removeAllSystems();
-        _entityCreator->disposeAll();
-        if (_hitControl) _hitControl->detach();
-        platform::ecs::emptyComponentPools();
-        SoundPool::empty();
-    }
-    _messageBus.removeAll();
-    messenger.removeAll();
-    _net.reset();
-    _ball.reset();
-    _bounce.reset();
-    _flame.reset();
-    _player.reset();
-    _opponent.reset();
-    _match.reset();
     _pauseButton.reset();
 }
 

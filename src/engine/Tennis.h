@@ -2,39 +2,18 @@
 
 #include <memory>
 
-#include "engine/core/MessageBus.h"
-#include "engine/core/Messenger.h"
-#include "engine/utils/Disposable.h"
+#include "engine/core/WorldCore.h"
 #include "platform/core/WorkerPool.h"
-#include "platform/ecs/Engine.h"
-#include "platform/time/FrameTick.h"
-
-namespace lobwick::platform {
-class DisplayObjectContainer;
-}
 
 namespace lobwick::engine {
 
-struct MatchConfig;
-class BitmapSprite;
-class CourtBackgroundCreator;
-class CursorManager;
-class EntityCreator;
-class UserControl;
-
 // The match world: one instance plays one match, from initialise to dispose, and reports to the
-// screen only through its messenger. Create it with std::make_shared: a screen that drops the
-// world from inside one of its reports is then safe.
-class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
+// screen only through its messenger.
+class Tennis : public WorldCore {
   public:
-    static constexpr double maxStep = 0.05;
-
     // The tick follows `frames` (the program's frames by default; null: driven by gameTick().frame).
     explicit Tennis(std::shared_ptr<platform::DisplayObjectContainer> container,
                     platform::Signal<double>* frames = &platform::frameSignal());
-    ~Tennis() override;
-    Tennis(const Tennis&) = delete;
-    Tennis& operator=(const Tennis&) = delete;
 
     // An incomplete configuration (no venue, player, opponent or racquet) is logged and builds
     // nothing; every later call then does nothing.
@@ -45,22 +24,10 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     void resume();
     void prepareToHide();
     void handleBackButton();
-    // Asked for during the world's own update, it runs when that update returns.
-    void dispose() override;
 
-    Messenger messenger;
-
-    platform::ecs::Engine& gameEngine() { return _engine; }
-    platform::FrameTick& gameTick() { return _gameTick; }
-    MessageBus& messageBus() { return _messageBus; }
-    const std::shared_ptr<UserControl>& hitControl() const { return _hitControl; }
-    CursorManager* cursorManager() const { return _cursorManager.get(); }
-    const std::shared_ptr<MatchConfig>& matchConfig() const { return _matchConfig; }
     bool playing() const { return _playing; }
     // The last point has been played: the result is recorded and the end sequence runs.
     bool finished() const { return _finished; }
-    bool initialised() const { return _initialised; }
-    bool disposed() const { return _disposed; }
     bool isDebugMode() const { return _isDebugMode; }
     bool isAutoPlayMode() const { return _isAutoPlayMode; }
 
@@ -77,8 +44,7 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     void createObjects(platform::WorkerPool& pool);
     void createSystems();
     void createEntities();
-    // Every engine update of the world goes through here, so a dispose asked for inside runs after.
-    void update(double time);
+    void disposeOwn() override;
 
     void finishMatch();
     void exit();
@@ -88,28 +54,12 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     void loadGame();
     void saveGame(bool replayOffered);
 
-    std::shared_ptr<platform::DisplayObjectContainer> _root;
-    platform::ecs::Engine _engine;
-    platform::FrameTick _gameTick;
-    MessageBus _messageBus;
-    std::shared_ptr<UserControl> _hitControl;
-    std::shared_ptr<MatchConfig> _matchConfig;
-    std::shared_ptr<BitmapSprite> _netBitmap;
-    std::unique_ptr<EntityCreator> _entityCreator;
-    std::unique_ptr<CourtBackgroundCreator> _bgCreator;
-    std::unique_ptr<CursorManager> _cursorManager;
-
-    std::shared_ptr<platform::ecs::Entity> _net, _ball, _bounce, _flame, _player, _opponent, _match;
     std::shared_ptr<platform::ecs::Entity> _pauseButton;
 
     bool _playing = false;
     bool _isDebugMode = false;
     bool _isAutoPlayMode = false;
-    bool _initialised = false;
     bool _finished = false;
-    bool _disposed = false;
-    bool _disposeRequested = false;
-    int _updateDepth = 0;
     StartPhases _startPhases;
 };
 

@@ -493,8 +493,9 @@ TEST_F(TennisTest, DisposeLeavesNoListenerAndNoLivePicture) {
         bus.loadGame.numListeners();
     EXPECT_EQ(busListeners, 0u);
     const Messenger& m = world->messenger;
-    EXPECT_EQ(m.rewardVideoAvailable.numListeners() + m.rewardVideoStarted.numListeners() +
-                  m.rewardVideoPlayed.numListeners() + m.matchComplete.numListeners(),
+    const ScreenMessages::Heard heard = m.heard();
+    EXPECT_EQ(heard.rewardVideoAvailable.numListeners() + heard.rewardVideoStarted.numListeners() +
+                  heard.rewardVideoPlayed.numListeners() + m.matchComplete.numListeners(),
               0u);
 
     world->dispose();  // a second dispose does nothing

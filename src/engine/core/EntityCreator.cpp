@@ -40,7 +40,6 @@
 #include "engine/config/Surfaces.h"
 #include "engine/core/CourtBackgroundCreator.h"
 #include "engine/core/MessageBus.h"
-#include "engine/core/Messenger.h"
 #include "engine/core/UserControlOptions.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapFrames.h"
@@ -461,7 +460,7 @@ void EntityCreator::prepareScorecard(const MatchConfig& config, bool debug) {
 
 EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
                                                         std::shared_ptr<MatchConfig> config,
-                                                        Messenger& messenger, bool debug) {
+                                                        ScreenMessages::Heard screen, bool debug) {
     auto entity = std::make_shared<Entity>("scorecard");
     auto scorecard =
         preparedScorecard ? std::exchange(preparedScorecard, nullptr) : buildScorecard(*config, debug);
@@ -476,10 +475,10 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     messageBus.gameComplete.add([scorecard](bool won) { scorecard->onGameCompleted(won); });
     messageBus.togglePause.add([scorecard] { scorecard->togglePause(); });
     messageBus.backButton.add([scorecard] { scorecard->handleBackButton(); });
-    messenger.rewardVideoAvailable.add(
+    screen.rewardVideoAvailable.add(
         [scorecard](bool available) { scorecard->onRewardVideoAvailable(available); });
-    messenger.rewardVideoStarted.add([scorecard] { scorecard->onRewardVideoStarted(); });
-    messenger.rewardVideoPlayed.add([scorecard](bool watched) { scorecard->onRewardVideoPlayed(watched); });
+    screen.rewardVideoStarted.add([scorecard] { scorecard->onRewardVideoStarted(); });
+    screen.rewardVideoPlayed.add([scorecard](bool watched) { scorecard->onRewardVideoPlayed(watched); });
     return entity;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScreenMessages.h"
 #include "engine/display/AnimationCreator.h"
 #include "engine/utils/Disposable.h"
 #include "platform/ecs/Entity.h"
@@ -11,7 +12,6 @@
 namespace lobwick::engine {
 
 struct MessageBus;
-struct Messenger;
 struct MatchConfig;
 struct PlayerConfig;
 struct Racquet;
@@ -51,7 +51,7 @@ class EntityCreator {
     // createScorecard then uses them.
     void prepareScorecard(const MatchConfig& config, bool debug);
     EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config,
-                              Messenger& messenger, bool debug);
+                              ScreenMessages::Heard screen, bool debug);
     EntityPtr createPauseButtonHeartbeat();
     EntityPtr createPauseButton();
     EntityPtr createScoreboard(platform::ecs::Entity& match, const MatchConfig& config);

@@ -48,8 +48,8 @@ bool scored(const std::shared_ptr<PlayerEntityWrapper>& w) {
 
 }  // namespace
 
-ScoreKeeperSystem::ScoreKeeperSystem(MessageBus& bus, Messenger& messenger, bool /*debug*/)
-    : _bus(bus), _messenger(messenger) {}
+ScoreKeeperSystem::ScoreKeeperSystem(MessageBus& bus, WorldAnnouncements& announcements, bool /*debug*/)
+    : _bus(bus), _announcements(announcements) {}
 
 void ScoreKeeperSystem::addToEngine(platform::ecs::Engine& engine) {
     _nodes = &engine.getNodeList<MatchNode>();
@@ -121,10 +121,10 @@ void ScoreKeeperSystem::pointWonByServer(MatchNode& node) {
         // Still serving: the receiver never struck the serve.
         if (server->state()->isServing) {
             ++stats.aces;
-            _messenger.aceHit.dispatch(profileOf(server), profileOf(receiver));
+            _announcements.aceHit.dispatch(profileOf(server), profileOf(receiver));
         } else {
             ++stats.winners;
-            _messenger.winnerHit.dispatch(profileOf(server), profileOf(receiver));
+            _announcements.winnerHit.dispatch(profileOf(server), profileOf(receiver));
         }
     }
     completePoint(node, server, receiver);
@@ -139,7 +139,7 @@ void ScoreKeeperSystem::pointWonByReceiver(MatchNode& node) {
     if (breakPoint(node)) ++stats.breakpointsExposed;
     if (node.point->winner) {
         ++receiver->scoreConfig()->winners;
-        _messenger.winnerHit.dispatch(profileOf(receiver), profileOf(server));
+        _announcements.winnerHit.dispatch(profileOf(receiver), profileOf(server));
     }
     completePoint(node, receiver, server);
 }
@@ -185,7 +185,7 @@ void ScoreKeeperSystem::completePoint(MatchNode& node, const Wrapper& winner, co
         player.secondServe = false;
     }
     _bus.pointComplete.dispatch();
-    _messenger.scoreChanged.dispatch();
+    _announcements.scoreChanged.dispatch();
 }
 
 void ScoreKeeperSystem::winGame(MatchNode& node, const Wrapper& winner, const Wrapper& loser) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/MessageBus.h"
-#include "engine/core/Messenger.h"
+#include "engine/core/WorldAnnouncements.h"
 #include "engine/nodes/MatchNode.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
@@ -25,7 +25,7 @@ class ScoreKeeperSystem : public platform::ecs::System {
     // A match keeps the games of at most this many sets.
     static constexpr int maxSets = 5;
 
-    ScoreKeeperSystem(MessageBus& bus, Messenger& messenger, bool debug);
+    ScoreKeeperSystem(MessageBus& bus, WorldAnnouncements& announcements, bool debug);
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -44,7 +44,7 @@ class ScoreKeeperSystem : public platform::ecs::System {
     static bool breakPoint(const MatchNode& node);
 
     MessageBus& _bus;
-    Messenger& _messenger;
+    WorldAnnouncements& _announcements;
     platform::ecs::NodeList<MatchNode>* _nodes = nullptr;
     bool _setsBeyondLogged = false;
 };

@@ -33,10 +33,10 @@ void swapButtons(platform::DisplayObjectContainer& box, const std::shared_ptr<Bi
 }  // namespace
 
 ScorecardSystem::ScorecardSystem(std::shared_ptr<UserControl> control, MessageBus& messageBus,
-                                 Messenger& messenger, bool autoClose)
+                                 WorldAnnouncements& announcements, bool autoClose)
     : _control(std::move(control)),
       _messageBus(messageBus),
-      _messenger(messenger),
+      _announcements(announcements),
       _autoCloseScorecard(autoClose) {}
 
 void ScorecardSystem::addToEngine(platform::ecs::Engine& engine) {
@@ -96,8 +96,8 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
     if (card.startHide) {
         bus.unBlurCourt.dispatch();
         if (card.restartGameOnHide) bus.preparePoint.dispatch();
-        _messenger.scorecardHiding.dispatch();
-        _messenger.resuming.dispatch();
+        _announcements.scorecardHiding.dispatch();
+        _announcements.resuming.dispatch();
         card.startHide = false;
     }
     // 4. The fades.
@@ -123,43 +123,43 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
         card.soundOn = false;
         if (box) swapButtons(*box, card.soundOffBtn(), card.soundOnBtn());
         bus.soundOn.dispatch();
-        _messenger.changedVolume.dispatch(1);
+        _announcements.changedVolume.dispatch(1);
     }
     if (card.soundOff) {
         card.soundOff = false;
         if (box) swapButtons(*box, card.soundOnBtn(), card.soundOffBtn());
         bus.soundOff.dispatch();
-        _messenger.changedVolume.dispatch(0);
+        _announcements.changedVolume.dispatch(0);
     }
     // 10, 11. The control method switch: each button offers the other method.
     if (card.mouseControl) {
         card.mouseControl = false;
         if (box) swapButtons(*box, card.mouseBtn(), card.trackpadBtn());
         bus.switchControl.dispatch(UserControlOptions::trackpad);
-        _messenger.switchedControl.dispatch(UserControlOptions::trackpad);
+        _announcements.switchedControl.dispatch(UserControlOptions::trackpad);
     }
     if (card.trackpadControl) {
         card.trackpadControl = false;
         if (box) swapButtons(*box, card.trackpadBtn(), card.mouseBtn());
         bus.switchControl.dispatch(UserControlOptions::mouse);
-        _messenger.switchedControl.dispatch(UserControlOptions::mouse);
+        _announcements.switchedControl.dispatch(UserControlOptions::mouse);
     }
     // 12, 13. The forfeit dialog's answer.
     if (card.forfeitConfirmed) {
         card.forfeitConfirmed = false;
-        _messenger.matchForfeitDialogue.dispatch(true);
+        _announcements.matchForfeitDialogue.dispatch(true);
         bus.forfeitMatch.dispatch();
     }
     if (card.forfeitCancelled) {
         card.forfeitCancelled = false;
         if (card.forfeitDialog && card.forfeitDialog->parent())
             card.forfeitDialog->parent()->removeChild(card.forfeitDialog.get());
-        _messenger.matchForfeitDialogue.dispatch(false);
+        _announcements.matchForfeitDialogue.dispatch(false);
     }
     // 14, 15. The rewarded video.
     if (box && box->rewardedVideoRequest) {
         box->rewardedVideoRequest = false;
-        _messenger.rewardVideoRequest.dispatch();
+        _announcements.rewardVideoRequest.dispatch();
     }
     if (box && box->rewardedVideoWatched) {
         box->rewardedVideoWatched = false;
@@ -168,7 +168,7 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
     // 16. The game result, reported once.
     if (card.dispatchGameComplete) {
         card.dispatchGameComplete = false;
-        _messenger.gameComplete.dispatch(!(box && box->lostLastGame));
+        _announcements.gameComplete.dispatch(!(box && box->lostLastGame));
         if (_autoCloseScorecard) _autoCloseTimeRemaining = autoCloseScorecardInSeconds;
     }
     // 17, 18. Closing.
@@ -194,7 +194,7 @@ void ScorecardSystem::fades(ScorecardNode& node, double time) {
         }
         card.showTime = 0;
         if (box) box->setAlpha(1);
-        _messenger.scorecardShowing.dispatch();
+        _announcements.scorecardShowing.dispatch();
         return;
     }
     if (card.hideTime <= 0) return;
@@ -262,7 +262,7 @@ void ScorecardSystem::pauseInstantaneously() {
         card.showTime = 0;
         card.hideTime = 0;
     }
-    _messenger.scorecardShowing.dispatch();
+    _announcements.scorecardShowing.dispatch();
 }
 
 }  // namespace lobwick::engine

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/MessageBus.h"
-#include "engine/core/Messenger.h"
+#include "engine/core/WorldAnnouncements.h"
 #include "engine/nodes/ScorecardNode.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
@@ -22,8 +22,8 @@ class ScorecardSystem : public platform::ecs::System {
 
     // `autoClose`: under automatic play every between-games card closes itself 1 s after the
     // game is reported.
-    ScorecardSystem(std::shared_ptr<UserControl> control, MessageBus& messageBus, Messenger& messenger,
-                    bool autoClose);
+    ScorecardSystem(std::shared_ptr<UserControl> control, MessageBus& messageBus,
+                    WorldAnnouncements& announcements, bool autoClose);
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -47,7 +47,7 @@ class ScorecardSystem : public platform::ecs::System {
 
     std::shared_ptr<UserControl> _control;
     MessageBus& _messageBus;
-    Messenger& _messenger;
+    WorldAnnouncements& _announcements;
     bool _autoCloseScorecard;
     double _autoCloseTimeRemaining = 0;
     platform::ecs::NodeList<ScorecardNode>* _nodes = nullptr;

@@ -39,6 +39,9 @@ class SignalStateBase {
 
 }  // namespace detail
 
+template <class... Args>
+class Listenable;
+
 // Handle to one listener of one signal. Copyable; does not keep the signal alive.
 class Connection {
   public:
@@ -164,6 +167,9 @@ class Signal {
     void removeAll() { _state->clear(); }
     std::size_t numListeners() const { return _state->live(); }
 
+    // The face to hand to listeners while the owner keeps the dispatch (platform/signals/Listenable.h).
+    Listenable<Args...> listenable() const;
+
     void dispatch(Args... args) const {
         // Keep the listeners alive even if a listener destroys this signal.
         std::shared_ptr<State> keep = _state;
@@ -192,6 +198,8 @@ class Signal {
     void operator()(Args... args) const { dispatch(args...); }
 
   private:
+    friend class Listenable<Args...>;
+
     struct Entry {
         detail::ListenerKey key;
         Slot fn;

@@ -14,7 +14,7 @@
 #include "engine/config/GameDisplayDepths.h"
 #include "engine/core/EntityCreator.h"
 #include "engine/core/MessageBus.h"
-#include "engine/core/Messenger.h"
+#include "engine/core/ScreenMessages.h"
 #include "engine/core/UserControlOptions.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/ScorecardContainer.h"
@@ -36,7 +36,7 @@ class ScorecardTest : public ::testing::Test {
     testing::ScopedScreen screen;
     testing::IdStringsStore strings;
     MessageBus bus;
-    Messenger messenger;
+    ScreenMessages told;
     EntityCreator creator{bus};
     platform::ecs::Entity match{"match"};
     std::shared_ptr<Participants> participants = std::make_shared<Participants>();
@@ -48,10 +48,10 @@ class ScorecardTest : public ::testing::Test {
     void TearDown() override {
         creator.disposeAll();
         bus.removeAll();
-        messenger.removeAll();
+        told.removeAll();
     }
     Scorecard& make(bool debug = false) {
-        entity = creator.createScorecard(match, config, messenger, debug);
+        entity = creator.createScorecard(match, config, told.heard(), debug);
         card = entity->get<Scorecard>();
         if (!card) throw std::runtime_error("no scorecard");
         return *card;
@@ -264,7 +264,7 @@ TEST_F(ScorecardTest, TheReplayOfferFollowsTheGameAndTheVideo) {
     auto replay = [&] { return s.replayBtn()->visible(); };
 
     bus.togglePause.dispatch();  // a pause card during play
-    messenger.rewardVideoAvailable.dispatch(true);
+    told.rewardVideoAvailable.dispatch(true);
     EXPECT_FALSE(replay()) << "never on a pause card opened during play";
     bus.togglePause.dispatch();
 
@@ -274,24 +274,24 @@ TEST_F(ScorecardTest, TheReplayOfferFollowsTheGameAndTheVideo) {
     EXPECT_FALSE(box().lostLastGame);
     EXPECT_TRUE(s.dispatchGameComplete && s.saveGameOnHide);
 
-    messenger.rewardVideoAvailable.dispatch(false);
+    told.rewardVideoAvailable.dispatch(false);
     bus.gameComplete.dispatch(false);  // a lost game
     bus.showScorecard.dispatch();
     EXPECT_FALSE(replay()) << "only once a video is available";
-    messenger.rewardVideoAvailable.dispatch(true);
+    told.rewardVideoAvailable.dispatch(true);
     EXPECT_TRUE(replay());
 
     s.replayBtn()->click.dispatch();
     EXPECT_TRUE(replay()) << "pressing does not apply the rule";
     box().rewardedVideoRequest = false;  // the system sent the request
-    messenger.rewardVideoStarted.dispatch();
+    told.rewardVideoStarted.dispatch();
     EXPECT_FALSE(replay());
-    messenger.rewardVideoPlayed.dispatch(false);
+    told.rewardVideoPlayed.dispatch(false);
     EXPECT_TRUE(replay()) << "back when the video ends unwatched";
 
     // The application goes to the background: the lost game's card becomes a pause card.
     s.paused = true;
-    messenger.rewardVideoAvailable.dispatch(true);
+    told.rewardVideoAvailable.dispatch(true);
     EXPECT_TRUE(replay()) << "the card keeps the offer";
 
     bus.backButton.dispatch();  // hidden container: the rule holds through the show
@@ -299,7 +299,7 @@ TEST_F(ScorecardTest, TheReplayOfferFollowsTheGameAndTheVideo) {
     bus.backButton.dispatch();  // closing: the visibility stays for the end of the fade-out
     EXPECT_FALSE(box().gameJustFinished);
     EXPECT_TRUE(replay());
-    messenger.rewardVideoPlayed.dispatch(true);
+    told.rewardVideoPlayed.dispatch(true);
     EXPECT_FALSE(replay());
     EXPECT_TRUE(box().rewardedVideoWatched);
 }

@@ -396,9 +396,9 @@ TEST_F(EntityCreatorTest, EveryBusSignalReachesExactlyItsHandlers) {
     }
     EXPECT_EQ(bus.stopPoint.numListeners(), 1u) << "the match world has no tutorial state";
     // The messenger's rewarded-video reports reach the scorecard.
-    Messenger& m = world->messenger;
-    EXPECT_EQ(m.rewardVideoAvailable.numListeners() + m.rewardVideoStarted.numListeners() +
-                  m.rewardVideoPlayed.numListeners(),
+    const ScreenMessages::Heard heard = world->messenger.heard();
+    EXPECT_EQ(heard.rewardVideoAvailable.numListeners() + heard.rewardVideoStarted.numListeners() +
+                  heard.rewardVideoPlayed.numListeners(),
               3u);
 }
 

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 struct Scoring : ScoringTestMatch {
     explicit Scoring(int sets = 3, int games = 6, std::string venue = "park", bool crowd = false)
         : ScoringTestMatch(sets, games, std::move(venue), crowd) {
-        addSystem<ScoreKeeperSystem>(bus, messenger, false);
+        addSystem<ScoreKeeperSystem>(bus, announcements, false);
     }
     std::string gamesNow() {
         return std::to_string(p1().score()->games) + "-" + std::to_string(p2().score()->games);

@@ -36,7 +36,7 @@ struct Board : ScoringTestMatch {
     explicit Board(int sets = 3, int games = 6, bool champion = false, bool scorer = false)
         : ScoringTestMatch(sets, games) {
         config->isChampionship = champion;
-        if (scorer) addSystem<ScoreKeeperSystem>(bus, messenger, false);
+        if (scorer) addSystem<ScoreKeeperSystem>(bus, announcements, false);
         engine.addSystem(std::make_shared<ScoreboardSystem>(bus), 7);
         entity = creator.createScoreboard(*matchEntity, *config);
         board = entity->get<Scoreboard>();

@@ -114,7 +114,7 @@ TEST_F(ScorecardSystemTest, SaveGameSaysWhetherTheReplayOfALostGameWasOffered) {
         SCOPED_TRACE(c.saved);
         make();
         world->messenger.scorecardShowing.add(
-            [this, c] { world->messenger.rewardVideoAvailable.dispatch(c.videoReady); });
+            [this, c] { world->messenger.rewardVideoAvailable(c.videoReady); });
         gameEnds(c.userWon);
         tick(4);
         EXPECT_EQ(card().replayBtn()->visible(), !c.userWon && c.videoReady);

@@ -71,11 +71,11 @@ class ProbeSystem : public platform::ecs::System {
     }
 };
 
-// Counts the dispatches of a signal from now on.
-template <class... A>
-std::shared_ptr<int> counter(platform::Signal<A...>& s) {
+// Counts the dispatches of a signal, heard on it or on its listen face, from now on.
+template <class S>
+std::shared_ptr<int> counter(S& s) {
     auto n = std::make_shared<int>(0);
-    s.add([n](A...) { ++*n; });
+    s.add([n](const auto&...) { ++*n; });
     return n;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/components/player/PlayerEvents.h"
 #include "engine/core/MessageBus.h"
-#include "engine/core/Messenger.h"
+#include "engine/core/WorldAnnouncements.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Score.h"
@@ -25,11 +25,11 @@
 namespace lobwick::engine::testing {
 
 // A match entity and two players with just what scoring reads, without art or a rally: a test
-// raises the line judge's outcome flags and updates the engine. The bus and messenger signals
+// raises the line judge's outcome flags and updates the engine. The bus and announced signals
 // that follow are logged as plain words ("notifyScore 1 0", "gameComplete 1", "changeEnds"...).
 struct ScoringTestMatch {
     MessageBus bus;
-    Messenger messenger;
+    WorldAnnouncements announcements;
     platform::ecs::Engine engine;
     std::shared_ptr<MatchConfig> config = std::make_shared<MatchConfig>();
     std::shared_ptr<platform::ecs::Entity> user = std::make_shared<platform::ecs::Entity>("player");
@@ -147,9 +147,9 @@ struct ScoringTestMatch {
         bus.showScorecard.add([say] { say("showScorecard"); });
         bus.changeEnds.add([say](bool around) { say(around ? "changeEnds true" : "changeEnds"); });
         bus.matchComplete.add([say] { say("matchComplete"); });
-        messenger.scoreChanged.add([say] { say("scoreChanged"); });
-        messenger.aceHit.add([say](auto s, auto r) { say("aceHit " + s->id + " " + r->id); });
-        messenger.winnerHit.add([say](auto w, auto l) { say("winnerHit " + w->id + " " + l->id); });
+        announcements.scoreChanged.add([say] { say("scoreChanged"); });
+        announcements.aceHit.add([say](auto s, auto r) { say("aceHit " + s->id + " " + r->id); });
+        announcements.winnerHit.add([say](auto w, auto l) { say("winnerHit " + w->id + " " + l->id); });
     }
 };
 
