@@ -1,10 +1,10 @@
-#include "PlayMatch.h"
+#include "app/PlayMatch.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 #include "data/db/PlayersStore.h"
 #include "data/db/SettingsStore.h"
 #include "engine/vo/MatchConfig.h"
