@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MatchMount.h"
 #include "app/MatchTexts.h"
 #include "data/config/Venues.h"
 #include "engine/Tennis.h"
@@ -28,13 +29,11 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/OverlayBitmap.h"
 #include "engine/display/UpdateableBitmapSprite.h"
-#include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 #include "platform/display/KeyboardEvent.h"
-#include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
 #include "platform/host/HeadlessHost.h"
@@ -225,20 +224,9 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
                   double* playMs = nullptr) {
     auto config = programMatchConfig(cl, 1);
     if (!config) return false;
-    platform::Stage& stage = host.stage();
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
-
-    auto world = std::make_shared<engine::Tennis>(container);
-    world->initialise(config, false, true);
-    if (!world->initialised()) {
-        std::fprintf(stderr, "autoplay: the match world was not built\n");
-        stage.removeChild(container.get());
-        return false;
-    }
+    MatchMount mount(host.stage());
+    auto world = mount.build(config, true, MatchMount::Ticks::programFrames, "autoplay");
+    if (!world) return false;
     bool over = false;
     int shots = 0;
     bool ended = false;
@@ -264,8 +252,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
         std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n",
                      stuckMatchSeconds);
     }
-    world->dispose();
-    stage.removeChild(container.get());
+    mount.unmount();
     return over;
 }
 
@@ -315,14 +302,9 @@ int runWindowMatch(const CommandLine& cl) {
     }
     platform::SoundSystem::instance().start(false, cl.mute);
     platform::Stage& stage = host.stage();
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
-    auto world = std::make_shared<engine::Tennis>(container);
-    world->initialise(config, false, false);
-    if (!world->initialised()) return 1;
+    MatchMount mount(stage);
+    auto world = mount.build(config, false, MatchMount::Ticks::programFrames, nullptr);
+    if (!world) return 1;
     world->messenger.matchComplete.add([&host, &world](auto, auto) {
         printResult(*world);
         host.quit();
@@ -336,8 +318,7 @@ int runWindowMatch(const CommandLine& cl) {
     host.activated.add([&world] { world->resume(); });
     world->start();
     host.run();
-    world->dispose();
-    stage.removeChild(container.get());
+    mount.unmount();
     platform::SoundSystem::instance().shutdown();
     return 0;
 }
