@@ -1,4 +1,5 @@
 #include "app/AutoPlay.h"
+#include "app/MatchMount.h"
 
 #include "app/MatchTexts.h"
 #include "app/PlayMatch.h"
@@ -11,8 +12,6 @@
 #include "engine/Tennis.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/systems/PointRunner.h"
-#include "engine/utils/ScreenSize.h"
-#include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
 
 namespace lobwick {
@@ -62,12 +61,7 @@ void printCounts(const engine::PointRunner::Counts& c) {
 
 int runAutoPlay(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
-    platform::Stage& stage = host.stage();
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
+    MatchMount mount(host.stage());
 
     engine::PointRunner::Counts counts;
     int status = 0;
@@ -76,12 +70,8 @@ int runAutoPlay(platform::HeadlessHost& host, const CommandLine& cl) {
         auto config = programMatchConfig(cl, 0);
         if (!config) return 2;
         // Ticked here, frame after frame, without drawing the stage.
-        auto world = std::make_shared<engine::Tennis>(container, nullptr);
-        world->initialise(config, false, true);
-        if (!world->initialised()) {
-            std::fprintf(stderr, "autoplay: the match world was not built\n");
-            return 1;
-        }
+        auto world = mount.build(config, true, MatchMount::Ticks::byHand, "autoplay");
+        if (!world) return 1;
         auto& runner =
             world->gameEngine().addSystem(std::make_shared<engine::PointRunner>(world->messageBus()),
                                           engine::SystemPriorities::updateMatch);
@@ -101,7 +91,6 @@ int runAutoPlay(platform::HeadlessHost& host, const CommandLine& cl) {
         world->dispose();
     }
     printCounts(counts);
-    stage.removeChild(container.get());
     return status;
 }
 

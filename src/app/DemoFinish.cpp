@@ -1,4 +1,6 @@
 #include "app/DemoFinish.h"
+#include "app/AppStores.h"
+#include "app/MatchMount.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +10,8 @@
 #include <vector>
 
 #include "data/config/Venues.h"
-#include "data/db/ConfigStore.h"
-#include "data/db/StringsStoreSqlite.h"
 #include "data/services/MatchConfigurator.h"
+#include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishClub.h"
 #include "engine/components/finish/FinishDailyChallenge.h"
@@ -19,7 +20,6 @@
 #include "engine/components/finish/FinishTutorial.h"
 #include "engine/components/finish/FinishWorldDom.h"
 #include "engine/core/PostMatchScoreHandler.h"
-#include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/ScoreConfig.h"
 #include "match/systems/FinishClubSystem.h"
@@ -30,7 +30,6 @@
 #include "match/systems/FinishTutorialSystem.h"
 #include "match/systems/FinishWorldDomSystem.h"
 #include "nativeExtensions/social/Social.h"
-#include "platform/display/Sprite.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/time/TickTime.h"
@@ -133,18 +132,13 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
     }
     int status = 0;
     {
-        data::StringsStoreSqlite strings(nullptr);
-        data::ConfigStore configStore(nullptr);
-        data::MatchConfigurator configurator(nullptr, &configStore, nullptr, nullptr);
+        data::StoreManager stores;
+        openStores(stores, StoreSet::demo);
+        data::MatchConfigurator& configurator = *stores.matchConfigurator;
         nativeExtensions::Social::install(
             true, [](nativeExtensions::SocialService s) { return std::make_unique<DesktopSheet>(s); });
 
-        platform::Stage& stage = host.stage();
-        engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-        auto container = std::make_shared<platform::Sprite>();
-        container->setX(engine::ScreenSize::stageCentre.x);
-        container->setY(engine::ScreenSize::stageCentre.y);
-        stage.addChild(container);
+        MatchMount mount(host.stage());
 
         const std::string& mode = demo->mode;
         auto venue = mode == "tutorial"   ? data::Venues::training
@@ -200,10 +194,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
         configurator.configureMatch(*config);
 
         // Not auto-played: nobody serves, so the court stays still behind the sequence.
-        auto world = std::make_shared<engine::Tennis>(container, nullptr);
-        world->initialise(config, false, false);
-        if (!world->initialised()) {
-            std::fprintf(stderr, "demo-finish: the match world was not built\n");
+        auto world = mount.build(config, false, MatchMount::Ticks::byHand, "demo-finish");
+        if (!world) {
             status = 1;
         } else {
             auto& engine = world->gameEngine();
@@ -241,9 +233,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             }
             std::printf("left the match: %s\n", left ? "yes" : "no");
             std::fflush(stdout);
-            world->dispose();
         }
-        stage.removeChild(container.get());
+        mount.unmount();
         nativeExtensions::Social::install(false, {});
     }
     if (!scratch.empty()) {

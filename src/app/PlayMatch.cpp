@@ -10,11 +10,11 @@
 #include <system_error>
 #include <vector>
 
+#include "app/AppStores.h"
+#include "app/MatchMount.h"
 #include "app/MatchTexts.h"
 #include "data/config/Venues.h"
-#include "data/db/ConfigStore.h"
 #include "data/db/PlayersStore.h"
-#include "data/db/SettingsStore.h"
 #include "data/services/StoreManager.h"
 #include "data/services/MatchConfigurator.h"
 #include "engine/Tennis.h"
@@ -35,12 +35,10 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/OverlayBitmap.h"
 #include "engine/display/UpdateableBitmapSprite.h"
-#include "engine/utils/ScreenSize.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 #include "platform/display/KeyboardEvent.h"
-#include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
 #include "platform/files/Paths.h"
@@ -111,12 +109,7 @@ void takeSkillOf(engine::PlayerConfig& player, const engine::PlayerConfig& from)
 // rules apply); both play the standard racquet whatever the user chose.
 std::shared_ptr<MatchConfig> demoClubMatch(std::shared_ptr<engine::VenueConfig> venue) {
     data::StoreManager sm;
-    sm.settingsStore = std::make_unique<data::SettingsStore>();
-    sm.playersStore = std::make_unique<data::PlayersStore>(sm.settingsStore.get());
-    sm.configStore = std::make_unique<data::ConfigStore>(sm.settingsStore.get());
-    sm.matchConfigurator = std::make_shared<data::MatchConfigurator>(sm.settingsStore.get(),
-                                                                     sm.configStore.get(), nullptr, nullptr);
-    sm.matchConfigurator->setStoreManager(&sm);
+    openStores(sm, StoreSet::clubMatch);
     auto config = sm.playersStore->retrieveMatch(demoMatchId);
     if (!config || !config->player || !config->opponent) return nullptr;
     config->venue = std::move(venue);
@@ -277,20 +270,9 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
                   double* playMs = nullptr) {
     auto config = programMatchConfig(cl, 1);
     if (!config) return false;
-    platform::Stage& stage = host.stage();
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
-
-    auto world = std::make_shared<engine::Tennis>(container);
-    world->initialise(config, false, true);
-    if (!world->initialised()) {
-        std::fprintf(stderr, "autoplay: the match world was not built\n");
-        stage.removeChild(container.get());
-        return false;
-    }
+    MatchMount mount(host.stage());
+    auto world = mount.build(config, true, MatchMount::Ticks::programFrames, "autoplay");
+    if (!world) return false;
     bool over = false;
     int shots = 0;
     bool ended = false;
@@ -316,8 +298,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
         std::fprintf(stderr, "autoplay: the match did not end within %.0f s of match time\n",
                      stuckMatchSeconds);
     }
-    world->dispose();
-    stage.removeChild(container.get());
+    mount.unmount();
     return over;
 }
 
@@ -375,14 +356,9 @@ int runWindowMatch(const CommandLine& cl) {
     }
     platform::SoundSystem::instance().start(false, cl.mute);
     platform::Stage& stage = host.stage();
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
-    auto world = std::make_shared<engine::Tennis>(container);
-    world->initialise(config, false, false);
-    if (!world->initialised()) return 1;
+    MatchMount mount(stage);
+    auto world = mount.build(config, false, MatchMount::Ticks::programFrames, nullptr);
+    if (!world) return 1;
     world->messenger.matchComplete.add([&host, &world](auto, auto) {
         printResult(*world);
         host.quit();
@@ -396,8 +372,7 @@ int runWindowMatch(const CommandLine& cl) {
     host.activated.add([&world] { world->resume(); });
     world->start();
     host.run();
-    world->dispose();
-    stage.removeChild(container.get());
+    mount.unmount();
     platform::SoundSystem::instance().shutdown();
     return 0;
 }

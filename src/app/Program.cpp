@@ -2,6 +2,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/DemoFinish.h"
+#include "app/MatchMount.h"
 #include "app/PlayMatch.h"
 #include "app/SavedMatchRun.h"
 
@@ -29,7 +30,6 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Sprite.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/random/RandomSource.h"
@@ -125,17 +125,13 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     else
         std::fprintf(stderr, "bench: the start-up probe did not run\n");
 
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
+    MatchMount mount(stage);
     auto config = engine::exampleMatchConfig(data::Venues::park);
     auto started = WallClock::now();
     // Driven here, not by the program's frames, so only the timed updates run.
-    auto world = std::make_shared<engine::Tennis>(container, nullptr);
-    world->initialise(std::move(config), false, true);
+    auto world = mount.build(std::move(config), true, MatchMount::Ticks::byHand, nullptr);
     const double matchStart = msSince(started);
-    auto* render = world->initialised() ? world->gameEngine().getSystem<engine::RenderSystem>() : nullptr;
+    auto* render = world ? world->gameEngine().getSystem<engine::RenderSystem>() : nullptr;
     if (!render) {
         std::fprintf(stderr, "bench: the match world was not built\n");
         return 1;
@@ -173,8 +169,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
 
     // Taken here, with one match in play: the figures below build worlds of their own.
     const double matchPeakMb = peakMemoryMb();
-    world->dispose();
-    stage.removeChild(container.get());
+    mount.unmount();
 
     // The save after every point runs inside the frame the point ends in.
     const SavedMatchFigures saved = benchSavedMatch(host, cl.benchSaves);

@@ -1,4 +1,6 @@
 #include "app/SavedMatchRun.h"
+#include "app/AppStores.h"
+#include "app/MatchMount.h"
 
 #include "app/MatchTexts.h"
 
@@ -11,12 +13,6 @@
 #include <string>
 #include <system_error>
 
-#include "data/db/AchievementsStore.h"
-#include "data/db/ConfigStore.h"
-#include "data/db/CurrentMatchStore.h"
-#include "data/db/PlayersStore.h"
-#include "data/db/ProgressStore.h"
-#include "data/db/SettingsStore.h"
 #include "data/postMatch/PostClubScoreHandler.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/MatchSaving.h"
@@ -26,13 +22,10 @@
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/MessageBus.h"
 #include "engine/display/UpdateableBitmapSprite.h"
-#include "engine/utils/ScreenSize.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "match/systems/FinishClubSystem.h"
-#include "match/systems/modeFinishSystems.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
@@ -46,20 +39,6 @@ namespace {
 constexpr const char* newMatchId = "club20";
 // Match time the end sequence of an auto-played match is watched before the computer leaves it.
 constexpr double endSequenceSeconds = 12;
-
-// The stores a saved match is kept in and rebuilt from; no downloads.
-void openStores(data::StoreManager& sm) {
-    sm.settingsStore = std::make_unique<data::SettingsStore>();
-    sm.progressStore = std::make_unique<data::ProgressStore>();
-    sm.playersStore = std::make_unique<data::PlayersStore>(sm.settingsStore.get());
-    sm.configStore = std::make_unique<data::ConfigStore>(sm.settingsStore.get());
-    sm.achievementsStore = std::make_unique<data::AchievementsStore>(sm.settingsStore->connection);
-    sm.currentMatchStore = std::make_unique<data::CurrentMatchStore>(sm.settingsStore->connection);
-    sm.matchConfigurator = std::make_shared<data::MatchConfigurator>(
-        sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), nullptr);
-    sm.matchConfigurator->setStoreManager(&sm);
-    sm.matchConfigurator->setFinishSystems(match::modeFinishSystems());
-}
 
 // A club match as the club menu starts it.
 std::shared_ptr<engine::MatchConfig> newClubMatch(data::StoreManager& sm) {
@@ -123,14 +102,14 @@ bool wantsSavedMatchRun(const CommandLine& cl) {
     if (cl.storageDir.empty() || cl.bench || !cl.demoFinish.empty() || (cl.autoplay && cl.points > 0))
         return false;
     data::StoreManager sm;
-    openStores(sm);
+    openStores(sm, StoreSet::savedMatch);
     return sm.matchConfigurator->hasStoredMatch();
 }
 
 int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
     data::StoreManager sm;
-    openStores(sm);
+    openStores(sm, StoreSet::savedMatch);
     data::MatchConfigurator& mc = *sm.matchConfigurator;
 
     std::shared_ptr<engine::MatchConfig> config;
@@ -158,25 +137,13 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         return cl.hardExit ? 1 : 0;
     }
 
-    platform::Stage& stage = host.stage();
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    auto container = std::make_shared<platform::Sprite>();
-    container->setX(engine::ScreenSize::stageCentre.x);
-    container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(container);
+    MatchMount mount(host.stage());
     mc.configureMatch(*config);
-    auto world = std::make_shared<engine::Tennis>(container);
-    world->initialise(config, false, cl.autoplay);
-    if (!world->initialised()) {
-        std::fprintf(stderr, "saved match: the match world was not built\n");
-        stage.removeChild(container.get());
-        return 1;
-    }
+    auto world = mount.build(config, cl.autoplay, MatchMount::Ticks::programFrames, "saved match");
+    if (!world) return 1;
     if (restored && !mc.overlayRestoredState(*world)) {
         // Refused: the world is not started, so nothing overwrites the saved state.
         std::printf("saved match refused\n");
-        world->dispose();
-        stage.removeChild(container.get());
         return 1;
     }
 
@@ -235,8 +202,7 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     std::fflush(stdout);
     int status = 0;
     if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
-    world->dispose();
-    stage.removeChild(container.get());
+    mount.unmount();
     return status;
 }
 
@@ -254,20 +220,16 @@ SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
     platform::paths::setStorageDir(scratch);
     {
         data::StoreManager sm;
-        openStores(sm);
+        openStores(sm, StoreSet::savedMatch);
         data::MatchConfigurator& mc = *sm.matchConfigurator;
-        platform::Stage& stage = host.stage();
-        engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-        auto container = std::make_shared<platform::Sprite>();
-        stage.addChild(container);
+        MatchMount mount(host.stage());
         auto config = newClubMatch(sm);
-        std::shared_ptr<engine::Tennis> world, fresh;
+        std::shared_ptr<engine::Tennis> world;
         if (config) {
             mc.configureMatch(*config);
-            world = std::make_shared<engine::Tennis>(container, nullptr);
-            world->initialise(config, false, true);
+            world = mount.build(config, true, MatchMount::Ticks::byHand, nullptr);
         }
-        if (world && world->initialised()) {
+        if (world) {
             world->start();
             int points = 0;
             world->messenger.scoreChanged.add([&points] { ++points; });
@@ -287,18 +249,14 @@ SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
 
             if (auto restored = mc.restoreMatchConfig()) {
                 mc.configureMatch(*restored->match);
-                fresh = std::make_shared<engine::Tennis>(container, nullptr);
-                fresh->initialise(restored->match, false, true);
-                bool ok = fresh->initialised();
+                auto fresh = mount.build(restored->match, true, MatchMount::Ticks::byHand, nullptr);
+                bool ok = fresh != nullptr;
                 t = Clock::now();
                 for (int i = 0; i < repeats && ok; ++i)
                     ok = mc.overlayRestoredState(*fresh);
                 if (ok) figures.restore = msSince(t) / repeats;
             }
         }
-        if (fresh) fresh->dispose();
-        if (world) world->dispose();
-        stage.removeChild(container.get());
     }
     platform::paths::setStorageDir(before);
     std::error_code ignored;
