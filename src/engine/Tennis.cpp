@@ -58,6 +58,10 @@ constexpr const char* logCategory = "Tennis";
 Tennis::Tennis(std::shared_ptr<platform::DisplayObjectContainer> container, platform::Signal<double>* frames)
     : WorldCore(logCategory, std::move(container), frames) {}
 
+Tennis::~Tennis() {
+    disposeNow();
+}
+
 void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay) {
     if (_initialised || _disposed) return;
     if (!configUsable(config.get())) return;

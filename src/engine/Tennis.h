@@ -14,6 +14,8 @@ class Tennis : public WorldCore {
     // The tick follows `frames` (the program's frames by default; null: driven by gameTick().frame).
     explicit Tennis(std::shared_ptr<platform::DisplayObjectContainer> container,
                     platform::Signal<double>* frames = &platform::frameSignal());
+    // Disposes while the match world's own state is still there for the listeners it wired.
+    ~Tennis() override;
 
     // An incomplete configuration (no venue, player, opponent or racquet) is logged and builds
     // nothing; every later call then does nothing.

@@ -29,6 +29,10 @@ WorldCore::WorldCore(const char* logCategory, std::shared_ptr<platform::DisplayO
     : _logCategory(logCategory), _root(std::move(container)), _gameTick(frames, maxStep) {}
 
 WorldCore::~WorldCore() {
+    disposeNow();
+}
+
+void WorldCore::disposeNow() {
     if (_initialised && !_disposed) {
         _disposeRequested = false;
         _updateDepth = 0;

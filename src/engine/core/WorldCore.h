@@ -77,6 +77,8 @@ class WorldCore : public Disposable, public std::enable_shared_from_this<WorldCo
     void startTicking();
     // Every engine update of the world goes through here, so a dispose asked for inside runs after.
     void update(double time);
+    // For a destructor: a built world not yet disposed is disposed at once, even inside an update.
+    void disposeNow();
     // The world's own state, cleared once by dispose after the shared parts.
     virtual void disposeOwn() {}
 

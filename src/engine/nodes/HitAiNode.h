@@ -12,8 +12,8 @@
 
 namespace lobwick::engine {
 
-// What the computer's hitting decisions read and write on a player.
-struct HitAiComponents {
+// A player driven by the computer: what its hitting decisions read and write.
+struct HitAiNode : platform::ecs::Node<HitAiNode> {
     HitAi* hit = nullptr;
     Hitting* hitting = nullptr;
     PlayerEvents* events = nullptr;
@@ -22,19 +22,10 @@ struct HitAiComponents {
     Player* player = nullptr;
     Position* position = nullptr;
     Pause* pause = nullptr;
-};
 
-// The fields of HitAiComponents, followed by those of a shape's own.
-template <class... Own>
-constexpr auto hitAiFields(Own... own) {
-    using C = HitAiComponents;
-    return platform::ecs::fields(&C::hit, &C::hitting, &C::events, &C::skills, &C::racquet, &C::player,
-                                 &C::position, &C::pause, own...);
-}
-
-// A player driven by the computer.
-struct HitAiNode : platform::ecs::Node<HitAiNode>, HitAiComponents {
-    static constexpr auto fields = hitAiFields();
+    static constexpr auto fields = platform::ecs::fields(
+        &HitAiNode::hit, &HitAiNode::hitting, &HitAiNode::events, &HitAiNode::skills, &HitAiNode::racquet,
+        &HitAiNode::player, &HitAiNode::position, &HitAiNode::pause);
 };
 
 }  // namespace lobwick::engine

@@ -38,28 +38,20 @@ double HitAiSystem::drawCommitDistance(int timingAccuracy, double maximumWindow)
 }
 
 void HitAiSystem::addToEngine(platform::ecs::Engine& engine) {
-    if (_userSide)
-        _userNodes = &engine.getNodeList<HitAiNodeUser>();
-    else
-        _nodes = &engine.getNodeList<HitAiNode>();
+    if (!_userSide) _nodes = &engine.getNodeList<HitAiNode>();
 }
 
 void HitAiSystem::removeFromEngine(platform::ecs::Engine&) {
     _nodes = nullptr;
-    _userNodes = nullptr;
 }
 
 void HitAiSystem::update(double time) {
     if (_nodes)
         for (HitAiNode& node : *_nodes)
             updateNode(node, time);
-    if (_userNodes)
-        for (HitAiNodeUser& node : *_userNodes)
-            updateNode(node, time);
 }
 
-template <class N>
-void HitAiSystem::updateNode(N& node, double time) {
+void HitAiSystem::updateNode(HitAiNode& node, double time) {
     if (node.pause->paused) return;
     PlayerEvents& events = *node.events;
     HitAi& hit = *node.hit;
@@ -133,8 +125,7 @@ void HitAiSystem::updateNode(N& node, double time) {
     if (events.hitBall) aim(node);
 }
 
-template <class N>
-void HitAiSystem::aim(N& node) {
+void HitAiSystem::aim(HitAiNode& node) {
     const Player& player = *node.player;
     Hitting& hitting = *node.hitting;
     const int side = player.courtSide;

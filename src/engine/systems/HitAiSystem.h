@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/nodes/HitAiNode.h"
-#include "engine/nodes/HitAiNodeUser.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
 #include "platform/math/Point.h"
@@ -18,8 +17,9 @@ class HitAiSystem : public platform::ecs::System {
     static constexpr int swingAtServe = 2;
     static constexpr int swingRacquet = 3;
 
-    // False drives every player with a HitAi. True selects the automatic-play shape, whose family
-    // is always empty (the instance built with false then drives both players).
+    // False drives every player with a HitAi. True builds the automatic-play instance that stands
+    // in the user's hitting system's place and drives nobody: the user's player then holds a HitAi,
+    // so the instance built with false drives both players, and each decision is taken once.
     explicit HitAiSystem(bool userSide) : _userSide(userSide) {}
 
     void addToEngine(platform::ecs::Engine& engine) override;
@@ -31,14 +31,11 @@ class HitAiSystem : public platform::ecs::System {
     static double drawCommitDistance(int timingAccuracy, double maximumWindow);
 
   private:
-    template <class N>
-    void updateNode(N& node, double time);
-    template <class N>
-    void aim(N& node);
+    void updateNode(HitAiNode& node, double time);
+    void aim(HitAiNode& node);
 
     bool _userSide;
     platform::ecs::NodeList<HitAiNode>* _nodes = nullptr;
-    platform::ecs::NodeList<HitAiNodeUser>* _userNodes = nullptr;
     platform::Point _aim;
 };
 

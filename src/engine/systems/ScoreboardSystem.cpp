@@ -1,6 +1,5 @@
 #include "engine/systems/ScoreboardSystem.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/components/player/Player.h"
@@ -14,6 +13,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
+#include "platform/text/TextCase.h"
 #include "platform/time/TickTime.h"
 
 namespace lobwick::engine {
@@ -23,12 +23,6 @@ using platform::DisplayObject;
 using platform::DisplayObjectContainer;
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 DisplayObjectContainer* artOf(const std::shared_ptr<UpdateableBitmapSprite>& sprite) {
     return sprite ? dynamic_cast<DisplayObjectContainer*>(sprite->source.get()) : nullptr;
@@ -85,8 +79,8 @@ void ScoreboardSystem::joined(ScoreboardNode& node) {
     const Participants& p = *node.participants;
     const PlayerConfig* one = p.player1 ? p.player1->config() : nullptr;
     const PlayerConfig* two = p.player2 ? p.player2->config() : nullptr;
-    setText(*art, "name1", upper(one ? one->shortName : ""));
-    setText(*art, "name2", upper(two ? two->shortName : ""));
+    setText(*art, "name1", one ? platform::toUpperCase(one->shortName) : std::string());
+    setText(*art, "name2", two ? platform::toUpperCase(two->shortName) : std::string());
     for (const char* field : {"points1", "games1", "sets1", "points2", "games2", "sets2"})
         setText(*art, field, "0");
     ArtLibrary::child(*art, "server1")->setVisible(true);

@@ -31,12 +31,6 @@ struct Node {
     Entity* entity = nullptr;
 };
 
-// A component that cannot be made, so no entity ever holds one: a shape that lists a member of this
-// type has a family that is empty by design (see HitAiNodeUser).
-struct NeverHeld {
-    NeverHeld() = delete;
-};
-
 template <class... M>
 struct NodeFields {
     std::tuple<M...> members;

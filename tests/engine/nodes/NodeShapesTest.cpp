@@ -39,7 +39,6 @@
 #include "engine/nodes/CourtBlurNode.h"
 #include "engine/nodes/FlameTrailNode.h"
 #include "engine/nodes/HitAiNode.h"
-#include "engine/nodes/HitAiNodeUser.h"
 #include "engine/nodes/HitUserNode.h"
 #include "engine/nodes/MatchNode.h"
 #include "engine/nodes/OverlayTextNode.h"
@@ -125,7 +124,6 @@ Members allFamilies(Engine& e) {
         {"CourtBlurNode", members<CourtBlurNode>(e)},
         {"FlameTrailNode", members<FlameTrailNode>(e)},
         {"HitAiNode", members<HitAiNode>(e)},
-        {"HitAiNodeUser", members<HitAiNodeUser>(e)},
         {"HitUserNode", members<HitUserNode>(e)},
         {"MatchNode", members<MatchNode>(e)},
         {"OverlayTextNode", members<OverlayTextNode>(e)},
@@ -160,7 +158,6 @@ Members matchWorld(bool autoPlay, bool voice, bool meter) {
         {"CourtBlurNode", {"courtBlur"}},
         {"FlameTrailNode", {"flame"}},
         {"HitAiNode", autoPlay ? Names{"player", "opponent"} : Names{"opponent"}},
-        {"HitAiNodeUser", {}},  // empty by design: it requires a component no entity can hold
         {"HitUserNode", autoPlay ? Names{} : Names{"player"}},
         {"MatchNode", {"match"}},
         {"OverlayTextNode", {"umpire"}},

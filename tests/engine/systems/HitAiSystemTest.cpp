@@ -208,10 +208,15 @@ TEST_F(HitAiTest, TheEndOfAPointStopsThePlayerAndAPauseHoldsHim) {
     EXPECT_EQ(far.hitAi->nextAction, HitAiSystem::none);
 }
 
-TEST_F(HitAiTest, TheAutomaticPlayInstanceDrivesNobody) {
-    HitAiSystem& user = world.engine.addSystem(std::make_shared<HitAiSystem>(true), 2);
-    (void)user;
-    EXPECT_TRUE(world.engine.getNodeList<HitAiNodeUser>().empty());
+TEST_F(HitAiTest, TheAutomaticPlayInstanceLeavesEveryDecisionToTheFirst) {
+    world.engine.addSystem(std::make_shared<HitAiSystem>(true), 2);
+    // A second driver would count the wait for the toss down twice in a tick.
+    far.hitAi->nextAction = HitAiSystem::tossBall;
+    far.hitAi->timeRemaining = 1.5 * dt;
+    step();
+    EXPECT_FALSE(far.events->tossBall);
+    step();
+    EXPECT_TRUE(far.events->tossBall);
     EXPECT_EQ(world.engine.getNodeList<HitAiNode>().size(), 2u);
 }
 

@@ -251,6 +251,17 @@ TEST(Scoreboard, TheBoardShowsNamesScoresAndTheServer) {
     EXPECT_TRUE(ArtLibrary::child(*art, "server2")->visible());
 }
 
+TEST(Scoreboard, NamesAreInCapitalsByTheUnicodeCaseMapping) {
+    Board b;
+    b.p1().config()->shortName = "Ñúñez";
+    b.p2().config()->shortName = "Strauß";
+    // The board writes the names as it joins the engine.
+    b.engine.removeEntity(*b.entity);
+    b.engine.addEntity(b.entity);
+    EXPECT_EQ(b.hud("name1"), "ÑÚÑEZ");
+    EXPECT_EQ(b.hud("name2"), "STRAUSS");
+}
+
 TEST(Scoreboard, ADrawerSlidesDownRestsAndSlidesBackBehindTheBoard) {
     Board b;
     b.receiver().score()->points = 3;
