@@ -39,7 +39,6 @@
 #include "platform/ecs/System.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
-#include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 
@@ -89,6 +88,7 @@ std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double fi
         return nullptr;
     }
     auto config = engine::exampleMatchConfig(venue);
+    config->seed = cl.seed;
     config->setNumberOfSets(cl.sets);
     config->setNumberOfGames(cl.games);
     config->endSetWhenWinMoreThanHalfGames = cl.shortSets;
@@ -293,7 +293,7 @@ double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     match.sets = 3;
     match.games = cl.benchMatchGames;
     match.venue = "park";
-    platform::seedRandom(42);
+    match.seed = 42;
     double ms = -1;
     if (!playToTheEnd(host, match, nullptr, false, &ms)) return -1;
     return ms;

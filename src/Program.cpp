@@ -130,6 +130,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     container->setY(engine::ScreenSize::stageCentre.y);
     stage.addChild(container);
     auto config = engine::exampleMatchConfig(data::Venues::park);
+    config->seed = cl.seed;
     auto started = WallClock::now();
     // Driven here, not by the program's frames, so only the timed updates run.
     auto world = std::make_shared<engine::Tennis>(container, nullptr);

@@ -164,6 +164,8 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     container->setX(engine::ScreenSize::stageCentre.x);
     container->setY(engine::ScreenSize::stageCentre.y);
     stage.addChild(container);
+    // A restored match carries on the sequence of its saved state; this seed is for the rest.
+    config->seed = cl.seed;
     mc.configureMatch(*config);
     auto world = std::make_shared<engine::Tennis>(container);
     world->initialise(config, false, cl.autoplay);

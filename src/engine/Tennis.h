@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Disposable.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Messenger.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/ecs/Engine.h"
+#include "platform/random/RandomSource.h"
 #include "platform/time/FrameTick.h"
 
 namespace lobwick::platform {
@@ -39,6 +41,9 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     // An incomplete configuration (no venue, player, opponent or racquet) is logged and builds
     // nothing; every later call then does nothing.
     void initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay);
+    // Threads of the pool that draws the start (0: as many as the machine offers); any count
+    // builds the same world.
+    void setStartThreads(std::size_t threads) { _startThreads = threads; }
     void start();
     void restart();
     void pause();
@@ -53,6 +58,8 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     platform::ecs::Engine& gameEngine() { return _engine; }
     platform::FrameTick& gameTick() { return _gameTick; }
     MessageBus& messageBus() { return _messageBus; }
+    // Every draw of the match; seeded from the configuration at initialise.
+    platform::SeededRandomSource& random() { return _random; }
     const std::shared_ptr<UserControl>& hitControl() const { return _hitControl; }
     CursorManager* cursorManager() const { return _cursorManager.get(); }
     const std::shared_ptr<MatchConfig>& matchConfig() const { return _matchConfig; }
@@ -92,6 +99,7 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     platform::ecs::Engine _engine;
     platform::FrameTick _gameTick;
     MessageBus _messageBus;
+    platform::SeededRandomSource _random{0};
     std::shared_ptr<UserControl> _hitControl;
     std::shared_ptr<MatchConfig> _matchConfig;
     std::shared_ptr<BitmapSprite> _netBitmap;
@@ -111,6 +119,7 @@ class Tennis : public Disposable, public std::enable_shared_from_this<Tennis> {
     bool _disposeRequested = false;
     int _updateDepth = 0;
     StartPhases _startPhases;
+    std::size_t _startThreads = 0;
 };
 
 }  // namespace lobwick::engine

@@ -5,6 +5,7 @@
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
 #include "platform/math/Point.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -19,16 +20,18 @@ class HitAiSystem : public platform::ecs::System {
     static constexpr int swingRacquet = 3;
 
     // False drives every player with a HitAi. True selects the automatic-play shape, whose family
-    // is always empty (the instance built with false then drives both players).
-    explicit HitAiSystem(bool userSide) : _userSide(userSide) {}
+    // is always empty (the instance built with false then drives both players). Every draw comes
+    // from `random`, which must outlive the system.
+    HitAiSystem(bool userSide, platform::RandomSource& random) : _userSide(userSide), _random(random) {}
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
     void update(double time) override;
 
     // The two timing draws, in feet, from a timing accuracy (the count of the weighted draw).
-    static double drawServeHeight(int timingAccuracy);
-    static double drawCommitDistance(int timingAccuracy, double maximumWindow);
+    static double drawServeHeight(platform::RandomSource& random, int timingAccuracy);
+    static double drawCommitDistance(platform::RandomSource& random, int timingAccuracy,
+                                     double maximumWindow);
 
   private:
     template <class N>
@@ -37,6 +40,7 @@ class HitAiSystem : public platform::ecs::System {
     void aim(N& node);
 
     bool _userSide;
+    platform::RandomSource& _random;
     platform::ecs::NodeList<HitAiNode>* _nodes = nullptr;
     platform::ecs::NodeList<HitAiNodeUser>* _userNodes = nullptr;
     platform::Point _aim;

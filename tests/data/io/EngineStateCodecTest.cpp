@@ -29,7 +29,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "support/engine/MatchWorldFixture.h"
@@ -99,8 +98,8 @@ class EngineStateTest : public ::testing::Test {
 };
 
 TEST_F(EngineStateTest, AWorldReadOverAFreshOneWritesTheSameStateAndScoreboard) {
-    platform::seedRandom(7);
     auto config = makeConfig(true);
+    config->seed = 7;
     auto played = build(config);
     ASSERT_TRUE(played->initialised());
     played->start();

@@ -30,7 +30,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 #include "platform/text/TextField.h"
 #include "support/engine/MatchWorldFixture.h"
 #include "support/engine/TestFinish.h"
@@ -159,8 +158,8 @@ class SavedMatchTest : public DataTest {
 };
 
 TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
-    platform::seedRandom(11);
     auto config = clubMatch("club20");
+    config->seed = 11;
     auto world = build(config);
     MatchSaving saving(mc(), config, *world, false);
     world->start();
@@ -182,7 +181,7 @@ TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
     auto again = build(restored->match);
     ASSERT_TRUE(again->initialised());
     ASSERT_TRUE(next.overlayRestoredState(*again));
-    EXPECT_EQ(next.stateCodec().write(again->gameEngine()), *next.restoreData()->matchEngineState);
+    EXPECT_EQ(next.stateCodec().writeWorld(*again), *next.restoreData()->matchEngineState);
 
     MatchSaving resumed(next, restored->match, *again, true);
     ASSERT_TRUE(sm.currentMatchStore->clearBackup());
@@ -201,8 +200,8 @@ TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
 }
 
 TEST_F(SavedMatchTest, AFinishedMatchIsNeverSavedAgain) {
-    platform::seedRandom(3);
     auto config = clubMatch("club1");  // one game
+    config->seed = 3;
     auto world = build(config);
     MatchSaving saving(mc(), config, *world, false);
     bool storedAtFinish = true;
