@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/io/EngineStateCodec.h"
 #include "engine/Tennis.h"
+#include "engine/components/common/Position.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/core/Log.h"
@@ -86,6 +88,14 @@ class WorldDeterminismTest : public ::testing::Test {
         h.add(picture.encodePng());
         return h.value();
     }
+    static void addPlay(Hash& h, engine::Tennis& w) {
+        for (const char* name : {"ball", "player", "opponent"}) {
+            const platform::Vector3D& at =
+                w.gameEngine().getEntityByName(name)->get<engine::Position>()->point;
+            for (const double v : {at.x, at.y, at.z})
+                h.add(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
+        }
+    }
     static void playPoints(engine::Tennis& w, int points) {
         int scored = 0;
         auto c = w.messenger.scoreChanged.add([&scored] { ++scored; });
@@ -120,6 +130,35 @@ TEST_F(WorldDeterminismTest, OneStartThreadBuildsTheSameWorldAsTheWholePool) {
     EXPECT_EQ(one.started, pool.started);
     EXPECT_EQ(one.played, pool.played);
     EXPECT_NE(one.started, one.played);
+}
+
+TEST_F(WorldDeterminismTest, AMatchRestoredAfterAPointPlaysOnAsTheUnbrokenMatch) {
+    auto unbroken = build(9);
+    unbroken->start();
+    playPoints(*unbroken, 3);
+    const std::string saved = codec.writeWorld(*unbroken);
+
+    // Another seed: only the saved state may decide how the restored match draws.
+    auto restored = build(1234);
+    ASSERT_TRUE(codec.readWorldChecked(saved, *restored));
+    EXPECT_EQ(restored->random().state(), unbroken->random().state());
+    // The play, tick by tick: where the ball and both players are. (A scoreboard drawer that was
+    // out when the state was saved is not part of it; it has slid away by the end.)
+    Hash a, b;
+    int pointsA = 0, pointsB = 0;
+    unbroken->messenger.scoreChanged.add([&pointsA] { ++pointsA; });
+    restored->messenger.scoreChanged.add([&pointsB] { ++pointsB; });
+    for (int i = 0; i < 60 * 40; ++i) {
+        unbroken->gameTick().dispatch(dt);
+        restored->gameTick().dispatch(dt);
+        addPlay(a, *unbroken);
+        addPlay(b, *restored);
+    }
+    EXPECT_GE(pointsA, 2);
+    EXPECT_EQ(pointsB, pointsA);
+    EXPECT_EQ(a.value(), b.value());
+    EXPECT_EQ(codec.writeWorld(*restored), codec.writeWorld(*unbroken));
+    EXPECT_NE(codec.writeWorld(*unbroken), saved);
 }
 
 }  // namespace

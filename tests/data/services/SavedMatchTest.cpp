@@ -306,8 +306,10 @@ TEST_F(SavedMatchTest, AnUnsoundSavedStateIsRefusedLoggedAndCleared) {
     nlohmann::json noBall = nlohmann::json::parse(sound);
     for (auto& e : noBall["entities"])
         if (e["name"] == "ball") e["name"] = "bal";
+    nlohmann::json newer = nlohmann::json::parse(sound);
+    newer["version"] = EngineStateCodec::formatVersion + 1;
     for (const Case& c : {Case{"cut short", sound.substr(0, sound.size() / 2)}, Case{"not JSON", "saved"},
-                          Case{"no ball", noBall.dump()}}) {
+                          Case{"no ball", noBall.dump()}, Case{"a newer format", newer.dump()}}) {
         storeRows("club20", "club", c.state);
         ASSERT_TRUE(mc().hasStoredMatch()) << c.what;
         auto world = build(clubMatch("club20"));
@@ -322,6 +324,10 @@ TEST_F(SavedMatchTest, AnUnsoundSavedStateIsRefusedLoggedAndCleared) {
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
         return p.first == "MatchConfigurator.restoreMatchConfig" &&
                p.second.find("refused") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
+        return p.second.find("format version " + std::to_string(EngineStateCodec::formatVersion + 1) +
+                             " is newer") != std::string::npos;
     }));
 }
 
