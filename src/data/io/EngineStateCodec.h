@@ -36,12 +36,11 @@ class EngineStateCodec : public platform::ecs::EngineCodec {
     // leads from (see fault).
     static nlohmann::json upgraded(std::string_view text);
 
-    // Why a stored text cannot be a saved match world, empty when it can: a format version that is
-    // not a whole number from 1 to formatVersion, a random state that is not two whole numbers
-    // (draws up to maxDraws), not a JSON object, no
-    // entity or component arrays, a component without a unique whole id or of a type this codec
-    // does not know, an entity without a name or listing an id that is not there, or no match,
-    // player, opponent, ball or scoreboard entity.
+    // Why a stored text cannot be a saved match world, empty when it can: not a JSON object, a
+    // format version that is not a whole number from 1 to formatVersion, a random state that is
+    // not two whole numbers (draws up to maxDraws), no entity or component arrays, a component
+    // without a unique whole id or of a type this codec does not know, an entity without a name
+    // or listing an id that is not there, or no match, player, opponent, ball or scoreboard entity.
     std::string fault(std::string_view text) const;
     // Checks the text, then reads it over the engine; false, with the engine untouched, when the
     // text has a fault.
