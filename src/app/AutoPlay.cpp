@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Tennis.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/systems/PointRunner.h"
+#include "engine/vo/MatchConfig.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick {
 
@@ -65,10 +68,16 @@ int runAutoPlay(platform::HeadlessHost& host, const CommandLine& cl) {
 
     engine::PointRunner::Counts counts;
     int status = 0;
-    // A match that ends before the points are played is followed by another.
+    // A match that ends before the points are played is followed by another, which carries on
+    // the random sequence where the last one left it.
+    std::optional<platform::SeededRandomSource::State> carried;
     while (status == 0 && counts.points < cl.points) {
         auto config = programMatchConfig(cl, 0);
         if (!config) return 2;
+        if (carried) {
+            config->seed = carried->seed;
+            config->seedDraws = carried->draws;
+        }
         // Ticked here, frame after frame, without drawing the stage.
         auto world = mount.build(config, true, MatchMount::Ticks::byHand, "autoplay");
         if (!world) return 1;
@@ -88,6 +97,7 @@ int runAutoPlay(platform::HeadlessHost& host, const CommandLine& cl) {
             }
         }
         add(counts, runner.counts());
+        carried = world->random().state();
         world->dispose();
     }
     printCounts(counts);

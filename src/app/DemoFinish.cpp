@@ -150,6 +150,7 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
         auto config = engine::exampleMatchConfig(venue);
         config->gameMode = mode == "slam" ? "en2014" : mode;
         config->gameLevel = 1;
+        config->seed = cl.seed;
         config->setNumberOfSets(mode == "daily" ? 3 : 1);
         config->postMatchScoreHandler = std::make_shared<NoStore>();
         bool won = demo->won;

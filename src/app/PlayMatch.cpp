@@ -44,7 +44,6 @@
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
-#include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TickTime.h"
@@ -134,6 +133,7 @@ std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double fi
                      demoMatchId);
         return nullptr;
     }
+    config->seed = cl.seed;
     config->setNumberOfSets(cl.sets);
     config->setNumberOfGames(cl.games);
     config->endSetWhenWinMoreThanHalfGames = cl.shortSets;
@@ -331,7 +331,7 @@ double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     std::string scratch = (std::filesystem::temp_directory_path() / "lobwick-bench-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) return -1;
     platform::paths::setStorageDir(scratch);
-    platform::seedRandom(42);
+    match.seed = 42;
     double ms = -1;
     const bool played = playToTheEnd(host, match, nullptr, false, &ms);
     platform::paths::setStorageDir(before);

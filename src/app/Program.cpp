@@ -127,6 +127,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
 
     MatchMount mount(stage);
     auto config = engine::exampleMatchConfig(data::Venues::park);
+    config->seed = cl.seed;
     auto started = WallClock::now();
     // Driven here, not by the program's frames, so only the timed updates run.
     auto world = mount.build(std::move(config), true, MatchMount::Ticks::byHand, nullptr);

@@ -138,6 +138,8 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     }
 
     MatchMount mount(host.stage());
+    // A restored match carries on the sequence of its saved state; this seed is for the rest.
+    config->seed = cl.seed;
     mc.configureMatch(*config);
     auto world = mount.build(config, cl.autoplay, MatchMount::Ticks::programFrames, "saved match");
     if (!world) return 1;

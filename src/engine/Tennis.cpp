@@ -71,6 +71,8 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
         return;
     }
     _matchConfig = std::move(config);
+    _random.restore(
+        {_matchConfig->seed ? *_matchConfig->seed : platform::entropySeed(), _matchConfig->seedDraws});
     _isDebugMode = debug;
     _isAutoPlayMode = autoPlay;
     createControl(ScreenSize::stage);
@@ -85,7 +87,7 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
             phase = std::chrono::duration<double, std::milli>(now - mark).count();
             mark = now;
         };
-        platform::WorkerPool pool;
+        platform::WorkerPool pool(_startThreads);
         _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
         createObjects(pool);
         lap(_startPhases.queued);
@@ -131,16 +133,16 @@ void Tennis::createSystems() {
     e.addSystem(std::make_shared<UpdatePlaySystem>(bus), P::updateMatch);
     e.addSystem(std::make_shared<ScoreKeeperSystem>(bus, _announcements, _isDebugMode), P::updateMatch);
     e.addSystem(std::make_shared<ReactionSystem>(), P::updatePlayer);
-    e.addSystem(std::make_shared<HitAiSystem>(false), P::updatePlayer);
+    e.addSystem(std::make_shared<HitAiSystem>(false, _random), P::updatePlayer);
     // Under automatic play the second computer system's family is always empty: the first drives both.
     if (_isAutoPlayMode)
-        e.addSystem(std::make_shared<HitAiSystem>(true), P::updatePlayer);
+        e.addSystem(std::make_shared<HitAiSystem>(true, _random), P::updatePlayer);
     else
         e.addSystem(std::make_shared<HitUserSystem>(_hitControl), P::updatePlayer);
-    e.addSystem(std::make_shared<StateTransitionSystem>(bus), P::updatePlayer);
+    e.addSystem(std::make_shared<StateTransitionSystem>(bus, _random), P::updatePlayer);
     e.addSystem(std::make_shared<SetRunTargetHittingSystem>(), P::updatePlayer);
-    e.addSystem(std::make_shared<SetRunTargetWaitingSystem>(), P::updatePlayer);
-    e.addSystem(std::make_shared<HitSystem>(bus), P::updatePlayer);
+    e.addSystem(std::make_shared<SetRunTargetWaitingSystem>(_random), P::updatePlayer);
+    e.addSystem(std::make_shared<HitSystem>(bus, _random), P::updatePlayer);
     e.addSystem(std::make_shared<RunningSystem>(), P::updatePlayer);
     e.addSystem(std::make_shared<BallPhysicsSystem>(bus), P::physics);
     e.addSystem(std::make_shared<PositionInFiveSystem>(), P::postPhysics);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/WorldCore.h"
@@ -20,6 +21,9 @@ class Tennis : public WorldCore {
     // An incomplete configuration (no venue, player, opponent or racquet) is logged and builds
     // nothing; every later call then does nothing.
     void initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay);
+    // Threads of the pool that draws the start (0: as many as the machine offers); any count
+    // builds the same world.
+    void setStartThreads(std::size_t threads) { _startThreads = threads; }
     void start();
     void restart();
     void pause();
@@ -63,6 +67,7 @@ class Tennis : public WorldCore {
     bool _isAutoPlayMode = false;
     bool _finished = false;
     StartPhases _startPhases;
+    std::size_t _startThreads = 0;
 };
 
 }  // namespace lobwick::engine

@@ -43,6 +43,9 @@ void Tutorial::initialise(std::shared_ptr<MatchConfig> config) {
     if (_initialised || _disposed) return;
     if (!configUsable(config.get())) return;
     _matchConfig = std::move(config);
+    _random.restore(
+        {_matchConfig->seed ? *_matchConfig->seed : platform::entropySeed(), _matchConfig->seedDraws});
+
     // The control reads the stage the tutorial is shown on.
     createControl(_root->stage() ? _root->stage() : ScreenSize::stage);
 
@@ -67,12 +70,12 @@ void Tutorial::createSystems() {
     e.addSystem(std::make_shared<MatchSystem>(bus), P::updateMatch);
     e.addSystem(std::make_shared<UpdatePlaySystem>(bus), P::updateMatch);
     e.addSystem(std::make_shared<ReactionSystem>(), P::updatePlayer);
-    e.addSystem(std::make_shared<HitAiSystem>(false), P::updatePlayer);
+    e.addSystem(std::make_shared<HitAiSystem>(false, _random), P::updatePlayer);
     e.addSystem(std::make_shared<HitUserSystem>(_hitControl), P::updatePlayer);
-    e.addSystem(std::make_shared<StateTransitionSystem>(bus), P::updatePlayer);
+    e.addSystem(std::make_shared<StateTransitionSystem>(bus, _random), P::updatePlayer);
     e.addSystem(std::make_shared<SetRunTargetHittingSystem>(), P::updatePlayer);
-    e.addSystem(std::make_shared<SetRunTargetWaitingSystem>(), P::updatePlayer);
-    e.addSystem(std::make_shared<TutorialHitSystem>(bus), P::updatePlayer);
+    e.addSystem(std::make_shared<SetRunTargetWaitingSystem>(_random), P::updatePlayer);
+    e.addSystem(std::make_shared<TutorialHitSystem>(bus, _random), P::updatePlayer);
     e.addSystem(std::make_shared<RunningSystem>(), P::updatePlayer);
     e.addSystem(std::make_shared<BallPhysicsSystem>(bus), P::physics);
     e.addSystem(std::make_shared<PositionInFiveSystem>(), P::postPhysics);

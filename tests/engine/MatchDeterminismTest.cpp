@@ -10,7 +10,6 @@
 #include "engine/systems/PointRunner.h"
 #include "engine/systems/SetRunTargetHittingSystem.h"
 #include "platform/core/Log.h"
-#include "platform/random/RandomSource.h"
 #include "support/engine/MatchWorldFixture.h"
 
 namespace lobwick::engine {
@@ -44,8 +43,7 @@ class MatchDeterminismTest : public testing::WorldTest {
     static constexpr int points = 4;
 
     std::uint64_t play(double frameTime, bool moveThePlanner = false) {
-        platform::SeededRandomSource seeded(7);
-        platform::ScopedRandomSource scope(seeded);
+        config->seed = 7;
         platform::LogCapture quiet;
         build(false, true);
         if (moveThePlanner) {

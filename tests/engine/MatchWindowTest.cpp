@@ -27,7 +27,6 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/SdlHost.h"
-#include "platform/random/RandomSource.h"
 #include "support/Xvfb.h"
 
 namespace lobwick::engine {
@@ -42,8 +41,6 @@ TEST(MatchWindow, TheUserServesWithTheMouse) {
     setenv("DISPLAY", x.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SeededRandomSource seeded(3);
-    platform::ScopedRandomSource scope(seeded);
     platform::LogCapture quiet;
 
     platform::SdlHost::Options o;
@@ -61,8 +58,9 @@ TEST(MatchWindow, TheUserServesWithTheMouse) {
         container->setY(ScreenSize::stageCentre.y);
         stage.addChild(container);
         auto world = std::make_shared<Tennis>(container);
-        world->initialise(exampleMatchConfig(std::make_shared<VenueConfig>("park", "Hard", "Park1", "Park2")),
-                          false, false);
+        auto config = exampleMatchConfig(std::make_shared<VenueConfig>("park", "Hard", "Park1", "Park2"));
+        config->seed = 3;
+        world->initialise(config, false, false);
         ASSERT_TRUE(world->initialised());
         int hits = 0;
         world->messageBus().hitBall.add([&](bool) { ++hits; });

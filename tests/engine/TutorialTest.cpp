@@ -43,7 +43,6 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
-#include "platform/random/RandomSource.h"
 #include "platform/time/TimeSource.h"
 #include "support/engine/MatchWorldFixture.h"
 
@@ -71,8 +70,6 @@ class TutorialTest : public ::testing::Test {
     testing::IdStringsStore strings;
     platform::VirtualTimeSource clock;
     platform::ScopedTimeSource clockScope{clock};
-    platform::SeededRandomSource random{16};
-    platform::ScopedRandomSource randomScope{random};
     std::shared_ptr<platform::RecordingAnalyticsSink> analytics =
         std::make_shared<platform::RecordingAnalyticsSink>();
     platform::ScopedAnalyticsSink analyticsScope{analytics};
@@ -92,6 +89,7 @@ class TutorialTest : public ::testing::Test {
         screen.stage->addChild(root);
         config->gameMode = "tutorial";
         config->celebrationLevel = 0;
+        config->seed = 16;
     }
     void TearDown() override {
         if (world) world->dispose();

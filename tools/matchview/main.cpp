@@ -10,10 +10,12 @@
 // a scripted user plays it up to the card of --step and the frame shows that card.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <cctype>
@@ -35,6 +37,7 @@
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
+#include "engine/vo/MatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Sprite.h"
@@ -42,7 +45,6 @@
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
-#include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 
 using namespace lobwick;
@@ -58,6 +60,9 @@ std::string upper(std::string s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
+
+// --seed: the seed of every match configuration built here (none: the device's entropy).
+std::optional<std::uint64_t> matchSeed;
 
 // The names on the scoreboard, written here while the scoreboard's own system is still to come.
 void writeNames(engine::Tennis& world) {
@@ -105,7 +110,9 @@ struct MatchView {
         container->setY(engine::ScreenSize::stageCentre.y);
         stage.addChild(container);
         world = std::make_shared<engine::Tennis>(container);
-        world->initialise(engine::exampleMatchConfig(std::move(venue)), false, autoPlay);
+        auto config = engine::exampleMatchConfig(std::move(venue));
+        config->seed = matchSeed;
+        world->initialise(config, false, autoPlay);
         if (!world->initialised()) return false;
         writeNames(*world);
         if (!start) {
@@ -139,6 +146,7 @@ struct TutorialView {
         auto config = engine::exampleMatchConfig(std::move(venue));
         config->gameMode = "tutorial";
         config->celebrationLevel = 0;
+        config->seed = matchSeed;
         world = std::make_shared<engine::Tutorial>(container);
         world->initialise(config);
         if (!world->initialised()) return false;
@@ -245,7 +253,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!window && out.empty()) out = "matchview.png";
-    if (*seedOpt) platform::seedRandom(seed);
+    if (*seedOpt) matchSeed = seed;
 
     // The strings database is installed into a scratch storage folder, removed at the end.
     char scratch[] = "/tmp/lobwick-matchview-XXXXXX";

@@ -8,6 +8,7 @@
 #include "data/io/PlayerAnimationCodec.h"
 #include "data/io/ScoreboardCodec.h"
 #include "data/io/ScorecardCodec.h"
+#include "engine/Tennis.h"
 #include "engine/components/common/Audio.h"
 #include "engine/components/match/CourtBackground.h"
 #include "engine/components/match/CourtBlur.h"
@@ -21,6 +22,7 @@
 #include "engine/vo/VenueConfig.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -48,9 +50,68 @@ EngineStateCodec::EngineStateCodec() {
 
 namespace lobwick::data {
 
+namespace {
+
+// The step from each version to the next, by the version it starts from.
+void fromVersion1(json& root) {
+    // The random sequence was not saved: the restored match draws anew.
+    root["random"] = nullptr;
+}
+
+using Step = void (*)(json&);
+constexpr Step upgradeSteps[] = {nullptr, fromVersion1};
+static_assert(std::size(upgradeSteps) == EngineStateCodec::formatVersion);
+
+// The text's format version: 1 without one, 0 when it is not a whole number.
+std::int64_t versionOf(const json& root) {
+    auto v = root.find("version");
+    if (v == root.end()) return 1;
+    return v->is_number_integer() ? v->get<std::int64_t>() : 0;
+}
+
+bool isCount(const json& v) {
+    return v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
+}
+
+}  // namespace
+
+std::string EngineStateCodec::writeWorld(engine::Tennis& world) {
+    json root = writeJson(world.gameEngine());
+    root["version"] = formatVersion;
+    const platform::SeededRandomSource::State& random = world.random().state();
+    root["random"] = {{"seed", random.seed}, {"draws", random.draws}};
+    return root.dump();
+}
+
+json EngineStateCodec::upgraded(std::string_view text) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return nullptr;
+    const std::int64_t version = versionOf(root);
+    if (version < 1 || version > formatVersion) return nullptr;
+    for (std::int64_t v = version; v < formatVersion; ++v)
+        upgradeSteps[v](root);
+    root["version"] = formatVersion;
+    return root;
+}
+
 std::string EngineStateCodec::fault(std::string_view text) const {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return "not a JSON object";
+    const json original = json::parse(text, nullptr, false);
+    if (original.is_discarded() || !original.is_object()) return "not a JSON object";
+    if (const std::int64_t version = versionOf(original); version < 1)
+        return "format version " + original["version"].dump() + " is not known";
+    else if (version > formatVersion)
+        return "format version " + std::to_string(version) + " is newer than this program's " +
+               std::to_string(formatVersion);
+    const json root = upgraded(text);
+    const auto found = root.find("random");
+    if (found == root.end()) return "no random state";
+    if (const json& random = *found; !random.is_null()) {
+        auto seed = random.is_object() ? random.find("seed") : random.end();
+        auto draws = random.is_object() ? random.find("draws") : random.end();
+        if (seed == random.end() || draws == random.end() || !isCount(*seed) || !isCount(*draws))
+            return "a random state that is not a seed and a count of draws";
+        if (draws->get<std::uint64_t>() > maxDraws) return "a random state of more draws than a match makes";
+    }
     auto entities = root.find("entities");
     auto components = root.find("components");
     if (entities == root.end() || !entities->is_array()) return "no entity list";
@@ -83,7 +144,17 @@ std::string EngineStateCodec::fault(std::string_view text) const {
 
 bool EngineStateCodec::readOverChecked(std::string_view text, platform::ecs::Engine& engine) {
     if (!fault(text).empty()) return false;
-    return readOver(text, engine);
+    return readOverJson(upgraded(text), engine);
+}
+
+bool EngineStateCodec::readWorldChecked(std::string_view text, engine::Tennis& world) {
+    if (!fault(text).empty()) return false;
+    const json root = upgraded(text);
+    if (!readOverJson(root, world.gameEngine())) return false;
+    if (const json& random = root.at("random"); !random.is_null())
+        world.random().restore(
+            {random.at("seed").get<std::uint64_t>(), random.at("draws").get<std::uint64_t>()});
+    return true;
 }
 
 }  // namespace lobwick::data

@@ -1,15 +1,14 @@
 #include "data/io/ParticipantsCodec.h"
 
 #include "data/io/codecRecords.h"
-#include "engine/components/match/Participants.h"
-#include "platform/ecs/EngineCodec.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace lobwick::data {
 
 using nlohmann::json;
-using platform::ecs::EngineCodec;
 
 namespace {
 
@@ -21,26 +20,18 @@ constexpr std::pair<const char*, Role> roles[] = {{"server", &engine::Participan
 
 }  // namespace
 
-std::optional<json> ParticipantsCodec::write(platform::ecs::ObjectRef object, EngineCodec& codec) {
-    const auto* p = object.as<engine::Participants>();
-    if (!p) return std::nullopt;
-    json record{{"type", codec.typeName(object.type)}};
+json ParticipantsCodec::writeRecord(const engine::Participants& p, const std::string& type) {
+    json record{{"type", type}};
     // None counts as player 2, as the roles are read back.
     for (const auto& [name, role] : roles)
-        record[name] = (p->*role && p->*role == p->player1) ? 1 : 2;
+        record[name] = (p.*role && p.*role == p.player1) ? 1 : 2;
     return record;
 }
 
-platform::ecs::AnyObject ParticipantsCodec::read(const json&, EngineCodec&) {
-    return platform::ecs::AnyObject::of(std::make_shared<engine::Participants>());
-}
-
-void ParticipantsCodec::readOver(platform::ecs::ObjectRef object, const json& record, EngineCodec&) {
-    auto* p = object.as<engine::Participants>();
-    if (!p) return;
+void ParticipantsCodec::readOverRecord(engine::Participants& p, const json& record) {
     // Systems compare the roles with the players by identity, so they take the live wrappers.
     for (const auto& [name, role] : roles)
-        p->*role = codecRecords::plainInt(record, name) == 1 ? p->player1 : p->player2;
+        p.*role = codecRecords::plainInt(record, name) == 1 ? p.player1 : p.player2;
 }
 
 }  // namespace lobwick::data

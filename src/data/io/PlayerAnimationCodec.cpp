@@ -1,12 +1,11 @@
 #include "data/io/PlayerAnimationCodec.h"
 
 #include "data/io/codecRecords.h"
-#include "engine/components/player/PlayerAnimation.h"
 #include "engine/display/BitmapFrames.h"
 #include "engine/display/RegPointBitmap.h"
 #include "platform/ecs/EngineCodec.h"
 
-#include <memory>
+#include <string>
 
 namespace lobwick::data {
 
@@ -29,37 +28,31 @@ void setFields(engine::PlayerAnimation& a, const json& record) {
 
 }  // namespace
 
-std::optional<json> PlayerAnimationCodec::write(platform::ecs::ObjectRef object, EngineCodec& codec) {
-    const auto* a = object.as<engine::PlayerAnimation>();
-    if (!a) return std::nullopt;
+json PlayerAnimationCodec::writeRecord(const engine::PlayerAnimation& a, const std::string& type) {
     json p(json::value_t::object);
-    p["label"] = EngineCodec::writeString(a->label);
-    p["currentLabel"] = EngineCodec::writeString(a->currentLabel);
-    p["animationTime"] = EngineCodec::writeNumber(a->animationTime);
-    p["animationFrame"] = EngineCodec::writeInt(a->animationFrame);
-    p["totalFrames"] = EngineCodec::writeInt(a->totalFrames);
-    p["hitDispatched"] = EngineCodec::writeBool(a->hitDispatched);
-    return codecRecords::propertiesRecord(codec.typeName(object.type), std::move(p));
+    p["label"] = EngineCodec::writeString(a.label);
+    p["currentLabel"] = EngineCodec::writeString(a.currentLabel);
+    p["animationTime"] = EngineCodec::writeNumber(a.animationTime);
+    p["animationFrame"] = EngineCodec::writeInt(a.animationFrame);
+    p["totalFrames"] = EngineCodec::writeInt(a.totalFrames);
+    p["hitDispatched"] = EngineCodec::writeBool(a.hitDispatched);
+    return codecRecords::propertiesRecord(type, std::move(p));
 }
 
-platform::ecs::AnyObject PlayerAnimationCodec::read(const json& record, EngineCodec&) {
-    auto a = std::make_shared<engine::PlayerAnimation>();
-    setFields(*a, record);
-    return platform::ecs::AnyObject::of(a);
+void PlayerAnimationCodec::readFresh(engine::PlayerAnimation& a, const json& record) {
+    setFields(a, record);
 }
 
-void PlayerAnimationCodec::readOver(platform::ecs::ObjectRef object, const json& record, EngineCodec&) {
-    auto* a = object.as<engine::PlayerAnimation>();
-    if (!a) return;
-    setFields(*a, record);
-    auto found = a->animations.find(a->currentLabel);
-    if (found == a->animations.end() || !found->second) return;
-    a->animation = found->second;
-    if (!a->container || a->animation->frames.empty()) return;
-    const engine::BitmapFrame& first = a->animation->frames.front();
-    a->container->setBitmapData(first.bitmapData);
-    a->container->setOffsetX(first.offsetX);
-    a->container->setOffsetY(first.offsetY);
+void PlayerAnimationCodec::readOverRecord(engine::PlayerAnimation& a, const json& record) {
+    setFields(a, record);
+    auto found = a.animations.find(a.currentLabel);
+    if (found == a.animations.end() || !found->second) return;
+    a.animation = found->second;
+    if (!a.container || a.animation->frames.empty()) return;
+    const engine::BitmapFrame& first = a.animation->frames.front();
+    a.container->setBitmapData(first.bitmapData);
+    a.container->setOffsetX(first.offsetX);
+    a.container->setOffsetY(first.offsetY);
 }
 
 }  // namespace lobwick::data

@@ -1,7 +1,6 @@
 #include "data/io/ScoreboardCodec.h"
 
 #include "data/io/codecRecords.h"
-#include "engine/components/match/Scoreboard.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -40,49 +39,41 @@ void setText(DisplayObjectContainer* art, const char* name, const std::string& t
 
 }  // namespace
 
-std::optional<json> ScoreboardCodec::write(platform::ecs::ObjectRef object, EngineCodec& codec) {
-    const auto* board = object.as<engine::Scoreboard>();
-    if (!board) return std::nullopt;
+json ScoreboardCodec::writeRecord(const engine::Scoreboard& board, const std::string& type) {
     json p(json::value_t::object);
-    p["hideDrawer"] = EngineCodec::writeBool(board->hideDrawer);
-    p["drawerCountdown"] = EngineCodec::writeNumber(board->drawerCountdown);
-    p["shownServeSpeed"] = EngineCodec::writeBool(board->shownServeSpeed);
-    p["checkForBreak"] = EngineCodec::writeBool(board->checkForBreak);
-    DisplayObjectContainer* art = artOf(board->image);
+    p["hideDrawer"] = EngineCodec::writeBool(board.hideDrawer);
+    p["drawerCountdown"] = EngineCodec::writeNumber(board.drawerCountdown);
+    p["shownServeSpeed"] = EngineCodec::writeBool(board.shownServeSpeed);
+    p["checkForBreak"] = EngineCodec::writeBool(board.checkForBreak);
+    DisplayObjectContainer* art = artOf(board.image);
     for (const char* name : texts)
         p[name] = EngineCodec::writeString(textOf(art, name));
     for (const char* name : marks) {
         auto mark = art ? art->getChildByPath(name) : nullptr;
         p[name] = EngineCodec::writeBool(mark && mark->visible());
     }
-    p["speed"] = EngineCodec::writeString(textOf(artOf(board->speedDrawer), "message"));
-    return codecRecords::propertiesRecord(codec.typeName(object.type), std::move(p));
+    p["speed"] = EngineCodec::writeString(textOf(artOf(board.speedDrawer), "message"));
+    return codecRecords::propertiesRecord(type, std::move(p));
 }
 
-platform::ecs::AnyObject ScoreboardCodec::read(const json&, EngineCodec&) {
-    return platform::ecs::AnyObject::of(std::make_shared<engine::Scoreboard>());
-}
-
-void ScoreboardCodec::readOver(platform::ecs::ObjectRef object, const json& record, EngineCodec&) {
-    auto* board = object.as<engine::Scoreboard>();
-    if (!board) return;
+void ScoreboardCodec::readOverRecord(engine::Scoreboard& board, const json& record) {
     using codecRecords::member;
     const json& p = codecRecords::properties(record);
-    board->hideDrawer = EngineCodec::readBool(member(p, "hideDrawer"));
+    board.hideDrawer = EngineCodec::readBool(member(p, "hideDrawer"));
     // A countdown never started is written as not-a-number; it reads as no countdown.
     const double countdown = EngineCodec::readNumber(member(p, "drawerCountdown"));
-    board->drawerCountdown = countdown == countdown ? countdown : 0;
-    board->shownServeSpeed = EngineCodec::readBool(member(p, "shownServeSpeed"));
-    board->checkForBreak = EngineCodec::readBool(member(p, "checkForBreak"));
-    DisplayObjectContainer* art = artOf(board->image);
+    board.drawerCountdown = countdown == countdown ? countdown : 0;
+    board.shownServeSpeed = EngineCodec::readBool(member(p, "shownServeSpeed"));
+    board.checkForBreak = EngineCodec::readBool(member(p, "checkForBreak"));
+    DisplayObjectContainer* art = artOf(board.image);
     for (const char* name : texts)
         setText(art, name, EngineCodec::readString(member(p, name)));
     for (const char* name : marks)
         if (auto mark = art ? art->getChildByPath(name) : nullptr)
             mark->setVisible(EngineCodec::readBool(member(p, name)));
-    setText(artOf(board->speedDrawer), "message", EngineCodec::readString(member(p, "speed")));
-    if (board->image) board->image->update();
-    if (board->speedDrawer) board->speedDrawer->update();
+    setText(artOf(board.speedDrawer), "message", EngineCodec::readString(member(p, "speed")));
+    if (board.image) board.image->update();
+    if (board.speedDrawer) board.speedDrawer->update();
 }
 
 }  // namespace lobwick::data

@@ -176,7 +176,7 @@ void MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Te
     data.matchGameLevel = config.gameLevel;
     data.matchPlayerId = config.player ? config.player->id : std::string();
     data.matchOpponentId = config.opponent ? config.opponent->id : std::string();
-    data.matchEngineState = _stateCodec->write(world.gameEngine());
+    data.matchEngineState = _stateCodec->writeWorld(world);
     // The slam rows the store keeps; unknown when nothing was cached.
     const std::optional<CurrentMatchData> before = _restoreData;
     _restoreData.reset();
@@ -435,7 +435,7 @@ std::optional<SlamDrawData> MatchConfigurator::getSlamDrawView() {
 bool MatchConfigurator::overlayRestoredState(engine::Tennis& world) {
     if (!hasStoredMatch() || !world.initialised()) return false;
     const std::string state = *restoreData()->matchEngineState;
-    if (!_stateCodec->readOverChecked(state, world.gameEngine())) {
+    if (!_stateCodec->readWorldChecked(state, world)) {
         ErrorLog::logErrorMsg("MatchConfigurator.overlayRestoredState",
                               "saved match refused: " + _stateCodec->fault(state));
         return false;

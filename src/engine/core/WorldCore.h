@@ -8,6 +8,7 @@
 #include "engine/core/ScreenMessages.h"
 #include "engine/core/WorldAnnouncements.h"
 #include "platform/ecs/Engine.h"
+#include "platform/random/RandomSource.h"
 #include "platform/time/FrameTick.h"
 
 namespace lobwick::platform {
@@ -49,6 +50,8 @@ class WorldCore : public Disposable, public std::enable_shared_from_this<WorldCo
     platform::ecs::Engine& gameEngine() { return _engine; }
     platform::FrameTick& gameTick() { return _gameTick; }
     MessageBus& messageBus() { return _messageBus; }
+    // Every draw of the match; seeded from the configuration at initialise.
+    platform::SeededRandomSource& random() { return _random; }
     const std::shared_ptr<UserControl>& hitControl() const { return _hitControl; }
     CursorManager* cursorManager() const { return _cursorManager.get(); }
     const std::shared_ptr<MatchConfig>& matchConfig() const { return _matchConfig; }
@@ -87,6 +90,7 @@ class WorldCore : public Disposable, public std::enable_shared_from_this<WorldCo
     platform::ecs::Engine _engine;
     platform::FrameTick _gameTick;
     MessageBus _messageBus;
+    platform::SeededRandomSource _random{0};
     std::shared_ptr<UserControl> _hitControl;
     std::shared_ptr<MatchConfig> _matchConfig;
     std::shared_ptr<BitmapSprite> _netBitmap;

@@ -19,20 +19,21 @@ namespace lobwick::engine {
 namespace {
 
 // 0 for a perfectly timed draw, up to 1; crowds towards 0 as the timing accuracy grows.
-double timingSpread(int timingAccuracy) {
-    return 2 * std::abs(weightedRandom(timingAccuracy) - 0.5);
+double timingSpread(platform::RandomSource& random, int timingAccuracy) {
+    return 2 * std::abs(weightedRandom(random, timingAccuracy) - 0.5);
 }
 
 }  // namespace
 
-double HitAiSystem::drawServeHeight(int timingAccuracy) {
-    const double m = timingSpread(timingAccuracy);
+double HitAiSystem::drawServeHeight(platform::RandomSource& random, int timingAccuracy) {
+    const double m = timingSpread(random, timingAccuracy);
     return GameConfig::aiServeMaximumHeight -
            (GameConfig::aiServeMaximumHeight - GameConfig::aiServeMinimumHeight) * m;
 }
 
-double HitAiSystem::drawCommitDistance(int timingAccuracy, double maximumWindow) {
-    const double m = timingSpread(timingAccuracy);
+double HitAiSystem::drawCommitDistance(platform::RandomSource& random, int timingAccuracy,
+                                       double maximumWindow) {
+    const double m = timingSpread(random, timingAccuracy);
     return (GameConfig::forehandSweetSpot.y + maximumWindow - GameConfig::aiMinimumWindow) * m +
            GameConfig::aiMinimumWindow;
 }
@@ -76,7 +77,8 @@ void HitAiSystem::updateNode(HitAiNode& node, double time) {
     }
     if (ball && ahead) {
         if (hit.nextAction == swingAtServe) {
-            if (std::isnan(hit.hitOffset)) hit.hitOffset = drawServeHeight(node.skills->timingAccuracy);
+            if (std::isnan(hit.hitOffset))
+                hit.hitOffset = drawServeHeight(_random, node.skills->timingAccuracy);
             // Falling, and at or below the chosen height with half a tick of fall allowed for.
             const double vz = ahead->velocity.z;
             if (!hitting.hitting && vz <= 0 && ahead->point.z <= hit.hitOffset - vz * time * 0.5) {
@@ -87,7 +89,8 @@ void HitAiSystem::updateNode(HitAiNode& node, double time) {
         }
         if (hit.nextAction == swingRacquet) {
             if (std::isnan(hit.hitOffset))
-                hit.hitOffset = drawCommitDistance(node.skills->timingAccuracy, node.racquet->maximumWindow);
+                hit.hitOffset =
+                    drawCommitDistance(_random, node.skills->timingAccuracy, node.racquet->maximumWindow);
             const double forward = (node.position->point.y - ahead->point.y) * side;
             const double approach = ball->velocity.y * side;
             if (!hitting.hitting) {
@@ -111,7 +114,7 @@ void HitAiSystem::updateNode(HitAiNode& node, double time) {
         }
     }
     if (events.startServe) {
-        hit.timeRemaining = 1 + 2 * platform::random();
+        hit.timeRemaining = 1 + 2 * _random.next();
         hit.nextAction = tossBall;
     }
     if (events.releaseBall) {
@@ -131,20 +134,20 @@ void HitAiSystem::aim(HitAiNode& node) {
     const int side = player.courtSide;
     double angle = 0;
     bool dropAllowed = false;
-    if (platform::random() < node.skills->shotPlacement) {
+    if (_random.next() < node.skills->shotPlacement) {
         const int count = static_cast<int>((node.skills->accuracy * node.racquet->accuracyFactor + 1) / 2);
-        const double spread = 2 * (weightedRandom(count) - 0.5);
+        const double spread = 2 * (weightedRandom(_random, count) - 0.5);
         double a = 0;
         if (player.isServing) {
             // Either end of the service box, slightly towards its back.
             a = 0.05 * -side;
-            if (platform::random() < 0.5) a = 1 - a;
+            if (_random.next() < 0.5) a = 1 - a;
             a += 0.5 * spread;
         } else {
             // Deep and diagonal, or short; away from the opponent.
             a = 0.25 * -side;
             const bool inside = node.position->point.y * side < GameSize::courtLengthHalf - 3;
-            if (platform::random() < (inside ? 0.5 : 0.08)) a = -a;
+            if (_random.next() < (inside ? 0.5 : 0.08)) a = -a;
             const platform::Vector3D* opponent = player.opponent ? player.opponent->position() : nullptr;
             if (opponent && opponent->x > 0) a = 1 - a;
             a += 0.25 * spread;
@@ -152,7 +155,7 @@ void HitAiSystem::aim(HitAiNode& node) {
         }
         angle = a * std::numbers::pi;
     } else {
-        angle = platform::random() * 2 * std::numbers::pi;
+        angle = _random.next() * 2 * std::numbers::pi;
     }
     _aim = {std::cos(angle), std::sin(angle)};
     hitting.swipeDirection = _aim;

@@ -4,6 +4,7 @@
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
 #include "platform/math/Point.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -20,21 +21,24 @@ class HitAiSystem : public platform::ecs::System {
     // False drives every player with a HitAi. True builds the automatic-play instance that stands
     // in the user's hitting system's place and drives nobody: the user's player then holds a HitAi,
     // so the instance built with false drives both players, and each decision is taken once.
-    explicit HitAiSystem(bool userSide) : _userSide(userSide) {}
+    // Every draw comes from `random`, which must outlive the system.
+    HitAiSystem(bool userSide, platform::RandomSource& random) : _userSide(userSide), _random(random) {}
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
     void update(double time) override;
 
     // The two timing draws, in feet, from a timing accuracy (the count of the weighted draw).
-    static double drawServeHeight(int timingAccuracy);
-    static double drawCommitDistance(int timingAccuracy, double maximumWindow);
+    static double drawServeHeight(platform::RandomSource& random, int timingAccuracy);
+    static double drawCommitDistance(platform::RandomSource& random, int timingAccuracy,
+                                     double maximumWindow);
 
   private:
     void updateNode(HitAiNode& node, double time);
     void aim(HitAiNode& node);
 
     bool _userSide;
+    platform::RandomSource& _random;
     platform::ecs::NodeList<HitAiNode>* _nodes = nullptr;
     platform::Point _aim;
 };

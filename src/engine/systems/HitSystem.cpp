@@ -14,7 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/ecs/ComponentPool.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -33,7 +32,8 @@ void lower(PlayerEvents& events, const std::string& eventName) {
 
 }  // namespace
 
-HitSystem::HitSystem(MessageBus& messageBus) : _bus(messageBus) {}
+HitSystem::HitSystem(MessageBus& messageBus, platform::RandomSource& random)
+    : random(random), _bus(messageBus) {}
 
 void HitSystem::addToEngine(platform::ecs::Engine& engine) {
     _nodes = &engine.getNodeList<StateTransitionNode>();
@@ -146,7 +146,7 @@ bool HitSystem::calculateMaxPower(const PlayerConfig& skills, const Racquet& rac
     const double window = racquet.maximumWindow;
     const double optimalWindow = racquet.optimalWindow;
 
-    maxSpeed = baseSpeed * racquet.powerFactor - 10 * platform::random();
+    maxSpeed = baseSpeed * racquet.powerFactor - 10 * random.next();
     const platform::Vector3D d = _relative - sweetSpot;
 
     // Negative is early, positive late. A serve above the sweet spot is on time.
@@ -213,13 +213,13 @@ void HitSystem::calculateAccuracy(const PlayerConfig& skills, const Racquet& rac
 
 void HitSystem::calculateHitTarget(Player& player, Hitting& hitting) {
     if (perfect)
-        setPerfectHitTarget(player, hitAccuracy, hitting.swipeDirection, hitting);
+        setPerfectHitTarget(random, player, hitAccuracy, hitting.swipeDirection, hitting);
     else
-        setHitTarget(player, hitAccuracy, hitting.swipeDirection, hitting);
+        setHitTarget(random, player, hitAccuracy, hitting.swipeDirection, hitting);
 }
 
 double HitSystem::getWeightedRandom(int count) {
-    return weightedRandom(count);
+    return weightedRandom(random, count);
 }
 
 bool HitSystem::solveFlight(const Player& player, Hitting& hitting, platform::Vector3D& velocity) {

@@ -5,6 +5,7 @@
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
 #include "platform/math/Vector3D.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -14,7 +15,8 @@ namespace lobwick::engine {
 // its rally; the steps around them stay.
 class HitSystem : public platform::ecs::System {
   public:
-    explicit HitSystem(MessageBus& messageBus);
+    // Every draw comes from `random`, which must outlive the system.
+    HitSystem(MessageBus& messageBus, platform::RandomSource& random);
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -47,6 +49,7 @@ class HitSystem : public platform::ecs::System {
     bool perfect = false;  // the perfect target and the low net clearances
     bool flaming = false;
     int hitAccuracy = 1;  // draws averaged by the aim
+    platform::RandomSource& random;
 
   private:
     void attempt(StateTransitionNode& node);

@@ -10,7 +10,6 @@
 #include "engine/display/AnimationNames.h"
 #include "engine/systems/helpers/PlayerComponents.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -30,11 +29,11 @@ bool SetRunTargetWaitingSystem::goesToNet(StateTransitionNode& node) {
         player.approachingNet = false;
         return true;
     }
-    if (depth < AIConfig::nearNetY) return player.approachingNet || platform::random() < chance;
+    if (depth < AIConfig::nearNetY) return player.approachingNet || _random.next() < chance;
     // The user's player follows only a serve down the middle in.
     const bool middle = std::abs(node.hitting->target.x) < GameSize::courtWidthHalf / 2;
     if (player.isServing && (node.entity->has<HitAi>() || middle)) {
-        double draw = platform::random();
+        double draw = _random.next();
         if (player.secondServe) draw *= secondServeApproachDivisor;
         if (draw < chance) {
             player.approachingNet = true;
@@ -52,8 +51,8 @@ void SetRunTargetWaitingSystem::update(double) {
         const bool net = goesToNet(node);
         const double baseY = (net ? AIConfig::netPositionY : AIConfig::baselinePositionY) * side;
         const double pull = net ? AIConfig::netPositionVariation : AIConfig::baselinePositionVariation;
-        const double ax = pull * platform::random();
-        const double ay = pull * platform::random();
+        const double ax = pull * _random.next();
+        const double ay = pull * _random.next();
 
         // Between the base point and the player, never past the base point.
         const platform::Vector3D& at = node.position->point;

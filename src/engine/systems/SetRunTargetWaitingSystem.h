@@ -3,6 +3,7 @@
 #include "engine/nodes/StateTransitionNode.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -14,6 +15,9 @@ class SetRunTargetWaitingSystem : public platform::ecs::System {
     // A second serve makes coming in this many times less likely.
     static constexpr double secondServeApproachDivisor = 5;
 
+    // Every draw comes from `random`, which must outlive the system.
+    explicit SetRunTargetWaitingSystem(platform::RandomSource& random) : _random(random) {}
+
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
     void update(double time) override;
@@ -21,6 +25,7 @@ class SetRunTargetWaitingSystem : public platform::ecs::System {
   private:
     bool goesToNet(StateTransitionNode& node);
 
+    platform::RandomSource& _random;
     platform::ecs::NodeList<StateTransitionNode>* _nodes = nullptr;
 };
 

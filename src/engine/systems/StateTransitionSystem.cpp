@@ -8,7 +8,6 @@
 #include "engine/display/AnimationNames.h"
 #include "engine/systems/helpers/PlayerComponents.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -73,7 +72,7 @@ void StateTransitionSystem::prepareReceive(StateTransitionNode& node) {
     const platform::Point stand = second ? GameConfig::receiveSecondStand : GameConfig::receiveStand;
     const int side = player.courtSide;
     // Up to a foot either way, so the receiver does not stand on the same spot every time.
-    const double jitter = 2 * platform::random() - 1;
+    const double jitter = 2 * _random.next() - 1;
     node.position->point = {stand.x * side * player.serviceSide + jitter, stand.y * side, 0};
     node.animation->label = AnimationNames::wait;
 }

@@ -4,6 +4,7 @@
 #include "engine/nodes/StateTransitionNode.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/System.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::engine {
 
@@ -19,7 +20,8 @@ class StateTransitionSystem : public platform::ecs::System {
     static constexpr double releaseSide = 0.5;
     static constexpr double releaseHeight = 5;
 
-    explicit StateTransitionSystem(MessageBus& bus) : _bus(bus) {}
+    // Every draw comes from `random`, which must outlive the system.
+    StateTransitionSystem(MessageBus& bus, platform::RandomSource& random) : _bus(bus), _random(random) {}
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -35,6 +37,7 @@ class StateTransitionSystem : public platform::ecs::System {
     void opponentHit(StateTransitionNode& node);
 
     [[maybe_unused]] MessageBus& _bus;
+    platform::RandomSource& _random;
     platform::ecs::NodeList<StateTransitionNode>* _nodes = nullptr;
 };
 

@@ -11,7 +11,8 @@ class TutorialHitSystem : public HitSystem {
     static constexpr int scriptedShots = 6;
     static constexpr double dropShotBackSpin = 0.6;
 
-    explicit TutorialHitSystem(MessageBus& messageBus) : HitSystem(messageBus) {}
+    TutorialHitSystem(MessageBus& messageBus, platform::RandomSource& random)
+        : HitSystem(messageBus, random) {}
 
     // Contacts that reached the script, misses after the sixth included. Never reset: one
     // tutorial plays one rally.

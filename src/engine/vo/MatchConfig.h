@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/vo/FinishSystemFactory.h"
@@ -53,6 +55,10 @@ struct MatchConfig {
     bool endSetWhenWinMoreThanHalfGames = false;
     bool isReplay = false;
     int userControlMethod = 1;
+    // The world's random sequence: its seed, and the draws already taken from it when this match
+    // carries on another's sequence. Without a seed the world takes one from the device's entropy.
+    std::optional<std::uint64_t> seed;
+    std::uint64_t seedDraws = 0;
 
   private:
     std::shared_ptr<Racquet> _playerRacquet;

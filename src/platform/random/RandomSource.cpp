@@ -4,15 +4,33 @@ namespace lobwick::platform {
 
 namespace {
 SeededRandomSource& processEngine() {
-    static SeededRandomSource engine{std::random_device{}()};
+    static SeededRandomSource engine{entropySeed()};
     return engine;
 }
 RandomSource* g_source = nullptr;
 }  // namespace
 
 double SeededRandomSource::next() {
+    ++_state.draws;
     // The top 53 bits fill a double's mantissa exactly, so 1.0 is never reached.
     return static_cast<double>(_engine() >> 11) * 0x1.0p-53;
+}
+
+void SeededRandomSource::reseed(std::uint64_t seed) {
+    _engine.seed(seed);
+    _state = {seed, 0};
+}
+
+void SeededRandomSource::restore(const State& state) {
+    reseed(state.seed);
+    // One engine step per draw.
+    _engine.discard(state.draws);
+    _state.draws = state.draws;
+}
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 RandomSource& randomSource() {

@@ -5,7 +5,8 @@
 
 namespace lobwick::platform {
 
-// Where random() draws from; tests and seeded runs install their own.
+// A uniform source. A match world holds its own; random() is the process's, for draws outside a
+// match.
 class RandomSource {
   public:
     virtual ~RandomSource() = default;
@@ -17,14 +18,30 @@ class RandomSource {
 // every standard library (std::uniform_real_distribution is not portable).
 class SeededRandomSource final : public RandomSource {
   public:
-    explicit SeededRandomSource(std::uint64_t seed) : _engine(seed) {}
+    // Where a sequence stands: its seed and the draws taken from it since.
+    struct State {
+        std::uint64_t seed = 0;
+        std::uint64_t draws = 0;
+        bool operator==(const State&) const = default;
+    };
+
+    explicit SeededRandomSource(std::uint64_t seed) : _engine(seed), _state{seed, 0} {}
     double next() override;
-    void reseed(std::uint64_t seed) { _engine.seed(seed); }
+    void reseed(std::uint64_t seed);
+    const State& state() const { return _state; }
+    // Continues the sequence of another source at `state`: the next draw is the one it would make.
+    void restore(const State& state);
 
   private:
     std::mt19937_64 _engine;
+    State _state;
 };
 
+// 64 bits from the device's entropy, for a source nobody seeded.
+std::uint64_t entropySeed();
+
+// The process-wide source, for the draws outside a match (the data layer's file names and picks);
+// a match draws only from its world's own source.
 // The installed source: the process engine (unseeded unless seedRandom was called) unless a
 // test installed another.
 RandomSource& randomSource();

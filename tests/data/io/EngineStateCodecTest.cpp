@@ -29,7 +29,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "support/engine/MatchWorldFixture.h"
@@ -99,8 +98,8 @@ class EngineStateTest : public ::testing::Test {
 };
 
 TEST_F(EngineStateTest, AWorldReadOverAFreshOneWritesTheSameStateAndScoreboard) {
-    platform::seedRandom(7);
     auto config = makeConfig(true);
+    config->seed = 7;
     auto played = build(config);
     ASSERT_TRUE(played->initialised());
     played->start();
@@ -304,6 +303,69 @@ TEST_F(EngineStateTest, ATextThatIsNotAWorldIsRefusedWithoutTouchingTheWorld) {
         EXPECT_NE(codec.fault(c.text), "") << c.what;
         EXPECT_FALSE(codec.readOverChecked(c.text, world->gameEngine())) << c.what;
         EXPECT_EQ(codec.writeJson(world->gameEngine()), before) << c.what;
+    }
+}
+
+TEST_F(EngineStateTest, TheFormatVersionIsUpgradedFromOneAndAnUnknownOneIsRefused) {
+    auto config = makeConfig(false);
+    config->seed = 21;
+    auto played = build(config);
+    played->start();
+    playPoints(*played, 2);
+    const json current = json::parse(codec.writeWorld(*played));
+    EXPECT_EQ(current["version"], EngineStateCodec::formatVersion);
+    EXPECT_EQ(current["random"]["seed"], 21);
+    EXPECT_GT(current["random"]["draws"].get<std::uint64_t>(), 0u);
+    const json engineOnly = codec.writeJson(played->gameEngine());
+
+    // Version 1, from before versions: no version and no random state, or version 1 said outright.
+    json saidOne = engineOnly;
+    saidOne["version"] = 1;
+    for (const json& old : {engineOnly, saidOne}) {
+        const json up = EngineStateCodec::upgraded(old.dump());
+        EXPECT_EQ(up["version"], EngineStateCodec::formatVersion);
+        EXPECT_TRUE(up.contains("random") && up["random"].is_null());
+        auto fresh = build(makeConfig(false));
+        const auto own = fresh->random().state();
+        EXPECT_EQ(codec.fault(old.dump()), "");
+        ASSERT_TRUE(codec.readWorldChecked(old.dump(), *fresh));
+        EXPECT_EQ(codec.writeJson(fresh->gameEngine()), engineOnly);
+        EXPECT_EQ(fresh->random().state(), own) << "an old state keeps the sequence the world was built with";
+    }
+    auto fresh = build(makeConfig(false));
+    ASSERT_TRUE(codec.readWorldChecked(current.dump(), *fresh));
+    EXPECT_EQ(fresh->random().state(), played->random().state());
+
+    struct Case {
+        const char* what;
+        json state;
+        const char* reason;
+    };
+    std::vector<Case> cases;
+    auto with = [&](const char* what, const char* key, json value, const char* reason) {
+        json s = current;
+        s[key] = std::move(value);
+        cases.push_back({what, std::move(s), reason});
+    };
+    with("newer", "version", EngineStateCodec::formatVersion + 1, "newer");
+    with("zero", "version", 0, "not known");
+    with("text", "version", "2", "not known");
+    with("random as text", "random", "seed 4", "random state");
+    with("random without draws", "random", json{{"seed", 4}}, "random state");
+    with("negative draws", "random", json{{"seed", 4}, {"draws", -1}}, "random state");
+    with("endless draws", "random", json{{"seed", 4}, {"draws", EngineStateCodec::maxDraws + 1}}, "draws");
+    json noRandom = current;
+    noRandom.erase("random");
+    cases.push_back({"current without random", noRandom, "random"});
+    auto target = build(makeConfig(false));
+    const json before = codec.writeJson(target->gameEngine());
+    const auto ownState = target->random().state();
+    for (const Case& c : cases) {
+        EXPECT_NE(codec.fault(c.state.dump()).find(c.reason), std::string::npos)
+            << c.what << ": " << codec.fault(c.state.dump());
+        EXPECT_FALSE(codec.readWorldChecked(c.state.dump(), *target)) << c.what;
+        EXPECT_EQ(codec.writeJson(target->gameEngine()), before) << c.what;
+        EXPECT_EQ(target->random().state(), ownState) << c.what;
     }
 }
 

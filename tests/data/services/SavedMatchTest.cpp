@@ -30,7 +30,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
-#include "platform/random/RandomSource.h"
 #include "platform/text/TextField.h"
 #include "support/engine/MatchWorldFixture.h"
 #include "support/engine/TestFinish.h"
@@ -159,8 +158,8 @@ class SavedMatchTest : public DataTest {
 };
 
 TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
-    platform::seedRandom(11);
     auto config = clubMatch("club20");
+    config->seed = 11;
     auto world = build(config);
     MatchSaving saving(mc(), config, *world, false);
     world->start();
@@ -182,7 +181,7 @@ TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
     auto again = build(restored->match);
     ASSERT_TRUE(again->initialised());
     ASSERT_TRUE(next.overlayRestoredState(*again));
-    EXPECT_EQ(next.stateCodec().write(again->gameEngine()), *next.restoreData()->matchEngineState);
+    EXPECT_EQ(next.stateCodec().writeWorld(*again), *next.restoreData()->matchEngineState);
 
     MatchSaving resumed(next, restored->match, *again, true);
     ASSERT_TRUE(sm.currentMatchStore->clearBackup());
@@ -201,8 +200,8 @@ TEST_F(SavedMatchTest, APlayedClubMatchComesBackOnTheSameScoreAndPlaysOn) {
 }
 
 TEST_F(SavedMatchTest, AFinishedMatchIsNeverSavedAgain) {
-    platform::seedRandom(3);
     auto config = clubMatch("club1");  // one game
+    config->seed = 3;
     auto world = build(config);
     MatchSaving saving(mc(), config, *world, false);
     bool storedAtFinish = true;
@@ -307,8 +306,10 @@ TEST_F(SavedMatchTest, AnUnsoundSavedStateIsRefusedLoggedAndCleared) {
     nlohmann::json noBall = nlohmann::json::parse(sound);
     for (auto& e : noBall["entities"])
         if (e["name"] == "ball") e["name"] = "bal";
+    nlohmann::json newer = nlohmann::json::parse(sound);
+    newer["version"] = EngineStateCodec::formatVersion + 1;
     for (const Case& c : {Case{"cut short", sound.substr(0, sound.size() / 2)}, Case{"not JSON", "saved"},
-                          Case{"no ball", noBall.dump()}}) {
+                          Case{"no ball", noBall.dump()}, Case{"a newer format", newer.dump()}}) {
         storeRows("club20", "club", c.state);
         ASSERT_TRUE(mc().hasStoredMatch()) << c.what;
         auto world = build(clubMatch("club20"));
@@ -323,6 +324,10 @@ TEST_F(SavedMatchTest, AnUnsoundSavedStateIsRefusedLoggedAndCleared) {
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
         return p.first == "MatchConfigurator.restoreMatchConfig" &&
                p.second.find("refused") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
+        return p.second.find("format version " + std::to_string(EngineStateCodec::formatVersion + 1) +
+                             " is newer") != std::string::npos;
     }));
 }
 

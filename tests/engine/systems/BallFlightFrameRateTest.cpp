@@ -29,10 +29,9 @@ TEST(BallFlightFrameRate, TheSameServeLandsOnTheSamePointAtEveryFrameTime) {
     for (double dt : frameTimes) {
         SCOPED_TRACE(dt);
         platform::SeededRandomSource seeded(2024);
-        platform::ScopedRandomSource scope(seeded);
         testing::RallyTestWorld world;
         world.addPlayer(-1);
-        world.engine.addSystem(std::make_shared<HitSystem>(world.bus), 2);
+        world.engine.addSystem(std::make_shared<HitSystem>(world.bus, seeded), 2);
         world.engine.addSystem(std::make_shared<BallPhysicsSystem>(world.bus), 4);
         world.engine.addSystem(std::make_shared<PositionInFiveSystem>(), 5);
 

@@ -22,8 +22,7 @@ class HitAiTest : public ::testing::Test {
   protected:
     PlayerTestWorld world{false};  // the computer plays both ends
     SequenceRandom random{{0.5}};
-    platform::ScopedRandomSource scope{random};
-    HitAiSystem& system = world.engine.addSystem(std::make_shared<HitAiSystem>(false), 2);
+    HitAiSystem& system = world.engine.addSystem(std::make_shared<HitAiSystem>(false, random), 2);
     TestPlayer& far = world.computer;
 
     void SetUp() override { world.add(); }
@@ -67,9 +66,8 @@ TEST_F(HitAiTest, TimingDrawsFromTheTimingSkill) {
     for (const Case& c :
          {Case{0.5, 9, 2.5}, Case{0.8, 8.52, 11.2}, Case{0.2, 8.52, 11.2}, Case{0.0, 8.2, 17}}) {
         FixedRandom fixed(c.draw);
-        platform::ScopedRandomSource s(fixed);
-        EXPECT_NEAR(HitAiSystem::drawServeHeight(5), c.height, 1e-9) << c.draw;
-        EXPECT_NEAR(HitAiSystem::drawCommitDistance(5, 16), c.commit, 1e-9) << c.draw;
+        EXPECT_NEAR(HitAiSystem::drawServeHeight(fixed, 5), c.height, 1e-9) << c.draw;
+        EXPECT_NEAR(HitAiSystem::drawCommitDistance(fixed, 5, 16), c.commit, 1e-9) << c.draw;
     }
 }
 
@@ -209,7 +207,7 @@ TEST_F(HitAiTest, TheEndOfAPointStopsThePlayerAndAPauseHoldsHim) {
 }
 
 TEST_F(HitAiTest, TheAutomaticPlayInstanceLeavesEveryDecisionToTheFirst) {
-    world.engine.addSystem(std::make_shared<HitAiSystem>(true), 2);
+    world.engine.addSystem(std::make_shared<HitAiSystem>(true, random), 2);
     // A second driver would count the wait for the toss down twice in a tick.
     far.hitAi->nextAction = HitAiSystem::tossBall;
     far.hitAi->timeRemaining = 1.5 * dt;

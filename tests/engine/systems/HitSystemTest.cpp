@@ -72,7 +72,6 @@ class HitSystemTest : public ::testing::Test {
   protected:
     testing::RallyTestWorld world;
     FixedRandom random{0};
-    platform::ScopedRandomSource randomScope{random};
 
     void SetUp() override {
         world.addPlayer(-1);
@@ -82,7 +81,7 @@ class HitSystemTest : public ::testing::Test {
 
     template <class S>
     S& install() {
-        return world.engine.addSystem(std::make_shared<S>(world.bus), 2);
+        return world.engine.addSystem(std::make_shared<S>(world.bus, random), 2);
     }
 
     // Swings at a ball placed in the player's frame (racquet side, forward, up) of the near end.
@@ -465,11 +464,10 @@ TEST_F(HitSystemTest, AccuracyCountsComeFromTheTimingTheSkillAndTheRacquet) {
 
 TEST(HitTargetTest, TheWorkedTargetOfAFarEndRallyShot) {
     FixedRandom half(0.5);
-    platform::ScopedRandomSource scope(half);
     Player far;
     far.courtSide = 1;
     Hitting hitting;
-    setHitTarget(far, 4, {0.7071, -0.7071}, hitting);
+    setHitTarget(half, far, 4, {0.7071, -0.7071}, hitting);
     expectNear(hitting.target, {11.05, -35.05, 0}, 0.01);
 }
 
@@ -496,7 +494,8 @@ TEST(HitTargetTest, AZeroSwipeAimsAtTheCentreOfTheRectangleOfTheShotOnTheOtherHa
         player.isServing = c.serving;
         player.secondServe = c.second;
         Hitting hitting;
-        (c.perfect ? setPerfectHitTarget : setHitTarget)(player, 3, {0, 0}, hitting);
+        FixedRandom unused(0.5);
+        (c.perfect ? setPerfectHitTarget : setHitTarget)(unused, player, 3, {0, 0}, hitting);
         expectNear(hitting.target, {(c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2, 0}, 1e-12);
     }
 }
@@ -514,9 +513,8 @@ TEST(HitTargetTest, ASidewaysSwipeLandsAtMiddleDepthBetweenItsShareAndTheEdge) {
           Case{true, 0, 0.5 * 13.5}, Case{true, 0.5, 13.5}, Case{true, almostOne, 0.5 * 13.5}}) {
         SCOPED_TRACE(c.draw);
         FixedRandom draw(c.draw);
-        platform::ScopedRandomSource scope(draw);
         Hitting hitting;
-        (c.perfect ? setPerfectHitTarget : setHitTarget)(near, 1, {-250, 0}, hitting);
+        (c.perfect ? setPerfectHitTarget : setHitTarget)(draw, near, 1, {-250, 0}, hitting);
         EXPECT_NEAR(hitting.target.x, -c.x, 1e-9);
         EXPECT_EQ(hitting.target.y, c.perfect ? 22 : 24);
     }

@@ -98,9 +98,8 @@ class RecoveryTest : public ::testing::Test {
   protected:
     PlayerTestWorld world;  // the user's player has his own hitting, the opponent the computer's
     SequenceRandom random{{0.5}};
-    platform::ScopedRandomSource scope{random};
     SetRunTargetWaitingSystem& recovery =
-        world.engine.addSystem(std::make_shared<SetRunTargetWaitingSystem>(), 2);
+        world.engine.addSystem(std::make_shared<SetRunTargetWaitingSystem>(random), 2);
 
     void SetUp() override { world.add(); }
     // The target after one recovery of `p` standing at `at`.

@@ -19,9 +19,8 @@ class StateTransitionTest : public ::testing::Test {
   protected:
     PlayerTestWorld world;
     SequenceRandom random{{0.5}};  // no sideways jitter on the receive stand
-    platform::ScopedRandomSource scope{random};
     StateTransitionSystem& system =
-        world.engine.addSystem(std::make_shared<StateTransitionSystem>(world.bus), 2);
+        world.engine.addSystem(std::make_shared<StateTransitionSystem>(world.bus, random), 2);
 
     void SetUp() override { world.add(); }
     void step() { world.engine.update(1.0 / 60); }

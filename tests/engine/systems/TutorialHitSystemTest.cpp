@@ -37,11 +37,10 @@ struct Contact {
 TEST(TutorialHitSystemTest, TheRallyPlaysItsSixShotsWhateverTheContactAndThenOnlyMisses) {
     testing::RallyTestWorld world;
     testing::FixedRandom random{0.9};
-    platform::ScopedRandomSource randomScope{random};
     world.addPlayer(-1);
     world.skills->accuracy = 5;
     world.racquet->accuracyFactor = 1.3;
-    auto& hit = world.engine.addSystem(std::make_shared<ProbeTutorialHitSystem>(world.bus), 2);
+    auto& hit = world.engine.addSystem(std::make_shared<ProbeTutorialHitSystem>(world.bus, random), 2);
 
     const std::vector<Contact> script = {
         {-1, true, false, true, true, 222.87850297239422, 1, {-12, 19, 0}},
@@ -108,9 +107,8 @@ TEST(TutorialHitSystemTest, TheRallyPlaysItsSixShotsWhateverTheContactAndThenOnl
 // draw as the base does.
 TEST(TutorialHitSystemTest, OnlyTheSixthShotDrawsZeroForItsClearance) {
     testing::FixedRandom random{0.8};
-    platform::ScopedRandomSource randomScope{random};
     MessageBus bus;
-    ProbeTutorialHitSystem hit(bus);
+    ProbeTutorialHitSystem hit(bus, random);
     for (int shot : {1, 5, 6, 7}) {
         hit.shot = shot;
         EXPECT_DOUBLE_EQ(hit.getWeightedRandom(3), shot == 6 ? 0 : 0.8) << "shot " << shot;

@@ -34,17 +34,15 @@ TEST(WeightedRandom, IsTheMeanOfCountDraws) {
     };
     for (const Case& c : cases) {
         ListSource source(c.draws);
-        platform::ScopedRandomSource scoped(source);
-        EXPECT_DOUBLE_EQ(weightedRandom(c.count), c.expected) << c.count;
+        EXPECT_DOUBLE_EQ(weightedRandom(source, c.count), c.expected) << c.count;
         EXPECT_EQ(source.draws(), c.drawsTaken) << c.count;
     }
 }
 
 TEST(WeightedRandom, NeverReachesOneWhenTheSumRoundsUp) {
     ListSource source({std::nextafter(1.0, 0.0)});
-    platform::ScopedRandomSource scoped(source);
     for (int n : {1, 3, 5, 7, 11}) {
-        const double r = weightedRandom(n);
+        const double r = weightedRandom(source, n);
         EXPECT_LT(r, 1.0) << n;
         EXPECT_GT(r, 0.999) << n;
     }
@@ -52,12 +50,11 @@ TEST(WeightedRandom, NeverReachesOneWhenTheSumRoundsUp) {
 
 TEST(WeightedRandom, SeededDrawsStayInRangeAroundAHalfWithANarrowerSpread) {
     platform::SeededRandomSource source(12345);
-    platform::ScopedRandomSource scoped(source);
-    auto stats = [](int n) {
+    auto stats = [&source](int n) {
         const int samples = 20000;
         double sum = 0, sumSq = 0;
         for (int i = 0; i < samples; ++i) {
-            const double r = weightedRandom(n);
+            const double r = weightedRandom(source, n);
             EXPECT_GE(r, 0.0);
             EXPECT_LT(r, 1.0);
             sum += r;

@@ -79,3 +79,23 @@ TEST(RandomSource, FreeFunctionReadsTheInstalledSourceAndSeedingRepeats) {
     SeededRandomSource reference(99);
     EXPECT_EQ(first, draw(reference, 3));
 }
+
+TEST(RandomSource, ARestoredStateContinuesTheSequenceWhereItStood) {
+    for (std::uint64_t taken : {0ull, 1ull, 313ull, 5000ull}) {
+        SCOPED_TRACE(taken);
+        SeededRandomSource original(2024);
+        draw(original, static_cast<int>(taken));
+        const SeededRandomSource::State at = original.state();
+        EXPECT_EQ(at, (SeededRandomSource::State{2024, taken}));
+        // Restored over a source of another seed that had drawn already.
+        SeededRandomSource copy(9);
+        draw(copy, 17);
+        copy.restore(at);
+        EXPECT_EQ(copy.state(), at);
+        EXPECT_EQ(draw(copy, 50), draw(original, 50));
+    }
+    SeededRandomSource s(3);
+    draw(s, 4);
+    s.reseed(8);
+    EXPECT_EQ(s.state(), (SeededRandomSource::State{8, 0}));
+}

@@ -5,11 +5,11 @@
 
 namespace lobwick::engine {
 
-void setPerfectHitTarget(const Player& player, int accuracy, const platform::Point& swipeDirection,
-                         Hitting& hitting) {
+void setPerfectHitTarget(platform::RandomSource& random, const Player& player, int accuracy,
+                         const platform::Point& swipeDirection, Hitting& hitting) {
     const detail::HitTargetRectangle r = detail::hitTargetRectangle(player, true);
     if (detail::aimAtCentre(r, swipeDirection, hitting)) return;
-    double v = weightedRandom(accuracy);
+    double v = weightedRandom(random, accuracy);
     if (v > 0.5) v = 1 - v;
     detail::placeHitTarget(r, swipeDirection, 0.5 + v, hitting);
 }
