@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/utils/Disposable.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Messenger.h"
 #include "engine/core/ScreenMessages.h"
 #include "engine/core/WorldAnnouncements.h"
+#include "engine/utils/Disposable.h"
 #include "platform/ecs/Engine.h"
 #include "platform/random/RandomSource.h"
 #include "platform/time/FrameTick.h"
