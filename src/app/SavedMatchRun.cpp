@@ -159,11 +159,15 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     });
     world->messenger.matchComplete.add([&over](auto, auto) { over = true; });
     // After the saving's listener, so each line follows its save.
-    world->messenger.scoreChanged.add([&world, &cl] {
+    world->messenger.scoreChanged.add([&world, &cl, &saving] {
         if (world->finished()) return;
         const int played = pointsPlayed(*world);
-        std::printf("saved: %s\n", scoreText(*world).c_str());
-        std::fflush(stdout);
+        if (saving.lastSaveStored()) {
+            std::printf("saved: %s\n", scoreText(*world).c_str());
+            std::fflush(stdout);
+        } else {
+            std::fprintf(stderr, "not saved: %s\n", scoreText(*world).c_str());
+        }
         if (cl.hardExit && cl.points > 0 && played >= cl.points) {
             std::printf("hard exit at point %d\n", played);
             std::fflush(stdout);

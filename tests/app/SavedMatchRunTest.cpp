@@ -76,4 +76,27 @@ TEST(SavedMatchRun, AnUnreadableSavedMatchIsDroppedAndTheGameGoesOn) {
     EXPECT_EQ(out.find("restored"), std::string::npos) << out;
 }
 
+TEST(SavedMatchRun, AWriteThatFailedIsNotReportedAsSaved) {
+    const lobwick::test::TempDir dir("saved-run-refused");
+    std::string out = run(dir.path(), "--autoplay --points 2 --hard-exit");
+    ASSERT_NE(out.find("hard exit at point 2"), std::string::npos) << out;
+    {
+        lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        db.exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON current WHEN NEW.id = 'matchEngineState' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    out = run(dir.path(), "--autoplay --points 4 --hard-exit");
+    EXPECT_NE(out.find("hard exit at point 4"), std::string::npos) << out;
+    EXPECT_EQ(line(out, "saved: "), "") << out;
+    EXPECT_NE(line(out, "not saved: "), "") << out;
+    {
+        lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        db.exec("DROP TRIGGER refuse");
+    }
+    // What the next start finds is the last save that was committed.
+    out = run(dir.path(), "--frames 10");
+    EXPECT_NE(line(out, "restored: ").find("played 2"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -166,10 +166,10 @@ bool MatchConfigurator::hasStoredSlam() {
     return d && d->slamId && !d->slamId->empty() && d->slamStatus && !d->slamStatus->empty();
 }
 
-void MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Tennis& world) {
+bool MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Tennis& world) {
     // The result of a finished match is recorded already: saving it again would let a kill
     // during the end sequence restore the match and record it twice.
-    if (!_currentMatch || world.finished() || !world.initialised() || world.disposed()) return;
+    if (!_currentMatch || world.finished() || !world.initialised() || world.disposed()) return false;
     CurrentMatchData data;
     data.matchId = config.id;
     data.matchGameMode = config.gameMode;
@@ -180,13 +180,15 @@ void MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Te
     // The slam rows the store keeps; unknown when nothing was cached.
     const std::optional<CurrentMatchData> before = _restoreData;
     _restoreData.reset();
-    if (!_currentMatch->storeMatch(data) || !before) return;
+    if (!_currentMatch->storeMatch(data)) return false;
+    if (!before) return true;
     data.slamId = before->slamId;
     data.slamGender = before->slamGender;
     data.slamSeed = before->slamSeed;
     data.slamPlayerId = before->slamPlayerId;
     data.slamStatus = before->slamStatus;
     _restoreData = std::move(data);
+    return true;
 }
 
 void MatchConfigurator::createBackup() {

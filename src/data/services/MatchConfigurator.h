@@ -59,7 +59,8 @@ class MatchConfigurator {
     bool hasStoredSlam();
     // The match rows: the configuration's ids and the world's state. Nothing once the world's
     // match has finished, so a finished match is never saved again.
-    void storeMatch(const engine::MatchConfig& config, engine::Tennis& world);
+    // True once the rows are committed; false when nothing was written or the write failed.
+    bool storeMatch(const engine::MatchConfig& config, engine::Tennis& world);
     // The draw as it now stands, kept until the slam ends.
     void storeSlam(const SeedConfig& you, const SlamStatus& status);
     void createBackup();

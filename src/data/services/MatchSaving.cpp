@@ -26,8 +26,8 @@ MatchSaving::MatchSaving(MatchConfigurator& configurator, std::shared_ptr<engine
 void MatchSaving::save() {
     // The last point's score change comes after the match has finished: nothing is saved then.
     if (_finished || _world.finished()) return;
-    _configurator.storeMatch(*_config, _world);
-    ++_saves;
+    _lastSaveStored = _configurator.storeMatch(*_config, _world);
+    if (_lastSaveStored) ++_saves;
 }
 
 void MatchSaving::finished() {

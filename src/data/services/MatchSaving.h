@@ -24,7 +24,10 @@ class MatchSaving {
                 engine::Tennis& world, bool restored);
 
     void save();
+    // Saves committed; a write that failed is not counted.
     int saves() const { return _saves; }
+    // Whether the latest save was committed.
+    bool lastSaveStored() const { return _lastSaveStored; }
 
   private:
     void finished();
@@ -36,6 +39,7 @@ class MatchSaving {
     bool _restored;
     bool _finished = false;
     int _saves = 0;
+    bool _lastSaveStored = false;
     platform::ConnectionSet _connections;
 };
 

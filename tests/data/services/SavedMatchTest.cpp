@@ -265,7 +265,7 @@ TEST_F(SavedMatchTest, RowsCacheAndBackupThroughEachOperation) {
 TEST_F(SavedMatchTest, AFailedWriteRollsBackLogsAndLeavesNoStaleCache) {
     auto config = clubMatch("club20");
     auto world = build(config);
-    mc().storeMatch(*config, *world);
+    EXPECT_TRUE(mc().storeMatch(*config, *world));
     mc().createBackup();
     const auto saved = sm.currentMatchStore->retrieve();
     ASSERT_TRUE(saved);
@@ -274,7 +274,7 @@ TEST_F(SavedMatchTest, AFailedWriteRollsBackLogsAndLeavesNoStaleCache) {
         "CREATE TRIGGER refuse BEFORE INSERT ON current WHEN NEW.id = 'matchEngineState' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     config->id = "club19";
-    mc().storeMatch(*config, *world);
+    EXPECT_FALSE(mc().storeMatch(*config, *world)) << "a write that failed is not a save";
     EXPECT_EQ(sm.currentMatchStore->retrieve(), saved) << "rows of one save, never a mix of two";
     EXPECT_EQ(mc().restoreData()->matchId, "club20") << "the cache is not the write that failed";
     db().exec("DROP TRIGGER refuse");
