@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+
 #include "data/db/Database.h"
 #include "data/db/StoreWrite.h"
 #include "data/utils/ErrorLog.h"
+#include "data/utils/JsonInts.h"
 #include "data/vo/PlayerAttributes.h"
 
 namespace lobwick::data {
@@ -36,9 +39,14 @@ std::shared_ptr<QuickChallengeScore> scoreFromText(const std::optional<std::stri
         auto it = j.find(key);
         if (it == j.end() || !it->is_object()) return nullptr;
         auto s = std::make_shared<QuickChallengeSingleScore>();
-        s->sets = it->value("sets", 0);
-        s->games = it->value("games", 0);
-        s->points = it->value("points", 0);
+        // A figure that is not a whole int reads as 0 rather than reaching an out-of-range cast.
+        auto figure = [&](const char* name) {
+            auto v = it->find(name);
+            return v == it->end() ? 0 : intIn(*v, INT32_MIN, INT32_MAX).value_or(0);
+        };
+        s->sets = figure("sets");
+        s->games = figure("games");
+        s->points = figure("points");
         return s;
     };
     auto score = std::make_shared<QuickChallengeScore>();

@@ -169,7 +169,8 @@ std::int64_t Statement::getInt64(int i) const {
     return sqlite3_column_int64(_stmt, i);
 }
 std::int32_t Statement::getInt32(int i) const {
-    return platform::toInt32(getDouble(i));
+    // Stored integers keep their wrapping rule; the saved match's fields are held at the ends instead.
+    return static_cast<std::int32_t>(platform::toUint32(getDouble(i)));
 }
 std::uint32_t Statement::getUint32(int i) const {
     return platform::toUint32(getDouble(i));

@@ -11,14 +11,24 @@ HttpExchange::~HttpExchange() {
     if (_request) _client.cancel(*_request);
 }
 
-void HttpExchange::send(platform::net::HttpRequest request) {
+void HttpExchange::begin() {
     if (_request) _client.cancel(*_request);
     _request.reset();
     done = false;
     _headers.clear();
     _failure.clear();
+}
+
+void HttpExchange::send(platform::net::HttpRequest request) {
+    begin();
     _request = _client.start(std::move(request),
                              [this](const platform::net::HttpResponse& response) { onResponse(response); });
+}
+
+void HttpExchange::refuse(std::string why) {
+    begin();
+    _request = _client.refuse(std::move(why),
+                              [this](const platform::net::HttpResponse& response) { onResponse(response); });
 }
 
 void HttpExchange::fail(std::string why) {

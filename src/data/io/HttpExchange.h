@@ -30,6 +30,8 @@ class HttpExchange {
     virtual ~HttpExchange();
 
     void send(platform::net::HttpRequest request);
+    // Ends the request in failure with `why` at the next pump, as a send that cannot start would.
+    void refuse(std::string why);
     // The headers of the last response that carried any; empty before one arrives.
     const platform::net::HttpHeaders& responseHeaders() const { return _headers; }
 
@@ -42,6 +44,7 @@ class HttpExchange {
     virtual void sendFailed() = 0;
 
   private:
+    void begin();
     void onResponse(const platform::net::HttpResponse& response);
     void fail(std::string why);
 

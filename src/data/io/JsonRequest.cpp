@@ -93,13 +93,18 @@ void JsonRequest::load(const std::string& url, const std::string& method,
     request.headers.emplace_back("User-Agent", userAgent());
     request.headers.emplace_back("Accept", "application/json");
     if (parameters) {
-        if (method == "GET") {
-            const std::string query = queryString(*parameters);
-            if (!query.empty()) request.url += (url.find('?') == std::string::npos ? "?" : "&") + query;
-        } else {
-            request.body = parameters->dump();
-            request.headers.emplace_back("Content-Type", "application/json");
-            request.headers.emplace_back("X-Signature", signature(AppConfig::apiKey, request.body));
+        // JSON text cannot hold a string that is not UTF-8: such parameters fail the request.
+        try {
+            if (method == "GET") {
+                const std::string query = queryString(*parameters);
+                if (!query.empty()) request.url += (url.find('?') == std::string::npos ? "?" : "&") + query;
+            } else {
+                request.body = parameters->dump();
+                request.headers.emplace_back("Content-Type", "application/json");
+                request.headers.emplace_back("X-Signature", signature(AppConfig::apiKey, request.body));
+            }
+        } catch (const nlohmann::json::exception& e) {
+            return refuse(std::string("parameters that cannot be sent: ") + e.what());
         }
     }
     send(std::move(request));

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include "platform/math/Numbers.h"
+
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,7 @@ inline long long plainInt(const nlohmann::json& record, std::string_view key) {
     if (!record.is_object()) return 0;
     auto it = record.find(key);
     if (it == record.end() || !it->is_number()) return 0;
-    const double v = it->get<double>();
-    return std::isfinite(v) ? static_cast<long long>(v) : 0;
+    return platform::toInt32(it->get<double>());
 }
 
 // The value record under `key`, or an empty record.

@@ -371,8 +371,9 @@ std::optional<std::vector<std::shared_ptr<SeedConfig>>> MatchConfigurator::getSl
     const CurrentMatchData record = *restoreData();
     try {
         const nlohmann::json status = nlohmann::json::parse(*record.slamStatus);
-        std::array<int, 17> map = SlamStatus::masterSeedMap;
-        if (status.contains("seedMap")) map = status.at("seedMap").get<std::array<int, 17>>();
+        const std::array<int, 17> map = status.contains("seedMap")
+                                            ? SlamStatus::storedSeedMap(status.at("seedMap"))
+                                            : SlamStatus::masterSeedMap;
         const auto& first = status.at("rounds").at(0);
         std::vector<std::shared_ptr<SeedConfig>> seeds(16);
         for (int slot = 0; slot < 16; ++slot) {

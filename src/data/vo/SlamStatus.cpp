@@ -2,13 +2,38 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 
+#include "data/utils/JsonInts.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 
 namespace lobwick::data {
+
+namespace {
+
+constexpr int intMin = std::numeric_limits<int>::min();
+constexpr int intMax = std::numeric_limits<int>::max();
+
+int storedInt(const nlohmann::json& v, int lo, int hi, const char* what) {
+    if (auto i = intIn(v, lo, hi)) return *i;
+    throw std::runtime_error(std::string(what) + " that is not a whole number from " + std::to_string(lo) +
+                             " to " + std::to_string(hi) + ": " + v.dump().substr(0, 40));
+}
+
+}  // namespace
+
+std::array<int, 17> SlamStatus::storedSeedMap(const nlohmann::json& stored) {
+    if (!stored.is_array() || stored.size() != 17)
+        throw std::runtime_error("a seed map that is not 17 numbers");
+    std::array<int, 17> map{};
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = storedInt(stored[i], 0, 16, "a seed map entry");
+    return map;
+}
 
 SlamStatus::SlamStatus(int sets, std::vector<std::shared_ptr<SeedConfig>> seeds, const SeedConfig& you)
     : setsPerMatch(sets) {
@@ -84,8 +109,7 @@ void SlamStatus::updateFromStoredData(const std::string& text) {
             if (s->playerId == playerId) return s;
         throw std::runtime_error("the draw names a player who is not seeded: " + playerId);
     };
-    std::array<int, 17> map = seedMap;
-    if (j.contains("seedMap")) map = j.at("seedMap").get<std::array<int, 17>>();
+    const std::array<int, 17> map = j.contains("seedMap") ? storedSeedMap(j.at("seedMap")) : seedMap;
     std::array<std::vector<DrawNode>, 4> read;
     const auto& stored = j.at("rounds");
     for (std::size_t r = 0; r < read.size(); ++r) {
@@ -96,14 +120,14 @@ void SlamStatus::updateFromStoredData(const std::string& text) {
             const auto& n = round.at(i);
             DrawNode node;
             node.player = seedOf(n.at("player"));
-            node.score = n.value("score", 0);
+            node.score = n.contains("score") ? storedInt(n.at("score"), intMin, intMax, "a score") : 0;
             node.played = n.value("played", false);
             node.won = n.value("won", false);
             read[r].push_back(node);
         }
     }
-    const int complete = j.value("roundsComplete", 0);
-    if (complete < 0 || complete > 4) throw std::runtime_error("rounds complete out of range");
+    const int complete =
+        j.contains("roundsComplete") ? storedInt(j.at("roundsComplete"), 0, 4, "rounds complete") : 0;
     seedMap = map;
     rounds = std::move(read);
     roundsComplete = complete;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/vo/SeedConfig.h"
 
 namespace lobwick::engine {
@@ -43,6 +45,9 @@ class SlamStatus {
     // their scores and results, and the rounds complete. Throws std::exception on a record that is
     // not of that form or names a player who is not among the seeds.
     void updateFromStoredData(const std::string& json);
+    // A stored record's seed map: seventeen whole numbers from 0 to 16. Throws std::exception on
+    // anything else.
+    static std::array<int, 17> storedSeedMap(const nlohmann::json& stored);
 
     std::array<int, 17> seedMap = masterSeedMap;
     int roundsComplete = 0;

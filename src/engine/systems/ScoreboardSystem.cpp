@@ -13,6 +13,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
+#include "platform/math/Numbers.h"
 #include "platform/text/TextCase.h"
 #include "platform/time/TickTime.h"
 
@@ -49,7 +50,7 @@ bool gameDecidesSet(const Score& p, const Score& q, const MatchConfig& config) {
 ScoreboardSystem::ScoreboardSystem(MessageBus&) {}
 
 std::string ScoreboardSystem::speedText(double mph) {
-    const long tenths = static_cast<long>(std::floor(mph * 10 + 0.5));
+    const long tenths = platform::roundToInt32(mph * 10);
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) text += "." + std::to_string(std::labs(tenths % 10));
     return text + " mph";

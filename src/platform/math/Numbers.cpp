@@ -1,6 +1,7 @@
 #include "platform/math/Numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lobwick::platform {
 
@@ -13,7 +14,18 @@ std::uint32_t toUint32(double v) {
 }
 
 std::int32_t toInt32(double v) {
-    return static_cast<std::int32_t>(toUint32(v));
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    if (!std::isfinite(v)) return 0;
+    const double t = std::trunc(v);
+    if (t <= lowest) return std::numeric_limits<std::int32_t>::min();
+    if (t >= highest) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(t);
+}
+
+std::int32_t roundToInt32(double v) {
+    if (!std::isfinite(v)) return 0;
+    return toInt32(std::floor(v + 0.5));
 }
 
 }  // namespace lobwick::platform

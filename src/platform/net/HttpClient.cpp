@@ -124,6 +124,16 @@ std::optional<std::string> HttpClient::refuseReason(const std::string& url) {
     return reason;
 }
 
+HttpClient::Id HttpClient::refuse(std::string why, Callback done) {
+    auto t = std::make_unique<Transfer>();
+    t->id = _nextId++;
+    t->done = std::move(done);
+    t->refused = std::move(why);
+    const Id id = t->id;
+    _transfers.emplace(id, std::move(t));
+    return id;
+}
+
 HttpClient::Id HttpClient::start(HttpRequest request, Callback done) {
     auto t = std::make_unique<Transfer>();
     t->id = _nextId++;

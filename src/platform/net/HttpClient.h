@@ -62,6 +62,8 @@ class HttpClient {
     // Starts the request; its outcome arrives through `done` at a later pump. A request that cannot
     // start (an address that is not https, a bad URL) is delivered as failed the same way.
     Id start(HttpRequest request, Callback done);
+    // A request its caller could not build: delivered as failed with `why`, like one that cannot start.
+    Id refuse(std::string why, Callback done);
     // Drops a request: its callback is never called. Unknown ids are ignored.
     void cancel(Id id);
     // Moves transfers on and delivers what finished. Never blocks.

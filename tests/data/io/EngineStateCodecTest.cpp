@@ -219,6 +219,50 @@ TEST_F(EngineStateTest, RolesOfTheParticipantsComeBackAsOneOfTheLivePlayers) {
     }
 }
 
+// Every whole-number field of a saved match, and the court's and the roles' plain numbers, set to
+// a number no int holds: the read holds each at the int's ends (a plain cast would be undefined),
+// and the plain numbers, being neither 1 nor 2, give their default.
+TEST_F(EngineStateTest, NumbersBeyondAnIntAreHeldAtItsEndsWhenASavedMatchIsRead) {
+    auto saved = build(makeConfig(false));
+    named(saved->gameEngine(), "court").get<engine::CourtBackground>()->changeEnds();
+    const json state = json::parse(codec.writeWorld(*saved));
+    const struct {
+        double stored;
+        int read;
+    } cases[] = {{1e300, std::numeric_limits<int>::max()},
+                 {-1e300, std::numeric_limits<int>::min()},
+                 {4.5e9, std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        json broken = state;
+        int ints = 0;
+        auto replace = [&](auto& self, json& j) -> void {
+            if (j.is_object() && j.value("type", "") == "int" && j.contains("value")) {
+                j["value"] = c.stored;
+                ++ints;
+            }
+            for (const char* plain : {"image", "overlay", "server", "receiver", "lastHitBy", "toHit"})
+                if (j.is_object() && j.contains(plain) && j[plain].is_number()) j[plain] = c.stored;
+            if (j.is_structured())
+                for (json& child : j)
+                    self(self, child);
+        };
+        replace(replace, broken);
+        ASSERT_GT(ints, 0);
+
+        auto fresh = build(makeConfig(false));
+        Engine& e = fresh->gameEngine();
+        ASSERT_TRUE(codec.readWorldChecked(broken.dump(), *fresh));
+        EXPECT_EQ(named(e, "player").get<engine::PlayerAnimation>()->animationFrame, c.read);
+        EXPECT_EQ(named(e, "player").get<engine::PlayerAnimation>()->totalFrames, c.read);
+        auto* bg = named(e, "court").get<engine::CourtBackground>();
+        EXPECT_EQ(bg->image->bitmapData(), bg->data1);
+        auto& p = *named(e, "match").get<engine::Participants>();
+        EXPECT_EQ(p.server, p.player2);
+        EXPECT_EQ(p.lastHitBy, p.player2);
+    }
+}
+
 TEST_F(EngineStateTest, NotANumberIsWrittenAsNullAndReadAsTheFieldsEmptyValue) {
     auto world = build(makeConfig(false));
     Engine& e = world->gameEngine();

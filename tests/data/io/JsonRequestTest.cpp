@@ -240,6 +240,45 @@ TEST_F(JsonRequestTest, RefusedRedirectsOversizedRepliesAndNonHttpsAddressesFail
         EXPECT_EQ(message.find(AppConfig::apiKey), std::string::npos) << title;
 }
 
+TEST_F(JsonRequestTest, ParametersThatAreNotUtf8FailOnceAtAPumpAndSendNothing) {
+    serve("POST", "/api/text",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    serve("GET", "/api/text",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    const struct {
+        const char* method;
+        json parameters;
+    } cases[] = {
+        {"POST", json{{"name", "\xff\xfe"}}},
+        {"POST", json{{"ids", json::array({"m1", "\xc3"})}}},
+        {"POST", json{{"\xe2\x82", 1}}},
+        {"GET", json{{"player", json{{"name", "\xff"}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameters.dump(-1, ' ', false, json::error_handler_t::replace));
+        JsonRequest request;
+        int failed = 0;
+        int completed = 0;
+        request.complete.add([&](const json&) { ++completed; });
+        request.failed.add([&] { ++failed; });
+        EXPECT_NO_THROW(request.load(server.url("/api/text"), c.method, c.parameters));
+        EXPECT_EQ(failed, 0) << "the outcome waits for a pump";
+        for (int i = 0; i < 3; ++i)
+            platform::net::HttpClient::main().pump();
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(request.done);
+        EXPECT_NE(request.failure(), "");
+
+        // The same request then sends sound parameters as usual.
+        Outcome out = run(request, server.url("/api/text"), c.method, json{{"name", "ok"}});
+        EXPECT_TRUE(out.completed);
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(completed, 1);
+    }
+    EXPECT_EQ(server.requests().size(), std::size(cases)) << "only the sound requests reached the server";
+}
+
 TEST_F(JsonRequestTest, DroppingTheRequestCancelsItsOutcome) {
     serve("GET", "/api/slow", [this](const httplib::Request&, httplib::Response& res) {
         server.stall(300ms);

@@ -427,6 +427,57 @@ TEST_F(SavedMatchTest, ASlamMatchComesBackWithItsSeedsDrawAndRound) {
     }));
 }
 
+// A slam record whose numbers are not whole ints in range is refused, with why, before any of them
+// reaches a cast; a whole number written as 3.0 still reads.
+TEST_F(SavedMatchTest, ASlamRecordWithNumbersOutOfRangeIsRefusedAndLogged) {
+    storeSlamRows("au2014", "female", 5);
+    const CurrentMatchData sound = *mc().restoreData();
+    const nlohmann::json record = nlohmann::json::parse(*sound.slamStatus);
+    using Edit = void (*)(nlohmann::json&);
+    const struct {
+        const char* what;
+        Edit edit;
+        const char* logged;  // which read refuses it; none when the record reads
+    } cases[] = {
+        {"a 1e300 score", [](nlohmann::json& r) { r["rounds"][0][2]["score"] = 1e300; }, "getSlamStatus"},
+        {"a -1e300 score", [](nlohmann::json& r) { r["rounds"][1][0]["score"] = -1e300; }, "getSlamStatus"},
+        {"a score as text", [](nlohmann::json& r) { r["rounds"][0][0]["score"] = "3"; }, "getSlamStatus"},
+        {"4.5e9 rounds", [](nlohmann::json& r) { r["roundsComplete"] = 4.5e9; }, "getSlamStatus"},
+        {"2.5 rounds", [](nlohmann::json& r) { r["roundsComplete"] = 2.5; }, "getSlamStatus"},
+        {"a huge seed", [](nlohmann::json& r) { r["seedMap"][3] = 1e300; }, "getSlamSeeds"},
+        {"a seed past 2^32", [](nlohmann::json& r) { r["seedMap"][3] = 4294967299.0; }, "getSlamSeeds"},
+        {"a seed map too long",
+         [](nlohmann::json& r) {
+             for (int i = 0; i < 1000; ++i)
+                 r["seedMap"].push_back(i);
+         },
+         "getSlamSeeds"},
+        {"a whole score as 3.0", [](nlohmann::json& r) { r["rounds"][0][2]["score"] = 3.0; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json broken = record;
+        c.edit(broken);
+        CurrentMatchData d = sound;
+        d.slamStatus = broken.dump();
+        ASSERT_TRUE(sm.currentMatchStore->storeSlam(d));
+        MatchConfigurator fresh(sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(),
+                                nullptr);
+        fresh.setStoreManager(&sm);
+        const std::size_t before = reports().size();
+        auto draw = fresh.getSlamDrawView();
+        const auto r = reports();
+        if (!c.logged) {
+            ASSERT_TRUE(draw);
+            EXPECT_EQ(draw->status->rounds[0][2].score, 3);
+            continue;
+        }
+        EXPECT_FALSE(draw);
+        ASSERT_GT(r.size(), before);
+        EXPECT_EQ(r.back().first, std::string("MatchConfigurator.") + c.logged) << r.back().second;
+    }
+}
+
 TEST_F(SavedMatchTest, AFriendMatchComesBackOnlyWhileFriendChallengesAreOn) {
     const std::string state = soundState();
     QuickChallenge challenge;

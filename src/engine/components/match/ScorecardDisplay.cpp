@@ -13,6 +13,7 @@
 #include "engine/vo/ScoreConfig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
+#include "platform/math/Numbers.h"
 #include "platform/text/TextCase.h"
 
 namespace lobwick::engine {
@@ -21,9 +22,10 @@ using platform::ArtLibrary;
 
 namespace {
 
-// Halves go up: 2.5 gives 3.
+// Halves go up: 2.5 gives 3. The figures may come from a saved match, so nothing out of range
+// reaches a cast.
 long roundHalfUp(double v) {
-    return static_cast<long>(std::floor(v + 0.5));
+    return platform::roundToInt32(v);
 }
 
 std::string firstServe(const ScoreConfig& s) {
