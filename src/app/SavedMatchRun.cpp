@@ -114,6 +114,7 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
 
     std::shared_ptr<engine::MatchConfig> config;
     bool restored = false;
+    if (mc.completeFinishedMatch()) std::printf("finished match completed\n");
     if (mc.hasStoredMatch()) {
         const auto record = mc.restoreData();
         if (auto r = mc.getRestartMatchView()) {

@@ -16,12 +16,14 @@ namespace {
 using Row = std::pair<std::string_view, std::optional<std::string>>;
 
 std::vector<Row> matchRows(const CurrentMatchData& d) {
-    return {{"matchId", d.matchId},
-            {"matchGameMode", d.matchGameMode},
-            {"matchGameLevel", std::to_string(d.matchGameLevel)},
-            {"matchPlayerId", d.matchPlayerId},
-            {"matchOpponentId", d.matchOpponentId},
-            {"matchEngineState", d.matchEngineState}};
+    std::vector<Row> rows{{"matchId", d.matchId},
+                          {"matchGameMode", d.matchGameMode},
+                          {"matchGameLevel", std::to_string(d.matchGameLevel)},
+                          {"matchPlayerId", d.matchPlayerId},
+                          {"matchOpponentId", d.matchOpponentId},
+                          {"matchEngineState", d.matchEngineState}};
+    if (d.matchPlayId) rows.emplace_back("matchPlayId", d.matchPlayId);
+    return rows;
 }
 
 std::vector<Row> slamRows(const CurrentMatchData& d) {
@@ -75,6 +77,20 @@ bool CurrentMatchStore::storeMatch(const CurrentMatchData& data) {
     return inSavepoint("CurrentMatchStore.storeMatch", [&](Database& d) { writeRows(d, matchRows(data)); });
 }
 
+bool CurrentMatchStore::markFinished(std::string_view playId, std::string_view resultJson) {
+    auto st = db().prepare(
+        "REPLACE INTO current (id,value) SELECT 'matchResult', :value WHERE EXISTS "
+        "(SELECT 1 FROM current WHERE id = 'matchPlayId' AND value = :playId)");
+    return st.bind(":value", resultJson).bind(":playId", playId).run() > 0;
+}
+
+std::optional<std::string> CurrentMatchStore::finishedPlay() {
+    auto st = db().prepare(
+        "SELECT p.value FROM current p JOIN current r ON r.id = 'matchResult' WHERE p.id = 'matchPlayId'");
+    if (!st.step()) return std::nullopt;
+    return st.getText(0);
+}
+
 bool CurrentMatchStore::storeSlam(const CurrentMatchData& data) {
     return inSavepoint("CurrentMatchStore.storeSlam", [&](Database& d) { writeRows(d, slamRows(data)); });
 }
@@ -101,6 +117,10 @@ std::optional<CurrentMatchData> CurrentMatchStore::retrieve() {
                 d.matchPlayerId = value;
             else if (id == "matchOpponentId")
                 d.matchOpponentId = value;
+            else if (id == "matchPlayId")
+                d.matchPlayId = value;
+            else if (id == "matchResult")
+                d.matchResult = value;
             else if (id == "slamId")
                 d.slamId = value;
             else if (id == "slamGender")

@@ -26,6 +26,12 @@ class CurrentMatchStore {
     // the rows stay as they were.
     bool storeMatch(const CurrentMatchData& data);
     bool storeSlam(const CurrentMatchData& data);
+    // Marks the saved match finished with its result when it is the match of `playId` (false
+    // when another or none is saved). Throws on failure: it belongs to the caller's transaction,
+    // the first write of the result.
+    bool markFinished(std::string_view playId, std::string_view resultJson);
+    // The play id of a saved match marked finished; none when not finished. Throws on failure.
+    std::optional<std::string> finishedPlay();
     std::optional<CurrentMatchData> retrieve();
     bool clearMatch();
     bool clear();

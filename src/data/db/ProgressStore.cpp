@@ -2,6 +2,7 @@
 
 #include "data/config/AppConfig.h"
 #include "data/config/StoreConfig.h"
+#include "data/db/ResultLedger.h"
 #include "data/db/StoreWrite.h"
 #include "data/db/Transaction.h"
 #include "data/utils/ErrorLog.h"
@@ -141,14 +142,40 @@ Database ProgressStore::open() {
     return Database(_file, OpenMode::ReadWrite);
 }
 
+bool ProgressStore::write(std::string_view sql, SqlParams params) {
+    // Inside recordResult a failure throws, so the whole part rolls back with its ledger row.
+    if (_batch) return runWrite(*_batch, sql, params) >= 0;
+    return storeWrite([this] { return open(); }, sql, params);
+}
+
+bool ProgressStore::recordResult(std::string_view playId, const std::function<void()>& part) {
+    try {
+        Database db = open();
+        Transaction tx(db);
+        if (ResultLedger::holds(db, playId)) return true;
+        _batch = &db;
+        struct Reset {
+            Database*& batch;
+            ~Reset() { batch = nullptr; }
+        } reset{_batch};
+        part();
+        ResultLedger::record(db, playId);
+        tx.commit();
+        return true;
+    } catch (const Error& e) {
+        ErrorLog::logError(e);
+        return false;
+    }
+}
+
 void ProgressStore::storeClub(const BestScoreClub& s) {
-    storeWrite([this] { return open(); },
-               "REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
-               "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)",
-               {{":matchId", s.matchId},
-                {":scoreText", s.scoreText},
-                {":gameDifference", s.gameDifference},
-                {":gameCount", s.gameCount}});
+    write(
+        "REPLACE INTO club (matchId, scoreText, gameDifference, gameCount) "
+        "VALUES (:matchId, :scoreText, :gameDifference, :gameCount)",
+        {{":matchId", s.matchId},
+         {":scoreText", s.scoreText},
+         {":gameDifference", s.gameDifference},
+         {":gameCount", s.gameCount}});
 }
 
 std::optional<BestScoreClub> ProgressStore::retrieveClub(std::string_view matchId) {
@@ -167,18 +194,18 @@ std::map<std::string, BestScoreClub> ProgressStore::retrieveAllClub() {
 }
 
 void ProgressStore::storeWorldDom(const BestScoreWorldDom& s) {
-    storeWrite([this] { return open(); },
-               "REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, "
-               "setCount, won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, "
-               ":setDifference, :setCount, :won, :stars)",
-               {{":matchId", s.matchId},
-                {":scoreText", s.scoreText},
-                {":gameDifference", s.gameDifference},
-                {":gameCount", s.gameCount},
-                {":setDifference", s.setDifference},
-                {":setCount", s.setCount},
-                {":won", s.won},
-                {":stars", s.stars}});
+    write(
+        "REPLACE INTO worldDom (matchId, scoreText, gameDifference, gameCount, setDifference, "
+        "setCount, won, stars) VALUES (:matchId, :scoreText, :gameDifference, :gameCount, "
+        ":setDifference, :setCount, :won, :stars)",
+        {{":matchId", s.matchId},
+         {":scoreText", s.scoreText},
+         {":gameDifference", s.gameDifference},
+         {":gameCount", s.gameCount},
+         {":setDifference", s.setDifference},
+         {":setCount", s.setCount},
+         {":won", s.won},
+         {":stars", s.stars}});
 }
 
 std::optional<BestScoreWorldDom> ProgressStore::retrieveWorldDom(std::string_view matchId) {
@@ -198,15 +225,15 @@ std::map<std::string, BestScoreWorldDom> ProgressStore::retrieveAllWorldDom() {
 }
 
 bool ProgressStore::writeSlam(const BestResultSlam& s) {
-    return storeWrite([this] { return open(); },
-                      "REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
-                      "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)",
-                      {{":slamId", s.slamId},
-                       {":playerId", s.playerId},
-                       {":roundsWon", s.roundsWon},
-                       {":timesWon", s.timesWon},
-                       {":unlocked", s.unlocked},
-                       {":newUnlock", s.newUnlock}});
+    return write(
+        "REPLACE INTO slam (slamId, playerId, roundsWon, timesWon, unlocked, newUnlock) "
+        "VALUES (:slamId, :playerId, :roundsWon, :timesWon, :unlocked, :newUnlock)",
+        {{":slamId", s.slamId},
+         {":playerId", s.playerId},
+         {":roundsWon", s.roundsWon},
+         {":timesWon", s.timesWon},
+         {":unlocked", s.unlocked},
+         {":newUnlock", s.newUnlock}});
 }
 
 void ProgressStore::storeSlam(const BestResultSlam& s) {
@@ -214,7 +241,9 @@ void ProgressStore::storeSlam(const BestResultSlam& s) {
 }
 
 std::optional<BestResultSlam> ProgressStore::readSlam(std::string_view slamId, std::string_view playerId) {
-    Database db = open();
+    Database own;
+    if (!_batch) own = open();
+    Database& db = _batch ? *_batch : own;
     auto st = db.prepare("SELECT * FROM slam WHERE slamId = :slamId AND playerId = :playerId");
     st.bind(":slamId", slamId).bind(":playerId", playerId);
     if (st.step()) return readSlamRow(st);
@@ -274,14 +303,14 @@ bool ProgressStore::unlockSlamPlayer(std::string_view slamId, std::string_view p
 }
 
 void ProgressStore::storeInProgressSlam(const SeedConfig& player, std::string_view statusJson) {
-    storeWrite([this] { return open(); },
-               "REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
-               "VALUES (:slamId, :gender, :playerId, :seed, :status)",
-               {{":slamId", player.slamId},
-                {":gender", player.gender},
-                {":playerId", player.playerId},
-                {":seed", player.seed},
-                {":status", statusJson}});
+    write(
+        "REPLACE INTO slamProgress (slamId, gender, playerId, seed, status) "
+        "VALUES (:slamId, :gender, :playerId, :seed, :status)",
+        {{":slamId", player.slamId},
+         {":gender", player.gender},
+         {":playerId", player.playerId},
+         {":seed", player.seed},
+         {":status", statusJson}});
 }
 
 std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_view slamId,
@@ -306,9 +335,8 @@ std::optional<SlamProgress> ProgressStore::retrieveInProgressSlam(std::string_vi
 }
 
 void ProgressStore::deleteInProgressSlam(std::string_view slamId, std::string_view gender) {
-    storeWrite([this] { return open(); },
-               "DELETE FROM slamProgress WHERE slamId = :slamId AND gender = :gender",
-               {{":slamId", slamId}, {":gender", gender}});
+    write("DELETE FROM slamProgress WHERE slamId = :slamId AND gender = :gender",
+          {{":slamId", slamId}, {":gender", gender}});
 }
 
 }  // namespace lobwick::data

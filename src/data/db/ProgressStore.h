@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db/Database.h"
+#include "data/db/StoreWrite.h"
 #include "data/vo/BestResultSlam.h"
 #include "data/vo/BestScoreClub.h"
 #include "data/vo/BestScoreWorldDom.h"
@@ -8,6 +9,7 @@
 #include "data/vo/SlamProgress.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,13 +53,20 @@ class ProgressStore {
     std::optional<SlamProgress> retrieveInProgressSlam(std::string_view slamId, std::string_view gender);
     void deleteInProgressSlam(std::string_view slamId, std::string_view gender);
 
+    // Runs `part` (writes through this store) in one transaction with the play's ledger row, or
+    // skips it when the ledger holds the play already. False when it failed and was rolled back.
+    bool recordResult(std::string_view playId, const std::function<void()>& part);
+
   private:
     Database open();
+    // Through the transaction of recordResult while it runs, else on a new connection.
+    bool write(std::string_view sql, SqlParams params);
     // Throws on a failed read; none only when there is no row.
     std::optional<BestResultSlam> readSlam(std::string_view slamId, std::string_view playerId);
     bool writeSlam(const BestResultSlam& score);
 
     std::filesystem::path _file;
+    Database* _batch = nullptr;
 };
 
 }  // namespace lobwick::data

@@ -6,35 +6,34 @@
 
 namespace lobwick::data {
 
-void PostClubScoreHandler::storeScore(const engine::MatchConfig& config,
-                                      const engine::ScoreConfig& playerStats,
-                                      const engine::ScoreConfig& opponentStats,
-                                      const engine::Score& playerScore, const engine::Score& opponentScore) {
-    countWinsAndLoses(playerScore, opponentScore);
+void PostClubScoreHandler::recordProgress(const Result& r) {
+    const auto& playerScore = r.playerScore;
+    const auto& opponentScore = r.opponentScore;
     int d = playerScore.totalGames - opponentScore.totalGames;
     int n = playerScore.totalGames + opponentScore.totalGames;
     bool isBest = false;
     if (auto* progress = storeManager.progressStore.get()) {
-        auto stored = progress->lookupClub(config.id);
+        auto stored = progress->lookupClub(r.config.id);
         // An unreadable best is not "no best": writing now could replace a better one.
         if (!stored.failed) {
             const auto& best = stored.record;
             isBest = !best || d > best->gameDifference || (d == best->gameDifference && n < best->gameCount);
             if (isBest) {
                 BestScoreClub record;
-                record.matchId = config.id;
-                record.scoreText = formatScore(playerStats, opponentStats);
+                record.matchId = r.config.id;
+                record.scoreText = formatScore(r.playerStats, r.opponentStats);
                 record.gameCount = n;
                 record.gameDifference = d;
                 progress->storeClub(record);
             }
         }
     }
-    if (finish) {
-        finish->isBest = isBest;
-        finish->won = d > 0;
-    }
-    checkAchievements(config, playerStats, opponentStats);
+    if (finish) finish->isBest = isBest;
+}
+
+void PostClubScoreHandler::afterRecorded(const Result& r) {
+    if (finish) finish->won = r.playerScore.totalGames > r.opponentScore.totalGames;
+    checkAchievements(r.config, r.playerStats, r.opponentStats);
 }
 
 void PostClubScoreHandler::checkAchievements(const engine::MatchConfig& config,

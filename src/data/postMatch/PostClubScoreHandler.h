@@ -14,13 +14,11 @@ class PostClubScoreHandler : public PostMatchScoreHandlerBase {
     PostClubScoreHandler(StoreManager& storeManager, std::shared_ptr<engine::FinishClub> finish)
         : PostMatchScoreHandlerBase(storeManager), finish(std::move(finish)) {}
 
-    void storeScore(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
-                    const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
-                    const engine::Score& opponentScore) override;
-
     std::shared_ptr<engine::FinishClub> finish;
 
   protected:
+    void recordProgress(const Result& r) override;
+    void afterRecorded(const Result& r) override;
     void checkAchievements(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
                            const engine::ScoreConfig& opponentStats);
 };

@@ -36,18 +36,16 @@ DailyMatchStats PostDailyChallengeScoreHandler::makeStats(const engine::MatchCon
     return stats;
 }
 
-void PostDailyChallengeScoreHandler::storeScore(const engine::MatchConfig& config,
-                                                const engine::ScoreConfig& playerStats,
-                                                const engine::ScoreConfig& opponentStats,
-                                                const engine::Score& playerScore,
-                                                const engine::Score& opponentScore) {
-    countWinsAndLoses(playerScore, opponentScore);
+void PostDailyChallengeScoreHandler::recordDaily(const Result& r) {
     engine::FinishDailyChallenge none;
-    auto& f = finish ? *finish : none;
-    f.won = playerScore.sets > opponentScore.sets;
-    auto stats = makeStats(config, playerStats, opponentStats, playerScore, opponentScore, f);
+    const auto& f = finish ? *finish : none;
+    auto stats = makeStats(r.config, r.playerStats, r.opponentStats, r.playerScore, r.opponentScore, f);
     if (auto* service = storeManager.dailyService.get()) service->onDailyChallengeMatchFinished(stats);
-    checkAchievements(config, playerStats, opponentStats, playerScore, opponentScore);
+}
+
+void PostDailyChallengeScoreHandler::afterRecorded(const Result& r) {
+    if (finish) finish->won = r.playerScore.sets > r.opponentScore.sets;
+    checkAchievements(r.config, r.playerStats, r.opponentStats, r.playerScore, r.opponentScore);
 }
 
 void PostDailyChallengeScoreHandler::checkAchievements(const engine::MatchConfig& config,

@@ -22,10 +22,6 @@ class PostDailyChallengeScoreHandler : public PostMatchScoreHandlerBase {
           finish(std::move(finish)),
           dailyConfig(std::move(dailyConfig)) {}
 
-    void storeScore(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
-                    const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
-                    const engine::Score& opponentScore) override;
-
     // The record handed to the daily service: games per set joined by ",", one number per set played.
     static DailyMatchStats makeStats(const engine::MatchConfig& config,
                                      const engine::ScoreConfig& playerStats,
@@ -37,6 +33,9 @@ class PostDailyChallengeScoreHandler : public PostMatchScoreHandlerBase {
     DailyMatchConfig dailyConfig;
 
   protected:
+    bool recordsDaily() const override { return true; }
+    void recordDaily(const Result& r) override;
+    void afterRecorded(const Result& r) override;
     void checkAchievements(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
                            const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
                            const engine::Score& opponentScore);

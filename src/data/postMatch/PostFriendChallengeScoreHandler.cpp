@@ -14,12 +14,14 @@ PostFriendChallengeScoreHandler::~PostFriendChallengeScoreHandler() {
     stopListening();
 }
 
-void PostFriendChallengeScoreHandler::storeScore(const engine::MatchConfig& config,
-                                                 const engine::ScoreConfig&, const engine::ScoreConfig&,
-                                                 const engine::Score& playerScore,
-                                                 const engine::Score& opponentScore) {
-    countWinsAndLoses(playerScore, opponentScore);
-    if (finish) finish->won = playerScore.sets > opponentScore.sets;
+void PostFriendChallengeScoreHandler::afterRecorded(const Result& r) {
+    if (finish) finish->won = r.playerScore.sets > r.opponentScore.sets;
+}
+
+void PostFriendChallengeScoreHandler::recordDaily(const Result& r) {
+    const auto& config = r.config;
+    const auto& playerScore = r.playerScore;
+    const auto& opponentScore = r.opponentScore;
     if (!challenge) return;
     if (!challenge->you) challenge->you = std::make_shared<QuickChallengePlayer>();
     if (!challenge->friend_) challenge->friend_ = std::make_shared<QuickChallengePlayer>();

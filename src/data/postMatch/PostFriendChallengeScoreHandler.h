@@ -34,10 +34,6 @@ class PostFriendChallengeScoreHandler : public PostMatchScoreHandlerBase {
           challenge(std::move(challenge)) {}
     ~PostFriendChallengeScoreHandler() override;
 
-    void storeScore(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
-                    const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
-                    const engine::Score& opponentScore) override;
-
     // resultWin, resultLose or resultDraw for the user against the friend; a play without a
     // score counts as lost with nothing won.
     static int calculateChallengeResult(const QuickChallengeScore* you,
@@ -45,6 +41,13 @@ class PostFriendChallengeScoreHandler : public PostMatchScoreHandlerBase {
 
     std::shared_ptr<engine::FinishFriendChallenge> finish;
     std::shared_ptr<QuickChallenge> challenge;
+
+  protected:
+    // The challenge's rows live in daily.db, on the daily store's connection.
+    bool recordsDaily() const override { return true; }
+    void recordDaily(const Result& r) override;
+    // No achievement counts here.
+    void afterRecorded(const Result& r) override;
 
   private:
     void storeForFirstPlayer();

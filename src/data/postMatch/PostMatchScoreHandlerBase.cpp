@@ -1,9 +1,15 @@
 #include "data/postMatch/PostMatchScoreHandlerBase.h"
 
 #include "data/config/Id.h"
+#include "data/db/DailyStore.h"
+#include "data/db/ResultLedger.h"
+#include "data/db/Transaction.h"
+#include "data/postMatch/MatchResult.h"
+#include "data/postMatch/ResultSteps.h"
 #include "data/services/AchievementService.h"
 #include "data/services/Achievements.h"
 #include "data/services/StoreManager.h"
+#include "data/utils/ErrorLog.h"
 
 namespace lobwick::data {
 
@@ -12,8 +18,78 @@ void PostMatchScoreHandlerBase::storeScore(const engine::MatchConfig& config,
                                            const engine::ScoreConfig& opponentStats,
                                            const engine::Score& playerScore,
                                            const engine::Score& opponentScore) {
-    countWinsAndLoses(playerScore, opponentScore);
-    checkGlobalAchievements(config, playerStats, opponentStats);
+    record({config, playerStats, opponentStats, playerScore, opponentScore});
+}
+
+void PostMatchScoreHandlerBase::completeFinished(const engine::MatchConfig& config,
+                                                 const MatchResult& result) {
+    record({config, result.playerStats, result.opponentStats, result.playerScore, result.opponentScore});
+}
+
+void PostMatchScoreHandlerBase::record(const Result& r) {
+    ResultSteps::reached("start");
+    recordSettingsOnce(r);
+    ResultSteps::reached("settings");
+    if (auto* progress = storeManager.progressStore.get(); progress && !_playId.empty())
+        progress->recordResult(_playId, [&] { recordProgress(r); });
+    else
+        recordProgress(r);
+    ResultSteps::reached("progress");
+    if (recordsDaily()) {
+        recordDailyOnce(r);
+        ResultSteps::reached("daily");
+    }
+    afterRecorded(r);
+}
+
+void PostMatchScoreHandlerBase::recordSettingsOnce(const Result& r) {
+    auto* settings = storeManager.settingsStore.get();
+    auto* current = storeManager.currentMatchStore.get();
+    if (_playId.empty() || !settings || !settings->connection || !settings->connection->isOpen() ||
+        !current) {
+        recordSettings(r);
+        return;
+    }
+    try {
+        Transaction tx(*settings->connection);
+        // The mark is this part's ledger: present, the part was committed with it.
+        if (current->finishedPlay() == _playId) return;
+        recordSettings(r);
+        MatchResult result{r.config.gameLevel, r.playerStats, r.opponentStats, r.playerScore,
+                           r.opponentScore};
+        current->markFinished(_playId, result.toJson());
+        tx.commit();
+    } catch (const Error& e) {
+        ErrorLog::log("PostMatchScoreHandlerBase.recordSettings", e);
+        // The cache took values the rollback undid.
+        settings->primeCache();
+    }
+}
+
+void PostMatchScoreHandlerBase::recordDailyOnce(const Result& r) {
+    auto* daily = storeManager.dailyStore.get();
+    if (_playId.empty() || !daily || !daily->connection || !daily->connection->isOpen()) {
+        recordDaily(r);
+        return;
+    }
+    try {
+        Database& db = *daily->connection;
+        Transaction tx(db);
+        if (ResultLedger::holds(db, _playId)) return;
+        recordDaily(r);
+        ResultLedger::record(db, _playId);
+        tx.commit();
+    } catch (const Error& e) {
+        ErrorLog::log("PostMatchScoreHandlerBase.recordDaily", e);
+    }
+}
+
+void PostMatchScoreHandlerBase::recordSettings(const Result& r) {
+    countWinsAndLoses(r.playerScore, r.opponentScore);
+}
+
+void PostMatchScoreHandlerBase::afterRecorded(const Result& r) {
+    checkGlobalAchievements(r.config, r.playerStats, r.opponentStats);
 }
 
 std::string PostMatchScoreHandlerBase::formatScore(const engine::ScoreConfig& p,

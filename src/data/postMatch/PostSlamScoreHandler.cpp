@@ -6,14 +6,16 @@
 
 namespace lobwick::data {
 
-void PostSlamScoreHandler::storeScore(const engine::MatchConfig& config,
-                                      const engine::ScoreConfig& playerStats,
-                                      const engine::ScoreConfig& opponentStats,
-                                      const engine::Score& playerScore, const engine::Score& opponentScore) {
-    countWinsAndLoses(playerScore, opponentScore);
-    if (status)
-        status->updatePlayerMatchResult(config, playerStats, opponentStats, playerScore, opponentScore);
-    bool won = playerScore.sets > opponentScore.sets;
+void PostSlamScoreHandler::recordSettings(const Result& r) {
+    countWinsAndLoses(r.playerScore, r.opponentScore);
+    if (!status) return;
+    status->updatePlayerMatchResult(r.config, r.playerStats, r.opponentStats, r.playerScore, r.opponentScore);
+    if (auto* configurator = storeManager.matchConfigurator.get()) configurator->storeSlam(you, *status);
+}
+
+void PostSlamScoreHandler::recordProgress(const Result& r) {
+    const auto& config = r.config;
+    bool won = r.playerScore.sets > r.opponentScore.sets;
     int roundsComplete = status ? status->roundsComplete : 0;
     auto* progress = storeManager.progressStore.get();
     std::string playerId = config.player ? config.player->id : std::string();
@@ -51,18 +53,15 @@ void PostSlamScoreHandler::storeScore(const engine::MatchConfig& config,
     bool unlocked = false;
     if (won && progress && config.opponent)
         unlocked = progress->unlockSlamPlayer(config.id, config.opponent->id);
-    if (finish) {
-        finish->unlocked = unlocked;
-        finish->won = won;
-    }
+    if (finish) finish->unlocked = unlocked;
+}
 
-    if (auto* configurator = storeManager.matchConfigurator.get()) {
-        if (roundsComplete == 4)
-            configurator->clearAll();
-        else if (status)
-            configurator->storeSlam(you, *status);
-    }
-    checkAchievements(config, playerStats, opponentStats, won);
+void PostSlamScoreHandler::afterRecorded(const Result& r) {
+    bool won = r.playerScore.sets > r.opponentScore.sets;
+    if (finish) finish->won = won;
+    if (status && status->roundsComplete == 4)
+        if (auto* configurator = storeManager.matchConfigurator.get()) configurator->clearAll();
+    checkAchievements(r.config, r.playerStats, r.opponentStats, won);
 }
 
 void PostSlamScoreHandler::checkAchievements(const engine::MatchConfig& config,

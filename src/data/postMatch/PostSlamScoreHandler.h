@@ -20,15 +20,17 @@ class PostSlamScoreHandler : public PostMatchScoreHandlerBase {
           status(std::move(status)),
           you(std::move(you)) {}
 
-    void storeScore(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
-                    const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
-                    const engine::Score& opponentScore) override;
-
     std::shared_ptr<engine::FinishSlam> finish;
     std::shared_ptr<SlamStatus> status;
     SeedConfig you;
 
   protected:
+    // The counters and the draw moved on, in the transaction of the finished mark: a start after a
+    // kill then rebuilds the draw as it stands after this match.
+    void recordSettings(const Result& r) override;
+    void recordProgress(const Result& r) override;
+    // The saved slam is cleared after the final, once every part is recorded.
+    void afterRecorded(const Result& r) override;
     void checkAchievements(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
                            const engine::ScoreConfig& opponentStats, bool won);
 };

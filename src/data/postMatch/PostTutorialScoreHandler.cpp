@@ -4,10 +4,8 @@
 
 namespace lobwick::data {
 
-void PostTutorialScoreHandler::storeScore(const engine::MatchConfig&, const engine::ScoreConfig&,
-                                          const engine::ScoreConfig&, const engine::Score& playerScore,
-                                          const engine::Score& opponentScore) {
-    if (_finish) _finish->won = playerScore.totalGames > opponentScore.totalGames;
+void PostTutorialScoreHandler::afterRecorded(const Result& r) {
+    if (_finish) _finish->won = r.playerScore.totalGames > r.opponentScore.totalGames;
 }
 
 }  // namespace lobwick::data

@@ -2,20 +2,21 @@
 
 #include <memory>
 
+#include "data/postMatch/PostMatchScoreHandlerBase.h"
 #include "engine/components/finish/FinishTutorial.h"
-#include "engine/core/PostMatchScoreHandler.h"
 
 namespace lobwick::data {
 
-// A guided tutorial match: only whether it was won (by total games); nothing is counted or stored.
-class PostTutorialScoreHandler : public engine::PostMatchScoreHandler {
+// A guided tutorial match: only whether it was won (by total games); nothing is counted or stored
+// but the mark that it finished, so a kill at its end never plays it again.
+class PostTutorialScoreHandler : public PostMatchScoreHandlerBase {
   public:
-    explicit PostTutorialScoreHandler(std::shared_ptr<engine::FinishTutorial> finish)
-        : _finish(std::move(finish)) {}
+    PostTutorialScoreHandler(StoreManager& storeManager, std::shared_ptr<engine::FinishTutorial> finish)
+        : PostMatchScoreHandlerBase(storeManager), _finish(std::move(finish)) {}
 
-    void storeScore(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
-                    const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
-                    const engine::Score& opponentScore) override;
+  protected:
+    void recordSettings(const Result&) override {}
+    void afterRecorded(const Result& r) override;
 
   private:
     std::shared_ptr<engine::FinishTutorial> _finish;

@@ -13,12 +13,10 @@ int PostWorldDomScoreHandler::stars(const engine::Score& p, const engine::Score&
     return 1;
 }
 
-void PostWorldDomScoreHandler::storeScore(const engine::MatchConfig& config,
-                                          const engine::ScoreConfig& playerStats,
-                                          const engine::ScoreConfig& opponentStats,
-                                          const engine::Score& playerScore,
-                                          const engine::Score& opponentScore) {
-    countWinsAndLoses(playerScore, opponentScore);
+void PostWorldDomScoreHandler::recordProgress(const Result& r) {
+    const auto& config = r.config;
+    const auto& playerScore = r.playerScore;
+    const auto& opponentScore = r.opponentScore;
     int s = playerScore.sets - opponentScore.sets;
     int d = playerScore.totalGames - opponentScore.totalGames;
     int n = playerScore.totalGames + opponentScore.totalGames;
@@ -42,7 +40,7 @@ void PostWorldDomScoreHandler::storeScore(const engine::MatchConfig& config,
             if (isBest) {
                 BestScoreWorldDom record;
                 record.matchId = config.id;
-                record.scoreText = formatScore(playerStats, opponentStats);
+                record.scoreText = formatScore(r.playerStats, r.opponentStats);
                 record.setCount = playerScore.sets + opponentScore.sets;
                 record.setDifference = s;
                 record.gameCount = n;
@@ -54,9 +52,14 @@ void PostWorldDomScoreHandler::storeScore(const engine::MatchConfig& config,
         }
     }
     f->isBest = isBest;
-    f->isDominated = won;
-    f->isStars = earned;
-    checkAchievements(config, playerStats, opponentStats, playerScore, opponentScore);
+}
+
+void PostWorldDomScoreHandler::afterRecorded(const Result& r) {
+    if (finish) {
+        finish->isDominated = r.playerScore.sets > r.opponentScore.sets;
+        finish->isStars = stars(r.playerScore, r.opponentScore);
+    }
+    checkAchievements(r.config, r.playerStats, r.opponentStats, r.playerScore, r.opponentScore);
 }
 
 void PostWorldDomScoreHandler::checkAchievements(const engine::MatchConfig& config,

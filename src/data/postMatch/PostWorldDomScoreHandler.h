@@ -14,16 +14,14 @@ class PostWorldDomScoreHandler : public PostMatchScoreHandlerBase {
     PostWorldDomScoreHandler(StoreManager& storeManager, std::shared_ptr<engine::FinishWorldDom> finish)
         : PostMatchScoreHandlerBase(storeManager), finish(std::move(finish)) {}
 
-    void storeScore(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
-                    const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
-                    const engine::Score& opponentScore) override;
-
     // 0 for a loss, 3 when the opponent won no game, 2 when no set, else 1.
     static int stars(const engine::Score& playerScore, const engine::Score& opponentScore);
 
     std::shared_ptr<engine::FinishWorldDom> finish;
 
   protected:
+    void recordProgress(const Result& r) override;
+    void afterRecorded(const Result& r) override;
     void checkAchievements(const engine::MatchConfig& config, const engine::ScoreConfig& playerStats,
                            const engine::ScoreConfig& opponentStats, const engine::Score& playerScore,
                            const engine::Score& opponentScore);

@@ -10,12 +10,14 @@
 #include "data/db/PlayersStore.h"
 #include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
+#include "data/postMatch/MatchResult.h"
 #include "data/postMatch/PostClubScoreHandler.h"
 #include "data/postMatch/PostDailyChallengeScoreHandler.h"
 #include "data/postMatch/PostFriendChallengeScoreHandler.h"
 #include "data/postMatch/PostSlamScoreHandler.h"
 #include "data/postMatch/PostTutorialScoreHandler.h"
 #include "data/postMatch/PostWorldDomScoreHandler.h"
+#include "data/postMatch/ResultSteps.h"
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/StringUtils.h"
@@ -36,6 +38,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/math/Numbers.h"
 #include "platform/text/TextField.h"
+
+#include <uuid/uuid.h>
 
 namespace lobwick::data {
 
@@ -158,7 +162,8 @@ std::optional<CurrentMatchData> MatchConfigurator::restoreData() {
 
 bool MatchConfigurator::hasStoredMatch() {
     auto d = restoreData();
-    return d && d->matchId && !d->matchId->empty() && d->matchEngineState && !d->matchEngineState->empty();
+    return d && d->matchId && !d->matchId->empty() && d->matchEngineState && !d->matchEngineState->empty() &&
+           !d->matchResult;
 }
 
 bool MatchConfigurator::hasStoredSlam() {
@@ -177,6 +182,7 @@ bool MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Te
     data.matchPlayerId = config.player ? config.player->id : std::string();
     data.matchOpponentId = config.opponent ? config.opponent->id : std::string();
     data.matchEngineState = _stateCodec->writeWorld(world);
+    if (!_playId.empty()) data.matchPlayId = _playId;
     // The slam rows the store keeps; unknown when nothing was cached.
     const std::optional<CurrentMatchData> before = _restoreData;
     _restoreData.reset();
@@ -188,6 +194,59 @@ bool MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Te
     data.slamPlayerId = before->slamPlayerId;
     data.slamStatus = before->slamStatus;
     _restoreData = std::move(data);
+    return true;
+}
+
+std::string MatchConfigurator::beginPlay(engine::MatchConfig& config, bool restored) {
+    std::optional<std::string> saved;
+    if (restored)
+        if (auto d = restoreData()) saved = d->matchPlayId;
+    if (saved && !saved->empty()) {
+        _playId = *saved;
+    } else {
+        uuid_t id;
+        uuid_generate_random(id);
+        char text[37];
+        uuid_unparse_lower(id, text);
+        _playId = text;
+    }
+    if (auto* handler = dynamic_cast<PostMatchScoreHandlerBase*>(config.postMatchScoreHandler.get()))
+        handler->setPlayId(_playId);
+    return _playId;
+}
+
+bool MatchConfigurator::completeFinishedMatch() {
+    const auto record = restoreData();
+    if (!record || !record->matchResult) return false;
+    const auto result = MatchResult::fromJson(*record->matchResult);
+    const std::string mode = record->matchGameMode.value_or("");
+    const std::string id = record->matchId.value_or("?");
+    if (result && record->matchPlayId && record->matchId) {
+        auto rebuilt = rebuild(*record);
+        auto* handler =
+            rebuilt ? dynamic_cast<PostMatchScoreHandlerBase*>(rebuilt->match->postMatchScoreHandler.get())
+                    : nullptr;
+        if (handler) {
+            rebuilt->match->gameLevel = result->gameLevel;
+            handler->setPlayId(*record->matchPlayId);
+            handler->completeFinished(*rebuilt->match, *result);
+        } else if (mode != GameModes::tutorial) {
+            ErrorLog::logErrorMsg(
+                "MatchConfigurator.completeFinishedMatch",
+                "finished match " + id + " cannot be rebuilt: the rest of its result is lost");
+        }
+    } else {
+        ErrorLog::logErrorMsg("MatchConfigurator.completeFinishedMatch",
+                              "finished match " + id + " has no readable result: the rest of it is lost");
+    }
+    ResultSteps::reached("clear");
+    // As the exit of its end sequence would have.
+    const bool won = result && result->playerScore.sets > result->opponentScore.sets;
+    const bool slamOver = GameModes::isSlam(mode) && (!won || !result || result->gameLevel >= 4);
+    if (slamOver || !isTutorialCompleted())
+        clearAll();
+    else
+        clearMatch();
     return true;
 }
 
@@ -233,7 +292,11 @@ std::optional<RestoredMatchData> MatchConfigurator::restoreMatchConfig() {
         clearMatch();
         return std::nullopt;
     }
-    if (!_storeManager) return std::nullopt;
+    return rebuild(record);
+}
+
+std::optional<RestoredMatchData> MatchConfigurator::rebuild(const CurrentMatchData& record) {
+    if (!_storeManager || !record.matchId) return std::nullopt;
     StoreManager& sm = *_storeManager;
     const std::string mode = record.matchGameMode.value_or("");
     const std::string& id = *record.matchId;
@@ -257,7 +320,7 @@ std::optional<RestoredMatchData> MatchConfigurator::restoreMatchConfig() {
         const double finalLevel = _config ? _config->retrieve(Id::tutorialFinalMatchLevel) : 0;
         finish->finalLevel = platform::toInt32(finalLevel);
         match->finishComponent = platform::ecs::AnyObject::of(finish);
-        match->postMatchScoreHandler = std::make_shared<PostTutorialScoreHandler>(finish);
+        match->postMatchScoreHandler = std::make_shared<PostTutorialScoreHandler>(sm, finish);
         restored.match = match;
         restored.oldView = "MainMenu";
     } else if (mode == GameModes::club) {

@@ -55,12 +55,20 @@ class MatchConfigurator {
     // --- The saved match. Every write is one savepoint; the cache changes only after it held.
     // The saved record through the cache; none when nothing is saved or it cannot be read.
     std::optional<CurrentMatchData> restoreData();
+    // A saved match to play on: one marked finished is not.
     bool hasStoredMatch();
     bool hasStoredSlam();
     // The match rows: the configuration's ids and the world's state. Nothing once the world's
     // match has finished, so a finished match is never saved again.
     // True once the rows are committed; false when nothing was written or the write failed.
     bool storeMatch(const engine::MatchConfig& config, engine::Tennis& world);
+    // The id of the play that the next saves belong to: the saved one's for a restored match
+    // (a new one when it was saved without), else a new one. Its score handler records under it.
+    std::string beginPlay(engine::MatchConfig& config, bool restored);
+    // At a start: a saved match marked finished gets the parts of its result not recorded yet
+    // (each skipped where already recorded) and the clean-up its end would have done. True when
+    // there was one.
+    bool completeFinishedMatch();
     // The draw as it now stands, kept until the slam ends.
     void storeSlam(const SeedConfig& you, const SlamStatus& status);
     void createBackup();
@@ -94,6 +102,7 @@ class MatchConfigurator {
     std::shared_ptr<engine::Racquet> racquet(const std::string& id);
     bool hasCompletedOldTutorial() const;
     std::optional<RestoredMatchData> restoreSlamMatch(const CurrentMatchData& record);
+    std::optional<RestoredMatchData> rebuild(const CurrentMatchData& record);
 
     SettingsStore* _settings;
     ConfigStore* _config;
@@ -104,6 +113,7 @@ class MatchConfigurator {
     // Made once; its registrations never change.
     std::unique_ptr<EngineStateCodec> _stateCodec = std::make_unique<EngineStateCodec>();
     std::optional<CurrentMatchData> _restoreData;
+    std::string _playId;
 };
 
 }  // namespace lobwick::data

@@ -1,6 +1,7 @@
 #include "data/services/MatchSaving.h"
 
 #include "data/config/GameModes.h"
+#include "data/postMatch/ResultSteps.h"
 #include "data/services/MatchConfigurator.h"
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishSlam.h"
@@ -11,6 +12,7 @@ namespace lobwick::data {
 MatchSaving::MatchSaving(MatchConfigurator& configurator, std::shared_ptr<engine::MatchConfig> config,
                          engine::Tennis& world, bool restored)
     : _configurator(configurator), _config(std::move(config)), _world(world), _restored(restored) {
+    _configurator.beginPlay(*_config, _restored);
     auto& m = world.messenger;
     _connections += m.matchStarted.add([this] {
         save();
@@ -32,6 +34,7 @@ void MatchSaving::save() {
 
 void MatchSaving::finished() {
     _finished = true;
+    ResultSteps::reached("clear");
     _configurator.clearMatch();
 }
 
