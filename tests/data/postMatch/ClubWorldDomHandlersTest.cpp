@@ -224,7 +224,7 @@ TEST_F(WorldDomHandlerTest, AnUnreadableBestWritesNothingAndShowsThisResult) {
 
 TEST_F(PostMatchTest, TutorialCountsNothing) {
     auto finish = std::make_shared<engine::FinishTutorial>();
-    PostTutorialScoreHandler h(finish);
+    PostTutorialScoreHandler h(sm, finish);
     auto r = result({{6, 0}});
     r.you.serve1In = r.you.serve1Total;
     play(h, match("tutorial", "tutorial"), r);
