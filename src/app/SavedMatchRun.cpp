@@ -5,6 +5,7 @@
 #include "app/MatchTexts.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include <system_error>
 
 #include "data/postMatch/PostClubScoreHandler.h"
+#include "data/postMatch/ResultSteps.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/MatchSaving.h"
 #include "data/services/StoreManager.h"
@@ -114,6 +116,11 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
 
     std::shared_ptr<engine::MatchConfig> config;
     bool restored = false;
+    // The kill tool's aim at the end of a match: this process dies at that step of its result.
+    if (const char* step = std::getenv("LOBWICK_KILL_AT_RESULT_STEP"))
+        data::ResultSteps::hook = [at = std::string(step)](std::string_view s) {
+            if (s == at) std::raise(SIGKILL);
+        };
     if (mc.completeFinishedMatch()) std::printf("finished match completed\n");
     if (mc.hasStoredMatch()) {
         const auto record = mc.restoreData();
@@ -151,6 +158,7 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     }
 
     data::MatchSaving saving(mc, config, *world, restored);
+    std::printf("play: %s\n", saving.playId().c_str());
     bool over = false;
     double finishedAt = -1;
     world->messenger.matchFinished.add([&world, &finishedAt, &host](bool) {

@@ -12,7 +12,7 @@ namespace lobwick::data {
 MatchSaving::MatchSaving(MatchConfigurator& configurator, std::shared_ptr<engine::MatchConfig> config,
                          engine::Tennis& world, bool restored)
     : _configurator(configurator), _config(std::move(config)), _world(world), _restored(restored) {
-    _configurator.beginPlay(*_config, _restored);
+    _playId = _configurator.beginPlay(*_config, _restored);
     auto& m = world.messenger;
     _connections += m.matchStarted.add([this] {
         save();

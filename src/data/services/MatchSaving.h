@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/signals/Signal.h"
 
@@ -28,6 +29,8 @@ class MatchSaving {
     int saves() const { return _saves; }
     // Whether the latest save was committed.
     bool lastSaveStored() const { return _lastSaveStored; }
+    // The id its result is recorded under.
+    const std::string& playId() const { return _playId; }
 
   private:
     void finished();
@@ -37,6 +40,7 @@ class MatchSaving {
     std::shared_ptr<engine::MatchConfig> _config;
     engine::Tennis& _world;
     bool _restored;
+    std::string _playId;
     bool _finished = false;
     int _saves = 0;
     bool _lastSaveStored = false;
