@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,10 +21,12 @@
 #include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
 #include "data/postMatch/PostClubScoreHandler.h"
+#include "data/postMatch/PostSlamScoreHandler.h"
 #include "data/postMatch/ResultSteps.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/MatchSaving.h"
 #include "data/services/StoreManager.h"
+#include "data/vo/SlamStatus.h"
 #include "engine/Tennis.h"
 #include "engine/components/finish/FinishClub.h"
 #include "platform/display/Sprite.h"
@@ -134,6 +137,64 @@ class MatchEndKillTest : public DataTest {
         return f;
     }
 
+    // A slam's final about to be played: the draw with three rounds won and the saved match of
+    // play "final-play".
+    void saveSlamFinal() {
+        StoreManager sm;
+        open(sm);
+        auto club = sm.playersStore->retrieveMatch("club1");
+        ASSERT_TRUE(club);
+        auto world = build(sm, club);
+        const std::string state = sm.matchConfigurator->stateCodec().write(world->gameEngine());
+        world->dispose();
+        auto seeds = sm.playersStore->retrieveSlamGender("au2014", "female");
+        ASSERT_TRUE(seeds && seeds->size() == 16u);
+        std::vector<std::shared_ptr<SeedConfig>> list;
+        for (auto& seed : *seeds)
+            list.push_back(std::make_shared<SeedConfig>(seed));
+        const SeedConfig you = *list[4];
+        SlamStatus status(1, list, you);
+        status.roundsComplete = 3;
+        ASSERT_EQ(status.rounds[3].size(), 2u);
+        status.rounds[3][0].player = list[4];
+        status.rounds[3][1].player = list[0];
+        // Three rounds won here before, no title yet.
+        BestResultSlam before;
+        before.slamId = "au2014";
+        before.playerId = you.playerId;
+        before.roundsWon = 3;
+        sm.progressStore->storeSlam(before);
+        sm.matchConfigurator->storeSlam(you, status);
+        CurrentMatchData d;
+        d.matchId = "au2014";
+        d.matchGameMode = "au2014";
+        d.matchGameLevel = 4;
+        d.matchPlayerId = you.playerId;
+        d.matchOpponentId = list[0]->playerId;
+        d.matchEngineState = state;
+        d.matchPlayId = "final-play";
+        ASSERT_TRUE(sm.currentMatchStore->storeMatch(d));
+        slamPlayer = you.playerId;
+    }
+    // The final won 6-2, recorded as the end of the restored match records it.
+    void winSlamFinal() {
+        StoreManager sm;
+        open(sm);
+        auto restored = sm.matchConfigurator->restoreMatchConfig();
+        ASSERT_TRUE(restored);
+        sm.matchConfigurator->beginPlay(*restored->match, true);
+        engine::ScoreConfig you, them;
+        you.set1 = 6;
+        them.set1 = 2;
+        engine::Score youScore, themScore;
+        youScore.sets = 1;
+        youScore.totalGames = 6;
+        themScore.totalGames = 2;
+        restored->match->postMatchScoreHandler->storeScore(*restored->match, you, them, youScore, themScore);
+        sm.matchConfigurator->clearMatch();
+    }
+
+    std::string slamPlayer;
     engine::testing::ScopedScreen screen;
     engine::testing::IdStringsStore strings;
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
@@ -205,6 +266,87 @@ TEST_F(MatchEndKillTest, KilledAtEachWriteOfTheResultTheNextStartRecordsItOnce) 
         EXPECT_EQ(after.counted, 1);
         EXPECT_TRUE(after.best);
         EXPECT_FALSE(after.toRestore);
+    }
+}
+
+TEST_F(MatchEndKillTest, ASlamFinalKilledAtEachWriteIsWonOnceAndItsDrawCleared) {
+    // Winning the final moves the draw on in settings.db and adds a title in progress.db, the
+    // one write that is wrong twice.
+    for (const char* step : {"start", "settings", "progress"}) {
+        SCOPED_TRACE(step);
+        const auto storage = dir / step;
+        std::filesystem::create_directories(storage);
+        platform::paths::setStorageDir(storage);
+        saveSlamFinal();
+
+        ASSERT_TRUE(killedAt(step, [&] { winSlamFinal(); }));
+        const bool recorded = std::string(step) != "start";
+        if (recorded) {
+            // Killed again while the next start records what is missing.
+            EXPECT_TRUE(killedAt("clear", [&] {
+                StoreManager sm;
+                open(sm);
+                sm.matchConfigurator->completeFinishedMatch();
+            }));
+        } else {
+            winSlamFinal();
+        }
+        StoreManager sm;
+        open(sm);
+        sm.matchConfigurator->completeFinishedMatch();
+        EXPECT_EQ(sm.settingsStore->retrieve(Id::matchesWon), 1);
+        const auto title = sm.progressStore->retrieveSlam("au2014", slamPlayer);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->timesWon, 1);
+        EXPECT_FALSE(sm.matchConfigurator->hasStoredMatch());
+        EXPECT_FALSE(sm.matchConfigurator->hasStoredSlam()) << "the slam is over";
+    }
+}
+
+TEST_F(MatchEndKillTest, AMatchSavedBeforePlaysHadIdsRestoresAndIsThenCountedOnce) {
+    // Killed before its first write, then saved again as an older build would: without a play id.
+    ASSERT_TRUE(killedAt("start", [&] { playNewMatch(); }));
+    {
+        Database db(dir / "settings.db", OpenMode::ReadWrite);
+        EXPECT_EQ(db.run("DELETE FROM current WHERE id = 'matchPlayId'"), 1);
+    }
+    ASSERT_TRUE(killedAt("clear", [&] {
+        StoreManager sm;
+        open(sm);
+        auto restored = sm.matchConfigurator->getRestartMatchView();
+        if (!restored) ::_exit(1);
+        auto world = build(sm, restored->match);
+        if (!sm.matchConfigurator->overlayRestoredState(*world)) ::_exit(1);
+        MatchSaving saving(*sm.matchConfigurator, restored->match, *world, true);
+        world->restart();
+        world->gameTick().dispatch(dt);
+        world->handleBackButton();
+        playOn(*world);
+    }));
+    const Found found = start();
+    EXPECT_EQ(found.counted, 1);
+    EXPECT_TRUE(found.best);
+    EXPECT_FALSE(found.toRestore);
+}
+
+TEST_F(MatchEndKillTest, AFinishedMarkThatCannotBeReadIsLoggedAndCleared) {
+    ASSERT_TRUE(killedAt("progress", [&] { playNewMatch(); }));
+    for (const char* bad : {"", "{", "{\"gameLevel\": \"x\"}", "[1e999]"}) {
+        SCOPED_TRACE(bad);
+        {
+            Database db(dir / "settings.db", OpenMode::ReadWrite);
+            auto st = db.prepare("REPLACE INTO current (id, value) VALUES ('matchResult', :v)");
+            st.bind(":v", std::string_view(bad)).run();
+            db.run("REPLACE INTO current (id, value) VALUES ('matchId', 'club1')");
+        }
+        ErrorLog::resetSession();
+        const Found found = start();
+        EXPECT_EQ(found.counted, 1) << "what was recorded stays";
+        EXPECT_FALSE(found.toRestore);
+        const auto r = reports();
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
+            return p.second.find("has no readable result") != std::string::npos;
+        }));
     }
 }
 
