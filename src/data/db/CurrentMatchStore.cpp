@@ -74,7 +74,11 @@ bool CurrentMatchStore::inSavepoint(const char* title, Write&& write) {
 }
 
 bool CurrentMatchStore::storeMatch(const CurrentMatchData& data) {
-    return inSavepoint("CurrentMatchStore.storeMatch", [&](Database& d) { writeRows(d, matchRows(data)); });
+    return inSavepoint("CurrentMatchStore.storeMatch", [&](Database& d) {
+        // A match being saved is not finished, whatever an earlier one left.
+        d.run("DELETE FROM current WHERE id = 'matchResult'");
+        writeRows(d, matchRows(data));
+    });
 }
 
 bool CurrentMatchStore::markFinished(std::string_view playId, std::string_view resultJson) {

@@ -199,8 +199,12 @@ bool MatchConfigurator::storeMatch(const engine::MatchConfig& config, engine::Te
 
 std::string MatchConfigurator::beginPlay(engine::MatchConfig& config, bool restored) {
     std::optional<std::string> saved;
-    if (restored)
+    if (restored) {
         if (auto d = restoreData()) saved = d->matchPlayId;
+    } else {
+        // A finished match still waiting for its start is completed before another is saved.
+        completeFinishedMatch();
+    }
     if (saved && !saved->empty()) {
         _playId = *saved;
     } else {

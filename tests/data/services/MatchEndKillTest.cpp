@@ -104,13 +104,13 @@ class MatchEndKillTest : public DataTest {
         ASSERT_TRUE(w.finished());
     }
 
-    // Runs `work` in a child process that dies at `step` of a result's writes, as a kill would
-    // leave it: nothing after that instant runs. True when it died there.
-    static bool killedAt(const std::string& step, const std::function<void()>& work) {
+    // Runs `work` in a child process that dies the `nth` time it reaches `step` of a result's
+    // writes, as a kill would leave it: nothing after that instant runs. True when it died there.
+    static bool killedAt(const std::string& step, const std::function<void()>& work, int nth = 1) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            data::ResultSteps::hook = [step](std::string_view at) {
-                if (at == step) ::_exit(killedStatus);
+            data::ResultSteps::hook = [step, nth, seen = 0](std::string_view at) mutable {
+                if (at == step && ++seen == nth) ::_exit(killedStatus);
             };
             work();
             ::_exit(0);
@@ -325,6 +325,18 @@ TEST_F(MatchEndKillTest, AMatchSavedBeforePlaysHadIdsRestoresAndIsThenCountedOnc
     }));
     const Found found = start();
     EXPECT_EQ(found.counted, 1);
+    EXPECT_TRUE(found.best);
+    EXPECT_FALSE(found.toRestore);
+}
+
+TEST_F(MatchEndKillTest, ANewMatchStartedWhileAFinishedOneWaitsCompletesItFirst) {
+    ASSERT_TRUE(killedAt("settings", [&] { playNewMatch(); }));
+    // Killed in its own end too (the first clean-up is the earlier match's): its saves must not
+    // read as the earlier match's finish.
+    ASSERT_TRUE(killedAt(
+        "clear", [&] { playNewMatch(); }, 2));
+    const Found found = start();
+    EXPECT_EQ(found.counted, 2);
     EXPECT_TRUE(found.best);
     EXPECT_FALSE(found.toRestore);
 }
