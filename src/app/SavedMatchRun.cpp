@@ -116,12 +116,16 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
 
     std::shared_ptr<engine::MatchConfig> config;
     bool restored = false;
-    // The kill tool's aim at the end of a match: this process dies at that step of its result.
+    if (mc.completeFinishedMatch()) {
+        std::printf("finished match completed\n");
+        std::fflush(stdout);
+    }
+    // The kill tool's aim at the end of this run's match: the process dies at that step of its
+    // result.
     if (const char* step = std::getenv("LOBWICK_KILL_AT_RESULT_STEP"))
         data::ResultSteps::hook = [at = std::string(step)](std::string_view s) {
             if (s == at) std::raise(SIGKILL);
         };
-    if (mc.completeFinishedMatch()) std::printf("finished match completed\n");
     if (mc.hasStoredMatch()) {
         const auto record = mc.restoreData();
         if (auto r = mc.getRestartMatchView()) {

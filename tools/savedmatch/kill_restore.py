@@ -158,7 +158,10 @@ def main():
         killed = False
         head = ""
         if step is not None:
-            pass  # it plays to its end, where it dies at the step
+            # It plays to its end, where it dies at the step.
+            for text in proc.stdout:
+                head += text
+            proc.wait()
         elif draw < args.step_share + args.end_share:
             # Wait for the match to finish, then kill at a random instant of its end sequence.
             for text in proc.stdout:
