@@ -246,7 +246,8 @@ bool MatchConfigurator::completeFinishedMatch() {
     ResultSteps::reached("clear");
     // As the exit of its end sequence would have.
     const bool won = result && result->playerScore.sets > result->opponentScore.sets;
-    const bool slamOver = GameModes::isSlam(mode) && (!won || !result || result->gameLevel >= 4);
+    // An unreadable result does not end the slam: its draw stays.
+    const bool slamOver = GameModes::isSlam(mode) && result && (!won || result->gameLevel >= 4);
     if (slamOver || !isTutorialCompleted())
         clearAll();
     else

@@ -3,6 +3,7 @@
 #include "data/postMatch/PostSlamScoreHandler.h"
 
 #include "data/db/Database.h"
+#include "data/postMatch/MatchResult.h"
 #include "data/postMatch/PostMatchFixture.h"
 #include "data/vo/QuickChallengePlayer.h"
 
@@ -12,6 +13,20 @@ namespace lobwick::data::test {
 namespace {
 
 constexpr double kDay = 86400;
+
+// The saved match of play `playId`, which the first write of its result marks finished.
+void savePlay(StoreManager& sm, const std::string& matchId, const std::string& playId) {
+    CurrentMatchData d;
+    d.matchId = matchId;
+    d.matchGameMode = "daily";
+    d.matchEngineState = "{}";
+    d.matchPlayId = playId;
+    ASSERT_TRUE(sm.currentMatchStore->storeMatch(d));
+}
+
+MatchResult asResult(const Result& r) {
+    return MatchResult{1, r.you, r.them, r.youScore, r.themScore};
+}
 
 class DailyHandlerTest : public PostMatchTest {
   protected:
@@ -75,6 +90,30 @@ TEST_F(DailyHandlerTest, StoresTheResultAndCountsBySets) {
     EXPECT_EQ(stored->opponentGames, 4);
     EXPECT_EQ(setting(Id::matchesWon), 1);
     ASSERT_EQ(sm.dailyService->unsubmitted.size(), 1u);
+}
+
+TEST_F(DailyHandlerTest, AResultCompletedAgainUnderItsPlayIsRecordedOnce) {
+    storeDay(7, 0, false);
+    savePlay(sm, "7", "play-7");
+    auto c = match("7", "daily");
+    auto r = result({{6, 4}}, 30, 20);
+    PostDailyChallengeScoreHandler first(sm, std::make_shared<engine::FinishDailyChallenge>(), today(7));
+    first.setPlayId("play-7");
+    play(first, c, r);
+    ASSERT_TRUE(sm.currentMatchStore->retrieve()->matchResult) << "marked finished with the counters";
+    // A start after a kill rebuilds the handler and completes the same play.
+    PostDailyChallengeScoreHandler again(sm, std::make_shared<engine::FinishDailyChallenge>(), today(7));
+    again.setPlayId("play-7");
+    again.completeFinished(c, asResult(r));
+    EXPECT_EQ(setting(Id::matchesWon), 1);
+    EXPECT_EQ(sm.dailyService->unsubmitted.size(), 1u) << "submitted once";
+    // Another play of the same day is another result.
+    savePlay(sm, "7", "play-7b");
+    PostDailyChallengeScoreHandler other(sm, std::make_shared<engine::FinishDailyChallenge>(), today(7));
+    other.setPlayId("play-7b");
+    play(other, c, r);
+    EXPECT_EQ(setting(Id::matchesWon), 2);
+    EXPECT_EQ(sm.dailyService->unsubmitted.size(), 2u);
 }
 
 TEST_F(DailyHandlerTest, ThreeDaysInARow) {
@@ -177,6 +216,27 @@ TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
     EXPECT_FALSE(stored->syncRequired);  // uploaded
     EXPECT_EQ(setting(Id::matchesWon), 1);
     EXPECT_TRUE(reached().empty());  // no achievement, not even a common one
+}
+
+TEST_F(FriendHandlerTest, AResultCompletedAgainUnderItsPlayIsSentOnce) {
+    auto challenge = storedChallenge(false);
+    int sent = 0;
+    sm.quickService->send = [&](const QuickChallenge&, bool, std::function<void(std::optional<int>)> done) {
+        ++sent;
+        done(4242);
+    };
+    savePlay(sm, std::to_string(challenge->id), "play-q");
+    auto c = match(std::to_string(challenge->id), "quick");
+    auto r = result({{6, 4}}, 30, 25);
+    PostFriendChallengeScoreHandler first(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
+    first.setPlayId("play-q");
+    play(first, c, r);
+    PostFriendChallengeScoreHandler again(sm, std::make_shared<engine::FinishFriendChallenge>(),
+                                          sm.quickStore->retrieveChallenge(challenge->id));
+    again.setPlayId("play-q");
+    again.completeFinished(c, asResult(r));
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(setting(Id::matchesWon), 1);
 }
 
 TEST_F(FriendHandlerTest, FirstPlayerWhileARequestRunsOnlyMarksASync) {
