@@ -209,6 +209,9 @@ TEST_F(RequestLifecycleTest, BadRepliesEndOnceInTheOutcomeOfEachClass) {
             }
         }
     }
+    // The server may still be sending the capped body the client dropped: it stops before the
+    // cases and bodies its handlers read go.
+    server.stop();
 }
 
 // A transfer that never reaches a server fails the same way in all four.
