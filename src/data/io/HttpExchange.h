@@ -36,8 +36,11 @@ class HttpExchange {
     const platform::net::HttpHeaders& responseHeaders() const { return _headers; }
 
     // The body of an accepted, complete reply: the reason it is refused, or none once the owner
-    // sent its success, which is its last act (the owner may be gone on return).
+    // sent its success, which is its last act (the owner may be gone on return), or took the body
+    // on to end the request later itself.
     virtual std::optional<std::string> readBody(const platform::net::HttpResponse& response) = 0;
+    // Ends the request in failure now: failure() holds why, and sendFailed is the last act.
+    void fail(std::string why);
     // A 304, for an owner that has such an outcome.
     virtual void sendNotChanged() {}
     // failure() holds why.
@@ -46,7 +49,6 @@ class HttpExchange {
   private:
     void begin();
     void onResponse(const platform::net::HttpResponse& response);
-    void fail(std::string why);
 
     platform::net::HttpClient& _client;
     Accepted _accepted;

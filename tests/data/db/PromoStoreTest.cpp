@@ -8,26 +8,12 @@
 #include "data/db/SettingsStore.h"
 #include "data/io/PromoPictureDownloader.h"
 #include "engine/utils/ScreenSize.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/random/RandomSource.h"
+#include "support/display/PictureBytes.h"
 #include "support/net/LoopbackServer.h"
-
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wshadow=local"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <chrono>
 #include <ctime>
@@ -42,88 +28,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFFCC2020, kGreen = 0xFF20CC20, kBlue = 0xFF2020CC;
 
-// A picture of one colour, as PNG bytes.
-std::string pngOf(int w, int h, std::uint32_t argb) {
-    platform::BitmapData b(w, h, argb);
-    auto bytes = b.encodePng();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-std::string jpegOf(int w, int h, std::uint32_t argb) {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(w * h * 3));
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        rgb[i] = static_cast<unsigned char>(argb >> 16);
-        rgb[i + 1] = static_cast<unsigned char>(argb >> 8);
-        rgb[i + 2] = static_cast<unsigned char>(argb);
-    }
-    std::string out;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
-        },
-        &out, w, h, 3, rgb.data(), 95);
-    return out;
-}
-
-// A GIF of one colour, written with uncompressed LZW codes (a clear code after every two
-// pixels keeps every code 3 bits wide).
-std::string gifOf(int w, int h, std::uint32_t argb) {
-    std::string g = "GIF89a";
-    auto u16 = [&](int v) {
-        g += static_cast<char>(v & 0xFF);
-        g += static_cast<char>((v >> 8) & 0xFF);
-    };
-    u16(w);
-    u16(h);
-    g += static_cast<char>(0x81);  // global table of 4 colours
-    g += '\0';
-    g += '\0';
-    const unsigned char table[12] = {static_cast<unsigned char>(argb >> 16),
-                                     static_cast<unsigned char>(argb >> 8),
-                                     static_cast<unsigned char>(argb),
-                                     0,
-                                     0,
-                                     0,
-                                     255,
-                                     255,
-                                     255,
-                                     0,
-                                     0,
-                                     0};
-    g.append(reinterpret_cast<const char*>(table), 12);
-    g += ',';
-    u16(0);
-    u16(0);
-    u16(w);
-    u16(h);
-    g += '\0';
-    g += '\x02';  // minimum code size
-    std::string data;
-    unsigned bits = 0, count = 0;
-    auto code = [&](unsigned c) {
-        bits |= c << count;
-        count += 3;
-        while (count >= 8) {
-            data += static_cast<char>(bits & 0xFF);
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    for (int i = 0; i < w * h; ++i) {
-        if (i % 2 == 0) code(4);  // clear
-        code(0);
-    }
-    code(5);  // end
-    if (count) data += static_cast<char>(bits & 0xFF);
-    for (std::size_t i = 0; i < data.size(); i += 255) {
-        const std::size_t n = std::min<std::size_t>(255, data.size() - i);
-        g += static_cast<char>(n);
-        g += data.substr(i, n);
-    }
-    g += '\0';
-    g += ';';
-    return g;
-}
+using lobwick::test::gifOf;
+using lobwick::test::jpegOf;
+using lobwick::test::pngOf;
 
 TEST(PictureDecoderTest, DecodesThreeFormatsAndRefusesTheRest) {
     struct Case {
@@ -257,7 +164,8 @@ class PromoStoreTest : public DataTest {
                "</promo>";
     }
 
-    // Runs the due download and pumps until the feed and every picture have ended (10 s at most).
+    // Runs the due download and pumps (the network, then the main-thread queue, as a frame does) until the
+    // feed and every picture have ended (10 s at most).
     void download() {
         store->downloadPromosIfDue();
         const auto end = std::chrono::steady_clock::now() + 10s;
@@ -265,6 +173,7 @@ class PromoStoreTest : public DataTest {
                (store->promoService()->requestInFlight() || store->promoService()->picturesInFlight()) &&
                std::chrono::steady_clock::now() < end) {
             platform::net::HttpClient::main().pump();
+            platform::MainThreadQueue::main().drain();
             std::this_thread::sleep_for(2ms);
         }
         ASSERT_TRUE(!store->promoService() ||

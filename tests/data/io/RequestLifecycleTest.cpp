@@ -3,6 +3,7 @@
 #include "data/io/JsonRequest.h"
 #include "data/io/PromoPictureDownloader.h"
 #include "data/io/XmlRequest.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/BitmapData.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/net/HttpClient.h"
@@ -107,17 +108,23 @@ class RequestLifecycleTest : public DataTest {
         return text.str();
     }
 
+    // One frame's share: the network, then what workers handed to the main thread.
+    static void pump() {
+        platform::net::HttpClient::main().pump();
+        platform::MainThreadQueue::main().drain();
+    }
+
     // Runs one subject to its outcome, then pumps a while longer to catch a second signal.
     Heard run(const Subject& subject, const std::string& url, const std::filesystem::path& file) {
         Heard heard;
         auto owner = subject.start(url, file, heard);
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (heard.total() == 0 && std::chrono::steady_clock::now() < end) {
-            platform::net::HttpClient::main().pump();
+            pump();
             std::this_thread::sleep_for(2ms);
         }
         for (int i = 0; i < 10; ++i) {
-            platform::net::HttpClient::main().pump();
+            pump();
             std::this_thread::sleep_for(2ms);
         }
         return heard;
@@ -202,6 +209,9 @@ TEST_F(RequestLifecycleTest, BadRepliesEndOnceInTheOutcomeOfEachClass) {
             }
         }
     }
+    // The server may still be sending the capped body the client dropped: it stops before the
+    // cases and bodies its handlers read go.
+    server.stop();
 }
 
 // A transfer that never reaches a server fails the same way in all four.
@@ -226,7 +236,8 @@ TEST_F(RequestLifecycleTest, TransportFailuresEndOnceInFailed) {
 }
 
 // A listener of complete that throws does not turn the download into a second outcome: the error
-// goes on to the network pump's caller and failed is never sent.
+// goes on to the caller of the pump that sent complete (the network's, or the main-thread queue's
+// for a picture) and failed is never sent.
 TEST_F(RequestLifecycleTest, AThrowingListenerOfCompleteGetsNoFailedAfterIt) {
     const auto picture = platform::BitmapData::create(3, 2, 0xFFFF0000)->encodePng();
     const std::string png(picture.begin(), picture.end());
@@ -247,13 +258,13 @@ TEST_F(RequestLifecycleTest, AThrowingListenerOfCompleteGetsNoFailedAfterIt) {
     const auto end = std::chrono::steady_clock::now() + 10s;
     while ((heard[0].total() == 0 || heard[1].total() == 0) && std::chrono::steady_clock::now() < end) {
         try {
-            platform::net::HttpClient::main().pump();
+            pump();
         } catch (const std::runtime_error&) {
             ++thrown;
         }
         std::this_thread::sleep_for(2ms);
     }
-    platform::net::HttpClient::main().pump();
+    pump();
     EXPECT_GE(thrown, 1);
     for (const Heard& h : heard) {
         EXPECT_EQ(h.complete, 1);
