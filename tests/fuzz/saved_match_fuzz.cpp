@@ -93,6 +93,11 @@ Restored& restored() {
 
 }  // namespace
 
+// Fontconfig keeps its caches (reached through the text layout) until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::scratchDir();
     writeSeeds();
