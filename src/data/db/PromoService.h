@@ -38,6 +38,10 @@ class PromoService {
     // Whether an address from the feed may be used: http or https only.
     static bool isWebAddress(const std::string& address);
 
+    // Keeps the entries of a parsed feed and starts their pictures, as the feed's arrival does
+    // (public for the fuzz target, which has no network).
+    void read(const pugi::xml_document& document);
+
     bool requestInFlight() const { return _promosRequest != nullptr; }
     std::size_t picturesInFlight() const { return _pictures.size(); }
 
@@ -53,7 +57,6 @@ class PromoService {
     void onComplete(const pugi::xml_document* document);
     void onNotChanged();
     void onFailed();
-    void read(const pugi::xml_document& document);
     pugi::xml_node choosePlatform(const pugi::xml_node& root) const;
     void startPicture(Promo promo, const std::string& imageUrl);
     void pictureDone(std::list<Picture>::iterator it, bool arrived);

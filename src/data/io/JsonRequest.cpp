@@ -120,13 +120,19 @@ void JsonRequest::sendFailed() {
     failed.dispatch();
 }
 
-std::optional<std::string> JsonRequest::readBody(const platform::net::HttpResponse& response) {
-    if (response.body.empty()) {
-        complete.dispatch(nlohmann::json());
+std::optional<std::string> JsonRequest::parseReply(const std::string& body, nlohmann::json& value) {
+    if (body.empty()) {
+        value = nlohmann::json();
         return std::nullopt;
     }
-    nlohmann::json value = nlohmann::json::parse(response.body, nullptr, false);
+    value = nlohmann::json::parse(body, nullptr, false);
     if (value.is_discarded()) return std::string("the reply is not JSON");
+    return std::nullopt;
+}
+
+std::optional<std::string> JsonRequest::readBody(const platform::net::HttpResponse& response) {
+    nlohmann::json value;
+    if (auto why = parseReply(response.body, value)) return why;
     complete.dispatch(value);
     return std::nullopt;
 }

@@ -43,6 +43,8 @@ class JsonRequest : private HttpExchange {
     static std::string userAgent();
     // The query-string form of an object's properties, URL-encoded.
     static std::string queryString(const nlohmann::json& parameters);
+    // Decodes a reply body as the request does (an empty body is null); the reason when it is no JSON.
+    static std::optional<std::string> parseReply(const std::string& body, nlohmann::json& value);
 
     static constexpr std::size_t maxReplyBytes = std::size_t{1} << 20;
     static inline double idleTimeoutSeconds = 30;
