@@ -22,6 +22,7 @@
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/MessageBus.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/systems/ScorecardSystem.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "match/systems/FinishClubSystem.h"
@@ -179,8 +180,10 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         world->restart();
         std::printf("restored: %s\n", scoreText(*world).c_str());
         std::printf("board: %s\n", boardText(*world).c_str());
-        // The computer stands in for the user, who closes the card to play on.
-        if (cl.autoplay) {
+        // The computer stands in for the user, who closes the card to play on. A card between
+        // games closes by itself under automatic play, as it does in play.
+        auto* card = world->gameEngine().getSystem<engine::ScorecardSystem>();
+        if (cl.autoplay && !(card && card->autoCloseScorecardTimeRemaining() > 0)) {
             host.step();
             world->handleBackButton();
         }
