@@ -32,6 +32,8 @@ void openStores(data::StoreManager& sm, StoreSet set) {
         sm.matchConfigurator->setStoreManager(&sm);
         return;
     }
+    // The shipped texts, as the game shows them: the end cards' headlines and messages need them.
+    sm.stringsStore = std::make_unique<data::StringsStoreSqlite>(sm.settingsStore.get());
     sm.progressStore = std::make_unique<data::ProgressStore>();
     sm.playersStore = std::make_unique<data::PlayersStore>(sm.settingsStore.get());
     sm.configStore = std::make_unique<data::ConfigStore>(sm.settingsStore.get());

@@ -223,6 +223,10 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
                 std::string file = base + "-" + m.name + ".png";
                 if (!host.screenshot(file)) status = 1;
                 std::printf("%.2f s %s\n", t, file.c_str());
+                if (m.name == std::string("card"))
+                    if (auto* sequence = engine.getSystem<match::FinishSequence>())
+                        std::printf("end card: %s | %s\n", sequence->cardTexts().headline.c_str(),
+                                    sequence->cardTexts().message.c_str());
             }
             // The picture a post would carry, where the sequence offered one.
             auto* sequence = engine.getSystem<match::FinishSequence>();

@@ -2,14 +2,13 @@
 #include "app/AppStores.h"
 #include "app/MatchMount.h"
 
-#include "app/MatchTexts.h"
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -24,14 +23,17 @@
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/MessageBus.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/systems/ScorecardSystem.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "match/systems/FinishClubSystem.h"
+#include "match/systems/FinishSequence.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/text/TextField.h"
+#include "platform/time/TickTime.h"
 
 namespace lobwick {
 
@@ -41,6 +43,13 @@ namespace {
 constexpr const char* newMatchId = "club20";
 // Match time the end sequence of an auto-played match is watched before the computer leaves it.
 constexpr double endSequenceSeconds = 12;
+// Moments of the end sequence, in match time after the last point: the result card at full (its
+// texts are printed), then the statistics card with the share tray; pictured with --screenshots.
+struct EndMoment {
+    double after;
+    const char* name;
+};
+constexpr EndMoment endMoments[] = {{3.0, "finish-card"}, {8.0, "finish-end"}};
 
 // A club match as the club menu starts it.
 std::shared_ptr<engine::MatchConfig> newClubMatch(data::StoreManager& sm) {
@@ -109,7 +118,6 @@ bool wantsSavedMatchRun(const CommandLine& cl) {
 }
 
 int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
-    MatchTexts texts;
     data::StoreManager sm;
     openStores(sm, StoreSet::savedMatch);
     data::MatchConfigurator& mc = *sm.matchConfigurator;
@@ -192,8 +200,10 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         world->restart();
         std::printf("restored: %s\n", scoreText(*world).c_str());
         std::printf("board: %s\n", boardText(*world).c_str());
-        // The computer stands in for the user, who closes the card to play on.
-        if (cl.autoplay) {
+        // The computer stands in for the user, who closes the card to play on. A card between
+        // games closes by itself under automatic play, as it does in play.
+        auto* card = world->gameEngine().getSystem<engine::ScorecardSystem>();
+        if (cl.autoplay && !(card && card->autoCloseScorecardTimeRemaining() > 0)) {
             host.step();
             world->handleBackButton();
         }
@@ -201,14 +211,43 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         world->start();
     }
     std::fflush(stdout);
+    if (!cl.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(cl.screenshotDir, ec);
+    }
+    std::size_t moment = 0;
+    bool left = false;
+    int status = 0;
     // A hard exit plays on to its point, or to the end of the match.
     const double limit = cl.hardExit ? 6 * 3600 / host.frameTimeStep() : cl.frames;
     for (double i = 0; i < limit && !over && !world->disposed(); ++i) {
         host.step();
-        // The computer taps to leave once the end sequence has had its time.
         const double now = static_cast<double>(host.frameCount()) * host.frameTimeStep();
-        if (cl.autoplay && finishedAt >= 0 && now - finishedAt > endSequenceSeconds) {
-            finishedAt = -1;
+        const double sinceEnd = finishedAt >= 0 ? now - finishedAt : -1;
+        if (sinceEnd >= 0 && moment < std::size(endMoments) &&
+            platform::ticks::reached(sinceEnd, endMoments[moment].after)) {
+            if (moment == 0) {
+                auto* sequence = world->gameEngine().getSystem<match::FinishSequence>();
+                const match::FinishSequence::CardTexts texts =
+                    sequence ? sequence->cardTexts() : match::FinishSequence::CardTexts{};
+                std::printf("end card: %s | %s\n", texts.headline.c_str(), texts.message.c_str());
+            }
+            if (!cl.screenshotDir.empty()) {
+                const auto path =
+                    std::filesystem::path(cl.screenshotDir) / (std::string(endMoments[moment].name) + ".png");
+                if (host.screenshot(path)) {
+                    std::printf("screenshot: %s\n", path.string().c_str());
+                } else {
+                    std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+                    status = 1;
+                }
+            }
+            std::fflush(stdout);
+            ++moment;
+        }
+        // The computer taps to leave once the end sequence has had its time.
+        if (cl.autoplay && !left && sinceEnd > endSequenceSeconds) {
+            left = true;
             world->messageBus().exitMatch.dispatch();
         }
     }
@@ -219,7 +258,6 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         std::printf("board: %s\n", boardText(*world).c_str());
     }
     std::fflush(stdout);
-    int status = 0;
     if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
     mount.unmount();
     return status;
@@ -231,7 +269,6 @@ SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
         return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
     };
     SavedMatchFigures figures;
-    MatchTexts texts;
     const std::filesystem::path before = platform::paths::storageDir();
     std::string pattern = (std::filesystem::temp_directory_path() / "lobwick-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return figures;

@@ -17,7 +17,8 @@ bool wantsSavedMatchRun(const CommandLine& cl);
 // club match. The world is saved as the match view saves it (start, every point, backups) and
 // played for --frames frames (the computer plays the user's end with --autoplay). With
 // --hard-exit the program stops at once after the save of the match's --points-th point, as a
-// kill would. Prints what it restored and each saved score. Returns 1 when no match could be
+// kill would. Prints what it restored, each saved score and the texts of the end card; with
+// --screenshots DIR writes pictures of the end sequence there. Returns 1 when no match could be
 // played.
 int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl);
 

@@ -57,6 +57,51 @@ TEST(SavedMatchRun, AMatchStoppedHardGoesOnFromItsLastPointAtTheNextStart) {
     EXPECT_NE(out.find("hard exit at point 8"), std::string::npos) << out;
 }
 
+// The points played in a score line ("... played 19"), or -1.
+int played(const std::string& score) {
+    std::smatch m;
+    return std::regex_search(score, m, std::regex("played (\\d+)$")) ? std::stoi(m[1]) : -1;
+}
+
+// The end card a club match of that result shows in the demo of the end sequence.
+std::string demoEndCard(bool won) {
+    const lobwick::test::TempDir dir("saved-run-demo");
+    const auto r = runTool(LOBWICK_PROGRAM, std::string("--headless --mute --demo-finish club:") +
+                                                (won ? "won" : "lost") + " --screenshot " +
+                                                shellQuoted((dir / "club").string()));
+    EXPECT_EQ(r.status, 0) << r.output;
+    return line(r.output, "end card: ");
+}
+
+TEST(SavedMatchRun, AMatchRestoredAtTheLastPointOfAGamePlaysOnAfterItsCardAndEndsAsAnUnbrokenOne) {
+    const lobwick::test::TempDir unbrokenDir("saved-run-whole");
+    const std::string unbroken = run(unbrokenDir.path(), "--autoplay --hard-exit");
+    ASSERT_NE(unbroken.find("match over"), std::string::npos) << unbroken;
+    // The first save after a game's last point: a new game at love.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(unbroken, m, std::regex("\nsaved: (points 0-0 games [^\n]*)"))) << unbroken;
+    const std::string gameEnd = m[1].str();
+    const int point = played(gameEnd);
+    ASSERT_GT(point, 0) << gameEnd;
+
+    const lobwick::test::TempDir dir("saved-run-game-end");
+    run(dir.path(), "--autoplay --points " + std::to_string(point) + " --hard-exit");
+    // The computer closes the card as in play, and the match goes on to its end.
+    const std::string restored = run(dir.path(), "--autoplay --frames 60000");
+    EXPECT_EQ(line(restored, "restored: "), gameEnd);
+    EXPECT_GT(played(line(restored, "saved: ")), point) << restored;
+    EXPECT_NE(restored.find("match over"), std::string::npos) << restored;
+
+    // Its end card has the texts of an unbroken match's end.
+    for (const std::string* out : {&unbroken, &restored}) {
+        const std::string finished = line(*out, "match finished: ");
+        ASSERT_TRUE(std::regex_search(finished, m, std::regex("sets (\\d)-(\\d)"))) << *out;
+        const std::string card = line(*out, "end card: ");
+        EXPECT_TRUE(std::regex_match(card, std::regex(".+ \\| .+"))) << card;
+        EXPECT_EQ(card, demoEndCard(std::stoi(m[1]) > std::stoi(m[2])));
+    }
+}
+
 TEST(SavedMatchRun, AnUnreadableSavedMatchIsDroppedAndTheGameGoesOn) {
     const lobwick::test::TempDir dir("saved-run-bad");
     run(dir.path(), "--autoplay --points 2 --hard-exit");

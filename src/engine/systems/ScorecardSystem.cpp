@@ -92,8 +92,10 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
         if (card.paused) bus.pause.dispatch();
         card.startShow = false;
     }
-    // 3. A hiding begins.
+    // 3. A hiding begins. A close still counting down would open the card again as a pause card
+    // (a restored match's card closed before its count ran out).
     if (card.startHide) {
+        _autoCloseTimeRemaining = 0;
         bus.unBlurCourt.dispatch();
         if (card.restartGameOnHide) bus.preparePoint.dispatch();
         _announcements.scorecardHiding.dispatch();

@@ -21,7 +21,7 @@ class ScorecardSystem : public platform::ecs::System {
     static constexpr double autoCloseScorecardInSeconds = 1;
 
     // `autoClose`: under automatic play every between-games card closes itself 1 s after the
-    // game is reported.
+    // game is reported, unless it was closed before.
     ScorecardSystem(std::shared_ptr<UserControl> control, MessageBus& messageBus,
                     WorldAnnouncements& announcements, bool autoClose);
 

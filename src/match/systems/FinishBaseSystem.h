@@ -184,10 +184,14 @@ class FinishBaseSystem : public FinishSequence {
     void buildCard(N& node) {
         Card c = card(node);
         auto art = platform::ArtLibrary::createContainer(c.art);
-        platform::ArtLibrary::textField(*art, "message")->setText(c.message);
+        auto headline = platform::ArtLibrary::textField(*art, "message");
+        headline->setText(c.message);
+        shownTexts = {headline->text(), {}};
         message = bakeField(*art, "message");
         if (c.hasSubMessage) {
-            platform::ArtLibrary::textField(*art, "subMessage")->setText(c.subMessage);
+            auto field = platform::ArtLibrary::textField(*art, "subMessage");
+            field->setText(c.subMessage);
+            shownTexts.message = field->text();
             subMessage = bakeField(*art, "subMessage");
         }
         beforeBake(node, *art);

@@ -50,6 +50,13 @@ class FinishSequence : public platform::ecs::System {
     const std::shared_ptr<engine::BitmapButton>& facebookButton() const { return _braggFacebook; }
     const std::shared_ptr<engine::BitmapSprite>& scorecardSprite() const { return scorecard; }
 
+    // The texts the result card's fields were given: empty until the card is built.
+    struct CardTexts {
+        std::string headline;
+        std::string message;
+    };
+    const CardTexts& cardTexts() const { return shownTexts; }
+
     // The picture a post carries: the container over white, with the logo and without the panel.
     std::shared_ptr<platform::BitmapData> getBraggingScreenshot();
 
@@ -74,6 +81,7 @@ class FinishSequence : public platform::ecs::System {
     engine::MessageBus& messageBus;
     platform::DisplayObjectContainer& container;
     std::shared_ptr<engine::BitmapSprite> scorecard;
+    CardTexts shownTexts;
 
   private:
     void socialMessage(SocialService service);

@@ -247,6 +247,25 @@ TEST_F(ScorecardSystemTest, UnderAutoPlayABetweenGamesCardClosesASecondAfterTheG
     EXPECT_FALSE(shown());
 }
 
+TEST_F(ScorecardSystemTest, UnderAutoPlayACardClosedBeforeItsSecondRanOutStaysClosed) {
+    make(false, true);
+    gameEnds(true);
+    tick(2);
+    card().continueBtn()->click.dispatch();
+    tick(40);
+    const Log got = take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "8 startPoint"), got.end()) << ::testing::PrintToString(got);
+    // The second ran out at tick 22 with nothing left to close: no pause card comes up.
+    for (const char* line : {"backButton", "pause"})
+        EXPECT_EQ(
+            std::count_if(got.begin(), got.end(),
+                          [line](const std::string& l) { return l.ends_with(std::string(" ") + line); }),
+            0)
+            << line;
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(card().paused);
+}
+
 TEST_F(ScorecardSystemTest, ARestartedReplayClosesItsCardByItself) {
     config->isReplay = true;
     make();
