@@ -1,6 +1,7 @@
 #include "data/db/ContentStore.h"
 
 #include "data/config/AppConfig.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/db/SettingsStore.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/TimeUtils.h"
@@ -34,15 +35,29 @@ ContentStore::~ContentStore() = default;
 std::optional<fs::path> ContentStore::install(const Files& files, const Titles& titles) {
     _copiedShipped = false;
     const fs::path live = AppConfig::storageDirectory() / files.live;
+    const auto open = [this](const fs::path& f) { return openForVerification(f); };
+    // A damaged live copy is kept aside and the shipped one installed in its place (over an
+    // empty one too); one that cannot be checked is used as it is.
+    const DatabaseCheck::State state = DatabaseCheck::setAsideIfDamaged(live, open);
     std::error_code ec;
-    if (fs::is_regular_file(live, ec)) return live;
+    if (state == DatabaseCheck::State::Sound) return live;
+    if (state == DatabaseCheck::State::Unreadable && fs::is_regular_file(live, ec)) return live;
     const fs::path shipped =
         _packageDir.empty() ? platform::paths::findPackageFile(files.shipped) : _packageDir / files.shipped;
     if (shipped.empty() || !fs::is_regular_file(shipped, ec)) {
         ErrorLog::logErrorMsg(titles.missing, titles.missingMessage);
         return std::nullopt;
     }
+    // The shipped file is the installation's own: never moved, and a damaged one is not copied
+    // (its copy would be set aside again at every start).
+    if (const auto check = DatabaseCheck::inspect(shipped, open);
+        check.state == DatabaseCheck::State::Damaged) {
+        ErrorLog::logErrorMsg(titles.missing, shipped.filename().string() + " is damaged: " + check.reason);
+        return std::nullopt;
+    }
     _copiedShipped = true;
+    // A damaged file that could not be moved stays where it is; the shipped file serves in place.
+    if (state == DatabaseCheck::State::Damaged) return shipped;
     try {
         platform::files::removeDatabase(live);
         // Copied beside the live file and renamed, so a cut-off copy never looks installed.
