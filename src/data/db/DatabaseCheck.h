@@ -17,7 +17,7 @@ namespace lobwick::data {
 class DatabaseCheck {
   public:
     enum class State {
-        Missing,     // nothing there (or the damaged file was moved aside): a fresh file can go there
+        Missing,  // nothing there (or the damaged file was moved aside): a fresh file can go there
         // Zero bytes and no log beside: nothing to keep (a first start killed before its first
         // commit leaves this). SQLite opens it as an empty database.
         Empty,
