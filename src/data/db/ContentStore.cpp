@@ -21,6 +21,13 @@ namespace {
 
 constexpr std::int64_t kDueSeconds = 86400;
 
+std::string refusedKey(const std::string& stampKey) {
+    return stampKey + "RefusedAt";
+}
+std::string backOffKey(const std::string& stampKey) {
+    return stampKey + "BackOff";
+}
+
 }  // namespace
 
 ContentStore::ContentStore(SettingsStore* settings, fs::path packageDir, std::string eventName,
@@ -96,7 +103,7 @@ bool ContentStore::isDue(const std::string& stampKey, const std::vector<std::uin
 
 void ContentStore::downloadIfDue(const Files& files, const std::string& stampKey,
                                  const std::vector<std::uint32_t>& extraDates) {
-    if (!isDue(stampKey, extraDates)) return;
+    if (!isDue(stampKey, extraDates) || backingOff(stampKey)) return;
     _finished.reset();
     _downloader = std::make_unique<Downloader>(_maxDownloadBytes);
     _downloader->complete.add([this, files, stampKey] { onComplete(files, stampKey); });
@@ -164,9 +171,11 @@ void ContentStore::onComplete(const Files& files, const std::string& stampKey) {
     afterLanding();
     if (landed) {
         setStamp(stampKey, timestamp(Date::now()) - 60);
+        endBackOff(stampKey);
         logEvent("yes");
     } else {
-        // A rejected file keeps the old stamp, so the next refresh asks again.
+        // A rejected file keeps the old stamp, so a later refresh asks again, after a wait.
+        backOff(stampKey);
         logEvent("no");
     }
 }
@@ -174,12 +183,37 @@ void ContentStore::onComplete(const Files& files, const std::string& stampKey) {
 void ContentStore::onNotChanged(const std::string& stampKey) {
     _finished = std::move(_downloader);
     setStamp(stampKey, timestamp(Date::now()) - 60);
+    endBackOff(stampKey);
     if (reportsUnchanged()) logEvent("unchanged");
 }
 
 void ContentStore::onFailed() {
     _finished = std::move(_downloader);
     logEvent("no");
+}
+
+bool ContentStore::backingOff(const std::string& stampKey) const {
+    const std::int64_t wait = stamp(backOffKey(stampKey));
+    if (wait == 0) return false;
+    const std::int64_t refused = stamp(refusedKey(stampKey));
+    const std::int64_t now = timestamp(Date::now());
+    // A clock set back before the refusal ends the wait rather than stretching it.
+    return now >= refused && now < refused + wait;
+}
+
+void ContentStore::backOff(const std::string& stampKey) {
+    const std::int64_t last = stamp(backOffKey(stampKey));
+    const std::int64_t wait = last == 0 ? firstBackOffSeconds : std::min(last * 2, lastBackOffSeconds);
+    setStamp(refusedKey(stampKey), timestamp(Date::now()));
+    setStamp(backOffKey(stampKey), static_cast<std::uint32_t>(wait));
+    platform::log::warning("ContentStore", _eventName + ": the file was refused; the next fetch waits " +
+                                               std::to_string(wait) + " s");
+}
+
+void ContentStore::endBackOff(const std::string& stampKey) {
+    if (stamp(backOffKey(stampKey)) == 0) return;
+    setStamp(refusedKey(stampKey), 0);
+    setStamp(backOffKey(stampKey), 0);
 }
 
 }  // namespace lobwick::data
