@@ -1,6 +1,7 @@
 #include "data/db/ContentStore.h"
 
 #include "data/config/AppConfig.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/db/SettingsStore.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/TimeUtils.h"
@@ -20,6 +21,13 @@ namespace {
 
 constexpr std::int64_t kDueSeconds = 86400;
 
+std::string refusedKey(const std::string& stampKey) {
+    return stampKey + "RefusedAt";
+}
+std::string backOffKey(const std::string& stampKey) {
+    return stampKey + "BackOff";
+}
+
 }  // namespace
 
 ContentStore::ContentStore(SettingsStore* settings, fs::path packageDir, std::string eventName,
@@ -34,15 +42,29 @@ ContentStore::~ContentStore() = default;
 std::optional<fs::path> ContentStore::install(const Files& files, const Titles& titles) {
     _copiedShipped = false;
     const fs::path live = AppConfig::storageDirectory() / files.live;
+    const auto open = [this](const fs::path& f) { return openForVerification(f); };
+    // A damaged live copy is kept aside and the shipped one installed in its place (over an
+    // empty one too); one that cannot be checked is used as it is.
+    const DatabaseCheck::State state = DatabaseCheck::setAsideIfDamaged(live, open);
     std::error_code ec;
-    if (fs::is_regular_file(live, ec)) return live;
+    if (state == DatabaseCheck::State::Sound) return live;
+    if (state == DatabaseCheck::State::Unreadable && fs::is_regular_file(live, ec)) return live;
     const fs::path shipped =
         _packageDir.empty() ? platform::paths::findPackageFile(files.shipped) : _packageDir / files.shipped;
     if (shipped.empty() || !fs::is_regular_file(shipped, ec)) {
         ErrorLog::logErrorMsg(titles.missing, titles.missingMessage);
         return std::nullopt;
     }
+    // The shipped file is the installation's own: never moved, and a damaged one is not copied
+    // (its copy would be set aside again at every start).
+    if (const auto check = DatabaseCheck::inspect(shipped, open);
+        check.state == DatabaseCheck::State::Damaged) {
+        ErrorLog::logErrorMsg(titles.missing, shipped.filename().string() + " is damaged: " + check.reason);
+        return std::nullopt;
+    }
     _copiedShipped = true;
+    // A damaged file that could not be moved stays where it is; the shipped file serves in place.
+    if (state == DatabaseCheck::State::Damaged) return shipped;
     try {
         platform::files::removeDatabase(live);
         // Copied beside the live file and renamed, so a cut-off copy never looks installed.
@@ -81,7 +103,7 @@ bool ContentStore::isDue(const std::string& stampKey, const std::vector<std::uin
 
 void ContentStore::downloadIfDue(const Files& files, const std::string& stampKey,
                                  const std::vector<std::uint32_t>& extraDates) {
-    if (!isDue(stampKey, extraDates)) return;
+    if (!isDue(stampKey, extraDates) || backingOff(stampKey)) return;
     _finished.reset();
     _downloader = std::make_unique<Downloader>(_maxDownloadBytes);
     _downloader->complete.add([this, files, stampKey] { onComplete(files, stampKey); });
@@ -149,9 +171,11 @@ void ContentStore::onComplete(const Files& files, const std::string& stampKey) {
     afterLanding();
     if (landed) {
         setStamp(stampKey, timestamp(Date::now()) - 60);
+        endBackOff(stampKey);
         logEvent("yes");
     } else {
-        // A rejected file keeps the old stamp, so the next refresh asks again.
+        // A rejected file keeps the old stamp, so a later refresh asks again, after a wait.
+        backOff(stampKey);
         logEvent("no");
     }
 }
@@ -159,12 +183,37 @@ void ContentStore::onComplete(const Files& files, const std::string& stampKey) {
 void ContentStore::onNotChanged(const std::string& stampKey) {
     _finished = std::move(_downloader);
     setStamp(stampKey, timestamp(Date::now()) - 60);
+    endBackOff(stampKey);
     if (reportsUnchanged()) logEvent("unchanged");
 }
 
 void ContentStore::onFailed() {
     _finished = std::move(_downloader);
     logEvent("no");
+}
+
+bool ContentStore::backingOff(const std::string& stampKey) const {
+    const std::int64_t wait = stamp(backOffKey(stampKey));
+    if (wait == 0) return false;
+    const std::int64_t refused = stamp(refusedKey(stampKey));
+    const std::int64_t now = timestamp(Date::now());
+    // A clock set back before the refusal ends the wait rather than stretching it.
+    return now >= refused && now < refused + wait;
+}
+
+void ContentStore::backOff(const std::string& stampKey) {
+    const std::int64_t last = stamp(backOffKey(stampKey));
+    const std::int64_t wait = last == 0 ? firstBackOffSeconds : std::min(last * 2, lastBackOffSeconds);
+    setStamp(refusedKey(stampKey), timestamp(Date::now()));
+    setStamp(backOffKey(stampKey), static_cast<std::uint32_t>(wait));
+    platform::log::warning("ContentStore", _eventName + ": the file was refused; the next fetch waits " +
+                                               std::to_string(wait) + " s");
+}
+
+void ContentStore::endBackOff(const std::string& stampKey) {
+    if (stamp(backOffKey(stampKey)) == 0) return;
+    setStamp(refusedKey(stampKey), 0);
+    setStamp(backOffKey(stampKey), 0);
 }
 
 }  // namespace lobwick::data

@@ -49,6 +49,12 @@ class ContentStore {
     // The download in flight; null when none.
     const Downloader* downloader() const { return _downloader.get(); }
 
+    // After a downloaded file is refused the next fetch waits, from the first back-off doubling
+    // up to the last, so a bad file on the server is not fetched again at every refresh; a file
+    // that lands or an unchanged answer ends the wait. Seconds.
+    static constexpr std::int64_t firstBackOffSeconds = 300;
+    static constexpr std::int64_t lastBackOffSeconds = 86400;
+
   protected:
     // packageDir: where the shipped files are; empty means the program's package directories.
     ContentStore(SettingsStore* settings, std::filesystem::path packageDir, std::string eventName,
@@ -91,6 +97,10 @@ class ContentStore {
     void onNotChanged(const std::string& stampKey);
     void onFailed();
     void logEvent(const std::string& success);
+    // The back-off of a stamp key, kept beside its stamp so a restart does not end it.
+    bool backingOff(const std::string& stampKey) const;
+    void backOff(const std::string& stampKey);
+    void endBackOff(const std::string& stampKey);
 
     SettingsStore* _settings;
     std::filesystem::path _packageDir;

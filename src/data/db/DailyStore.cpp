@@ -5,6 +5,7 @@
 #include "data/config/AppConfig.h"
 #include "data/config/StoreConfig.h"
 #include "data/db/Database.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/db/StoreWrite.h"
 #include "data/utils/ErrorLog.h"
 
@@ -76,6 +77,7 @@ std::int64_t wholeSeconds(Date d) {
 
 DailyStore::DailyStore(SettingsStore* /*settingsStore*/) {
     auto file = AppConfig::storageDirectory() / StoreConfig::dailyDb;
+    DatabaseCheck::setAsideIfDamaged(file);
     try {
         {
             Database setup(file, OpenMode::Create);

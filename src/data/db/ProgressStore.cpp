@@ -2,6 +2,7 @@
 
 #include "data/config/AppConfig.h"
 #include "data/config/StoreConfig.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/db/ResultLedger.h"
 #include "data/db/StoreWrite.h"
 #include "data/db/Transaction.h"
@@ -118,6 +119,7 @@ std::map<std::string, Record> readAll(const std::filesystem::path& file, const c
 }  // namespace
 
 ProgressStore::ProgressStore() : _file(AppConfig::storageDirectory() / StoreConfig::progressDb) {
+    DatabaseCheck::setAsideIfDamaged(_file);
     try {
         Database db(_file, OpenMode::Create);
         Transaction tx(db);

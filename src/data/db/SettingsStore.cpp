@@ -4,6 +4,7 @@
 #include "data/config/Defaults.h"
 #include "data/config/Id.h"
 #include "data/config/StoreConfig.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/db/SettingsTables.h"
 #include "data/db/SqlError.h"
 #include "data/db/StoreWrite.h"
@@ -42,11 +43,13 @@ Database& open(const std::shared_ptr<Database>& db) {
 }  // namespace
 
 SettingsStore::SettingsStore(DeviceIdSource deviceIdSource) {
+    const auto file = AppConfig::storageDirectory() / StoreConfig::settingsDb;
+    // A damaged file would fail every write of the run, silently: it goes aside for a fresh one.
+    DatabaseCheck::setAsideIfDamaged(file);
     try {
         // Create mode and idempotent create scripts: a file of an older version that lacks a
         // table gets it instead of failing every later write.
-        connection = std::make_shared<Database>(AppConfig::storageDirectory() / StoreConfig::settingsDb,
-                                                OpenMode::Create);
+        connection = std::make_shared<Database>(file, OpenMode::Create);
         // The match in progress is saved after every point, inside a frame: a write-ahead log
         // commits without waiting for the disk, and still survives the process being killed.
         connection->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");

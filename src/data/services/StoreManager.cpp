@@ -4,6 +4,7 @@
 #include "data/config/Id.h"
 #include "data/config/StoreConfig.h"
 #include "data/db/ConfigStoreEncrypted.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/db/SqlError.h"
 #include "data/db/Transaction.h"
 #include "data/services/MatchConfigurator.h"
@@ -120,7 +121,7 @@ StoreManager::~StoreManager() {
 }
 
 fs::path StoreManager::damagedSettingsName(std::int64_t seconds) {
-    return "settings.damaged-" + std::to_string(seconds) + ".db";
+    return DatabaseCheck::damagedName(std::string(StoreConfig::settingsDb), seconds);
 }
 
 void StoreManager::updateDatabases() {
@@ -136,6 +137,9 @@ void StoreManager::updateDatabases() {
 void StoreManager::updateDbsIfOldVersion() {
     const fs::path dir = AppConfig::storageDirectory();
     const fs::path settings = dir / StoreConfig::settingsDb;
+    // A damaged file goes aside (kept, logged) and the start goes on as a fresh install.
+    const DatabaseCheck::State check = DatabaseCheck::setAsideIfDamaged(settings);
+    if (check == DatabaseCheck::State::Missing || check == DatabaseCheck::State::Damaged) return;
     bool exists = false;
     guarded("StoreManager.updateDbsIfOldVersion",
             [&] { exists = platform::files::databaseExists(settings); });
@@ -146,15 +150,8 @@ void StoreManager::updateDbsIfOldVersion() {
         case SettingsState::Unreadable:
             return;
         case SettingsState::Damaged:
-            // Kept under a name of its own, and the start goes on as a fresh install.
-            guarded("StoreManager.updateDbsIfOldVersion", [&] {
-                std::int64_t seconds = timestamp(Date::now());
-                while (platform::files::databaseExists(dir / damagedSettingsName(seconds)))
-                    ++seconds;
-                platform::files::moveDatabase(settings, dir / damagedSettingsName(seconds));
-                platform::log::warning("StoreManager", "settings.db is damaged; kept as " +
-                                                           damagedSettingsName(seconds).string());
-            });
+            // Damage the first look missed (a page the schema reads): kept aside all the same.
+            DatabaseCheck::moveAside(settings, "its tables cannot be read");
             return;
         case SettingsState::NoTables:
             // A first start killed before its first commit: a fresh install.

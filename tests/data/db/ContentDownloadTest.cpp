@@ -312,6 +312,8 @@ TEST_F(ContentDownloadTest, EveryBadAnswerEndsInTheFailedPathWithNothingChanged)
     for (index = 0; index < std::size(cases); ++index) {
         SCOPED_TRACE(cases[index].name);
         sink->clear();
+        // Past any wait a refused file started.
+        clock.advance(ContentStore::lastBackOffSeconds + 1);
         store.downloadPlayersIfDue();
         finish(store);
         EXPECT_EQ(readBytes(dir / "players.db"), live);
@@ -322,6 +324,69 @@ TEST_F(ContentDownloadTest, EveryBadAnswerEndsInTheFailedPathWithNothingChanged)
     }
     // The handlers use this test's locals: a stalled one must end before they go.
     server.stop();
+}
+
+TEST_F(ContentDownloadTest, ARefusedFileBacksOffDoublingUpToADayAndAGoodAnswerEndsIt) {
+    makeDb(package / "players.db", playersV1);
+    const std::string bad(8192, 'x');
+    std::string body = bad;
+    int status = 200;
+    server.get(serverPath("players.db"), [&](const httplib::Request&, httplib::Response& res) {
+        res.status = status;
+        if (status == 200) res.set_content(body, "application/octet-stream");
+    });
+    auto store = std::make_unique<PlayersStore>(settings.get(), package);
+    // Asks at `after` seconds past now; true when a request went out.
+    const auto askAfter = [&](double after) {
+        clock.advance(after);
+        const auto before = server.requests().size();
+        store->downloadPlayersIfDue();
+        finish(*store);
+        return server.requests().size() == before + 1;
+    };
+    ASSERT_TRUE(askAfter(0));
+    // Each wait doubles from five minutes and stops at a day; a second early asks nothing.
+    for (const double wait :
+         {300.0, 600.0, 1200.0, 2400.0, 4800.0, 9600.0, 19200.0, 38400.0, 76800.0, 86400.0, 86400.0}) {
+        SCOPED_TRACE(wait);
+        EXPECT_FALSE(askAfter(wait - 1));
+        EXPECT_TRUE(askAfter(1));
+    }
+    // A restart keeps the wait: it is in the settings.
+    store = std::make_unique<PlayersStore>(settings.get(), package);
+    EXPECT_FALSE(askAfter(86399));
+    EXPECT_EQ(store->retrievePlayer("p1")->fullName, "Old Name");
+
+    // The answers that end the wait (a file that lands, an unchanged one) and one that leaves it.
+    struct Case {
+        const char* name;
+        int status;
+        bool endsWait;
+    };
+    const Case answers[] = {
+        {"a file that lands", 200, true},
+        {"not modified", 304, true},
+        {"a server error", 500, false},
+    };
+    for (const auto& c : answers) {
+        SCOPED_TRACE(c.name);
+        // Refused once more, then the answer once that wait is over.
+        settings->store(Id::playersDownloaded, kBuild);
+        status = 200;
+        body = bad;
+        ASSERT_TRUE(askAfter(86401));
+        status = c.status;
+        body = dbBytes(playersV2);
+        ASSERT_TRUE(askAfter(86401));
+        // Refused after it: the first wait again, or a doubled one.
+        settings->store(Id::playersDownloaded, kBuild);
+        status = 200;
+        body = bad;
+        ASSERT_TRUE(askAfter(0));
+        EXPECT_FALSE(askAfter(299));
+        EXPECT_EQ(askAfter(1), c.endsWait);
+    }
+    EXPECT_EQ(store->retrievePlayer("p1")->fullName, "New Name");
 }
 
 TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {
@@ -348,6 +413,7 @@ TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {
         SCOPED_TRACE(name);
         sink->clear();
         body = bytes;
+        clock.advance(ContentStore::lastBackOffSeconds + 1);
         store.downloadConfigIfDue();
         finish(store);
         EXPECT_EQ(readBytes(dir / "config.enc.db"), live);
@@ -359,6 +425,7 @@ TEST_F(ContentDownloadTest, EncryptedStoreLandsOnlyFilesSealedWithItsKey) {
         EXPECT_EQ(reports().back().first, "ConfigStoreEncrypted.verifyDatabase");
     }
     body = encryptedImage(configSql("INSERT INTO config VALUES ('configVersion', 9);"), pass);
+    clock.advance(ContentStore::lastBackOffSeconds + 1);
     store.downloadConfigIfDue();
     finish(store);
     EXPECT_EQ(store.retrieve(Id::configVersion), 9);

@@ -190,7 +190,8 @@ TEST_F(SettingsStoreTest, ExistingFilesReadAsTheirRowsSay) {
 }
 
 TEST_F(SettingsStoreTest, UnopenableFileKeepsValuesForTheRunAndLogs) {
-    std::filesystem::create_directory(file("settings.db"));  // a directory in the file's place
+    // A link to itself: it can be neither opened nor checked, so it is left in place.
+    std::filesystem::create_symlink("settings.db", file("settings.db"));
     SettingsStore store;
     EXPECT_FALSE(store.connection);
     // The run still has every default and a device id.
