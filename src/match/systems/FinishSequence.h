@@ -50,6 +50,11 @@ class FinishSequence : public platform::ecs::System {
     const std::shared_ptr<engine::BitmapButton>& facebookButton() const { return _braggFacebook; }
     const std::shared_ptr<engine::BitmapSprite>& scorecardSprite() const { return scorecard; }
 
+    // How far the statistics card and the brag panel are raised from their art's place so the
+    // panel's bottom keeps a margin from the display's bottom edge and clears the home indicator
+    // (ScreenSize::safeBottomInset); 0 where the art's place already does.
+    static double trayLift();
+
     // The picture a post carries: the container over white, with the logo and without the panel.
     std::shared_ptr<platform::BitmapData> getBraggingScreenshot();
 
