@@ -72,7 +72,7 @@ TEST_F(MatchRun, ASeededThreeSetMatchPlaysToItsEndTheSameWayEveryTime) {
     EXPECT_NE(out.find("\nwinner: "), std::string::npos);
     // The statistics card as it shows the match.
     for (const char* row :
-         {"statistics card:\n", "  set 3: ", "  1st serves in: ", "  Aces: ", "  Fastest serve: ",
+         {"statistics card:\n", "  set 3: ", "  1st serve in: ", "  Aces: ", "  Fastest serve: ",
           "  Winners: ", "  Total points won: ", "  Break points won: "})
         EXPECT_NE(out.find(row), std::string::npos) << row;
     EXPECT_TRUE(std::regex_search(out, std::regex("Fastest serve: [0-9.]+ mph \\| [0-9.]+ mph")));

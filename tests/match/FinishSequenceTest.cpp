@@ -152,9 +152,10 @@ TEST_F(BragTest, PanelRisesAndPostsOneAtATime) {
     auto& s = start<FinishClubSystem>(std::make_shared<FinishClub>(FinishClub{true, false}));
     runTo(7.2 + 0.25);
     ASSERT_TRUE(s.braggingPanel());
-    EXPECT_NEAR(s.braggingPanel()->y(), engine::ScreenSize::displayCentre.y * 0.5, 1);
+    const double rest = -FinishSequence::trayLift();
+    EXPECT_NEAR(s.braggingPanel()->y(), (engine::ScreenSize::displayCentre.y + rest) * 0.5, 1);
     runTo(7.8);
-    EXPECT_EQ(s.braggingPanel()->y(), 0);
+    EXPECT_EQ(s.braggingPanel()->y(), rest);
 
     s.twitterButton()->click.dispatch();
     ASSERT_EQ(log.opened, 1);
@@ -177,6 +178,54 @@ TEST_F(BragTest, PanelRisesAndPostsOneAtATime) {
     EXPECT_EQ(actions(), (std::vector<std::string>{"twitter:sent", "facebook:cancelled"}));
     s.tap();
     EXPECT_EQ(exits, 1);
+}
+
+// At rest the panel keeps a margin from the display's bottom edge and clears the notched phone's
+// home indicator; the statistics card is raised with it, so the two keep their places.
+TEST_F(BragTest, ThePanelRestsInsideTheSafeAreaAtEveryDeviceProfile) {
+    struct Profile {
+        int width, height;
+        bool notched;
+    };
+    const Profile profiles[] = {// Wider than 16:9 counts as notched, 1334x750 by a hair.
+                                {1334, 750, true},
+                                {640, 1136, false},
+                                {2732, 2048, false},
+                                {2436, 1125, true},
+                                {1024, 768, false}};
+    for (const Profile& p : profiles) {
+        SCOPED_TRACE(std::to_string(p.width) + "x" + std::to_string(p.height));
+        engine::ScreenSize::init(p.width, p.height, nullptr, 326);
+        EXPECT_EQ(engine::ScreenSize::safeBottomInset > 0, p.notched);
+        platform::ecs::Engine ends;
+        elapsed = 0;
+        platform::Sprite box;
+        auto& s = ends.addSystem(std::make_shared<FinishClubSystem>(bus, box, tick), 1);
+        auto entity = std::make_shared<platform::ecs::Entity>("match");
+        entity->add(config);
+        entity->add(participants);
+        entity->add(audio);
+        ends.addEntity(entity);
+        entity->add(std::make_shared<FinishClub>(FinishClub{true, true}));
+        for (; elapsed < 7.8; elapsed += 1.0 / 60)
+            ends.update(1.0 / 60);
+        ASSERT_TRUE(s.braggingPanel());
+        ASSERT_TRUE(s.scorecardSprite());
+        const platform::Rectangle tray = s.braggingPanel()->getBounds(&box);
+        const double scale = engine::ScreenSize::scale;
+        const double bottomLimit =
+            engine::ScreenSize::displayHeight / 2 - std::max(12 * scale, engine::ScreenSize::safeBottomInset);
+        EXPECT_LE(tray.bottom(), bottomLimit + 1e-6);
+        EXPECT_GE(tray.left(), -engine::ScreenSize::safeDisplayWidth / 2);
+        EXPECT_LE(tray.right(), engine::ScreenSize::safeDisplayWidth / 2);
+        EXPECT_DOUBLE_EQ(s.scorecardSprite()->y(), s.braggingPanel()->y());
+        // Raised no more than it needs: a few pixels above the limit at most, or at the art's place.
+        EXPECT_TRUE(s.braggingPanel()->y() == 0 || tray.bottom() > bottomLimit - 3) << tray.bottom();
+        // The card stays on the display.
+        EXPECT_GE(s.scorecardSprite()->getBounds(&box).top(), -engine::ScreenSize::displayHeight / 2);
+        ends.removeAllSystems();
+    }
+    engine::ScreenSize::init(1334, 750, nullptr, 326);
 }
 
 TEST_F(BragTest, ASheetThatCannotOpenIsDroppedAtOnce) {

@@ -44,6 +44,7 @@ std::vector<Child> scorecardChildren(int sets) {
     out.push_back({"replayBtn/tap", Kind::Text});
     out.push_back({"personalBest/label1", Kind::Text});
     out.push_back({"personalBest/label2", Kind::Text});
+    out.push_back({"personalBest/disc", Kind::Any});
     return out;
 }
 

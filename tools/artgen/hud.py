@@ -340,7 +340,9 @@ def scorecard(sets):
            S.polygon([(20, 14), (36, 24), (20, 34)], WHITE),
            T("tap", 40, 11, 200, 26, "REPLAY GAME", 18)]
     a.add(S.group(rep, "replayBtn", transform=f"translate({S.num(x + 30)},{S.num(by)})"))
-    badge = [S.circle(0, 0, 44, a.radial([(0, "#ffe066", 1), (1, "#f59f00", 1)]), stroke=WHITE, stroke_width=3.0),
+    # The code fits the labels inside `disc`.
+    badge = [S.group([S.circle(0, 0, 44, a.radial([(0, "#ffe066", 1), (1, "#f59f00", 1)]), stroke=WHITE,
+                               stroke_width=3.0)], "disc"),
              T("label1", -40, -12, 80, 24, "NEW BEST!", 14, fill="#7a4a00", transform="translate(1,2)"),
              T("label2", -40, -12, 80, 24, "NEW BEST!", 14, fill=WHITE)]
     a.add(S.group(badge, "personalBest", transform=f"translate({S.num(x + w - 64)},{S.num(y + 30)}) rotate(12)"))

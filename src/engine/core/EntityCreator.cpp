@@ -50,6 +50,7 @@
 #include "engine/display/ScorecardContainer.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/fitTextInBox.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "engine/vo/MatchConfig.h"
@@ -344,8 +345,11 @@ std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& conf
     auto labelled = [&](const char* up, const char* down, const std::string& text) {
         auto upArt = art(up);
         auto downArt = art(down);
-        setLabel(*upArt, "label", text);
-        setLabel(*downArt, "label", text);
+        // A longer translation is made smaller rather than cut at the button's edge.
+        for (auto* state : {upArt.get(), downArt.get()}) {
+            setLabel(*state, "label", text);
+            fitTextInBox(*ArtLibrary::textField(*state, "label"));
+        }
         auto button = keep(std::make_shared<BitmapButton>(upArt, downArt));
         button->blockEvents();
         return std::make_pair(button, upArt);

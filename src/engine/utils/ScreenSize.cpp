@@ -40,7 +40,12 @@ void ScreenSize::init(double width, double height, platform::Stage* stage_, doub
     displayHeight = std::min(stageHeight, nativeHeight * scale);
     safeDisplayWidth = displayWidth;
     safeDisplayHeight = displayHeight;
-    if (deviceHasNotch()) safeDisplayWidth = displayWidth / 1.1;
+    safeBottomInset = 0;
+    if (deviceHasNotch()) {
+        safeDisplayWidth = displayWidth / 1.1;
+        // The gesture bar of a notched phone held in landscape: 21 of its 375 points of height.
+        safeBottomInset = displayHeight * 21 / 375;
+    }
 
     stageCentre = {stageWidth / 2, stageHeight / 2};
     displayCentre = {displayWidth / 2, displayHeight / 2};

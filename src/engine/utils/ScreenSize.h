@@ -27,6 +27,9 @@ class ScreenSize {
     static inline double displayHeight = 0;
     static inline double safeDisplayWidth = 0;
     static inline double safeDisplayHeight = 0;
+    // Pixels above the display's bottom edge kept for the system's home indicator: a notched
+    // phone's gesture bar in landscape; 0 elsewhere.
+    static inline double safeBottomInset = 0;
     static inline platform::Point stageCentre;
     static inline platform::Point displayCentre;
     static inline platform::Point displayOffset;

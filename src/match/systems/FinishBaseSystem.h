@@ -113,17 +113,13 @@ class FinishBaseSystem : public FinishSequence {
             freeCard();
             auto stats = statisticsCard(oneSetCard(node) ? 1 : node.config->numberOfSets());
             stats->setScore(*node.participants, node.config->gameModeLogoName);
-            auto badge = stats->child("personalBest");
-            bool best = personalBest(node);
-            if (badge) badge->setVisible(best);
-            if (best) {
-                stats->setText("personalBest/label1", engine::StringsStore::get("scorecardBest"));
-                stats->setText("personalBest/label2", engine::StringsStore::get("scorecardBest"));
-            }
+            stats->showPersonalBest(personalBest(node) ? engine::StringsStore::get("scorecardBest") : "");
             stats->removeReplayBtn();
             // A tap anywhere leaves: the card's own continue button is not shown here.
             if (auto cont = stats->art()->getChildByName("continueBtn")) cont->setVisible(false);
             scorecard = std::make_shared<engine::BitmapSprite>(stats, 1);
+            // Raised with the brag panel below it, so the two keep their places to each other.
+            if (Social::isSupported()) scorecard->setY(-trayLift());
             container.addChild(scorecard);
         }
         setAlpha(scorecard.get(), elapsed * 5);

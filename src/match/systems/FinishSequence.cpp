@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/config/AppConfig.h"
 #include "engine/display/drawWithQuality.h"
@@ -113,7 +114,22 @@ void FinishSequence::showBragging(double elapsed) {
         container.addChild(_bragging);
         armBragButtons(true);
     }
-    if (_bragging) _bragging->setY(ScreenSize::displayCentre.y * std::max(0.0, 1 - 2 * elapsed));
+    if (_bragging) {
+        // From half a display below to its place in 0.5 s.
+        const double rest = -trayLift();
+        _bragging->setY(rest + (ScreenSize::displayCentre.y - rest) * std::max(0.0, 1 - 2 * elapsed));
+    }
+}
+
+double FinishSequence::trayLift() {
+    auto art = platform::ArtLibrary::createContainer("BraggVantley");
+    // The baked picture rounds out to whole pixels and pads its edge by one.
+    const double bottom = std::ceil(art->getBounds(art.get()).bottom() * ScreenSize::scale) + 1;
+    // The margin at the bottom edge, in art units like the panel.
+    constexpr double edgeMargin = 12;
+    const double limit =
+        ScreenSize::displayHeight / 2 - std::max(edgeMargin * ScreenSize::scale, ScreenSize::safeBottomInset);
+    return std::max(0.0, bottom - limit);
 }
 
 void FinishSequence::armBragButtons(bool armed) {
@@ -179,7 +195,7 @@ void FinishSequence::waitAtEnd() {
     if (scorecard) scorecard->setAlpha(1);
     _exitArmed = true;
     messageBus.partialCleanup.dispatch();
-    if (_bragging) _bragging->setY(0);
+    if (_bragging) _bragging->setY(-trayLift());
 }
 
 void FinishSequence::release() {

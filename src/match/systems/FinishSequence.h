@@ -57,6 +57,11 @@ class FinishSequence : public platform::ecs::System {
     };
     const CardTexts& cardTexts() const { return shownTexts; }
 
+    // How far the statistics card and the brag panel are raised from their art's place so the
+    // panel's bottom keeps a margin from the display's bottom edge and clears the home indicator
+    // (ScreenSize::safeBottomInset); 0 where the art's place already does.
+    static double trayLift();
+
     // The picture a post carries: the container over white, with the logo and without the panel.
     std::shared_ptr<platform::BitmapData> getBraggingScreenshot();
 

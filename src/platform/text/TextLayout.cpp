@@ -166,9 +166,7 @@ double TextLayout::textHeight() const {
     return l ? logicalExtents(l).height / double(PANGO_SCALE) : 0.0;
 }
 
-void TextLayout::draw(cairo_t* cr, double alpha) const {
-    PangoLayout* l = layout();
-    if (!l || alpha <= 0.0 || _width <= 0.0 || _height <= 0.0) return;
+Point TextLayout::origin(PangoLayout* l) const {
     PangoRectangle logical = logicalExtents(l);
     double lx = logical.x / double(PANGO_SCALE);
     double ly = logical.y / double(PANGO_SCALE);
@@ -185,13 +183,31 @@ void TextLayout::draw(cairo_t* cr, double alpha) const {
             left += inner - lw;
         x = left - lx;
     }
+    return {x, kGutter - ly};
+}
+
+Rectangle TextLayout::inkBox() const {
+    PangoLayout* l = layout();
+    if (!l) return {};
+    PangoRectangle ink{};
+    pango_layout_get_extents(l, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) return {};
+    const Point at = origin(l);
+    return {at.x + ink.x / double(PANGO_SCALE), at.y + ink.y / double(PANGO_SCALE),
+            ink.width / double(PANGO_SCALE), ink.height / double(PANGO_SCALE)};
+}
+
+void TextLayout::draw(cairo_t* cr, double alpha) const {
+    PangoLayout* l = layout();
+    if (!l || alpha <= 0.0 || _width <= 0.0 || _height <= 0.0) return;
+    const Point at = origin(l);
 
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
     cairo_set_source_rgba(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0,
                           (_color & 0xFF) / 255.0, std::min(1.0, alpha));
-    cairo_move_to(cr, x, kGutter - ly);
+    cairo_move_to(cr, at.x, at.y);
     pango_cairo_show_layout(cr, l);
     cairo_restore(cr);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/math/Rectangle.h"
+
 using PangoLayout = struct _PangoLayout;
 using cairo_t = struct _cairo;
 
@@ -49,12 +51,17 @@ class TextLayout {
     double textWidth() const;
     double textHeight() const;
 
+    // Where draw() puts ink, in box coordinates, before the clip to the box; empty when nothing is
+    // drawn. Glyphs may overhang their advance, so this can reach past textWidth().
+    Rectangle inkBox() const;
+
     // Draws the text into cr's current space, box top-left at the origin, clipped to the box.
     void draw(cairo_t* cr, double alpha = 1.0) const;
 
   private:
     void invalidate();
-    PangoLayout* layout() const;  // null when there is nothing to lay out
+    PangoLayout* layout() const;         // null when there is nothing to lay out
+    Point origin(PangoLayout* l) const;  // where the layout's own origin goes in the box
 
     std::string _text;
     double _width = 100.0;

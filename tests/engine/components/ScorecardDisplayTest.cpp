@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/ecs/Entity.h"
+#include "platform/text/TextField.h"
 #include "support/engine/MatchWorldFixture.h"
 
 namespace lobwick::engine {
@@ -85,8 +87,92 @@ TEST_F(ScorecardDisplayTest, BeforeAnyPointTheCardShowsDashesAndZeros) {
     EXPECT_EQ(texts(card, {"p1name1", "p1name2", "p2name1", "p2name2"}),
               (Texts{"MARA", "MARA", "TOBIN", "TOBIN"}));
     EXPECT_EQ(texts(card, {"p1first", "p1ace", "p1fastest", "p1winner", "p1won", "p1break", "p1set1"}),
-              (Texts{"-", "0", "0 mph", "0", "0", "0/0", "0"}));
+              (Texts{"-", "0", "-", "0", "0", "0/0", "0"}));
     EXPECT_EQ(text(card, "continueBtn/tap"), "<scorecardTap>");
+}
+
+// The fastest serve follows the first-serve figure: a player who has not served shows "-" for
+// both, while one who served only faults has a fastest serve of 0 mph.
+TEST_F(ScorecardDisplayTest, APlayerWhoHasNotServedShowsADashForTheFastestServe) {
+    struct Case {
+        int served1, served2;
+        double mph1, mph2;
+        Texts shown;  // p1first, p1fastest, p2first, p2fastest
+    };
+    const Case cases[] = {
+        {4, 0, 101.2, 0, {"75 %", "101.2 mph", "-", "-"}},
+        {0, 5, 0, 88, {"-", "-", "60 %", "88 mph"}},
+        // A stale speed of a player with no serve counted is not shown.
+        {0, 0, 97, 0, {"-", "-", "-", "-"}},
+        {4, 5, 0, 0, {"75 %", "0 mph", "60 %", "0 mph"}},
+    };
+    for (const Case& c : cases) {
+        players.stats(1).serve1Total = c.served1;
+        players.stats(1).serve1In = c.served1 * 3 / 4;
+        players.stats(2).serve1Total = c.served2;
+        players.stats(2).serve1In = c.served2 * 3 / 5;
+        players.score(1).fastestServe = c.mph1;
+        players.score(2).fastestServe = c.mph2;
+        ScorecardDisplay1 card;
+        card.setScore(players.participants, "club");
+        EXPECT_EQ(texts(card, {"p1first", "p1fastest", "p2first", "p2fastest"}), c.shown)
+            << c.served1 << "/" << c.served2;
+    }
+}
+
+// However long the translation, the badge's words lie inside its disc, unclipped by their box,
+// on every card at every device profile; the shadow follows the face.
+TEST(ScorecardBadge, TheTextFitsInsideTheDiscAtEveryDeviceProfile) {
+    const std::pair<int, int> profiles[] = {
+        {1334, 750}, {640, 1136}, {2732, 2048}, {2436, 1125}, {1024, 768}};
+    const char* const words[] = {
+        "Best", "Record", "Mejor", "Personal best", "Meilleure performance personnelle", "W"};
+    for (auto [w, h] : profiles) {
+        testing::ScopedScreen screen(w, h);
+        std::shared_ptr<ScorecardDisplay> cards[] = {std::make_shared<ScorecardDisplay1>(),
+                                                     std::make_shared<ScorecardDisplay3>(),
+                                                     std::make_shared<ScorecardDisplay5>()};
+        for (auto& card : cards) {
+            // Drawn at the UI scale, as the card is shown.
+            card->setScaleX(ScreenSize::scale);
+            card->setScaleY(ScreenSize::scale);
+            auto badge =
+                std::dynamic_pointer_cast<platform::DisplayObjectContainer>(card->child("personalBest"));
+            ASSERT_TRUE(badge);
+            auto disc = platform::ArtLibrary::child(*badge, "disc");
+            const platform::Rectangle d = disc->getBounds(badge.get());
+            const platform::Point centre = badge->localToGlobal({d.x + d.width / 2, d.y + d.height / 2});
+            const platform::Point rim = badge->localToGlobal({d.x + d.width, d.y + d.height / 2});
+            const double radius = std::hypot(rim.x - centre.x, rim.y - centre.y);
+            for (const char* text : words) {
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " " +
+                             std::to_string(card->maxSets()) + " sets: " + text);
+                card->showPersonalBest(text);
+                EXPECT_TRUE(badge->visible());
+                auto face = platform::ArtLibrary::textField(*badge, "label2");
+                auto shadow = platform::ArtLibrary::textField(*badge, "label1");
+                EXPECT_EQ(face->text(), text);
+                EXPECT_EQ(shadow->text(), text);
+                EXPECT_EQ(shadow->fontSize(), face->fontSize());
+                const platform::Rectangle ink = face->layout().inkBox();
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_GE(ink.left(), 0);
+                EXPECT_GE(ink.top(), 0);
+                EXPECT_LE(ink.right(), face->boxWidth());
+                EXPECT_LE(ink.bottom(), face->boxHeight());
+                for (double x : {ink.left(), ink.right()})
+                    for (double y : {ink.top(), ink.bottom()}) {
+                        const platform::Point at = face->localToGlobal({x, y});
+                        EXPECT_LT(std::hypot(at.x - centre.x, at.y - centre.y), radius) << x << "," << y;
+                    }
+            }
+            // A short word keeps the art's size: the fitting only shrinks.
+            card->showPersonalBest("W");
+            EXPECT_EQ(platform::ArtLibrary::textField(*badge, "label2")->fontSize(), 14);
+            card->showPersonalBest("");
+            EXPECT_FALSE(badge->visible());
+        }
+    }
 }
 
 TEST_F(ScorecardDisplayTest, StatisticsOfBothPlayers) {

@@ -1,11 +1,14 @@
 #include "engine/components/match/ScorecardDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/components/match/Participants.h"
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/display/BitmapButton.h"
+#include "engine/display/fitTextInBox.h"
+#include "engine/display/fitTextInCircle.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "engine/vo/PlayerConfig.h"
@@ -15,6 +18,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/math/Numbers.h"
 #include "platform/text/TextCase.h"
+#include "platform/text/TextField.h"
 
 namespace lobwick::engine {
 
@@ -33,8 +37,10 @@ std::string firstServe(const ScoreConfig& s) {
     return std::to_string(roundHalfUp(100.0 * s.serve1In / s.serve1Total)) + " %";
 }
 
-// Tenths of a mile per hour in the shortest form: 98.0 is written 98.
-std::string fastest(double mph) {
+// Tenths of a mile per hour in the shortest form: 98.0 is written 98. A player who has not served
+// has no fastest serve, and shows "-" as for serves in.
+std::string fastest(const ScoreConfig& s, double mph) {
+    if (s.serve1Total <= 0) return "-";
     const long tenths = roundHalfUp(mph * 10);
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) text += "." + std::to_string(std::labs(tenths % 10));
@@ -79,8 +85,11 @@ void ScorecardDisplay::removeReplayBtn() {
 
 std::shared_ptr<BitmapButton> ScorecardDisplay::buttonOf(const std::string& name, const std::string& textId) {
     auto art = child(name);
-    if (auto* box = dynamic_cast<platform::DisplayObjectContainer*>(art.get()))
-        ArtLibrary::textField(*box, "tap")->setText(StringsStore::get(textId));
+    if (auto* box = dynamic_cast<platform::DisplayObjectContainer*>(art.get())) {
+        auto tap = ArtLibrary::textField(*box, "tap");
+        tap->setText(StringsStore::get(textId));
+        fitTextInBox(*tap);
+    }
     const double scale = ScreenSize::scale;
     auto button = std::make_shared<BitmapButton>(art);
     button->blockEvents();
@@ -98,6 +107,33 @@ std::shared_ptr<BitmapButton> ScorecardDisplay::createReplayBtn() {
 
 std::shared_ptr<BitmapButton> ScorecardDisplay::createContinueBtn() {
     return buttonOf("continueBtn", "scorecardTap");
+}
+
+void ScorecardDisplay::showPersonalBest(const std::string& text) {
+    auto badge = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child("personalBest"));
+    if (!badge) return;
+    badge->setVisible(!text.empty());
+    if (text.empty()) return;
+    auto face = ArtLibrary::textField(*badge, "label2");
+    auto shadow = ArtLibrary::textField(*badge, "label1");
+    if (_badgeFontSize <= 0) _badgeFontSize = face->fontSize();
+    // The shadow keeps its offset from the face.
+    const double dx = shadow->x() - face->x();
+    const double dy = shadow->y() - face->y();
+    face->setText(text);
+    shadow->setText(text);
+    const platform::Rectangle disc = ArtLibrary::child(*badge, "disc")->getBounds(badge.get());
+    // Kept to 85% of the disc's radius: clear of its rim, with air around the words.
+    const double radius = 0.85 * std::min(disc.width, disc.height) / 2;
+    const double size =
+        fitTextInCircle(*face, disc.x + disc.width / 2, disc.y + disc.height / 2, radius, _badgeFontSize);
+    shadow->setFontSize(size);
+    shadow->setMultiline(face->multiline());
+    shadow->setWordWrap(face->wordWrap());
+    shadow->setBoxWidth(face->boxWidth());
+    shadow->setBoxHeight(face->boxHeight());
+    shadow->setX(face->x() + dx);
+    shadow->setY(face->y() + dy);
 }
 
 void ScorecardDisplay::setScore(Participants& participants, const std::string& logoName) {
@@ -141,7 +177,7 @@ void ScorecardDisplay::setScore(Participants& participants, const std::string& l
         const std::string p = "p" + std::to_string(i + 1);
         setText(p + "first", firstServe(own));
         setText(p + "ace", std::to_string(own.aces));
-        setText(p + "fastest", fastest(scores[i]->fastestServe));
+        setText(p + "fastest", fastest(own, scores[i]->fastestServe));
         setText(p + "winner", std::to_string(own.winners));
         setText(p + "won", std::to_string(own.serveWon() + other.serveLost()));
         setText(p + "break",

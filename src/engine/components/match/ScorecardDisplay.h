@@ -28,6 +28,9 @@ class ScorecardDisplay : public platform::Sprite {
     virtual std::shared_ptr<BitmapButton> createReplayBtn();
     virtual std::shared_ptr<BitmapButton> createContinueBtn();
     virtual void setScore(Participants& participants, const std::string& logoName);
+    // Shows the personal-best badge with `text`, its font shrunk until the text fits inside the
+    // badge's disc; hides the badge for empty text.
+    void showPersonalBest(const std::string& text);
 
     // How many sets the card has columns for.
     int maxSets() const { return _maxSets; }
@@ -46,6 +49,7 @@ class ScorecardDisplay : public platform::Sprite {
 
     std::shared_ptr<platform::DisplayObjectContainer> _art;
     int _maxSets;
+    double _badgeFontSize = 0;  // the art's, before any fitting
 };
 
 }  // namespace lobwick::engine
