@@ -153,7 +153,9 @@ def drawer(name):
     a.add(S.rect(x, y, w, h, a.grad([(0, top, 1), (1, bottom, 1)]), rx=12 * K))
     dark = name in ("ScoreboardMatch", "ScoreboardChamp")
     fill = INK if dark else WHITE
-    ty, th = y + 8 * K, h - 9 * K
+    # At rest the text sits below the board's shadow, so no band of it is dimmed; raised, it is
+    # wholly behind the opaque board.
+    ty, th = y + 16 * K, h - 16 * K
     if name == "ScoreboardChamp":
         cx, cy = x + 20 * K, ty + th / 2
         star = []
@@ -163,14 +165,14 @@ def drawer(name):
             ang = -math.pi / 2 + i * math.pi / 5
             star.append((cx + rr * math.cos(ang), cy + rr * math.sin(ang)))
         a.add(S.polygon(star, INK))
-        a.add(T("message", x + 34 * K, ty, w - 42 * K, th, default, 17 * K, fill=fill))
+        a.add(T("message", x + 34 * K, ty, w - 42 * K, th, default, 16 * K, fill=fill))
     elif name == "ScoreboardSpeed":
         a.add(S.path(f"M {x + 14 * K} {y + 30 * K} A {12 * K} {12 * K} 0 0 1 {x + 38 * K} {y + 30 * K}", "none",
                      stroke=WHITE, stroke_width=3.0 * K, stroke_linecap="round"))
         a.add(S.line(x + 26 * K, y + 30 * K, x + 33 * K, y + 20 * K, WHITE, 3 * K, stroke_linecap="round"))
-        a.add(T("message", x + 44 * K, ty, w - 54 * K, th, default, 19 * K, fill=fill))
+        a.add(T("message", x + 44 * K, ty, w - 54 * K, th, default, 17 * K, fill=fill))
     else:
-        a.add(T("message", x + 8 * K, ty, w - 16 * K, th, default, 19 * K, fill=fill))
+        a.add(T("message", x + 8 * K, ty, w - 16 * K, th, default, 17 * K, fill=fill))
     return a.doc((0, 0, 400 * K, 150 * K))
 
 

@@ -95,10 +95,13 @@ struct MatchView {
         card->setScore(*participants, "club");
         // As in a match: the badge shows only at a match's end, for a new best.
         card->child("personalBest")->setVisible(false);
-        card->addChild(card->createReplayBtn());
-        card->addChild(card->createContinueBtn());
+        // The buttons are placed and sized at the UI scale already: beside the card, not in it.
+        auto replay = card->createReplayBtn();
+        auto proceed = card->createContinueBtn();
         card->setScaleX(engine::ScreenSize::scale);
         card->setScaleY(engine::ScreenSize::scale);
+        container->addChild(replay);
+        container->addChild(proceed);
         container->addChild(card);
     }
 

@@ -8,11 +8,9 @@
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/EntityCreator.h"
 #include "engine/display/UpdateableBitmapSprite.h"
-#include "engine/systems/ScoreboardSystem.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "support/engine/MatchWorldFixture.h"
 #include "support/engine/ScoringTestMatch.h"
@@ -20,62 +18,78 @@
 namespace lobwick::engine::testing {
 namespace {
 
-struct Profile {
-    int width, height;
+// In stage pixels, for the board's picture over the columns from `left` to `right`: the lowest
+// row down to which it is opaque in every column (what lies behind it above cannot be seen), and
+// the lowest row it draws anything on, its shadow included.
+struct Cover {
+    double opaque;
+    double drawn;
 };
-const Profile kProfiles[] = {{1334, 750}, {640, 1136}, {2732, 2048}, {2436, 1125}, {1024, 768}};
 
-// The lowest row, in stage pixels, down to which the board's picture is opaque in every column
-// from `left` to `right`: what lies behind it above that row cannot be seen.
-double opaqueBottom(const UpdateableBitmapSprite& image, double left, double right) {
+Cover coverOf(const UpdateableBitmapSprite& image, double left, double right) {
     const auto& data = *image.bitmapData();
+    // The picture's own top-left, whatever its registration point.
     const double originX = image.platform::DisplayObject::x();
     const double originY = image.platform::DisplayObject::y();
-    int lowest = data.height();
-    for (int px = std::max(0, int(std::floor(left - originX)));
-         px < std::min(data.width(), int(std::ceil(right - originX))); ++px) {
+    int opaque = data.height(), drawn = 0;
+    const int from = std::max(0, static_cast<int>(std::floor(left - originX)));
+    const int to = std::min(data.width(), static_cast<int>(std::ceil(right - originX)));
+    for (int px = from; px < to; ++px) {
         int py = 0;
         while (py < data.height() && (data.getPixel32(px, py) >> 24) < 255)
             ++py;
         while (py < data.height() && (data.getPixel32(px, py) >> 24) == 255)
             ++py;
-        lowest = std::min(lowest, py);
+        opaque = std::min(opaque, py);
+        for (int below = data.height() - 1; below >= 0; --below)
+            if ((data.getPixel32(px, below) >> 24) > 0) {
+                drawn = std::max(drawn, below + 1);
+                break;
+            }
     }
-    return originY + lowest;
+    return {originY + opaque, originY + drawn};
 }
 
-TEST(ScoreboardDrawerLook, TheSpeedDrawerHiddenBehindTheBoardShowsNoGlyph) {
-    for (const Profile& p : kProfiles) {
-        SCOPED_TRACE(std::to_string(p.width) + "x" + std::to_string(p.height));
-        ScopedScreen screen(p.width, p.height);
+// A drawer slides 27 art units between its place under the board and its place behind it. At
+// rest its words lie clear of the board's picture, shadow included, so no band of them is
+// dimmed or cut; raised, they are wholly behind the opaque board, so no strip of glyphs peeks
+// out below it. Every drawer, every device profile, with tall capitals and descenders.
+TEST(ScoreboardDrawerLook, NoStripOfGlyphsAtRestOrBehindTheBoard) {
+    const std::pair<int, int> profiles[] = {
+        {1334, 750}, {640, 1136}, {2732, 2048}, {2436, 1125}, {1024, 768}};
+    for (auto [w, h] : profiles) {
+        ScopedScreen screen(w, h);
         IdStringsStore strings;
         ScoringTestMatch m;
         EntityCreator creator{m.bus};
         auto entity = creator.createScoreboard(*m.matchEntity, *m.config);
         Scoreboard& board = *entity->get<Scoreboard>();
-        auto root = std::make_shared<platform::Sprite>();
-        root->addChild(board.image);
-        m.engine.addSystem(std::make_shared<ScoreboardSystem>(m.bus), 7);
-        m.engine.addEntity(entity);
-        m.participants->server->state()->serveSpeed = 128.8;
-        m.engine.update(1.0 / 60);
-        ASSERT_EQ(board.drawer, board.speedDrawer);
-
-        auto* art = dynamic_cast<platform::DisplayObjectContainer*>(board.speedDrawer->source.get());
-        ASSERT_TRUE(art);
-        auto field = platform::ArtLibrary::textField(*art, "message");
-        const platform::Rectangle ink = field->layout().inkBox();
-        const double scale = ScreenSize::scale;
-        // Raised by the slide distance, as when it comes out and just before it goes.
-        const double hiddenY = board.image->y() - 27 * scale;
-        const double inkTop = hiddenY + (field->y() + ink.y) * scale;
-        const double inkBottom = hiddenY + (field->y() + ink.bottom()) * scale;
-        const double left = board.speedDrawer->x() + (field->x() + ink.x) * scale;
-        const double right = board.speedDrawer->x() + (field->x() + ink.right()) * scale;
-        const double covered = opaqueBottom(*board.image, left, right);
-        std::printf("%dx%d scale %.3f ink %.1f..%.1f covered to %.1f\n", p.width, p.height, scale, inkTop,
-                    inkBottom, covered);
-        EXPECT_LE(inkBottom, covered);
+        const std::pair<const char*, std::shared_ptr<UpdateableBitmapSprite>> drawers[] = {
+            {"break", board.breakPoint},
+            {"set", board.setPoint},
+            {"match", board.matchPoint},
+            {"speed", board.speedDrawer},
+            {"deuce", board.deuceDrawer}};
+        for (const auto& [name, drawer] : drawers) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " " + name);
+            auto* art = dynamic_cast<platform::DisplayObjectContainer*>(drawer->source.get());
+            ASSERT_TRUE(art);
+            auto field = platform::ArtLibrary::textField(*art, "message");
+            field->setText("ÉQUIPÉ 128.8 mph (2)");
+            const platform::Rectangle ink = field->layout().inkBox();
+            ASSERT_FALSE(ink.isEmpty());
+            const double scale = ScreenSize::scale;
+            const double rest = board.image->y();
+            const double raised = rest - 27 * scale;
+            const double left = board.image->x() + (field->x() + ink.left()) * scale;
+            const double right =
+                board.image->x() + (field->x() + std::min(ink.right(), field->boxWidth())) * scale;
+            const Cover cover = coverOf(*board.image, left, right);
+            EXPECT_GE(rest + (field->y() + ink.top()) * scale, cover.drawn);
+            EXPECT_LE(raised + (field->y() + ink.bottom()) * scale, cover.opaque);
+            // The words fit their box at rest: the box clips them otherwise.
+            EXPECT_LE(ink.bottom(), field->boxHeight());
+        }
         creator.disposeAll();
     }
 }
