@@ -53,7 +53,7 @@ struct Scene {
 };
 
 Scene& sceneOnce() {
-    static Scene s;
+    static Scene& s = *new Scene;
     return s;
 }
 
@@ -86,8 +86,9 @@ struct Restored {
     std::string pristine = (world->start(), scene.codec.writeWorld(*world));
 };
 
+// Never destroyed, like its scene: the world's end at exit would reach static pools already gone.
 Restored& restored() {
-    static Restored r;
+    static Restored& r = *new Restored;
     return r;
 }
 
