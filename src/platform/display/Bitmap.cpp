@@ -24,6 +24,7 @@ void Bitmap::renderContent(RenderContext& ctx) const {
         cairo_set_matrix(cr, &m);
     }
     if (plain) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (ctx.opaqueBase == this) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     Renderer::paintSurface(ctx, _data->surface(), _data->width(), _data->height(),
                            _smoothing || ctx.smoothing, ctx.alpha);
     cairo_restore(cr);

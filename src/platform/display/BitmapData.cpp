@@ -92,6 +92,7 @@ BitmapData::~BitmapData() {
 
 void BitmapData::dispose() {
     if (!_surface) return;
+    touched();
     cairo_surface_destroy(_surface);
     _surface = nullptr;
     --liveBuffers;
@@ -102,6 +103,7 @@ std::size_t BitmapData::liveCount() {
 }
 
 unsigned char* BitmapData::data() {
+    touched();
     return _surface ? cairo_image_surface_get_data(_surface) : nullptr;
 }
 const unsigned char* BitmapData::data() const {
@@ -111,6 +113,7 @@ int BitmapData::stride() const {
     return _surface ? cairo_image_surface_get_stride(_surface) : 0;
 }
 void BitmapData::markDirty() {
+    touched();
     if (_surface) cairo_surface_mark_dirty(_surface);
 }
 
@@ -163,6 +166,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         // Copy first: the source may be this picture.
         std::shared_ptr<BitmapData> tmp = create(w, h);
         tmp->copyPixels(source, {double(s.x0), double(s.y0), double(w), double(h)}, {0, 0});
+        touched();
         cairo_t* cr = cairo_create(_surface);
         cairo_set_source_surface(cr, tmp->_surface, dx, dy);
         cairo_rectangle(cr, dx, dy, w, h);
@@ -216,6 +220,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
 void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorTransform* ct, Quality quality,
                       bool smoothing) {
     if (!_surface) return;
+    touched();
     cairo_t* cr = cairo_create(_surface);
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(cr, &cm);
@@ -257,6 +262,25 @@ BitmapData::CompareResult BitmapData::compare(const BitmapData& other) const {
                         static_cast<std::size_t>(_width) * 4) != 0)
             return CompareResult::DifferentPixels;
     return CompareResult::Equal;
+}
+
+bool BitmapData::opaque() const {
+    if (!_surface) return false;
+    if (_opaque == Opacity::Unknown) {
+        cairo_surface_flush(_surface);
+        bool all = true;
+        for (int y = 0; y < _height && all; ++y) {
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+            for (int x = 0; x < _width; ++x)
+                if ((row[x] >> 24) != 0xFF) {
+                    all = false;
+                    break;
+                }
+        }
+        _opaque = all ? Opacity::Opaque : Opacity::Translucent;
+    }
+    return _opaque == Opacity::Opaque;
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {

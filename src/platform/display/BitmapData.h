@@ -64,6 +64,9 @@ class BitmapData {
 
     // Exact: equal only in size and in the colour and alpha of every pixel.
     CompareResult compare(const BitmapData& other) const;
+    // Every pixel fully opaque. Found by a scan that is kept until the pixels change (writers through
+    // data() or surface() call markDirty()).
+    bool opaque() const;
     std::shared_ptr<BitmapData> clone() const;
 
     // Frees the pixels now (they are freed with the object otherwise).
@@ -89,9 +92,13 @@ class BitmapData {
   private:
     explicit BitmapData(cairo_surface_t* adopted);
 
+    void touched() { _opaque = Opacity::Unknown; }
+
+    enum class Opacity { Unknown, Opaque, Translucent };
     cairo_surface_t* _surface = nullptr;
     int _width = 0;
     int _height = 0;
+    mutable Opacity _opaque = Opacity::Unknown;
 };
 
 }  // namespace lobwick::platform

@@ -17,6 +17,9 @@ struct RenderContext {
     bool live = false;
     // Opacity for content that draws it itself (see DisplayObject::rendersWithAlpha).
     double alpha = 1;
+    // An opaque picture that covers the whole target and is drawn first: it replaces the pixels
+    // under it, so the target need not be cleared before.
+    const void* opaqueBase = nullptr;
 };
 
 }  // namespace lobwick::platform

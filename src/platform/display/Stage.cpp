@@ -1,7 +1,10 @@
 #include "platform/display/Stage.h"
 
+#include <cmath>
 #include <functional>
+#include <span>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -109,20 +112,62 @@ void Stage::advanceFrame(double seconds) {
     }
 }
 
+namespace {
+
+// Drawn as it is (no colour change, filter or layer): the renderer paints its content straight on.
+bool drawnPlain(const DisplayObject& o) {
+    return o.alpha() >= 1 && o.colorTransform().isAlphaOnly() && o.colorTransform().alphaMultiplier >= 1 &&
+           o.filters().empty();
+}
+
+// The first thing the stage draws, when it is an unscaled opaque picture on whole pixels that covers
+// 0..width x 0..height; only containers without content of their own may lie above it in the tree.
+const Bitmap* findOpaqueBase(std::span<const DisplayObjectPtr> children, const Matrix& parent, int width,
+                             int height) {
+    for (const auto& child : children) {
+        if (!child || !child->visible()) continue;
+        // The first visible child is the bottom-most drawn: it is the base or there is none.
+        if (!drawnPlain(*child)) return nullptr;
+        const Matrix m = child->matrix().concatenated(parent);
+        if (auto* bitmap = dynamic_cast<const Bitmap*>(child.get())) {
+            const auto& data = bitmap->bitmapData();
+            if (!data || data->disposed() || bitmap->smoothing()) return nullptr;
+            if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) return nullptr;
+            if (bitmap->pixelSnapping() == PixelSnapping::Never &&
+                (m.tx != std::round(m.tx) || m.ty != std::round(m.ty)))
+                return nullptr;
+            const double x = std::round(m.tx), y = std::round(m.ty);
+            if (x > 0 || y > 0 || x + data->width() < width || y + data->height() < height) return nullptr;
+            return data->opaque() ? bitmap : nullptr;
+        }
+        if (!dynamic_cast<const DisplayObjectContainer*>(child.get()) || !child->contentBounds().isEmpty() ||
+            child->cachesContent())
+            return nullptr;
+        return findOpaqueBase(child->displayChildren(), m, width, height);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Stage::render(BitmapData& target) const {
     if (!target.surface()) return;
+    target.markDirty();
     cairo_t* cr = cairo_create(target.surface());
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0,
-                         (_color & 0xFF) / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     RenderContext ctx;
     ctx.cr = cr;
     ctx.quality = _quality;
     ctx.live = true;
+    ctx.opaqueBase = findOpaqueBase(children(), Matrix{}, _width, _height);
+    if (!ctx.opaqueBase) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0,
+                             (_color & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     for (const auto& child : children())
         Renderer::drawObject(*child, ctx);
     cairo_destroy(cr);

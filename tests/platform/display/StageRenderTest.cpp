@@ -103,5 +103,74 @@ TEST(StageRender, TreeStateShowsInThePicture) {
     }
 }
 
+// An opaque picture that covers the stage is copied without clearing the frame first; anything less
+// must still show the stage colour where the picture leaves it. Each frame is drawn over leftover
+// pixels and compared with the same tree drawn the ordinary way (an empty shape below everything).
+TEST(StageRender, OpaqueBasePictureGivesTheSamePixels) {
+    const auto court = [](std::uint32_t corner) {
+        auto d = BitmapData::create(24, 22, 0xFF2040A0);
+        d->fillRect({3, 3, 6, 6}, 0xFFC08010);
+        d->setPixel32(0, 0, corner);
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Stage&)> build;
+    };
+    const std::vector<Case> cases = {
+        {"covering picture in a moved container, a translucent shape over it",
+         [&](Stage& s) {
+             auto layer = std::make_shared<Sprite>();
+             layer->setX(-2);
+             layer->setY(-1);
+             layer->addChild(std::make_shared<Bitmap>(court(0xFFFFFFFF)));
+             s.addChild(layer);
+             auto sq = square(0x00FF00);
+             sq->setAlpha(0.5);
+             s.addChild(sq);
+         }},
+        {"snapped from a fractional position",
+         [&](Stage& s) {
+             auto b = std::make_shared<Bitmap>(court(0xFFFFFFFF), PixelSnapping::Always);
+             b->setX(-0.4);
+             s.addChild(b);
+         }},
+        {"one translucent pixel", [&](Stage& s) { s.addChild(std::make_shared<Bitmap>(court(0x80FFFFFF))); }},
+        {"short of the right edge",
+         [&](Stage& s) {
+             auto b = std::make_shared<Bitmap>(court(0xFFFFFFFF));
+             b->setX(-5);
+             s.addChild(b);
+         }},
+        {"half transparent",
+         [&](Stage& s) {
+             auto b = std::make_shared<Bitmap>(court(0xFFFFFFFF));
+             b->setAlpha(0.5);
+             s.addChild(b);
+         }},
+        {"made translucent after a frame",
+         [&](Stage& s) {
+             auto d = court(0xFFFFFFFF);
+             s.addChild(std::make_shared<Bitmap>(d));
+             auto frame = BitmapData::create(20, 20);
+             s.render(*frame);
+             d->fillRect({10, 10, 4, 4}, 0x00000000);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage fast(20, 20), plain(20, 20);
+        fast.setColor(0xFF00FF);
+        plain.setColor(0xFF00FF);
+        c.build(fast);
+        plain.addChild(std::make_shared<Shape>());
+        c.build(plain);
+        auto a = BitmapData::create(20, 20, 0x7F123456), b = BitmapData::create(20, 20, 0xFF654321);
+        fast.render(*a);
+        plain.render(*b);
+        EXPECT_EQ(a->compare(*b), BitmapData::CompareResult::Equal);
+    }
+}
+
 }  // namespace
 }  // namespace lobwick::platform
