@@ -39,7 +39,7 @@ std::int32_t decimal(const std::optional<std::string>& text) {
 }
 
 void writeRows(Database& db, const std::vector<Row>& rows) {
-    auto st = db.prepare("REPLACE INTO current (id,value) VALUES (:id,:value)");
+    Statement& st = db.prepared("REPLACE INTO current (id,value) VALUES (:id,:value)");
     for (const auto& [id, value] : rows) {
         st.reset();
         st.bind(":id", id).bind(":value", value).run();

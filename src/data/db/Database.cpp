@@ -68,8 +68,10 @@ Database::~Database() {
     close();
 }
 
-Database::Database(Database&& other) noexcept : _db(other._db), _file(std::move(other._file)) {
+Database::Database(Database&& other) noexcept
+    : _db(other._db), _file(std::move(other._file)), _prepared(std::move(other._prepared)) {
     other._db = nullptr;
+    other._prepared.clear();
 }
 
 Database& Database::operator=(Database&& other) noexcept {
@@ -77,14 +79,18 @@ Database& Database::operator=(Database&& other) noexcept {
         close();
         _db = other._db;
         _file = std::move(other._file);
+        _prepared = std::move(other._prepared);
         other._db = nullptr;
+        other._prepared.clear();
     }
     return *this;
 }
 
 void Database::close() {
     if (!_db) return;
-    // An open transaction is rolled back by the close; statements are finalised by their owners.
+    // An open transaction is rolled back by the close; statements are finalised by their owners,
+    // the kept ones here first.
+    _prepared.clear();
     sqlite3_close_v2(_db);
     _db = nullptr;
 }
@@ -103,6 +109,14 @@ void Database::exec(std::string_view sql) {
 Statement Database::prepare(std::string_view sql) {
     if (!_db) throw SqlError(SQLITE_MISUSE, "database is not open");
     return Statement(_db, sql);
+}
+
+Statement& Database::prepared(std::string_view sql) {
+    if (!_db) throw SqlError(SQLITE_MISUSE, "database is not open");
+    auto it = _prepared.find(sql);
+    if (it == _prepared.end()) it = _prepared.emplace(std::string(sql), Statement(_db, sql)).first;
+    it->second.reset();
+    return it->second;
 }
 
 int Database::run(std::string_view sql) {

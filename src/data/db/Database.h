@@ -3,6 +3,7 @@
 #include "data/db/Statement.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ class Database {
     // Runs constant SQL (one or more statements, no parameters).
     void exec(std::string_view sql);
     Statement prepare(std::string_view sql);
+    // The statement of this SQL text kept prepared on this connection until it closes, rewound
+    // with its bindings cleared: for statements run again and again (a save after every point).
+    // Run it to its end before the next use of the same text.
+    Statement& prepared(std::string_view sql);
     // Prepares, binds nothing and runs one statement to its end; the number of rows changed.
     int run(std::string_view sql);
 
@@ -60,6 +65,7 @@ class Database {
 
     sqlite3* _db = nullptr;
     std::filesystem::path _file;
+    std::map<std::string, Statement, std::less<>> _prepared;
 };
 
 }  // namespace lobwick::data

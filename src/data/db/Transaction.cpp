@@ -45,7 +45,8 @@ void Transaction::commit() {
 
 Savepoint::Savepoint(Database& db, std::string name) : _db(db), _name(std::move(name)) {
     checkIdentifier(_name);
-    db.exec("SAVEPOINT " + _name);
+    // Kept prepared: a save opens one after every point.
+    db.prepared("SAVEPOINT " + _name).run();
 }
 
 Savepoint::~Savepoint() {
@@ -58,7 +59,7 @@ Savepoint::~Savepoint() {
 
 void Savepoint::release() {
     if (_done) return;
-    _db.exec("RELEASE " + _name);
+    _db.prepared("RELEASE " + _name).run();
     _done = true;
 }
 

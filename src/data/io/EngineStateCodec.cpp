@@ -20,6 +20,7 @@
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/VenueConfig.h"
+#include "platform/ecs/JsonWriter.h"
 
 #include <cstdint>
 #include <iterator>
@@ -76,11 +77,18 @@ bool isCount(const json& v) {
 }  // namespace
 
 std::string EngineStateCodec::writeWorld(engine::Tennis& world) {
-    json root = writeJson(world.gameEngine());
-    root["version"] = formatVersion;
+    // Streamed, members in byte order as the document's dump lists them.
+    platform::ecs::JsonWriter out;
+    out.beginObject();
+    writeMembers(world.gameEngine(), out);
     const platform::SeededRandomSource::State& random = world.random().state();
-    root["random"] = {{"seed", random.seed}, {"draws", random.draws}};
-    return root.dump();
+    out.key("random").beginObject();
+    out.key("draws").value(static_cast<std::uint64_t>(random.draws));
+    out.key("seed").value(static_cast<std::uint64_t>(random.seed));
+    out.endObject();
+    out.key("version").value(formatVersion);
+    out.endObject();
+    return out.take();
 }
 
 json EngineStateCodec::upgraded(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "platform/ecs/EngineCodec.h"
 
 #include "platform/ecs/Engine.h"
+#include "platform/ecs/JsonWriter.h"
 #include "platform/ecs/ReflectionCodec.h"
 #include "platform/math/Numbers.h"
 
@@ -129,7 +130,54 @@ json EngineCodec::writeJson(const Engine& engine) {
 }
 
 std::string EngineCodec::write(const Engine& engine) {
-    return writeJson(engine).dump();
+    JsonWriter out;
+    out.beginObject();
+    writeMembers(engine, out);
+    out.endObject();
+    return out.take();
+}
+
+void EngineCodec::writeMembers(const Engine& engine, JsonWriter& out) {
+    // The components come first in the text, but their ids are given walking the entities: the
+    // entities' lists are kept until the components are written.
+    std::vector<std::vector<int>> lists;
+    lists.reserve(engine.entities().size());
+    std::map<std::pair<const void*, TypeId>, int> ids;
+    std::map<std::pair<const void*, TypeId>, bool> excluded;
+    int nextId = 1;
+    out.key("components").beginArray();
+    for (const auto& e : engine.entities()) {
+        std::vector<int>& list = lists.emplace_back();
+        for (const AnyObject& c : e->components()) {
+            const auto key = std::make_pair(static_cast<const void*>(c.object.get()), c.type);
+            if (auto it = ids.find(key); it != ids.end()) {
+                list.push_back(it->second);
+                continue;
+            }
+            if (excluded.count(key)) continue;
+            Codec* codec = codecFor(c.type);
+            if (!codec || !codec->writeTo(ObjectRef(c), *this, out, nextId)) {
+                excluded[key] = true;
+                continue;
+            }
+            ids[key] = nextId;
+            list.push_back(nextId);
+            ++nextId;
+        }
+    }
+    out.endArray();
+    out.key("entities").beginArray();
+    std::size_t i = 0;
+    for (const auto& e : engine.entities()) {
+        out.beginObject().key("components").beginArray();
+        for (int id : lists[i])
+            out.value(id);
+        out.endArray();
+        out.key("name").value(e->name());
+        out.endObject();
+        ++i;
+    }
+    out.endArray();
 }
 
 bool EngineCodec::readOver(std::string_view text, Engine& engine) {
@@ -201,6 +249,15 @@ json EngineCodec::writeValue(ObjectRef object) {
     return record ? std::move(*record) : json(nullptr);
 }
 
+void EngineCodec::writeValueTo(ObjectRef object, JsonWriter& out) {
+    Codec* codec = object ? codecFor(object.type) : nullptr;
+    if (!codec) {
+        out.beginObject().key("value").null().endObject();
+        return;
+    }
+    if (!codec->writeTo(object, *this, out, 0)) out.null();
+}
+
 AnyObject EngineCodec::readValue(const json& record) {
     if (isEmptyRecord(record)) return {};
     const TypeInfo* info = findType(recordType(record));
@@ -269,6 +326,37 @@ json EngineCodec::writeBool(bool v) {
 
 json EngineCodec::writeString(const std::string& v) {
     return nativeRecord("String", v);
+}
+
+namespace {
+
+template <class V>
+void nativeRecordTo(const char* type, V v, JsonWriter& out) {
+    out.beginObject().key("type").value(type).key("value").value(v).endObject();
+}
+
+}  // namespace
+
+void EngineCodec::writeNumberTo(double v, JsonWriter& out) {
+    if (!std::isfinite(v))
+        out.beginObject().key("type").value("Number").key("value").null().endObject();
+    else if (std::trunc(v) == v && v >= std::numeric_limits<std::int32_t>::min() &&
+             v <= std::numeric_limits<std::int32_t>::max())
+        nativeRecordTo("int", static_cast<std::int64_t>(v), out);
+    else
+        nativeRecordTo("Number", v, out);
+}
+
+void EngineCodec::writeIntTo(int v, JsonWriter& out) {
+    nativeRecordTo("int", v, out);
+}
+
+void EngineCodec::writeBoolTo(bool v, JsonWriter& out) {
+    nativeRecordTo("Boolean", v, out);
+}
+
+void EngineCodec::writeStringTo(std::string_view v, JsonWriter& out) {
+    nativeRecordTo("String", v, out);
 }
 
 bool EngineCodec::isEmptyRecord(const json& record) {

@@ -19,6 +19,7 @@
 namespace lobwick::platform::ecs {
 
 class Engine;
+class JsonWriter;
 
 // Writes a whole engine as JSON text and lays such a text back over a live engine, component by
 // component, through the codec registered for each type.
@@ -61,6 +62,9 @@ class EngineCodec {
     // The engine as JSON (text or document).
     nlohmann::json writeJson(const Engine& engine);
     std::string write(const Engine& engine);
+    // The same text streamed: the "components" and "entities" members into an object the caller
+    // has begun (keys after them come later in byte order).
+    void writeMembers(const Engine& engine, JsonWriter& out);
     // Lays a stored text over the engine. False, with the engine untouched, when the text is not a
     // JSON object.
     bool readOver(std::string_view text, Engine& engine);
@@ -73,6 +77,7 @@ class EngineCodec {
     // A nullptr object or one without a codec gives {"value": null}; a codec that leaves the
     // object out gives a bare null.
     nlohmann::json writeValue(ObjectRef object);
+    void writeValueTo(ObjectRef object, JsonWriter& out);
     // An empty record gives an empty AnyObject; else the read of the record type's codec.
     AnyObject readValue(const nlohmann::json& record);
     // Nothing for an empty record or when the field does not hold an object of the record's type;
@@ -91,6 +96,11 @@ class EngineCodec {
     static nlohmann::json writeUint(unsigned v);
     static nlohmann::json writeBool(bool v);
     static nlohmann::json writeString(const std::string& v);
+    // The same records streamed.
+    static void writeNumberTo(double v, JsonWriter& out);
+    static void writeIntTo(int v, JsonWriter& out);
+    static void writeBoolTo(bool v, JsonWriter& out);
+    static void writeStringTo(std::string_view v, JsonWriter& out);
 
     // A record without "type", or whose "value" is null. Not a JSON object counts as empty too.
     static bool isEmptyRecord(const nlohmann::json& record);

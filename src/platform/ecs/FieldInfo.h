@@ -9,6 +9,7 @@
 namespace lobwick::platform::ecs {
 
 class EngineCodec;
+class JsonWriter;
 
 // One reflected field of a type: how its value is written and read back by name.
 class FieldInfo {
@@ -20,6 +21,8 @@ class FieldInfo {
 
     // The value record of the field's current value.
     virtual nlohmann::json write(ObjectRef owner, EngineCodec& codec) const = 0;
+    // The same record streamed.
+    virtual void writeTo(ObjectRef owner, EngineCodec& codec, JsonWriter& out) const = 0;
     // Empty: none, 0, not-a-number, empty text, false. An object held by value is never empty.
     virtual bool isEmpty(ObjectRef owner) const = 0;
     // Sets the field to the value read from the record (none gives the field's empty value).

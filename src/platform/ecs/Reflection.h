@@ -3,6 +3,7 @@
 #include "platform/ecs/AnyObject.h"
 #include "platform/ecs/EngineCodec.h"
 #include "platform/ecs/FieldInfo.h"
+#include "platform/ecs/JsonWriter.h"
 #include "platform/ecs/ObjectRef.h"
 #include "platform/ecs/TypeId.h"
 #include "platform/ecs/TypeInfo.h"
@@ -55,6 +56,23 @@ class MemberField final : public FieldInfo {
             return EngineCodec::writeString(v);
         } else {
             return codec.writeValue(object(owner));
+        }
+    }
+
+    void writeTo(ObjectRef owner, EngineCodec& codec, JsonWriter& out) const override {
+        const M& v = value(owner);
+        if constexpr (std::is_same_v<M, bool>) {
+            EngineCodec::writeBoolTo(v, out);
+        } else if constexpr (std::is_same_v<M, int>) {
+            EngineCodec::writeIntTo(v, out);
+        } else if constexpr (std::is_same_v<M, unsigned>) {
+            EngineCodec::writeNumberTo(static_cast<double>(v), out);
+        } else if constexpr (std::is_same_v<M, double>) {
+            EngineCodec::writeNumberTo(v, out);
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            EngineCodec::writeStringTo(v, out);
+        } else {
+            codec.writeValueTo(object(owner), out);
         }
     }
 
@@ -140,11 +158,13 @@ class Reflection {
     Reflection(EngineCodec& codec, std::string qualifiedName)
         : _info(codec.defineType(typeId<T>(), std::move(qualifiedName), makeCreate())) {
         _info.fields.clear();
+        _info.orderFields();
     }
 
     template <class M>
     Reflection& field(std::string name, M T::*member) {
         _info.fields.push_back(std::make_unique<detail::MemberField<T, M>>(std::move(name), member));
+        _info.orderFields();
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/ecs/ReflectionCodec.h"
 
 #include "platform/ecs/EngineCodec.h"
+#include "platform/ecs/JsonWriter.h"
 
 namespace lobwick::platform::ecs {
 
@@ -30,6 +31,23 @@ std::optional<json> ReflectionCodec::write(ObjectRef object, EngineCodec& codec)
     record["type"] = info->name;
     record["properties"] = std::move(properties);
     return record;
+}
+
+bool ReflectionCodec::writeTo(ObjectRef object, EngineCodec& codec, JsonWriter& out, int id) {
+    const TypeInfo* info = codec.findType(object.type);
+    if (!info || !object) return false;
+    // Members in the order a document keeps them: "id" < "properties" < "type".
+    out.beginObject();
+    if (id > 0) out.key("id").value(id);
+    out.key("properties").beginObject();
+    for (const FieldInfo* f : info->writeOrder) {
+        out.key(f->name());
+        f->writeTo(object, codec, out);
+    }
+    out.endObject();
+    out.key("type").value(info->name);
+    out.endObject();
+    return true;
 }
 
 AnyObject ReflectionCodec::read(const json& record, EngineCodec& codec) {

@@ -13,6 +13,7 @@ namespace lobwick::platform::ecs {
 class ReflectionCodec : public Codec {
   public:
     std::optional<nlohmann::json> write(ObjectRef object, EngineCodec& codec) override;
+    bool writeTo(ObjectRef object, EngineCodec& codec, JsonWriter& out, int id) override;
     AnyObject read(const nlohmann::json& record, EngineCodec& codec) override;
     void readOver(ObjectRef object, const nlohmann::json& record, EngineCodec& codec) override;
 };

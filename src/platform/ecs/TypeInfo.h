@@ -5,6 +5,7 @@
 #include "platform/ecs/FieldInfo.h"
 #include "platform/ecs/TypeId.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,23 @@ struct TypeInfo {
     std::function<AnyObject()> create;  // empty when the type has no default constructor
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::shared_ptr<Codec> codec;
+    // The fields in the order a written record lists them: by name, a name given twice written
+    // once with its last field (as a document keyed by name holds them). Kept by orderFields.
+    std::vector<const FieldInfo*> writeOrder;
+
+    void orderFields() {
+        writeOrder.clear();
+        for (auto& f : fields)
+            writeOrder.push_back(f.get());
+        std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                         [](const FieldInfo* a, const FieldInfo* b) { return a->name() < b->name(); });
+        // Of a run of equal names the last registered stays.
+        std::vector<const FieldInfo*> unique;
+        for (std::size_t i = 0; i < writeOrder.size(); ++i)
+            if (i + 1 == writeOrder.size() || writeOrder[i + 1]->name() != writeOrder[i]->name())
+                unique.push_back(writeOrder[i]);
+        writeOrder = std::move(unique);
+    }
 
     const FieldInfo* field(std::string_view fieldName) const {
         for (auto& f : fields)

@@ -147,6 +147,29 @@ TEST(Database, SavepointReleaseAndRollback) {
     EXPECT_THROW(Savepoint(db, "x; DROP TABLE t"), SqlError);
 }
 
+TEST(Database, AKeptStatementIsPreparedOnceAndComesBackRewoundWithoutBindings) {
+    Database db = scratch();
+    const char* insert = "INSERT INTO t (id, n) VALUES (:id, :n)";
+    Statement& first = db.prepared(insert);
+    first.bind(":id", "a").bind(":n", 1).run();
+    Statement& again = db.prepared(insert);
+    EXPECT_EQ(&again, &first);
+    again.bind(":id", "b");
+    EXPECT_THROW(again.run(), SqlError) << "the last use's bindings must not carry over";
+    // A run that failed in SQLite (a duplicate key) leaves the kept statement usable.
+    EXPECT_THROW(db.prepared(insert).bind(":id", "a").bind(":n", 2).run(), SqlError);
+    EXPECT_EQ(db.prepared(insert).bind(":id", "c").bind(":n", 3).run(), 1);
+    EXPECT_THROW(db.prepared("SELECT * FROM t WHERE id = ?"), SqlError);
+    EXPECT_EQ(count(db), 2);
+
+    // Kept statements move with the connection and go when it closes.
+    Database moved = std::move(db);
+    EXPECT_EQ(moved.prepared(insert).bind(":id", "d").bind(":n", 4).run(), 1);
+    EXPECT_EQ(count(moved), 3);
+    moved.close();
+    EXPECT_THROW(moved.prepared(insert), SqlError);
+}
+
 TEST(Database, SchemaIntrospection) {
     Database db = scratch();
     EXPECT_TRUE(db.tableExists("t"));

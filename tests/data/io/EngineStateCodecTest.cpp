@@ -144,6 +144,29 @@ TEST_F(EngineStateTest, AWorldReadOverAFreshOneWritesTheSameStateAndScoreboard) 
               7);
 }
 
+TEST_F(EngineStateTest, AStreamedWorldIsTheDocumentsDumpAndReadsBackToTheSameText) {
+    auto config = makeConfig(true);
+    config->seed = 11;
+    auto played = build(config);
+    played->start();
+    playPoints(*played, 5);
+    for (int i = 0; i < 40; ++i)
+        played->gameTick().dispatch(dt);
+
+    // The tree the text was built from before it was streamed.
+    json tree = codec.writeJson(played->gameEngine());
+    tree["version"] = EngineStateCodec::formatVersion;
+    const auto& random = played->random().state();
+    tree["random"] = {{"seed", random.seed}, {"draws", random.draws}};
+    const std::string streamed = codec.writeWorld(*played);
+    EXPECT_EQ(streamed, tree.dump());
+    EXPECT_EQ(codec.write(played->gameEngine()), codec.writeJson(played->gameEngine()).dump());
+
+    auto fresh = build(makeConfig(true));
+    ASSERT_TRUE(codec.readWorldChecked(streamed, *fresh));
+    EXPECT_EQ(codec.writeWorld(*fresh), streamed);
+}
+
 TEST_F(EngineStateTest, SharedComponentsAreWrittenOnceAndExcludedTypesNever) {
     auto world = build(makeConfig(true));
     const json stored = json::parse(codec.write(world->gameEngine()));
