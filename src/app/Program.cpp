@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -199,11 +201,19 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
     const double tickAndFrame = msSince(started) / std::max(1, frames);
     figure("match tick and frame render", tickAndFrame);
 
-    // The floor a frame cannot go below: the whole opaque picture copied onto the frame.
+    // The floor a frame cannot go below: every row of a full-stage picture copied onto the frame
+    // (copyPixels goes through a scratch buffer, which the floor should not include).
     const auto still = frame.clone();
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width()) * 4;
     started = WallClock::now();
-    for (int i = 0; i < frames; ++i)
-        frame.copyPixels(*still, still->rect(), {0, 0});
+    for (int i = 0; i < frames; ++i) {
+        unsigned char* to = frame.data();
+        const unsigned char* from = std::as_const(*still).data();
+        for (int y = 0; y < frame.height(); ++y)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * frame.stride(),
+                        from + static_cast<std::ptrdiff_t>(y) * still->stride(), rowBytes);
+        frame.markDirty();
+    }
     const double copy = msSince(started) / std::max(1, frames);
     figure("frame copy", copy);
     std::printf("%s match tick and frame render to frame copy: %.2fx\n", size.c_str(),
