@@ -166,15 +166,8 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
     figure("  systems", phases.systems);
     figure("  court pictures waited for", phases.courts);
     figure("  entities, players' clips waited for", phases.entities);
-    // No cache on disk yet: the second start reuses only what this process kept.
-    world->dispose();
-    world.reset();
-    started = WallClock::now();
-    world = build();
-    const double secondStart = msSince(started);
-    auto* render = world ? world->gameEngine().getSystem<engine::RenderSystem>() : nullptr;
+    auto* render = world->gameEngine().getSystem<engine::RenderSystem>();
     if (!render) return 1;
-    figure("match start, second in the process (no disk cache)", secondStart);
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
@@ -218,8 +211,18 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
     figure("frame copy", copy);
     std::printf("%s match tick and frame render to frame copy: %.2fx\n", size.c_str(),
                 tickAndFrame / std::max(copy, 1e-6));
+    // Taken before the second start, so it is the peak of one match.
     std::printf("%s peak memory of a match: %.1f MiB\n", size.c_str(), peakMemoryMib());
     std::fflush(stdout);
+
+    // No cache on disk yet: the second start reuses only what this process kept.
+    world->dispose();
+    world.reset();
+    started = WallClock::now();
+    world = build();
+    const double secondStart = msSince(started);
+    if (!world) return 1;
+    figure("match start, second in the process (no disk cache)", secondStart);
     return 0;
 }
 

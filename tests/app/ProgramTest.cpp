@@ -108,10 +108,10 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     for (const std::string size : {"480x320", "512x384"})
         for (const char* name :
              {"match start, first in the process (bakes the art)", "  courts and clips queued", "  systems",
-              "  court pictures waited for", "  entities, players' clips waited for",
-              "match start, second in the process (no disk cache)", "match tick", "frame render",
-              "match tick and frame render", "frame copy", "match tick and frame render to frame copy",
-              "peak memory of a match"})
+              "  court pictures waited for", "  entities, players' clips waited for", "match tick",
+              "frame render", "match tick and frame render", "frame copy",
+              "match tick and frame render to frame copy", "peak memory of a match",
+              "match start, second in the process (no disk cache)"})
             expected.push_back(size + " " + name);
     expected.insert(expected.end(), {"saved match write", "saved match write cpu time", "saved match restore",
                                      "auto-play match"});
