@@ -193,6 +193,8 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
     }
     const double tickAndFrame = msSince(started) / std::max(1, frames);
     figure("match tick and frame render", tickAndFrame);
+    // Taken before the copy's own picture and the second start, so it is the peak of one match.
+    const double peak = peakMemoryMib();
 
     // The floor a frame cannot go below: every row of a full-stage picture copied onto the frame
     // (copyPixels goes through a scratch buffer, which the floor should not include).
@@ -211,8 +213,7 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
     figure("frame copy", copy);
     std::printf("%s match tick and frame render to frame copy: %.2fx\n", size.c_str(),
                 tickAndFrame / std::max(copy, 1e-6));
-    // Taken before the second start, so it is the peak of one match.
-    std::printf("%s peak memory of a match: %.1f MiB\n", size.c_str(), peakMemoryMib());
+    std::printf("%s peak memory of a match: %.1f MiB\n", size.c_str(), peak);
     std::fflush(stdout);
 
     // No cache on disk yet: the second start reuses only what this process kept.
