@@ -38,6 +38,11 @@ struct CommandLine {
     int benchFrames = 600;
     int benchMatchGames = 6;  // games a set of the benchmark's whole match
     int benchSaves = 1000;    // saves and restores of the saved match
+    // The screens of the per-size figures, each measured in a process of its own.
+    struct BenchScreen {
+        int width, height, dpi;
+    };
+    std::vector<BenchScreen> benchScreens = {{1334, 750, 326}, {2732, 2048, 264}};
     // The program the start-up figure starts afresh; this very program when empty.
     std::string benchProgram;
 

@@ -340,6 +340,22 @@ double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     return played ? ms : -1;
 }
 
+int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
+                        const std::function<void()>& shown) {
+    MatchTexts texts;
+    auto config = programMatchConfig(cl, 4);
+    if (!config) return 2;
+    config->userControlMethod = engine::UserControlOptions::mouse;
+    MatchMount mount(host.stage());
+    auto world = mount.build(config, false, MatchMount::Ticks::programFrames, "start-up");
+    if (!world) return 1;
+    world->start();
+    host.step(1);
+    host.snapshot();
+    shown();
+    return 0;
+}
+
 int runWindowMatch(const CommandLine& cl) {
     MatchTexts texts;
     auto config = programMatchConfig(cl, 4);

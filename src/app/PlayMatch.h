@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -27,6 +28,11 @@ int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl);
 // Wall-clock milliseconds of a whole match of the --bench figures: seed 42, 3 sets at the park, from
 // its start to its end, on frames of virtual time with nothing rasterised. -1 on failure.
 double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl);
+
+// The window's first frame without a window: the match built and started as in a window, one
+// frame run and its picture taken, then `shown` called. Returns 1 when the world was not built.
+int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
+                        const std::function<void()>& shown);
 
 // Without --headless: a match against the computer in a window, played with the mouse, with sound.
 // Prints the final score when the match ends. Returns 1 when no window can be opened.

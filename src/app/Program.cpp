@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -21,6 +23,7 @@
 #include <time.h>
 #include <unistd.h>
 #include <memory>
+#include <optional>
 
 #include "data/config/Venues.h"
 #include "engine/Tennis.h"
@@ -51,9 +54,12 @@ void printFigure(const char* name, double ms) {
     std::fflush(stdout);
 }
 
-// Set in the environment of the start-up probe: the program runs its first frame, shows it and
-// prints when, on the monotonic clock every process shares.
+// Set in the environment of the start-up probe: the program builds the match, runs its first
+// frame, shows it and prints when, on the monotonic clock every process shares.
 constexpr const char* kFirstFrameProbe = "LOBWICK_BENCH_FIRST_FRAME";
+// Set, to "TICKS,FRAMES", in the environment of a per-size probe: the program prints the figures of
+// a match at its screen. A process of its own keeps each size's peak memory apart.
+constexpr const char* kMatchProbe = "LOBWICK_BENCH_MATCH";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -61,19 +67,28 @@ std::int64_t monotonicNs() {
     return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// From spawning a fresh process of this program to its first presented frame: loading, start-up
-// and one frame drawn as a window would show it. Negative when the probe could not run.
-double measureStartUp(const CommandLine& cl) {
+std::string screenText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// Runs this program afresh, headless and mute at `screen`, with `probe` added to its environment.
+// Its standard output, or nothing when it could not start or failed; `spawned` is when it started.
+std::optional<std::string> runProbe(const CommandLine& cl, const CommandLine::BenchScreen& screen,
+                                    const std::string& probe, std::int64_t* spawned = nullptr) {
     std::error_code ec;
     const std::string exe = cl.benchProgram.empty()
                                 ? std::filesystem::read_symlink("/proc/self/exe", ec).string()
                                 : cl.benchProgram;
     int out[2];
-    if (ec || pipe(out) != 0) return -1;
-    const std::string screen = std::to_string(cl.screenWidth) + "x" + std::to_string(cl.screenHeight);
-    const std::string dpi = std::to_string(cl.dpi);
-    std::vector<std::string> args = {exe,        "--headless", "--mute", "--frames", "1",
-                                     "--screen", screen,       "--dpi",  dpi};
+    if (ec || pipe(out) != 0) return std::nullopt;
+    std::vector<std::string> args = {exe,
+                                     "--headless",
+                                     "--mute",
+                                     "--screen",
+                                     screenText(screen.width, screen.height),
+                                     "--dpi",
+                                     std::to_string(screen.dpi)};
+    if (cl.seed) args.insert(args.end(), {"--seed", std::to_string(*cl.seed)});
     if (!cl.storageDir.empty()) args.insert(args.end(), {"--storage-dir", cl.storageDir});
     std::vector<char*> argv;
     for (auto& a : args)
@@ -82,7 +97,7 @@ double measureStartUp(const CommandLine& cl) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e)
         envText.emplace_back(*e);
-    envText.push_back(std::string(kFirstFrameProbe) + "=1");
+    envText.push_back(probe);
     std::vector<char*> envp;
     for (auto& e : envText)
         envp.push_back(e.data());
@@ -92,7 +107,7 @@ double measureStartUp(const CommandLine& cl) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t pid = 0;
-    const std::int64_t spawned = monotonicNs();
+    if (spawned) *spawned = monotonicNs();
     const int failed = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -103,74 +118,140 @@ double measureStartUp(const CommandLine& cl) {
     close(out[0]);
     int status = 0;
     if (!failed) waitpid(pid, &status, 0);
-    const auto at = text.find("first frame: ");
-    if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return -1;
-    return static_cast<double>(std::stoll(text.substr(at + 13)) - spawned) / 1e6;
+    if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
 }
 
-double peakMemoryMb() {
+// From spawning a fresh process of this program to the first presented frame of the match, built
+// as the window builds it. Negative when the probe could not run.
+double measureStartUp(const CommandLine& cl) {
+    std::int64_t spawned = 0;
+    const auto text = runProbe(cl, {cl.screenWidth, cl.screenHeight, cl.dpi},
+                               std::string(kFirstFrameProbe) + "=1", &spawned);
+    const auto at = text ? text->find("first frame: ") : std::string::npos;
+    if (at == std::string::npos) return -1;
+    return static_cast<double>(std::stoll(text->substr(at + 13)) - spawned) / 1e6;
+}
+
+double peakMemoryMib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The headline figures on the park match world, each printed as soon as it is measured.
-int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
+// The figures of the park match at this process's screen, each line led by the screen's size.
+int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int ticks, int frames) {
     platform::Stage& stage = host.stage();
     // The game draws at low quality; the art scale comes from the measured screen.
     stage.setQuality(platform::Quality::Low);
-    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    if (const double startUp = measureStartUp(cl); startUp >= 0)
-        printFigure("start-up", startUp);
-    else
-        std::fprintf(stderr, "bench: the start-up probe did not run\n");
-
+    const std::string size = screenText(stage.stageWidth(), stage.stageHeight());
+    auto figure = [&size](const char* name, double ms) {
+        std::printf("%s %s: %.3f ms\n", size.c_str(), name, ms);
+        std::fflush(stdout);
+    };
     MatchMount mount(stage);
-    auto config = engine::exampleMatchConfig(data::Venues::park);
-    config->seed = cl.seed;
+    auto build = [&]() {
+        auto config = engine::exampleMatchConfig(data::Venues::park);
+        config->seed = cl.seed;
+        // Driven here, not by the program's frames, so only the timed updates run.
+        return mount.build(std::move(config), true, MatchMount::Ticks::byHand, "bench");
+    };
     auto started = WallClock::now();
-    // Driven here, not by the program's frames, so only the timed updates run.
-    auto world = mount.build(std::move(config), true, MatchMount::Ticks::byHand, nullptr);
-    const double matchStart = msSince(started);
-    auto* render = world ? world->gameEngine().getSystem<engine::RenderSystem>() : nullptr;
-    if (!render) {
-        std::fprintf(stderr, "bench: the match world was not built\n");
-        return 1;
-    }
-    printFigure("match start", matchStart);
+    auto world = build();
+    const double firstStart = msSince(started);
+    if (!world) return 1;
+    figure("match start, first in the process (bakes the art)", firstStart);
     const engine::Tennis::StartPhases& phases = world->startPhases();
-    printFigure("  courts and clips queued", phases.queued);
-    printFigure("  systems", phases.systems);
-    printFigure("  court pictures waited for", phases.courts);
-    printFigure("  entities, players' clips waited for", phases.entities);
+    figure("  courts and clips queued", phases.queued);
+    figure("  systems", phases.systems);
+    figure("  court pictures waited for", phases.courts);
+    figure("  entities, players' clips waited for", phases.entities);
+    auto* render = world->gameEngine().getSystem<engine::RenderSystem>();
+    if (!render) return 1;
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
     // Every system of a match in play: serves, rallies, verdicts, scoring, games with their card.
     started = WallClock::now();
-    for (int i = 0; i < cl.benchTicks && !world->disposed(); ++i)
+    for (int i = 0; i < ticks && !world->disposed(); ++i)
         world->gameTick().dispatch(dt);
-    printFigure("match tick", msSince(started) / std::max(1, cl.benchTicks));
+    figure("match tick", msSince(started) / std::max(1, ticks));
 
     platform::BitmapData frame(stage.stageWidth(), stage.stageHeight());
     started = WallClock::now();
-    for (int i = 0; i < cl.benchFrames; ++i) {
+    for (int i = 0; i < frames; ++i) {
         render->update(dt);
         stage.render(frame);
     }
-    printFigure("frame render", msSince(started) / std::max(1, cl.benchFrames));
+    figure("frame render", msSince(started) / std::max(1, frames));
 
     // What one displayed frame of play costs: the tick (which places everything) and the picture.
     started = WallClock::now();
-    for (int i = 0; i < cl.benchFrames && !world->disposed(); ++i) {
+    for (int i = 0; i < frames && !world->disposed(); ++i) {
         world->gameTick().dispatch(dt);
         stage.render(frame);
     }
-    printFigure("match tick and frame render", msSince(started) / std::max(1, cl.benchFrames));
+    const double tickAndFrame = msSince(started) / std::max(1, frames);
+    figure("match tick and frame render", tickAndFrame);
+    // Taken before the copy's own picture and the second start, so it is the peak of one match.
+    const double peak = peakMemoryMib();
 
-    // Taken here, with one match in play: the figures below build worlds of their own.
-    const double matchPeakMb = peakMemoryMb();
-    mount.unmount();
+    // The floor a frame cannot go below: every row of a full-stage picture copied onto the frame
+    // (copyPixels goes through a scratch buffer, which the floor should not include).
+    const auto still = frame.clone();
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width()) * 4;
+    started = WallClock::now();
+    for (int i = 0; i < frames; ++i) {
+        unsigned char* to = frame.data();
+        const unsigned char* from = std::as_const(*still).data();
+        for (int y = 0; y < frame.height(); ++y)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * frame.stride(),
+                        from + static_cast<std::ptrdiff_t>(y) * still->stride(), rowBytes);
+        frame.markDirty();
+    }
+    const double copy = msSince(started) / std::max(1, frames);
+    figure("frame copy", copy);
+    std::printf("%s match tick and frame render to frame copy: %.2fx\n", size.c_str(),
+                tickAndFrame / std::max(copy, 1e-6));
+    std::printf("%s peak memory of a match: %.1f MiB\n", size.c_str(), peak);
+    std::fflush(stdout);
+
+    // No cache on disk yet: the second start reuses only what this process kept.
+    world->dispose();
+    world.reset();
+    started = WallClock::now();
+    world = build();
+    const double secondStart = msSince(started);
+    if (!world) return 1;
+    figure("match start, second in the process (no disk cache)", secondStart);
+    return 0;
+}
+
+// The headline figures, each printed as soon as it is measured: start-up, the match at each bench
+// screen (in a process of its own), then the saved match and a whole match at this screen.
+int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
+    platform::Stage& stage = host.stage();
+    stage.setQuality(platform::Quality::Low);
+    engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
+    if (const double startUp = measureStartUp(cl); startUp >= 0)
+        printFigure("start-up to the match's first frame", startUp);
+    else
+        std::fprintf(stderr, "bench: the start-up probe did not run\n");
+
+    const std::string counts =
+        std::string(kMatchProbe) + "=" + std::to_string(cl.benchTicks) + "," + std::to_string(cl.benchFrames);
+    for (const CommandLine::BenchScreen& screen : cl.benchScreens) {
+        const auto text = runProbe(cl, screen, counts);
+        if (!text) {
+            std::fprintf(stderr, "bench: the match figures at %s could not be measured\n",
+                         screenText(screen.width, screen.height).c_str());
+            return 1;
+        }
+        // The probe's first line is the version, printed already.
+        const auto body = text->find('\n');
+        if (body != std::string::npos) std::fputs(text->c_str() + body + 1, stdout);
+        std::fflush(stdout);
+    }
 
     // The save after every point runs inside the frame the point ends in.
     const SavedMatchFigures saved = benchSavedMatch(host, cl.benchSaves);
@@ -185,8 +266,6 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     const double match = benchAutoPlayMatch(host, cl);
     if (match < 0) return 1;
     printFigure("auto-play match", match);
-    std::printf("peak memory: %.1f MB\n", matchPeakMb);
-    std::fflush(stdout);
     return 0;
 }
 
@@ -219,11 +298,19 @@ int runProgram(const CommandLine& cl) {
         if (cl.bench) {
             status = runBench(host, cl);
         } else if (std::getenv(kFirstFrameProbe)) {
-            // The first frame, drawn as the window would present it.
-            host.step(1);
-            host.snapshot();
-            std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
-            std::fflush(stdout);
+            // The match's first frame, drawn as the window would present it.
+            status = showFirstMatchFrame(host, cl, [] {
+                std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
+                std::fflush(stdout);
+            });
+        } else if (const char* counts = std::getenv(kMatchProbe)) {
+            int ticks = 0, frames = 0;
+            if (std::sscanf(counts, "%d,%d", &ticks, &frames) != 2 || ticks < 1 || frames < 1) {
+                std::fprintf(stderr, "bench: %s is not TICKS,FRAMES: %s\n", kMatchProbe, counts);
+                status = 2;
+            } else {
+                status = runMatchFigures(host, cl, ticks, frames);
+            }
         } else if (wantsSavedMatchRun(cl)) {
             status = runSavedMatch(host, cl);
         } else if (cl.autoplay && cl.points > 0) {

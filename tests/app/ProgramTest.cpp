@@ -84,6 +84,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     cl.benchFrames = 2;
     cl.benchMatchGames = 1;
     cl.benchSaves = 2;
+    cl.benchScreens = {{480, 320, 163}, {512, 384, 132}};
     cl.benchProgram = LOBWICK_PROGRAM;
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
@@ -93,23 +94,28 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     ASSERT_TRUE(std::getline(out, line));
     EXPECT_EQ(line, lobwick::versionString());
     std::vector<std::string> names;
-    // Match start's phases are indented under it; the peak memory comes last, in megabytes.
-    static const std::regex figure("^([a-z ',-]+): [0-9]+\\.[0-9]{3} ms$");
-    static const std::regex memory("^peak memory: [0-9]+\\.[0-9] MB$");
+    // Each bench screen's figures are led by its size; match start's phases are indented under it.
+    static const std::regex figure("^([0-9x]* ?[a-z ',()-]+): [0-9]+\\.[0-9]{3} ms$");
+    static const std::regex ratio("^([0-9x]+ [a-z ]+): [0-9]+\\.[0-9]{2}x$");
+    static const std::regex memory("^([0-9x]+ [a-z ]+): [0-9]+\\.[0-9] MiB$");
     for (std::smatch m; std::getline(out, line);) {
-        if (std::regex_match(line, memory)) {
-            names.push_back("peak memory");
-            continue;
-        }
-        ASSERT_TRUE(std::regex_match(line, m, figure)) << line;
+        ASSERT_TRUE(std::regex_match(line, m, figure) || std::regex_match(line, m, ratio) ||
+                    std::regex_match(line, m, memory))
+            << line;
         names.push_back(m[1]);
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "start-up", "match start", "  courts and clips queued", "  systems",
-                  "  court pictures waited for", "  entities, players' clips waited for", "match tick",
-                  "frame render", "match tick and frame render", "saved match write",
-                  "saved match write cpu time", "saved match restore", "auto-play match", "peak memory"}));
+    std::vector<std::string> expected = {"start-up to the match's first frame"};
+    for (const std::string size : {"480x320", "512x384"})
+        for (const char* name :
+             {"match start, first in the process (bakes the art)", "  courts and clips queued", "  systems",
+              "  court pictures waited for", "  entities, players' clips waited for", "match tick",
+              "frame render", "match tick and frame render", "frame copy",
+              "match tick and frame render to frame copy", "peak memory of a match",
+              "match start, second in the process (no disk cache)"})
+            expected.push_back(size + " " + name);
+    expected.insert(expected.end(), {"saved match write", "saved match write cpu time", "saved match restore",
+                                     "auto-play match"});
+    EXPECT_EQ(names, expected);
 }
 
 TEST(Program, RefusesABadCommandLineWithStatusTwoAndSaysWhy) {
