@@ -8,27 +8,12 @@
 
 #include "data/db/Database.h"
 #include "platform/files/Paths.h"
+#include "support/ScopedLanguage.h"
 
 namespace lobwick {
 namespace {
 
-// Sets $LANGUAGE for one test and puts back what was there.
-class ScopedLanguage {
-  public:
-    explicit ScopedLanguage(const char* language) {
-        if (const char* old = std::getenv("LANGUAGE")) _old = old;
-        ::setenv("LANGUAGE", language, 1);
-    }
-    ~ScopedLanguage() {
-        if (_old)
-            ::setenv("LANGUAGE", _old->c_str(), 1);
-        else
-            ::unsetenv("LANGUAGE");
-    }
-
-  private:
-    std::optional<std::string> _old;
-};
+using test::ScopedLanguage;
 
 std::string shipped(const char* language, const std::string& id) {
     data::Database db(platform::paths::findPackageFile(std::string(language) + "/strings.db"),

@@ -22,26 +22,12 @@
 #include "platform/display/Stage.h"
 #include "platform/ecs/Entity.h"
 #include "platform/text/TextField.h"
+#include "support/ScopedLanguage.h"
 
 namespace lobwick {
 namespace {
 
-class ScopedLanguage {
-  public:
-    explicit ScopedLanguage(const char* language) {
-        if (const char* old = std::getenv("LANGUAGE")) _old = old;
-        ::setenv("LANGUAGE", language, 1);
-    }
-    ~ScopedLanguage() {
-        if (_old)
-            ::setenv("LANGUAGE", _old->c_str(), 1);
-        else
-            ::unsetenv("LANGUAGE");
-    }
-
-  private:
-    std::optional<std::string> _old;
-};
+using test::ScopedLanguage;
 
 const std::pair<int, int> kProfiles[] = {{1334, 750}, {640, 1136}, {2732, 2048}, {2436, 1125}, {1024, 768}};
 const char* const kLanguages[] = {"en", "fr", "es"};
