@@ -653,6 +653,6 @@ def write_all(out_dir):
     names = []
     for name, sex, end, suffix in class_names():
         # Each clip is a long run of similar frames: gzipped it is a tenth of the size.
-        S.write(out_dir, name, clip_svg(sex, end, suffix), zipped=True)
+        S.write(out_dir, name, clip_svg(sex, end, suffix))
         names.append(name)
     return names

@@ -80,8 +80,11 @@ def document(view_box, body, defs=(), root_attrs=""):
             f'width="{num(w)}" height="{num(h)}"{root_attrs}>{d}{"".join(body)}</svg>\n')
 
 
-def write(out_dir, class_name, content, zipped=False):
-    """One art class; zipped writes it gzipped as .svgz (byte for byte the same on every run)."""
+def write(out_dir, class_name, content, zipped=True):
+    """One art class, gzipped as .svgz (byte for byte the same on every run) unless zipped is False.
+
+    Generated art is all long runs of similar markup: gzipped it ships and reads in a fraction of
+    the bytes, and the art library inflates it the same way as plain text."""
     path_ = os.path.join(out_dir, class_name + (".svgz" if zipped else ".svg"))
     other = os.path.join(out_dir, class_name + (".svg" if zipped else ".svgz"))
     tmp = path_ + ".tmp"

@@ -153,7 +153,7 @@ ArtLibrary::Loaded ArtLibrary::read(std::string_view className) {
         out.errors.push_back("invalid art class name '" + out.className + "'");
         return out;
     }
-    // Plain, or gzipped (the big generated clips ship as .svgz).
+    // Plain, or gzipped (the generated art ships as .svgz).
     auto file = paths::findPackageFile("assets/art/" + out.className + ".svg");
     const bool zipped = file.empty();
     if (zipped) file = paths::findPackageFile("assets/art/" + out.className + ".svgz");
