@@ -18,7 +18,8 @@ CourtBackgroundCreator::CourtBackgroundCreator(VenueConfig venue_, std::shared_p
     : venue(std::move(venue_)), net(std::move(net_)) {}
 
 void CourtBackgroundCreator::createDisplays() {
-    platform::WorkerPool pool(2);
+    // Two ends and their blur bands.
+    platform::WorkerPool pool;
     startDisplays(pool);
     finishDisplays();
 }
@@ -26,8 +27,10 @@ void CourtBackgroundCreator::createDisplays() {
 void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
     const double s = ScreenSize::scale;
     // The court fills the screen: its blur must not fade to a light border at the edges.
-    _blur =
-        std::make_shared<const platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+    // Its bands are jobs of the same pool, taken by whichever workers are free.
+    auto blur = std::make_shared<platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+    blur->pool = &pool;
+    _blur = std::move(blur);
     _vignetteMatrix = Matrix::scaling(s, s);
     _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
     _vignetteArt = platform::ArtLibrary::parsed("Vignette");
@@ -83,6 +86,8 @@ void CourtBackgroundCreator::finishDisplays() {
     if (_vignette)
         for (auto* picture : {&one.blurred, &two.blurred})
             drawWithQuality(**picture, *_vignette, _vignetteMatrix, Quality::Best);
+    // The pool it names may be gone by now.
+    _blur.reset();
     data1 = std::move(one.sharp);
     data2 = std::move(two.sharp);
     blur1 = std::move(one.blurred);

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <future>
 #include <span>
-#include <thread>
 
 #include "engine/display/AnimationNames.h"
 #include "engine/display/convertClipToBitmaps.h"
@@ -179,7 +178,7 @@ struct AnimationCreator::Pending::Clip {
 AnimationCreator::Animations AnimationCreator::createAnimations(const PlayerConfig& player,
                                                                 const Racquet& racquet, int end,
                                                                 int celebrationLevel) const {
-    platform::WorkerPool pool(std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency())));
+    platform::WorkerPool pool;
     return startAnimations(player, racquet, end, celebrationLevel, pool)->take();
 }
 

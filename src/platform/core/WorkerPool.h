@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,7 +19,8 @@ namespace lobwick::platform {
 // threads.
 class WorkerPool {
   public:
-    // 0 threads picks one fewer than the machine's cores (at most 8), so the calling thread keeps one.
+    // 0 threads picks one fewer than the machine's cores, but 4 to 6 whatever the machine: each
+    // worker costs a stack and a malloc arena, and a match start is bound by its total work.
     explicit WorkerPool(std::size_t threads = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -42,6 +44,13 @@ class WorkerPool {
         _wake.notify_one();
         return result;
     }
+
+    // Runs part(0..parts-1), the calling thread taking parts as the workers do, and returns when all
+    // are done. A job of this pool may call it: parts no worker has taken are run by the caller, so
+    // it never waits on a queued job. The helpers go before queued jobs of a lower cost. The first
+    // exception a part throws is rethrown here once every part taken has ended.
+    void forEachPart(int parts, const std::function<void(int)>& part,
+                     double cost = std::numeric_limits<double>::infinity());
 
   private:
     struct Queued {

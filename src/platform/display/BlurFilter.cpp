@@ -1,9 +1,11 @@
 #include "platform/display/BlurFilter.h"
 
+#include "platform/core/WorkerPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
+#include <functional>
 #include <vector>
 
 namespace lobwick::platform {
@@ -77,19 +79,17 @@ void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, bo
         std::memcpy(row(y), out.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
 }
 
-// Runs band(0..bands-1) on that many threads at once (the calling thread takes the first).
-template <class F>
-void inBands(int bands, const F& band) {
-    std::vector<std::thread> others;
-    others.reserve(static_cast<std::size_t>(bands - 1));
-    for (int b = 1; b < bands; ++b)
-        others.emplace_back([&band, b] { band(b); });
-    band(0);
-    for (auto& t : others)
-        t.join();
+// Runs band(0..bands-1), on the pool's workers and this thread when there is a pool.
+void inBands(WorkerPool* pool, int bands, const std::function<void(int)>& band) {
+    if (pool && bands > 1) {
+        pool->forEachPart(bands, band);
+        return;
+    }
+    for (int b = 0; b < bands; ++b)
+        band(b);
 }
 
-// Pictures this large are blurred in bands on a few threads: each band is whole rows for the
+// Pictures this large are blurred in bands: each band is whole rows for the
 // horizontal pass and whole columns for the vertical one, so no band reads what another writes and
 // the pixels are those of one thread.
 constexpr int kBandPixels = 256 * 256;
@@ -118,13 +118,13 @@ void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) co
                                  1, std::max(1, std::min(width, height)));
     for (int pass = 0; pass < quality; ++pass) {
         if (rx > 0)
-            inBands(bands, [&](int b) {
+            inBands(pool, bands, [&](int b) {
                 std::vector<std::uint32_t> tmp;
                 for (int y = height * b / bands; y < height * (b + 1) / bands; ++y)
                     boxLine(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4, rx, clamp, tmp);
             });
         if (ry > 0)
-            inBands(bands, [&](int b) {
+            inBands(pool, bands, [&](int b) {
                 std::vector<std::uint32_t> sum;
                 std::vector<std::uint8_t> out;
                 const int x0 = width * b / bands, x1 = width * (b + 1) / bands;

@@ -4,10 +4,14 @@
 
 namespace lobwick::platform {
 
+class WorkerPool;
+
 // Box blur repeated `quality` times. Each pass averages a pixel with round(blur / 2) neighbours on
 // either side. Outside the picture counts as transparent, so a blurred shape fades out into its
 // padding; with Edges::Clamp it counts as the nearest edge pixel, so a picture that fills its
-// frame (a whole court) keeps its colour up to the border instead of fading there.
+// frame (a whole court) keeps its colour up to the border instead of fading there. A large picture
+// is blurred in bands on `pool` when one is given (it must outlive every apply), with the same
+// pixels as on one thread.
 class BlurFilter final : public BitmapFilter {
   public:
     enum class Edges { Transparent, Clamp };
@@ -19,6 +23,7 @@ class BlurFilter final : public BitmapFilter {
     double blurY;
     int quality;
     Edges edges;
+    WorkerPool* pool = nullptr;
 
     int radiusX() const;
     int radiusY() const;

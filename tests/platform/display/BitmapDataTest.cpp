@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
@@ -203,6 +205,49 @@ TEST(BlurFilter, ClampedEdgesKeepAPictureThatFillsItsFrameFromFadingAtTheBorder)
     // The white column still spreads inwards, and stays the lightest at its own edge.
     EXPECT_GT(clamped->getPixel(0, 3) & 0xFF, clamped->getPixel(3, 3) & 0xFF);
     EXPECT_GT(clamped->getPixel(3, 3) & 0xFF, 0x20u);
+}
+
+TEST(BlurFilter, BandsOnAPoolGiveTheBytesOfOneThread) {
+    // Noise in every channel, with a row stride wider than the picture so that a band that strayed
+    // into the padding or a neighbour's rows would show.
+    struct Case {
+        int width, height;
+        double blurX, blurY;
+        int quality;
+        BlurFilter::Edges edges;
+    };
+    const Case cases[] = {
+        {600, 500, 16, 16, 2, BlurFilter::Edges::Clamp},       // four bands
+        {1031, 257, 9, 0, 1, BlurFilter::Edges::Transparent},  // rows that do not split evenly
+        {257, 1031, 0, 7, 3, BlurFilter::Edges::Clamp},
+        {300, 250, 4, 4, 1, BlurFilter::Edges::Transparent},  // too small to split
+    };
+    WorkerPool pool(3);
+    WorkerPool single(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        const int stride = c.width * 4 + 12;
+        std::vector<std::uint8_t> original(static_cast<std::size_t>(stride) * c.height);
+        std::mt19937 noise(static_cast<unsigned>(c.width * 31 + c.height));
+        for (auto& b : original)
+            b = static_cast<std::uint8_t>(noise());
+        BlurFilter alone(c.blurX, c.blurY, c.quality, c.edges);
+        std::vector<std::uint8_t> expected = original;
+        alone.apply(expected.data(), c.width, c.height, stride);
+
+        BlurFilter pooled = alone;
+        pooled.pool = &pool;
+        std::vector<std::uint8_t> onPool = original;
+        pooled.apply(onPool.data(), c.width, c.height, stride);
+        EXPECT_TRUE(onPool == expected);
+
+        // From a job of the pool it names, as a court is blurred: with its only worker busy the
+        // caller runs every band itself instead of waiting on queued helpers.
+        pooled.pool = &single;
+        std::vector<std::uint8_t> inJob = original;
+        single.submit([&] { pooled.apply(inJob.data(), c.width, c.height, stride); }).get();
+        EXPECT_TRUE(inJob == expected);
+    }
 }
 
 TEST(ColorMatrixFilter, AlphaFadeLeavesColour) {
