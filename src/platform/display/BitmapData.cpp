@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -90,7 +91,14 @@ BitmapData::~BitmapData() {
     dispose();
 }
 
+void BitmapData::runDeferred() const {
+    // Taken out first: the drawing itself uses this picture.
+    auto drawing = std::exchange(_deferred, nullptr);
+    drawing();
+}
+
 void BitmapData::dispose() {
+    _deferred = nullptr;
     if (!_surface) return;
     touched();
     cairo_surface_destroy(_surface);
@@ -103,10 +111,12 @@ std::size_t BitmapData::liveCount() {
 }
 
 unsigned char* BitmapData::data() {
+    settle();
     touched();
     return _surface ? cairo_image_surface_get_data(_surface) : nullptr;
 }
 const unsigned char* BitmapData::data() const {
+    settle();
     return _surface ? cairo_image_surface_get_data(_surface) : nullptr;
 }
 int BitmapData::stride() const {
@@ -118,6 +128,7 @@ void BitmapData::markDirty() {
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    settle();
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
     cairo_surface_flush(_surface);
     const auto* row =
@@ -126,6 +137,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    settle();
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return;
     cairo_surface_flush(_surface);
     auto* row = reinterpret_cast<std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
@@ -134,6 +146,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+    settle();
     if (!_surface) return;
     const Span s = clipTo(r, _width, _height);
     if (s.empty()) return;
@@ -148,6 +161,8 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest,
                             bool mergeAlpha) {
+    source.settle();
+    settle();
     if (!_surface || !source._surface) return;
     Span s = clipTo(sourceRect, source._width, source._height);
     if (s.empty()) return;
@@ -174,14 +189,17 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         cairo_destroy(cr);
         return;
     }
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&rows[static_cast<std::size_t>(y) * w],
-                    source.data() + static_cast<std::ptrdiff_t>(s.y0 + y) * source.stride() + s.x0 * 4,
-                    static_cast<std::size_t>(w) * 4);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(data() + static_cast<std::ptrdiff_t>(dy + y) * stride() + dx * 4,
-                    &rows[static_cast<std::size_t>(y) * w], static_cast<std::size_t>(w) * 4);
+    // Row by row, no scratch copy: within this picture the rows are taken in the order that reads
+    // each one before it is overwritten, and memmove handles a row overlapping itself.
+    const unsigned char* from = source.data();
+    unsigned char* to = data();
+    const std::ptrdiff_t fromStride = source.stride(), toStride = stride();
+    const bool upward = &source == this && dy > s.y0;
+    for (int i = 0; i < h; ++i) {
+        const int y = upward ? h - 1 - i : i;
+        std::memmove(to + (dy + y) * toStride + dx * 4, from + (s.y0 + y) * fromStride + s.x0 * 4,
+                     static_cast<std::size_t>(w) * 4);
+    }
     cairo_surface_mark_dirty(_surface);
 }
 
@@ -191,6 +209,7 @@ void BitmapData::scroll(int dx, int dy) {
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
+    settle();
     if (!_surface) return;
     const Span s = clipTo(r, _width, _height);
     if (s.empty()) return;
@@ -219,6 +238,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorTransform* ct, Quality quality,
                       bool smoothing) {
+    settle();
     if (!_surface) return;
     touched();
     cairo_t* cr = cairo_create(_surface);
@@ -250,6 +270,8 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTran
 }
 
 BitmapData::CompareResult BitmapData::compare(const BitmapData& other) const {
+    settle();
+    other.settle();
     if (_width != other._width) return CompareResult::DifferentWidth;
     if (_height != other._height) return CompareResult::DifferentHeight;
     if (!_surface || !other._surface)
@@ -265,6 +287,7 @@ BitmapData::CompareResult BitmapData::compare(const BitmapData& other) const {
 }
 
 bool BitmapData::opaque() const {
+    settle();
     if (!_surface) return false;
     if (_opaque == Opacity::Unknown) {
         cairo_surface_flush(_surface);
@@ -290,6 +313,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 std::vector<unsigned char> BitmapData::encodePng() const {
+    settle();
     std::vector<unsigned char> out;
     if (!_surface) return out;
     if (cairo_surface_write_to_png_stream(_surface, appendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
@@ -297,6 +321,7 @@ std::vector<unsigned char> BitmapData::encodePng() const {
 }
 
 bool BitmapData::encodePng(const std::string& path) const {
+    settle();
     if (!_surface) return false;
     const cairo_status_t st = cairo_surface_write_to_png(_surface, path.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {

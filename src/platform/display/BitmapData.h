@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,8 +80,17 @@ class BitmapData {
     static std::shared_ptr<BitmapData> decodePng(const std::string& path);
     static std::shared_ptr<BitmapData> decodePng(const unsigned char* bytes, std::size_t size);
 
+    // Drawing its owner has put off: it runs once, just before the pixels are next used by anyone
+    // (read or written, through any call here), so a picture nobody looks at costs nothing. It
+    // replaces what was owed before; null cancels it.
+    void setDeferredDrawing(std::function<void()> drawing) { _deferred = std::move(drawing); }
+    bool owesDrawing() const { return static_cast<bool>(_deferred); }
+
     // For drawing with Cairo directly: flush() before reading pixels, markDirty() after writing them.
-    cairo_surface_t* surface() const { return _surface; }
+    cairo_surface_t* surface() const {
+        settle();
+        return _surface;
+    }
     unsigned char* data();
     const unsigned char* data() const;
     int stride() const;
@@ -93,12 +103,17 @@ class BitmapData {
     explicit BitmapData(cairo_surface_t* adopted);
 
     void touched() { _opaque = Opacity::Unknown; }
+    void settle() const {
+        if (_deferred) runDeferred();
+    }
+    void runDeferred() const;
 
     enum class Opacity { Unknown, Opaque, Translucent };
     cairo_surface_t* _surface = nullptr;
     int _width = 0;
     int _height = 0;
     mutable Opacity _opaque = Opacity::Unknown;
+    mutable std::function<void()> _deferred;
 };
 
 }  // namespace lobwick::platform

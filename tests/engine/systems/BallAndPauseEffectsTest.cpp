@@ -153,6 +153,72 @@ TEST_F(FlameTrailTest, EverythingDrawnFadesAwayWhereverTheBallWent) {
     EXPECT_NE(at(75, 75), 0u);
 }
 
+// One trail on an engine of its own, driven by hand.
+struct TrailRig {
+    TrailRig() {
+        bitmap = std::make_shared<CenteredBitmap>(trail->data);
+        display->displayObject = bitmap;
+        display->visible = false;
+        auto e = std::make_shared<Entity>("flame");
+        e->add(trail);
+        e->add(display);
+        e->add(pause);
+        engine.addEntity(e);
+        engine.addSystem(std::make_shared<FlameTrailSystem>(), 7);
+    }
+    Engine engine;
+    std::shared_ptr<FlameTrail> trail = std::make_shared<FlameTrail>();
+    std::shared_ptr<Display> display = std::make_shared<Display>();
+    std::shared_ptr<Pause> pause = std::make_shared<Pause>();
+    std::shared_ptr<CenteredBitmap> bitmap;
+};
+
+// The trail is drawn only when its canvas is looked at: a canvas looked at after every tick and
+// one looked at now and then must hold the very same pixels, through shots, flame changes, clears,
+// pauses, fast, slow and still balls, and long unseen stretches.
+TEST_F(EffectsTest, ATrailDrawnOnlyWhenLookedAtEqualsOneDrawnEveryTick) {
+    TrailRig everyTick, nowAndThen;
+    int checked = 0, owedWhenChecked = 0;
+    for (int tick = 0; tick < 900; ++tick) {
+        const int phase = tick % 300;
+        for (TrailRig* rig : {&everyTick, &nowAndThen}) {
+            FlameTrail& trail = *rig->trail;
+            if (phase == 0) trail.hitBallMessage(tick % 600 == 0);
+            if (phase == 70) trail.hitBallMessage(true);  // a return, flaming
+            if (phase == 110) trail.flameOff();
+            if (phase == 150) trail.hitBallMessage(false);
+            rig->pause->paused = phase >= 200 && phase < 210;
+            if (phase == 290) trail.trailOff();
+            double x, y;
+            if (phase < 70) {  // a fast shot, out past the canvas's edges and back
+                x = 300 + 120 * std::sin(tick * 0.21);
+                y = 200 + 95 * std::cos(tick * 0.13);
+            } else if (phase < 150) {  // slow drift, under a pixel a tick
+                x = 300 + 0.37 * phase;
+                y = 200 - 0.21 * phase;
+            } else if (phase < 180) {  // standing still
+                x = 310, y = 180;
+            } else {  // lobbed, then fast again
+                x = 310 + 3.3 * (phase - 180);
+                y = 180 - 0.02 * (phase - 180) * (phase - 180);
+            }
+            rig->bitmap->setX(x);
+            rig->bitmap->setY(y);
+            rig->engine.update(1.0 / 60);
+        }
+        ASSERT_NE(everyTick.trail->data->getPixel32(0, 0), 0xDEADBEEFu);  // looked at: drawn now
+        if (tick % 97 == 96 || tick % 300 == 289 || tick == 899) {
+            owedWhenChecked += nowAndThen.trail->data->owesDrawing();
+            ASSERT_EQ(nowAndThen.trail->data->compare(*everyTick.trail->data),
+                      platform::BitmapData::CompareResult::Equal)
+                << "tick " << tick;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 10);
+    EXPECT_GE(owedWhenChecked, 5);  // the drawing was indeed put off
+}
+
 TEST_F(EffectsTest, TheBounceMarkShowsAtTheFirstBounceInPlayAndFadesOverASecond) {
     auto mark = std::make_shared<BounceDisplay>();
     mark->duration = 1;

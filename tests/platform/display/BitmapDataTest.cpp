@@ -116,6 +116,75 @@ TEST(BitmapData, CopyFillAndScroll) {
     EXPECT_EQ(s.getPixel32(0, 0), 0u);
 }
 
+// Scrolling moves a picture over itself: every direction must read each row before overwriting it.
+TEST(BitmapData, ScrollInEveryDirectionMovesEveryPixelOnce) {
+    const int w = 7, h = 5;
+    auto pixel = [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(y * 16 + x + 1); };
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{
+             {2, 1}, {-2, 1}, {2, -1}, {-2, -1}, {0, 3}, {0, -3}, {3, 0}, {-3, 0}, {6, 4}, {-7, 0}}) {
+        BitmapData s(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                s.setPixel32(x, y, pixel(x, y));
+        s.scroll(dx, dy);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int fx = x - dx, fy = y - dy;
+                const bool moved = fx >= 0 && fy >= 0 && fx < w && fy < h;
+                ASSERT_EQ(s.getPixel32(x, y), moved ? pixel(fx, fy) : pixel(x, y))
+                    << dx << "," << dy << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(BitmapData, DeferredDrawingRunsOnceBeforeThePixelsAreNextUsed) {
+    BitmapData bd(4, 4);
+    int runs = 0;
+    auto owe = [&] {
+        bd.setDeferredDrawing([&] {
+            ++runs;
+            bd.setPixel32(1, 1, 0xFF112233);  // drawing on itself does not run it again
+        });
+    };
+    owe();
+    EXPECT_TRUE(bd.owesDrawing());
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(bd.getPixel32(1, 1), 0xFF112233u);
+    EXPECT_EQ(bd.getPixel32(1, 1), 0xFF112233u);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(bd.owesDrawing());
+
+    // Every way in reaches the owed pixels: a copy, a compare, direct access, a write.
+    BitmapData expected(4, 4);
+    expected.setPixel32(1, 1, 0xFF112233);
+    bd.fillRect(bd.rect(), 0);
+    owe();
+    BitmapData copy(4, 4);
+    copy.copyPixels(bd, bd.rect(), {0, 0});
+    EXPECT_EQ(copy.compare(expected), BitmapData::CompareResult::Equal);
+    bd.fillRect(bd.rect(), 0);
+    owe();
+    EXPECT_EQ(bd.compare(expected), BitmapData::CompareResult::Equal);
+    bd.fillRect(bd.rect(), 0);
+    owe();
+    ASSERT_NE(bd.surface(), nullptr);
+    EXPECT_FALSE(bd.owesDrawing());
+    owe();
+    bd.setPixel32(2, 2, 0xFF445566);  // written after what was owed, not under it
+    EXPECT_EQ(bd.getPixel32(2, 2), 0xFF445566u);
+    EXPECT_EQ(runs, 5);
+
+    // Cancelled, or the picture freed: it never runs.
+    owe();
+    bd.setDeferredDrawing(nullptr);
+    bd.fillRect(bd.rect(), 0);
+    EXPECT_EQ(bd.getPixel32(1, 1), 0u);
+    owe();
+    bd.dispose();
+    EXPECT_EQ(bd.getPixel32(1, 1), 0u);
+    EXPECT_EQ(runs, 5);
+}
+
 TEST(ColorTransform, FlatTintKeepsAlpha) {
     struct Case {
         std::uint32_t tint;
