@@ -16,6 +16,23 @@ constexpr double degPerRad = 180 / std::numbers::pi;
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::listenerTypeChanged(std::string_view type, bool present) {
+    if (type == Event::enterFrame) setFrameWant(hearing, present);
+}
+
+void DisplayObject::setFrameWant(int want, bool on) {
+    const bool was = (_frameWants & want) != 0;
+    if (was == on) return;
+    _frameWants ^= want;
+    addFrameWantsBelow(on ? 1 : -1);
+}
+
+void DisplayObject::addFrameWantsBelow(int n) {
+    if (n == 0) return;
+    for (DisplayObject* o = this; o; o = o->_parent)
+        o->_frameWantsBelow += n;
+}
+
 void DisplayObject::setContentCache(std::unique_ptr<ContentCache> c) const {
     _cache = std::move(c);
 }

@@ -110,6 +110,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // The object that takes a pointer event at a local point, or null to let it pass below.
     virtual DisplayObject* findTarget(Point local);
 
+    // What the stage's per-frame walk looks for, kept up to date as it changes: a clip that moves on
+    // with the frames, a listener of enterFrame; and how many of those this object and everything
+    // below it in the tree hold, so the walk skips the branches with none.
+    bool advancesWithFrames() const { return _frameWants & advancing; }
+    bool hearsEnterFrame() const { return _frameWants & hearing; }
+    int frameWantsBelow() const { return _frameWantsBelow; }
+
     // Cached raster of vector content for the stage (owned here, freed with the object).
     struct ContentCache;
     ContentCache* contentCache() const { return _cache.get(); }
@@ -118,9 +125,19 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   protected:
     // Call when own content changed (for objects using the default contentVersion).
     void invalidateContent() { ++_contentVersion; }
+    void listenerTypeChanged(std::string_view type, bool present) override;
 
   private:
     friend class DisplayObjectContainer;
+    friend class MovieClip;
+
+    // Only clips say that the stage's frames move them on (the stage takes them for clips).
+    void setAdvancesWithFrames(bool on) { setFrameWant(advancing, on); }
+
+    static constexpr int advancing = 1, hearing = 2;
+    void setFrameWant(int want, bool on);
+    // Adds `n` to the count below this object and every ancestor.
+    void addFrameWantsBelow(int n);
 
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
@@ -133,6 +150,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     ColorTransform _colorTransform;
     std::vector<std::shared_ptr<const BitmapFilter>> _filters;
     std::uint64_t _contentVersion = 0;
+    int _frameWants = 0;
+    int _frameWantsBelow = 0;
     mutable std::unique_ptr<ContentCache> _cache;
 };
 

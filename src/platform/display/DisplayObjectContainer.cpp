@@ -26,6 +26,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     index = std::clamp(index, 0, numChildren());
     child->_parent = this;
     _children.insert(_children.begin() + index, child);
+    addFrameWantsBelow(child->_frameWantsBelow);
     return child;
 }
 
@@ -37,6 +38,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DisplayObjectPtr c = _children[static_cast<std::size_t>(index)];
     _children.erase(_children.begin() + index);
+    addFrameWantsBelow(-c->_frameWantsBelow);
     c->_parent = nullptr;
     return c;
 }
@@ -44,8 +46,10 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 void DisplayObjectContainer::removeChildren() {
     auto old = std::move(_children);
     _children.clear();
-    for (auto& c : old)
+    for (auto& c : old) {
+        addFrameWantsBelow(-c->_frameWantsBelow);
         c->_parent = nullptr;
+    }
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
@@ -119,10 +123,15 @@ DisplayObject* DisplayObjectContainer::findTarget(Point local) {
 
 void DisplayObjectContainer::replaceChildren(std::vector<DisplayObjectPtr> next) {
     for (auto& c : _children)
-        if (std::find(next.begin(), next.end(), c) == next.end()) c->_parent = nullptr;
+        if (std::find(next.begin(), next.end(), c) == next.end()) {
+            addFrameWantsBelow(-c->_frameWantsBelow);
+            c->_parent = nullptr;
+        }
     for (auto& c : next) {
-        if (c->_parent && c->_parent != this) c->_parent->removeChild(c.get());
+        if (c->_parent == this) continue;
+        if (c->_parent) c->_parent->removeChild(c.get());
         c->_parent = this;
+        addFrameWantsBelow(c->_frameWantsBelow);
     }
     _children = std::move(next);
 }

@@ -1,6 +1,8 @@
 #include "platform/display/EventDispatcher.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace lobwick::platform {
@@ -16,21 +18,31 @@ struct EventDispatcher::Table final : detail::SignalStateBase {
     };
     std::vector<std::shared_ptr<Entry>> entries;
     std::uint64_t nextId = 1;
+    // Null once the dispatcher is being destroyed.
+    EventDispatcher* owner = nullptr;
 
+    bool hasType(std::string_view type) const {
+        return std::any_of(entries.begin(), entries.end(), [type](auto& e) { return e->type == type; });
+    }
     void removeById(std::uint64_t id) override {
         auto it = std::find_if(entries.begin(), entries.end(), [id](auto& e) { return e->id == id; });
         if (it == entries.end()) return;
         (*it)->removed = true;
+        const std::string type = (*it)->type;
         entries.erase(it);
+        if (owner && !hasType(type)) owner->listenerTypeChanged(type, false);
     }
     bool containsId(std::uint64_t id) const override {
         return std::any_of(entries.begin(), entries.end(), [id](auto& e) { return e->id == id; });
     }
 };
 
-EventDispatcher::EventDispatcher() : _table(std::make_shared<Table>()) {}
+EventDispatcher::EventDispatcher() : _table(std::make_shared<Table>()) {
+    _table->owner = this;
+}
 
 EventDispatcher::~EventDispatcher() {
+    _table->owner = nullptr;
     for (auto& e : _table->entries)
         e->removed = true;
 }
@@ -46,7 +58,10 @@ Connection EventDispatcher::addEventListener(std::string type, Listener listener
     auto& v = _table->entries;
     auto pos = std::find_if(v.begin(), v.end(), [priority](auto& x) { return x->priority < priority; });
     const std::uint64_t id = e->id;
+    const bool first = !_table->hasType(e->type);
+    const std::string_view added = e->type;
     v.insert(pos, std::move(e));
+    if (first) listenerTypeChanged(added, true);
     return Connection(_table, id);
 }
 
@@ -57,21 +72,29 @@ bool EventDispatcher::removeEventListener(Connection& c) {
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
+    // A copy: the view may point into an entry about to go.
+    const std::string name(type);
     auto& v = _table->entries;
+    const bool had = _table->hasType(name);
     for (auto& e : v)
-        if (e->type == type) e->removed = true;
+        if (e->type == name) e->removed = true;
     std::erase_if(v, [](auto& e) { return e->removed; });
+    if (had) listenerTypeChanged(name, false);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& e : _table->entries)
+    auto gone = std::exchange(_table->entries, {});
+    std::vector<std::string> types;
+    for (auto& e : gone) {
         e->removed = true;
-    _table->entries.clear();
+        if (std::find(types.begin(), types.end(), e->type) == types.end()) types.push_back(e->type);
+    }
+    for (const auto& type : types)
+        listenerTypeChanged(type, false);
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::any_of(_table->entries.begin(), _table->entries.end(),
-                       [type](auto& e) { return e->type == type; });
+    return _table->hasType(type);
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

@@ -36,6 +36,10 @@ class EventDispatcher {
     virtual bool dispatchEvent(Event& event);
 
   protected:
+    // Told when the first listener of a type is added and when the last one goes, however it
+    // goes (never while the dispatcher itself is being destroyed).
+    virtual void listenerTypeChanged(std::string_view /*type*/, bool /*present*/) {}
+
     // Runs this object's listeners of the event's phase (capture listeners in the capture phase,
     // the others at the target and while bubbling).
     void invokeListeners(Event& event, EventPhase phase);

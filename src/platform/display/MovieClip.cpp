@@ -4,7 +4,9 @@
 
 namespace lobwick::platform {
 
-MovieClip::MovieClip() = default;
+MovieClip::MovieClip() {
+    setPlaying(_playing);
+}
 
 void MovieClip::addFrame(std::vector<DisplayObjectPtr> children, std::string label, int hold) {
     std::erase(children, nullptr);
@@ -14,6 +16,7 @@ void MovieClip::addFrame(std::vector<DisplayObjectPtr> children, std::string lab
     // A held frame is one entry, however many timeline frames it fills.
     _frames.push_back({std::move(children), std::move(label), _total + 1, hold});
     _total += hold;
+    setPlaying(_playing);
     if (_frames.size() == 1) showFrame(1);
 }
 
@@ -51,7 +54,7 @@ int MovieClip::frameOfLabel(std::string_view label) const {
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    _playing = false;
+    setPlaying(false);
     showFrame(frame);
 }
 
@@ -60,7 +63,7 @@ void MovieClip::gotoAndStop(std::string_view label) {
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    _playing = true;
+    setPlaying(true);
     _elapsed = 0;
     showFrame(frame);
 }
@@ -70,12 +73,12 @@ void MovieClip::gotoAndPlay(std::string_view label) {
 }
 
 void MovieClip::nextFrame() {
-    _playing = false;
+    setPlaying(false);
     showFrame(_current + 1);
 }
 
 void MovieClip::prevFrame() {
-    _playing = false;
+    setPlaying(false);
     showFrame(_current - 1);
 }
 

@@ -38,14 +38,17 @@ class MovieClip : public Sprite {
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
-    void play() { _playing = true; }
-    void stop() { _playing = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     bool isPlaying() const { return _playing; }
     void nextFrame();
     void prevFrame();
 
     double frameRate() const { return _frameRate; }
-    void setFrameRate(double fps) { _frameRate = fps; }
+    void setFrameRate(double fps) {
+        _frameRate = fps;
+        setPlaying(_playing);
+    }
 
     // Moves the timeline on by `seconds` of stage time (called by the stage on every frame).
     void advance(double seconds);
@@ -58,6 +61,11 @@ class MovieClip : public Sprite {
         int hold = 1;
     };
     void showFrame(int frame);
+    // The stage moves a clip on only while it plays more than one frame at a rate.
+    void setPlaying(bool playing) {
+        _playing = playing;
+        setAdvancesWithFrames(_playing && _total > 1 && _frameRate > 0);
+    }
     const Frame& frameAt(int frame) const;
 
     std::vector<Frame> _frames;

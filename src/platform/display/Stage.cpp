@@ -90,18 +90,29 @@ bool Stage::keyDown(int keyCode) {
     return dispatchEvent(e);
 }
 
+namespace {
+
+// Tree order, visiting only the branches that hold a playing clip or an enterFrame listener.
+void collectFrameWants(const DisplayObjectPtr& o, std::vector<std::shared_ptr<MovieClip>>& clips,
+                       std::vector<DisplayObjectPtr>& listeners) {
+    if (o->frameWantsBelow() == 0) return;
+    const int own = int{o->advancesWithFrames()} + int{o->hearsEnterFrame()};
+    if (o->advancesWithFrames()) clips.push_back(std::static_pointer_cast<MovieClip>(o));
+    if (o->hearsEnterFrame()) listeners.push_back(o);
+    // Only containers have children in the tree.
+    if (o->frameWantsBelow() > own)
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(*o).children())
+            collectFrameWants(child, clips, listeners);
+}
+
+}  // namespace
+
 void Stage::advanceFrame(double seconds) {
+    // Taken before anything moves: what frame changes and listeners add hear the next frame.
     std::vector<std::shared_ptr<MovieClip>> clips;
-    std::vector<std::shared_ptr<DisplayObject>> listeners;
-    std::function<void(const DisplayObjectPtr&)> walk = [&](const DisplayObjectPtr& o) {
-        if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clips.push_back(clip);
-        if (o->hasEventListener(Event::enterFrame)) listeners.push_back(o);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
-            for (const auto& child : c->children())
-                walk(child);
-    };
+    std::vector<DisplayObjectPtr> listeners;
     for (const auto& child : children())
-        walk(child);
+        collectFrameWants(child, clips, listeners);
     for (auto& clip : clips)
         clip->advance(seconds);
     Event stageFrame(Event::enterFrame);

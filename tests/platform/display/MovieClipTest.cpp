@@ -6,6 +6,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 namespace lobwick::platform {
@@ -167,6 +168,107 @@ TEST(Stage, EnterFrameReachesListenersInTheTreeEveryFrame) {
     EXPECT_EQ(clipFrames, 2);
     EXPECT_EQ(offFrames, 0);
     EXPECT_EQ(frameSeen, 3);  // listeners hear the frame after the clips moved on
+}
+
+// The frame's clips and listeners are those in the tree as the frame begins, in tree order; what a
+// listener adds, removes or moves takes effect from the next frame on.
+TEST(Stage, ClipsAndListenersChangedDuringAFrameCountFromTheNext) {
+    auto stage = std::make_shared<Stage>();
+    std::vector<std::string> log;
+    auto a = std::make_shared<Sprite>(), box1 = std::make_shared<Sprite>(), box2 = std::make_shared<Sprite>(),
+         c = std::make_shared<Sprite>();
+    Clip d, b, nested;
+    stage->addChild(a);
+    stage->addChild(box1);
+    stage->addChild(box2);
+    stage->addChild(c);
+    box1->addChild(d.clip);
+    auto hear = [&log](const std::shared_ptr<DisplayObject>& o, std::string name, const MovieClip* clip) {
+        return o->addEventListener(Event::enterFrame, [&log, name, clip](Event&) {
+            log.push_back(clip ? name + ":" + std::to_string(clip->currentFrame()) : name);
+        });
+    };
+    Connection dHears = hear(d.clip, "d", d.clip.get());
+    hear(b.clip, "b", b.clip.get());
+    hear(c, "c", nullptr);
+    int frame = 0;
+    a->addEventListener(Event::enterFrame, [&](Event&) {
+        log.push_back("a");
+        if (frame == 1) {
+            stage->addChild(b.clip);
+            stage->removeChild(c.get());
+            box2->addChild(d.clip);  // taken from box1
+        } else if (frame == 2) {
+            b.clip->stop();
+            dHears.disconnect();  // not heard even this frame
+            box1->addChild(nested.clip);
+        } else if (frame == 3) {
+            stage->removeChild(box2.get());
+        }
+    });
+    auto step = [&] {
+        ++frame;
+        log.push_back("|");
+        stage->advanceFrame(1.0 / 30);
+    };
+    step();
+    step();
+    step();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "a", "d:2", "c", "|", "a", "b:2", "|", "a", "b:2", "|", "a",
+                                             "b:2"}));
+    // d moved on in every frame it was on the stage, once a frame, and stopped when taken off.
+    EXPECT_EQ(d.clip->currentFrame(), 4);
+    EXPECT_EQ(nested.clip->currentFrame(), 3);
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(d.clip->currentFrame(), 4);
+    // Back on the stage with the box it is in, it moves on again.
+    stage->addChild(box2);
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(d.clip->currentFrame(), 1);
+    // Stopped, a one-frame or a rate-less clip is left alone; played again, it moves.
+    d.clip->stop();
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(d.clip->currentFrame(), 1);
+    d.clip->setFrameRate(0);
+    d.clip->play();
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(d.clip->currentFrame(), 1);
+    d.clip->setFrameRate(30);
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(d.clip->currentFrame(), 2);
+    box2->removeChildren();
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(d.clip->currentFrame(), 2);
+}
+
+// A clip inside a clip's frame moves on only while that frame shows it, and a listener inside it
+// is heard only then.
+TEST(Stage, ClipsAndListenersInsideTimelineFramesFollowTheFrameShown) {
+    auto stage = std::make_shared<Stage>();
+    auto outer = std::make_shared<MovieClip>();
+    Clip inner;
+    auto spare = std::make_shared<Shape>();
+    outer->addFrame({inner.clip});
+    outer->addFrame({spare});
+    outer->stop();
+    stage->addChild(outer);
+    int heard = 0;
+    inner.clip->addEventListener(Event::enterFrame, [&heard](Event&) { ++heard; });
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(inner.clip->currentFrame(), 2);
+    EXPECT_EQ(heard, 1);
+    outer->gotoAndStop(2);
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(inner.clip->currentFrame(), 2);
+    EXPECT_EQ(heard, 1);
+    outer->gotoAndStop(1);
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(inner.clip->currentFrame(), 3);
+    EXPECT_EQ(heard, 2);
+    inner.clip->removeAllEventListeners();
+    stage->advanceFrame(1.0 / 30);
+    EXPECT_EQ(heard, 2);
 }
 
 }  // namespace
