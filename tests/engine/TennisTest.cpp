@@ -495,6 +495,10 @@ TEST_F(TennisTest, TheChangeOfEndsLooksAsWithEveryCourtPictureAtHand) {
         frame(1.0 / 30);
     expectAsDrawnInFull("blurred");
     bus.changeEnds.dispatch(false);
+    // The other end is unpacked off the main thread before the cross-fade needs it.
+    court.pictures->wait();
+    EXPECT_FALSE(court.data2->packed());
+    EXPECT_FALSE(blur.blur2->packed());
     frame(0.1);
     expectAsDrawnInFull("cross-fading");
     for (int i = 0; i < 6; ++i)

@@ -75,6 +75,20 @@ void CourtPictures::show(const Picture& picture) {
     if (picture && picture->packed()) picture->unpack();
 }
 
+void CourtPictures::prepareOtherEnd(const Picture& shownBlur) {
+    wait();
+    const bool toSecond = shownBlur != blur2;
+    Picture sharp = toSecond ? sharp2 : sharp1;
+    Picture blurred = toSecond ? blur2 : blur1;
+    if (!sharp->packed() && !blurred->packed()) return;
+    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
+    // Out of view until the cross-fade, which shows them only after show() has waited here.
+    _jobs.push_back(_worker->submit([sharp, blurred] {
+        sharp->unpack();
+        blurred->unpack();
+    }));
+}
+
 void CourtPictures::hide(const Picture& picture) {
     // One job on a picture at a time.
     wait();

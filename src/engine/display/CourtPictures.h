@@ -33,6 +33,8 @@ class CourtPictures final : public Disposable {
     // `onWorker` runs on the worker, `onMainThread` (if any) on the caller of show() or wait().
     void startBlurs(Blur onWorker, Blur onMainThread = {});
     void show(const Picture& picture);
+    // Has the worker unpack the pair of the end not shown by `shownBlur`, for a change of ends.
+    void prepareOtherEnd(const Picture& shownBlur);
     void hide(const Picture& picture);
     // Until the worker has nothing left to do.
     void wait();

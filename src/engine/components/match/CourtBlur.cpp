@@ -5,6 +5,12 @@
 
 namespace lobwick::engine {
 
+void CourtBlur::changeEnds(bool /*blurAround*/) {
+    changeEndsTime = changeEndsTransitionTime;
+    // The cross-fade waits for the blur to come in: meanwhile the worker unpacks the other end.
+    if (pictures && overlay) pictures->prepareOtherEnd(overlay->bitmapData());
+}
+
 void CourtBlur::ready(const platform::Bitmap& bitmap) {
     if (pictures && bitmap.bitmapData()) pictures->show(bitmap.bitmapData());
 }

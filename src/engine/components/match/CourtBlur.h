@@ -31,7 +31,7 @@ struct CourtBlur {
 
     void blur() { blurTime = scorecardTransitionTime; }
     void unBlur() { unBlurTime = scorecardTransitionTime; }
-    void changeEnds(bool /*blurAround*/ = false) { changeEndsTime = changeEndsTransitionTime; }
+    void changeEnds(bool blurAround = false);
     // Readies the picture of `bitmap` (an overlay) to be seen.
     void ready(const platform::Bitmap& bitmap);
     // Shows the blur of one end on the overlay, the other's on overlay2.
