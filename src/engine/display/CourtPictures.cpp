@@ -48,8 +48,7 @@ void CourtPictures::startBlurs(Blur onWorker, Blur onMainThread) {
     const int stride1 = sharp1->stride(), width1 = sharp1->width(), height1 = sharp1->height();
     const bool packLater = static_cast<bool>(_onMainThread);
     platform::WorkerPool* pool = _worker.get();
-    _jobs.push_back(_worker->submit([this, onWorker = std::move(onWorker), pool, pixels1, stride1, width1,
-                                     height1, packLater] {
+    _blurs = [this, onWorker = std::move(onWorker), pool, pixels1, stride1, width1, height1, packLater] {
         // The far end's first: it is packed again once made, so the near end's blur reuses its
         // memory. The far end's sharp picture stays packed: the blur starts from an unpacked copy.
         std::shared_ptr<BitmapData> two =
@@ -67,7 +66,11 @@ void CourtPictures::startBlurs(Blur onWorker, Blur onMainThread) {
             onWorker(*one, pool);
             blur1->swapPixels(*one);
         }
-    }));
+    };
+}
+
+void CourtPictures::beginBlurs() {
+    if (_blurs) _jobs.push_back(_worker->submit(std::exchange(_blurs, {})));
 }
 
 void CourtPictures::show(const Picture& picture) {
@@ -99,6 +102,7 @@ void CourtPictures::hide(const Picture& picture) {
 }
 
 void CourtPictures::wait() {
+    beginBlurs();
     for (auto& job : _jobs)
         job.get();
     _jobs.clear();

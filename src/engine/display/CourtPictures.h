@@ -29,9 +29,11 @@ class CourtPictures final : public Disposable {
     const Picture sharp1, sharp2, blur1, blur2;
 
     // The far end's blur first, packed as soon as it is made, then the near end's: one blurred
-    // picture's pixels at a time.
-    // `onWorker` runs on the worker, `onMainThread` (if any) on the caller of show() or wait().
+    // picture's pixels at a time. `onWorker` runs on the worker, `onMainThread` (if any) on the
+    // caller of show() or wait(). The work waits for beginBlurs(), or for the first show() or wait().
     void startBlurs(Blur onWorker, Blur onMainThread = {});
+    // Hands the blurs to the worker: once the start no longer needs the machine.
+    void beginBlurs();
     void show(const Picture& picture);
     // Has the worker unpack the pair of the end not shown by `shownBlur`, for a change of ends.
     void prepareOtherEnd(const Picture& shownBlur);
@@ -44,6 +46,7 @@ class CourtPictures final : public Disposable {
   private:
     std::unique_ptr<platform::WorkerPool> _worker;
     std::vector<std::future<void>> _jobs;
+    std::function<void()> _blurs;  // not yet handed to the worker
     Blur _onMainThread;
 };
 
