@@ -100,6 +100,8 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
         createEntities();
         lap(_startPhases.entities);
     }
+    // The blurred courts are made once the start is done with the machine.
+    if (_bgCreator && _bgCreator->pictures) _bgCreator->pictures->beginBlurs();
     startTicking();
 }
 

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/Tennis.h"
+#include "engine/components/match/CourtBackground.h"
+#include "engine/components/match/CourtBlur.h"
 #include "engine/components/match/Participants.h"
+#include "engine/core/CourtBackgroundCreator.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/core/UserControl.h"
 #include "engine/core/UserControlOptions.h"
@@ -449,6 +452,66 @@ TEST_F(TennisTest, ADisposeAskedForDuringTheUpdateRunsAfterIt) {
     EXPECT_FALSE(disposedDuringUpdate);
     EXPECT_EQ(last.steps.size(), 1u) << "the update ran to its end";
     EXPECT_TRUE(weak.expired()) << "released once the update returned";
+}
+
+TEST_F(TennisTest, TheChangeOfEndsLooksAsWithEveryCourtPictureAtHand) {
+    build();
+    world->start();
+    auto& court = component<CourtBackground>("court");
+    auto& blur = component<CourtBlur>("courtBlur");
+    EXPECT_TRUE(court.data2->packed());
+    // The same court drawn in full, none of it packed.
+    CourtBackgroundCreator full(*config->venue, nullptr);
+    full.createDisplays();
+    const std::pair<std::shared_ptr<platform::BitmapData>, std::shared_ptr<platform::BitmapData>> same[] = {
+        {court.data1, full.data1},
+        {court.data2, full.data2},
+        {blur.blur1, full.blur1},
+        {blur.blur2, full.blur2}};
+    auto shot = [this] {
+        auto picture = platform::BitmapData::create(screen.stage->stageWidth(), screen.stage->stageHeight());
+        screen.stage->render(*picture);
+        return picture;
+    };
+    // The stage as it shows now, against the same tree showing the pictures drawn in full.
+    auto expectAsDrawnInFull = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto seen = shot();
+        std::vector<std::pair<platform::Bitmap*, std::shared_ptr<platform::BitmapData>>> shown;
+        for (platform::Bitmap* bitmap : {court.image.get(), blur.overlay.get(), blur.overlay2.get()})
+            for (const auto& [kept, drawn] : same)
+                if (bitmap->bitmapData() == kept) {
+                    shown.emplace_back(bitmap, kept);
+                    bitmap->setBitmapData(drawn);
+                }
+        auto expected = shot();
+        for (auto& [bitmap, kept] : shown)
+            bitmap->setBitmapData(kept);
+        EXPECT_EQ(seen->compare(*expected), platform::BitmapData::CompareResult::Equal);
+    };
+    MessageBus& bus = world->messageBus();
+    bus.blurCourt.dispatch();
+    for (int i = 0; i < 30; ++i)
+        frame(1.0 / 30);
+    expectAsDrawnInFull("blurred");
+    bus.changeEnds.dispatch(false);
+    // The other end is unpacked off the main thread before the cross-fade needs it.
+    court.pictures->wait();
+    EXPECT_FALSE(court.data2->packed());
+    EXPECT_FALSE(blur.blur2->packed());
+    frame(0.1);
+    expectAsDrawnInFull("cross-fading");
+    for (int i = 0; i < 6; ++i)
+        frame(0.05);
+    EXPECT_EQ(court.image->bitmapData(), court.data2);
+    expectAsDrawnInFull("blurred at the other end");
+    bus.unBlurCourt.dispatch();
+    for (int i = 0; i < 30; ++i)
+        frame(1.0 / 30);
+    expectAsDrawnInFull("at the other end");
+    court.pictures->wait();
+    EXPECT_TRUE(court.data1->packed());
+    EXPECT_TRUE(blur.blur1->packed());
 }
 
 TEST_F(TennisTest, DisposeLeavesNoListenerAndNoLivePicture) {

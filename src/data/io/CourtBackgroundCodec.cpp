@@ -16,7 +16,7 @@ json CourtBackgroundCodec::writeRecord(const engine::CourtBackground& bg, const 
 
 void CourtBackgroundCodec::readOverRecord(engine::CourtBackground& bg, const json& record) {
     if (!bg.image) return;
-    bg.image->setBitmapData(codecRecords::plainInt(record, "image") == 2 ? bg.data2 : bg.data1);
+    bg.show(codecRecords::plainInt(record, "image") == 2 ? bg.data2 : bg.data1);
 }
 
 }  // namespace lobwick::data

@@ -16,9 +16,7 @@ json CourtBlurCodec::writeRecord(const engine::CourtBlur& blur, const std::strin
 
 void CourtBlurCodec::readOverRecord(engine::CourtBlur& blur, const json& record) {
     // "overlay2" always mirrors "overlay".
-    const bool second = codecRecords::plainInt(record, "overlay") == 2;
-    if (blur.overlay) blur.overlay->setBitmapData(second ? blur.blur2 : blur.blur1);
-    if (blur.overlay2) blur.overlay2->setBitmapData(second ? blur.blur1 : blur.blur2);
+    blur.show(codecRecords::plainInt(record, "overlay") == 2);
 }
 
 }  // namespace lobwick::data

@@ -18,19 +18,15 @@ CourtBackgroundCreator::CourtBackgroundCreator(VenueConfig venue_, std::shared_p
     : venue(std::move(venue_)), net(std::move(net_)) {}
 
 void CourtBackgroundCreator::createDisplays() {
-    // Two ends and their blur bands.
     platform::WorkerPool pool;
     startDisplays(pool);
     finishDisplays();
+    for (const auto& picture : {data1, data2, blur1, blur2})
+        pictures->show(picture);
 }
 
 void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
     const double s = ScreenSize::scale;
-    // The court fills the screen: its blur must not fade to a light border at the edges.
-    // Its bands are jobs of the same pool, taken by whichever workers are free.
-    auto blur = std::make_shared<platform::BlurFilter>(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
-    blur->pool = &pool;
-    _blur = std::move(blur);
     _vignetteMatrix = Matrix::scaling(s, s);
     _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
     _vignetteArt = platform::ArtLibrary::parsed("Vignette");
@@ -38,12 +34,14 @@ void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
         _vignette = platform::ArtLibrary::create("Vignette");
         _vignetteArt.reset();
     }
-    _end1 = startEnd(pool, venue.display1);
-    _end2 = startEnd(pool, venue.display2);
+    _end1 = startEnd(pool, venue.display1, false);
+    // The far end is not seen before the change of ends.
+    _end2 = startEnd(pool, venue.display2, true);
 }
 
-std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platform::WorkerPool& pool,
-                                                                          const std::string& className) {
+std::future<std::shared_ptr<BitmapData>> CourtBackgroundCreator::startEnd(platform::WorkerPool& pool,
+                                                                          const std::string& className,
+                                                                          bool pack) {
     // The court art is read here, on the main thread (it is small), logged, and not kept once drawn.
     platform::ArtLibrary::Loaded art = platform::ArtLibrary::read(className);
     platform::ArtLibrary::report(art);
@@ -63,35 +61,42 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
         drawnHere = draw(*platform::ArtLibrary::build(art));
         art.node.reset();
     }
-    // The worker owns its pictures and trees; it shares only the blur filter and the parsed
-    // vignette, both read only.
+    // The worker owns its picture and tree.
     // Each end is the longest single job of a match start: it goes before any clip.
     return pool.submit(
-        [node = std::move(art.node), drawnHere, draw, blur = _blur, vignette = _vignetteArt,
-         vm = _vignetteMatrix] {
-            End end;
-            end.sharp = drawnHere ? drawnHere : draw(*platform::ArtLibrary::build(*node));
-            end.blurred = end.sharp->clone();
-            end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0}, *blur);
-            if (vignette)
-                drawWithQuality(*end.blurred, *platform::ArtLibrary::build(*vignette), vm, Quality::Best);
-            return end;
+        [node = std::move(art.node), drawnHere, draw, pack] {
+            std::shared_ptr<BitmapData> sharp =
+                drawnHere ? drawnHere : draw(*platform::ArtLibrary::build(*node));
+            if (pack) sharp->pack();
+            return sharp;
         },
         std::numeric_limits<double>::infinity());
 }
 
 void CourtBackgroundCreator::finishDisplays() {
-    End one = _end1.get(), two = _end2.get();
-    // A vignette that could not go to the workers is drawn here.
+    pictures = std::make_shared<CourtPictures>(_end1.get(), _end2.get());
+    data1 = pictures->sharp1;
+    data2 = pictures->sharp2;
+    blur1 = pictures->blur1;
+    blur2 = pictures->blur2;
+    const double s = ScreenSize::scale;
+    // The court fills the screen: its blur must not fade to a light border at the edges.
+    const platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+    // The worker shares only the parsed vignette, read only; a vignette with text is drawn here.
+    CourtPictures::Blur onWorker = [blur, vignette = _vignetteArt, vm = _vignetteMatrix](
+                                       BitmapData& picture, platform::WorkerPool* pool) {
+        platform::BlurFilter bands = blur;
+        bands.pool = pool;
+        picture.applyFilter(picture, picture.rect(), {0, 0}, bands);
+        if (vignette) drawWithQuality(picture, *platform::ArtLibrary::build(*vignette), vm, Quality::Best);
+    };
+    CourtPictures::Blur onMainThread;
     if (_vignette)
-        for (auto* picture : {&one.blurred, &two.blurred})
-            drawWithQuality(**picture, *_vignette, _vignetteMatrix, Quality::Best);
-    // The pool it names may be gone by now.
-    _blur.reset();
-    data1 = std::move(one.sharp);
-    data2 = std::move(two.sharp);
-    blur1 = std::move(one.blurred);
-    blur2 = std::move(two.blurred);
+        onMainThread = [vignette = _vignette, vm = _vignetteMatrix](BitmapData& picture,
+                                                                    platform::WorkerPool*) {
+            drawWithQuality(picture, *vignette, vm, Quality::Best);
+        };
+    pictures->startBlurs(std::move(onWorker), std::move(onMainThread));
     backgroundBitmap = display(data1);
     foregroundBitmap = display(blur1);
     otherBitmap = display(nullptr);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/CourtPictures.h"
 #include "engine/vo/VenueConfig.h"
 #include "platform/art/ArtNode.h"
 #include "platform/core/WorkerPool.h"
@@ -17,7 +18,8 @@ namespace lobwick::engine {
 class BitmapSprite;
 
 // Draws a venue's two court pictures at the UI scale, cropped to the display area, and their
-// blurred copies under the vignette, once per world. The pictures pass to the entity creator.
+// blurred copies under the vignette, once per world. The pictures pass to the entity creator, with
+// `pictures`, which keeps them: the far end's pair packed, the blurred pair made after the start.
 class CourtBackgroundCreator {
   public:
     // Draws nothing yet. The net's sprite stays the net entity's.
@@ -26,6 +28,7 @@ class CourtBackgroundCreator {
     VenueConfig venue;
     std::shared_ptr<BitmapSprite> net;
 
+    std::shared_ptr<CourtPictures> pictures;
     std::shared_ptr<platform::BitmapData> data1;
     std::shared_ptr<platform::BitmapData> data2;
     std::shared_ptr<platform::BitmapData> blur1;
@@ -34,25 +37,23 @@ class CourtBackgroundCreator {
     std::shared_ptr<platform::Bitmap> foregroundBitmap;  // shows blur1
     std::shared_ptr<platform::Bitmap> otherBitmap;       // shows nothing
 
+    // All four pictures at once, none of them packed.
     void createDisplays();
-    // createDisplays in two halves: the two ends are drawn, blurred and vignetted on `pool` while the
-    // caller goes on; finishDisplays (main thread) waits for them and makes the display objects.
+    // A match's start: the two ends are drawn on `pool` while the caller goes on, the far one packed
+    // once drawn; finishDisplays (main thread) waits for them, makes the display objects and has the
+    // blurred pair made on the pictures' own worker.
     void startDisplays(platform::WorkerPool& pool);
     void finishDisplays();
 
   private:
-    struct End {
-        std::shared_ptr<platform::BitmapData> sharp;
-        std::shared_ptr<platform::BitmapData> blurred;
-    };
-    std::future<End> startEnd(platform::WorkerPool& pool, const std::string& className);
+    std::future<std::shared_ptr<platform::BitmapData>> startEnd(platform::WorkerPool& pool,
+                                                                const std::string& className, bool pack);
     std::shared_ptr<platform::Bitmap> display(std::shared_ptr<platform::BitmapData> data) const;
 
-    std::shared_ptr<const platform::BlurFilter> _blur;
     platform::DisplayObjectPtr _vignette;  // the main thread's, for art that holds text
     std::shared_ptr<const platform::ArtNode> _vignetteArt;
     platform::Matrix _vignetteMatrix;
-    std::future<End> _end1, _end2;
+    std::future<std::shared_ptr<platform::BitmapData>> _end1, _end2;
 };
 
 }  // namespace lobwick::engine

@@ -70,18 +70,6 @@ using platform::ecs::Entity;
 
 namespace {
 
-// A picture the creator made directly, released with the rest.
-class KeptPicture final : public Disposable {
-  public:
-    explicit KeptPicture(std::shared_ptr<platform::BitmapData> data) : _data(std::move(data)) {}
-    void dispose() override {
-        if (_data) _data->dispose();
-    }
-
-  private:
-    std::shared_ptr<platform::BitmapData> _data;
-};
-
 // The baked frames of a player, released through the component.
 class KeptAnimations final : public Disposable {
   public:
@@ -562,8 +550,9 @@ EntityCreator::EntityPtr EntityCreator::createCourtBlur(CourtBackgroundCreator& 
     blur->overlay2 = court.otherBitmap;
     blur->blur1 = court.blur1;
     blur->blur2 = court.blur2;
-    keep(std::make_shared<KeptPicture>(court.blur1));
-    keep(std::make_shared<KeptPicture>(court.blur2));
+    blur->pictures = court.pictures;
+    // Waits for the worker that makes the blurs, then frees all four pictures.
+    if (court.pictures) keep(court.pictures);
     entity->add(blur);
     entity->add(fixedDisplay(blur->overlay, false));
     entity->add(depth(GameDisplayDepths::courtBlur));
@@ -625,8 +614,8 @@ EntityCreator::EntityPtr EntityCreator::createCourt(CourtBackgroundCreator& cour
     background->image = court.backgroundBitmap;
     background->data1 = court.data1;
     background->data2 = court.data2;
-    keep(std::make_shared<KeptPicture>(court.data1));
-    keep(std::make_shared<KeptPicture>(court.data2));
+    background->pictures = court.pictures;
+    if (court.pictures) keep(court.pictures);
     entity->add(background);
     entity->add(fixedDisplay(background->image));
     entity->add(depth(GameDisplayDepths::court));

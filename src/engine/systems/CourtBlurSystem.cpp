@@ -1,5 +1,6 @@
 #include "engine/systems/CourtBlurSystem.h"
 
+#include "engine/display/CourtPictures.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
@@ -18,6 +19,7 @@ void CourtBlurSystem::removeFromEngine(platform::ecs::Engine&) {
 void CourtBlurSystem::blurInstantaneously() {
     if (!_nodes) return;
     for (CourtBlurNode& node : *_nodes) {
+        if (node.court->overlay) node.court->ready(*node.court->overlay);
         node.display->visible = true;
         node.court->blurTime = 0;
         if (node.court->overlay) node.court->overlay->setAlpha(1);
@@ -31,6 +33,7 @@ void CourtBlurSystem::update(double time) {
         CourtBlur& blur = *node.court;
         platform::Bitmap* overlay = blur.overlay.get();
         if (blur.blurTime > 0) {
+            if (overlay && !node.display->visible) blur.ready(*overlay);
             node.display->visible = true;
             blur.blurTime -= time;
             double alpha = 1;
@@ -60,6 +63,7 @@ void CourtBlurSystem::crossFade(CourtBlurNode& node, double time) {
     platform::Bitmap* overlay2 = blur.overlay2.get();
     if (overlay && overlay2 && !overlay2->parent()) {
         overlay2->setBitmapData(overlay->bitmapData() == blur.blur2 ? blur.blur1 : blur.blur2);
+        blur.ready(*overlay2);
         overlay2->setAlpha(0);
         if (auto* parent = overlay->parent())
             parent->addChildAt(blur.overlay2, parent->getChildIndex(overlay) + 1);
@@ -72,10 +76,13 @@ void CourtBlurSystem::crossFade(CourtBlurNode& node, double time) {
     }
     blur.changeEndsTime = 0;
     if (overlay && overlay2) {
+        std::shared_ptr<platform::BitmapData> previous = overlay->bitmapData();
         overlay->setBitmapData(overlay2->bitmapData());
         overlay->setAlpha(1);
         if (auto* parent = overlay2->parent()) parent->removeChild(overlay2);
         overlay2->setBitmapData(nullptr);
+        // The end left behind is out of view until the next change of ends.
+        if (blur.pictures && previous != overlay->bitmapData()) blur.pictures->hide(previous);
     }
     _messageBus.changeEndsNow.dispatch();
 }

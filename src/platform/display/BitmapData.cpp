@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include <zlib.h>
+
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
@@ -99,6 +101,7 @@ void BitmapData::runDeferred() const {
 
 void BitmapData::dispose() {
     _deferred = nullptr;
+    _packed = {};
     if (!_surface) return;
     touched();
     cairo_surface_destroy(_surface);
@@ -224,10 +227,19 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
 
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest,
                              const BitmapFilter& filter) {
+    source.settle();
+    settle();
     if (!_surface || !source._surface) return;
     const Span s = clipTo(sourceRect, source._width, source._height);
     if (s.empty()) return;
     const int w = s.x1 - s.x0, h = s.y1 - s.y0;
+    if (&source == this && w == _width && h == _height && dest.x == 0 && dest.y == 0) {
+        // The whole picture onto itself: filtered where it is, without a copy of its size.
+        cairo_surface_flush(_surface);
+        filter.apply(data(), w, h, stride());
+        markDirty();
+        return;
+    }
     std::shared_ptr<BitmapData> tmp = create(w, h);
     tmp->copyPixels(source, {double(s.x0), double(s.y0), double(w), double(h)}, {0, 0});
     cairo_surface_flush(tmp->_surface);
@@ -307,9 +319,111 @@ bool BitmapData::opaque() const {
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
+    settle();
     auto c = create(_width, _height);
-    if (_surface) c->copyPixels(*this, rect(), {0, 0});
+    if (!_surface) return c;
+    // Row by row, without the scratch copy copyPixels makes for overlapping pictures.
+    cairo_surface_flush(_surface);
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
+    unsigned char* to = cairo_image_surface_get_data(c->_surface);
+    for (int y = 0; y < _height; ++y)
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * c->stride(),
+                    data() + static_cast<std::ptrdiff_t>(y) * stride(), rowBytes);
+    cairo_surface_mark_dirty(c->_surface);
+    c->_opaque = _opaque;
     return c;
+}
+
+bool BitmapData::pack() {
+    if (!_surface) return packed();
+    settle();
+    cairo_surface_flush(_surface);
+    z_stream z{};
+    // The fastest level: flat court art deflates well at any level, and a change of ends waits for it.
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) {
+        log::error("BitmapData", "cannot pack a picture: zlib would not start");
+        return false;
+    }
+    std::vector<unsigned char> out;
+    constexpr std::size_t chunk = 64 * 1024;
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
+    int status = Z_OK;
+    for (int y = 0; y < _height && status == Z_OK; ++y) {
+        z.next_in = const_cast<unsigned char*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+        z.avail_in = static_cast<uInt>(rowBytes);
+        const int flush = y + 1 == _height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            const std::size_t used = out.size();
+            out.resize(used + chunk);
+            z.next_out = out.data() + used;
+            z.avail_out = static_cast<uInt>(chunk);
+            status = deflate(&z, flush);
+            out.resize(used + chunk - z.avail_out);
+        } while (status == Z_OK && (z.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END)));
+    }
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) {
+        log::error("BitmapData", "cannot pack a picture: zlib error " + std::to_string(status));
+        return false;
+    }
+    out.shrink_to_fit();
+    _packed = std::move(out);
+    cairo_surface_destroy(_surface);
+    _surface = nullptr;
+    --liveBuffers;
+    return true;
+}
+
+std::shared_ptr<BitmapData> BitmapData::unpacked() const {
+    if (_packed.empty()) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        log::error("BitmapData", "cannot unpack a picture: no memory for its pixels");
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    unsigned char* to = cairo_image_surface_get_data(surface);
+    const int rowStride = cairo_image_surface_get_stride(surface);
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
+    z_stream z{};
+    bool ok = inflateInit(&z) == Z_OK;
+    z.next_in = const_cast<unsigned char*>(_packed.data());
+    z.avail_in = static_cast<uInt>(_packed.size());
+    for (int y = 0; ok && y < _height; ++y) {
+        z.next_out = to + static_cast<std::ptrdiff_t>(y) * rowStride;
+        z.avail_out = static_cast<uInt>(rowBytes);
+        const int status = inflate(&z, Z_SYNC_FLUSH);
+        ok = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
+    }
+    inflateEnd(&z);
+    if (!ok) {
+        log::error("BitmapData", "cannot unpack a picture: its packed pixels are damaged");
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_mark_dirty(surface);
+    return std::shared_ptr<BitmapData>(new BitmapData(surface));
+}
+
+bool BitmapData::unpack() {
+    if (_surface || _packed.empty()) return _surface != nullptr;
+    auto copy = unpacked();
+    if (!copy) return false;
+    // The copy counted the buffer when it was made; it leaves with no pixels of its own.
+    std::swap(_surface, copy->_surface);
+    _packed = {};
+    return true;
+}
+
+void BitmapData::swapPixels(BitmapData& other) {
+    // A drawing still owed belongs to the pixels it was meant for.
+    settle();
+    other.settle();
+    std::swap(_surface, other._surface);
+    std::swap(_width, other._width);
+    std::swap(_height, other._height);
+    std::swap(_opaque, other._opaque);
+    std::swap(_packed, other._packed);
 }
 
 std::vector<unsigned char> BitmapData::encodePng() const {

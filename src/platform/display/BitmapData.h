@@ -74,6 +74,17 @@ class BitmapData {
     void dispose();
     bool disposed() const { return _surface == nullptr; }
 
+    // A picture kept for later can wait deflated: pack() compresses the pixels and frees them (until
+    // unpack() the picture is empty, as if disposed); unpack() brings back the very same bytes. False
+    // (and an error in the log) when zlib fails; the picture is then left as it was.
+    bool pack();
+    bool unpack();
+    bool packed() const { return !_packed.empty(); }
+    // An unpacked copy of a packed picture, which stays packed (null when it is not packed).
+    std::shared_ptr<BitmapData> unpacked() const;
+    // Exchanges the pixels (or packed pixels) and sizes of two pictures; each keeps its identity.
+    void swapPixels(BitmapData& other);
+
     bool encodePng(const std::string& path) const;
     std::vector<unsigned char> encodePng() const;
     // Null (and an error in the log) when the file is missing or not a PNG.
@@ -114,6 +125,7 @@ class BitmapData {
     int _height = 0;
     mutable Opacity _opaque = Opacity::Unknown;
     mutable std::function<void()> _deferred;
+    std::vector<unsigned char> _packed;  // deflated rows while packed
 };
 
 }  // namespace lobwick::platform

@@ -94,6 +94,8 @@ void inBands(WorkerPool* pool, int bands, const std::function<void(int)>& band) 
 // the pixels are those of one thread.
 constexpr int kBandPixels = 256 * 256;
 constexpr int kMaxBands = 4;
+// Columns blurred at once by the vertical pass: its scratch is this many columns of the whole height.
+constexpr int kStripColumns = 64;
 
 }  // namespace
 
@@ -128,8 +130,10 @@ void BlurFilter::apply(std::uint8_t* data, int width, int height, int stride) co
                 std::vector<std::uint32_t> sum;
                 std::vector<std::uint8_t> out;
                 const int x0 = width * b / bands, x1 = width * (b + 1) / bands;
-                boxColumns(data + static_cast<std::ptrdiff_t>(x0) * 4, x1 - x0, height, stride, ry, clamp,
-                           sum, out);
+                // Columns are independent: narrow strips keep the band's scratch small.
+                for (int x = x0; x < x1; x += kStripColumns)
+                    boxColumns(data + static_cast<std::ptrdiff_t>(x) * 4, std::min(kStripColumns, x1 - x),
+                               height, stride, ry, clamp, sum, out);
             });
     }
 }

@@ -145,7 +145,7 @@ void Graphics::beginFill(std::uint32_t color, double alpha, FillRule rule) {
 void Graphics::beginGradientFill(const Gradient& gradient, FillRule rule) {
     FillStyle f;
     f.kind = FillStyle::Gradient;
-    f.gradient = gradient;
+    f.gradient = std::make_shared<const Gradient>(gradient);
     f.rule = rule;
     _fills.push_back(f);
     push(OpKind::Fill, {}, static_cast<int>(_fills.size() - 1));
@@ -169,7 +169,7 @@ void Graphics::lineStyle(double width, std::uint32_t color, double alpha, CapsSt
 void Graphics::lineGradientStyle(const Gradient& gradient) {
     LineStyle l = _lines.empty() ? LineStyle{} : _lines.back();
     l.hasGradient = true;
-    l.gradient = gradient;
+    l.gradient = std::make_shared<const Gradient>(gradient);
     _lines.push_back(l);
     push(OpKind::Line, {}, static_cast<int>(_lines.size() - 1));
     _hasSubpath = false;
@@ -415,7 +415,7 @@ void Graphics::render(cairo_t* cr, Quality quality) const {
                                                                  : CAIRO_LINE_JOIN_BEVEL);
         cairo_set_miter_limit(cr, ls.miterLimit);
         if (ls.hasGradient) {
-            cairo_pattern_t* p = makePattern(ls.gradient);
+            cairo_pattern_t* p = makePattern(*ls.gradient);
             cairo_set_source(cr, p);
             cairo_pattern_destroy(p);
         } else {
@@ -433,7 +433,7 @@ void Graphics::render(cairo_t* cr, Quality quality) const {
             cairo_set_fill_rule(
                 cr, fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
             if (fill->kind == FillStyle::Gradient) {
-                cairo_pattern_t* p = makePattern(fill->gradient);
+                cairo_pattern_t* p = makePattern(*fill->gradient);
                 cairo_set_source(cr, p);
                 cairo_pattern_destroy(p);
             } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <cairo.h>
@@ -92,7 +93,8 @@ class Graphics {
         enum Kind { None, Solid, Gradient } kind = None;
         std::uint32_t color = 0;
         double alpha = 1;
-        platform::Gradient gradient;
+        // Shared, and only when there is one: a style is kept per shape, and most are solid.
+        std::shared_ptr<const platform::Gradient> gradient;
         FillRule rule = FillRule::NonZero;
     };
     struct LineStyle {
@@ -103,7 +105,7 @@ class Graphics {
         JointStyle joints = JointStyle::Round;
         double miterLimit = 3;
         bool hasGradient = false;
-        platform::Gradient gradient;
+        std::shared_ptr<const platform::Gradient> gradient;
     };
     enum class OpKind { Fill, Line, EndFill, Move, LineTo, Cubic, Close };
     struct Op {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../display/DisplayTestSupport.h"
+#include "engine/components/match/CourtBackground.h"
+#include "engine/components/match/CourtBlur.h"
 #include "engine/display/BitmapSprite.h"
+#include "platform/core/WorkerPool.h"
 
 using namespace lobwick::engine;
 using namespace lobwick::platform;
@@ -85,6 +88,65 @@ TEST(CourtBackgroundCreator, DisplaysStartOnTheFirstEndCentredOnTheRoot) {
         EXPECT_EQ(live.leaked(), 4);
     }
     EXPECT_EQ(live.leaked(), 0);
+}
+
+TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBack) {
+    Fixture fx;
+    ScopedScreen screen(1, 1024, 768);
+    CourtBackgroundCreator all(Fixture::venue(), nullptr);
+    all.createDisplays();
+
+    CourtBackgroundCreator match(Fixture::venue(), nullptr);
+    {
+        WorkerPool pool(2);
+        match.startDisplays(pool);
+        match.finishDisplays();
+    }
+    EXPECT_FALSE(match.data1->packed());
+    EXPECT_TRUE(match.data2->packed());
+    EXPECT_EQ(match.backgroundBitmap->bitmapData(), match.data1);
+    EXPECT_EQ(match.foregroundBitmap->bitmapData(), match.blur1);
+    match.pictures->wait();
+    EXPECT_FALSE(match.blur1->packed());
+    EXPECT_TRUE(match.blur2->packed());
+
+    // The court and its blur at the change of ends, as the entities hold them.
+    CourtBackground court;
+    court.image = match.backgroundBitmap;
+    court.data1 = match.data1;
+    court.data2 = match.data2;
+    court.pictures = match.pictures;
+    CourtBlur blur;
+    blur.overlay = match.foregroundBitmap;
+    blur.overlay2 = match.otherBitmap;
+    blur.blur1 = match.blur1;
+    blur.blur2 = match.blur2;
+    blur.pictures = match.pictures;
+    blur.ready(*blur.overlay);
+    EXPECT_EQ(match.blur1->compare(*all.blur1), BitmapData::CompareResult::Equal);
+
+    blur.show(true);
+    court.changeEnds();
+    EXPECT_EQ(court.image->bitmapData(), match.data2);
+    EXPECT_EQ(match.data2->compare(*all.data2), BitmapData::CompareResult::Equal);
+    EXPECT_EQ(match.blur2->compare(*all.blur2), BitmapData::CompareResult::Equal);
+    // The end left behind is packed by the worker, and comes back as it was at the next change.
+    match.pictures->wait();
+    EXPECT_TRUE(match.data1->packed());
+    EXPECT_TRUE(match.blur1->packed());
+    blur.show(false);
+    court.changeEnds();
+    EXPECT_EQ(court.image->bitmapData(), match.data1);
+    EXPECT_EQ(match.data1->compare(*all.data1), BitmapData::CompareResult::Equal);
+    EXPECT_EQ(match.blur1->compare(*all.blur1), BitmapData::CompareResult::Equal);
+    match.pictures->wait();
+    EXPECT_TRUE(match.data2->packed());
+    EXPECT_TRUE(match.blur2->packed());
+
+    // Disposed while packed or in view, nothing is left alive.
+    LiveCount live;
+    match.pictures->dispose();
+    EXPECT_EQ(live.leaked(), -2);
 }
 
 // How far from the dark-light edge the blurred court differs from the sharp one under the same

@@ -185,6 +185,87 @@ TEST(BitmapData, DeferredDrawingRunsOnceBeforeThePixelsAreNextUsed) {
     EXPECT_EQ(runs, 5);
 }
 
+TEST(BitmapData, PackedPicturesComeBackByteForByte) {
+    // Noise does not deflate, flat colour deflates to almost nothing; odd sizes end rows mid-chunk.
+    struct Case {
+        const char* name;
+        int width, height;
+        bool noise;
+    };
+    const Case cases[] = {{"noise", 301, 97, true},
+                          {"flat", 640, 360, false},
+                          {"one pixel", 1, 1, true},
+                          {"tall", 3, 2000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto original = BitmapData::create(c.width, c.height, 0xFF3366CC);
+        if (c.noise) {
+            std::mt19937 noise(static_cast<unsigned>(c.width * 7 + c.height));
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    original->setPixel32(x, y, static_cast<std::uint32_t>(noise()));
+        }
+        auto picture = original->clone();
+        ASSERT_EQ(picture->compare(*original), CR::Equal);
+        const std::size_t live = BitmapData::liveCount();
+        ASSERT_TRUE(picture->pack());
+        EXPECT_TRUE(picture->packed());
+        EXPECT_TRUE(picture->disposed());
+        EXPECT_EQ(BitmapData::liveCount(), live - 1);
+        EXPECT_EQ(picture->width(), c.width);
+        EXPECT_EQ(picture->height(), c.height);
+        EXPECT_EQ(picture->getPixel32(0, 0), 0u);
+        // A copy leaves the picture packed.
+        auto copy = picture->unpacked();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->compare(*original), CR::Equal);
+        EXPECT_TRUE(picture->packed());
+        ASSERT_TRUE(picture->unpack());
+        EXPECT_FALSE(picture->packed());
+        EXPECT_EQ(picture->compare(*original), CR::Equal);
+        EXPECT_EQ(BitmapData::liveCount(), live + 1);  // the copy
+        // Packed again and disposed, nothing is left to unpack.
+        ASSERT_TRUE(picture->pack());
+        picture->dispose();
+        EXPECT_FALSE(picture->packed());
+        EXPECT_FALSE(picture->unpack());
+        EXPECT_FALSE(picture->unpacked());
+    }
+}
+
+TEST(BitmapData, SwapPixelsKeepsEachPicturesIdentity) {
+    auto a = BitmapData::create(3, 2, 0xFFFF0000);
+    auto b = BitmapData::create(5, 4, 0xFF00FF00);
+    ASSERT_TRUE(b->pack());
+    a->swapPixels(*b);
+    EXPECT_TRUE(a->packed());
+    EXPECT_EQ(a->width(), 5);
+    EXPECT_EQ(b->width(), 3);
+    EXPECT_EQ(b->getPixel32(2, 1), 0xFFFF0000u);
+    ASSERT_TRUE(a->unpack());
+    EXPECT_EQ(a->getPixel32(4, 3), 0xFF00FF00u);
+}
+
+TEST(BlurFilter, APictureFilteredOntoItselfMatchesOneFilteredIntoAnother) {
+    auto source = BitmapData::create(200, 120);
+    std::mt19937 noise(5);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x)
+            source->setPixel32(x, y, static_cast<std::uint32_t>(noise()));
+    const BlurFilter blur(12, 12, 2, BlurFilter::Edges::Clamp);
+    auto into = BitmapData::create(200, 120);
+    into->applyFilter(*source, source->rect(), {0, 0}, blur);
+    auto self = source->clone();
+    self->applyFilter(*self, self->rect(), {0, 0}, blur);
+    EXPECT_EQ(self->compare(*into), CR::Equal);
+    // A part of itself still goes through a copy.
+    auto part = source->clone();
+    part->applyFilter(*part, {10, 10, 50, 50}, {20, 20}, blur);
+    auto expected = source->clone();
+    expected->applyFilter(*source, {10, 10, 50, 50}, {20, 20}, blur);
+    EXPECT_EQ(part->compare(*expected), CR::Equal);
+}
+
 TEST(ColorTransform, FlatTintKeepsAlpha) {
     struct Case {
         std::uint32_t tint;

@@ -1,0 +1,126 @@
+#include "engine/display/CourtPictures.h"
+
+#include <cstring>
+#include <utility>
+
+namespace lobwick::engine {
+
+using platform::BitmapData;
+
+namespace {
+
+// The picture's pixels copied without touching the picture itself: the main thread may be drawing
+// from it meanwhile, and reading alone is safe.
+std::shared_ptr<BitmapData> copyOf(const unsigned char* pixels, int stride, int width, int height) {
+    auto copy = BitmapData::create(width, height);
+    unsigned char* to = copy->data();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * copy->stride(),
+                    pixels + static_cast<std::ptrdiff_t>(y) * stride, rowBytes);
+    copy->markDirty();
+    return copy;
+}
+
+// An empty picture whose pixels come later, by swapPixels.
+std::shared_ptr<BitmapData> placeholder() {
+    auto picture = BitmapData::create(1, 1);
+    picture->dispose();
+    return picture;
+}
+
+}  // namespace
+
+CourtPictures::CourtPictures(Picture sharp1_, Picture sharp2_)
+    : sharp1(std::move(sharp1_)), sharp2(std::move(sharp2_)), blur1(placeholder()), blur2(placeholder()) {}
+
+CourtPictures::~CourtPictures() {
+    wait();
+}
+
+void CourtPictures::startBlurs(Blur onWorker, Blur onMainThread) {
+    wait();
+    _onMainThread = std::move(onMainThread);
+    // Two threads: the job, and a helper for the blur's bands.
+    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(2);
+    // Read here, where nothing else touches the pictures; the worker only reads them.
+    const unsigned char* pixels1 = std::as_const(*sharp1).data();
+    const int stride1 = sharp1->stride(), width1 = sharp1->width(), height1 = sharp1->height();
+    const bool packLater = static_cast<bool>(_onMainThread);
+    platform::WorkerPool* pool = _worker.get();
+    _blurs = [this, onWorker = std::move(onWorker), pool, pixels1, stride1, width1, height1, packLater] {
+        // The far end's first: it is packed again once made, so the near end's blur reuses its
+        // memory. The far end's sharp picture stays packed: the blur starts from an unpacked copy.
+        std::shared_ptr<BitmapData> two =
+            sharp2->packed() ? sharp2->unpacked()
+                             : (sharp2->disposed() ? nullptr
+                                                   : copyOf(std::as_const(*sharp2).data(), sharp2->stride(),
+                                                            sharp2->width(), sharp2->height()));
+        if (two) {
+            onWorker(*two, pool);
+            if (!packLater) two->pack();
+            blur2->swapPixels(*two);
+        }
+        if (pixels1) {
+            auto one = copyOf(pixels1, stride1, width1, height1);
+            onWorker(*one, pool);
+            blur1->swapPixels(*one);
+        }
+    };
+}
+
+void CourtPictures::beginBlurs() {
+    if (_blurs) _jobs.push_back(_worker->submit(std::exchange(_blurs, {})));
+}
+
+void CourtPictures::show(const Picture& picture) {
+    wait();
+    if (picture && picture->packed()) picture->unpack();
+}
+
+void CourtPictures::prepareOtherEnd(const Picture& shownBlur) {
+    wait();
+    const bool toSecond = shownBlur != blur2;
+    Picture sharp = toSecond ? sharp2 : sharp1;
+    Picture blurred = toSecond ? blur2 : blur1;
+    if (!sharp->packed() && !blurred->packed()) return;
+    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
+    // Out of view until the cross-fade, which shows them only after show() has waited here.
+    _jobs.push_back(_worker->submit([sharp, blurred] {
+        sharp->unpack();
+        blurred->unpack();
+    }));
+}
+
+void CourtPictures::hide(const Picture& picture) {
+    // One job on a picture at a time.
+    wait();
+    if (!picture || picture->disposed()) return;
+    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
+    // Out of view, the picture is the worker's until the next show() or wait().
+    _jobs.push_back(_worker->submit([picture] { picture->pack(); }));
+}
+
+void CourtPictures::wait() {
+    beginBlurs();
+    for (auto& job : _jobs)
+        job.get();
+    _jobs.clear();
+    if (_onMainThread) {
+        auto finish = std::exchange(_onMainThread, {});
+        for (const auto& picture : {blur1, blur2}) {
+            const bool wasPacked = picture->packed();
+            picture->unpack();
+            finish(*picture, nullptr);
+            if (wasPacked) picture->pack();
+        }
+    }
+}
+
+void CourtPictures::dispose() {
+    wait();
+    for (const auto& picture : {sharp1, sharp2, blur1, blur2})
+        picture->dispose();
+}
+
+}  // namespace lobwick::engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "engine/utils/Disposable.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/display/BitmapData.h"
+
+namespace lobwick::engine {
+
+// A court's four pictures as a match keeps them: what is out of view waits packed (the far end's
+// pair until the change of ends), and the blurred pair is made after the start by a worker of its
+// own. show() readies a picture before it goes on screen, waiting for the worker if it must;
+// hide() packs one that went out of view.
+class CourtPictures final : public Disposable {
+  public:
+    using Picture = std::shared_ptr<platform::BitmapData>;
+    // Turns a copy of a sharp picture into its blurred one, in place; `pool` (null on the main
+    // thread) may take parts of the work.
+    using Blur = std::function<void(platform::BitmapData&, platform::WorkerPool* pool)>;
+
+    // sharp2 may come packed. The blurred pictures are empty until startBlurs has run.
+    CourtPictures(Picture sharp1, Picture sharp2);
+    ~CourtPictures() override;
+
+    const Picture sharp1, sharp2, blur1, blur2;
+
+    // The far end's blur first, packed as soon as it is made, then the near end's: one blurred
+    // picture's pixels at a time. `onWorker` runs on the worker, `onMainThread` (if any) on the
+    // caller of show() or wait(). The work waits for beginBlurs(), or for the first show() or wait().
+    void startBlurs(Blur onWorker, Blur onMainThread = {});
+    // Hands the blurs to the worker: once the start no longer needs the machine.
+    void beginBlurs();
+    void show(const Picture& picture);
+    // Has the worker unpack the pair of the end not shown by `shownBlur`, for a change of ends.
+    void prepareOtherEnd(const Picture& shownBlur);
+    void hide(const Picture& picture);
+    // Until the worker has nothing left to do.
+    void wait();
+    // Waits, then frees every picture.
+    void dispose() override;
+
+  private:
+    std::unique_ptr<platform::WorkerPool> _worker;
+    std::vector<std::future<void>> _jobs;
+    std::function<void()> _blurs;  // not yet handed to the worker
+    Blur _onMainThread;
+};
+
+}  // namespace lobwick::engine
