@@ -214,12 +214,65 @@ EntityCreator::EntityPtr EntityCreator::createNet(const std::shared_ptr<BitmapSp
     return entity;
 }
 
+// A player's animations shown only after a point, baked on the world's pool from the match's start;
+// take() waits for them. The player and racquet are copied when the match is built, as the
+// animations before the first serve were baked from them.
+class EntityCreator::LateAnimations final : public Disposable {
+  public:
+    LateAnimations(const AnimationCreator& creator, const PlayerConfig& player, const Racquet& racquet,
+                   int end, int celebrationLevel, platform::WorkerPool& pool)
+        : _creator(creator),
+          _player(player),
+          _racquet(racquet),
+          _end(end),
+          _celebrationLevel(celebrationLevel),
+          _pool(&pool) {}
+
+    static std::vector<std::string> labels(const AnimationCreator& creator, bool afterPoint) {
+        std::vector<std::string> out;
+        for (const std::string& label : creator.names)
+            if (AnimationCreator::shownAfterPoint(label) == afterPoint) out.push_back(label);
+        return out;
+    }
+
+    void queue() {
+        if (_pending || !_pool) return;
+        _pending = _creator.startAnimations(_player, _racquet, _end, _celebrationLevel, *_pool,
+                                            labels(_creator, true));
+    }
+    // Main thread, once; nothing after dispose.
+    AnimationCreator::Animations take() {
+        queue();
+        AnimationCreator::Animations out;
+        if (_pending) out = _pending->take();
+        dispose();
+        return out;
+    }
+    // Drops what is still queued; the pool is not touched again.
+    void dispose() override {
+        _pending.reset();
+        _pool = nullptr;
+    }
+
+  private:
+    const AnimationCreator _creator;
+    const PlayerConfig _player;
+    const Racquet _racquet;
+    const int _end;
+    const int _celebrationLevel;
+    platform::WorkerPool* _pool;
+    std::unique_ptr<AnimationCreator::Pending> _pending;
+};
+
 void EntityCreator::prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
                                       const Racquet& racquet, int celebrationLevel,
                                       platform::WorkerPool& pool) {
     preparedAnimations.push_back(
         {courtSide, profile,
-         animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool)});
+         animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool,
+                                          LateAnimations::labels(animationCreator, false)),
+         keep(std::make_shared<LateAnimations>(animationCreator, *profile, racquet, courtSide,
+                                               celebrationLevel, pool))});
 }
 
 EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide,
@@ -240,6 +293,10 @@ EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide
     });
     if (prepared != preparedAnimations.end()) {
         animation->animations = prepared->pending->take();
+        std::shared_ptr<LateAnimations> late = std::move(prepared->late);
+        animation->deferred = [late] { return late->take(); };
+        messageBus.startMatch.add([late] { late->queue(); });
+        messageBus.restartMatch.add([late] { late->queue(); });
         preparedAnimations.erase(prepared);
     } else {
         animation->animations =

@@ -37,7 +37,9 @@ class EntityCreator {
     EntityPtr createBallFlame(platform::ecs::Entity& ball);
     EntityPtr createNet(const std::shared_ptr<BitmapSprite>& net);
     // Starts baking a player's animations on `pool`, for the createPlayer of that court side and
-    // profile to pick up (it bakes them itself otherwise).
+    // profile to pick up (it bakes them itself otherwise). The ones shown only after a point are
+    // queued on `pool` when the match starts, so `pool` must outlive the match's entities, or
+    // disposeAll.
     void prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
                            const Racquet& racquet, int celebrationLevel, platform::WorkerPool& pool);
     // Court side 1 is the far end ("opponent"); anything else the near end ("player").
@@ -77,10 +79,12 @@ class EntityCreator {
 
     MessageBus& messageBus;
     AnimationCreator animationCreator;
+    class LateAnimations;
     struct PreparedAnimations {
         int courtSide;
         std::shared_ptr<PlayerConfig> profile;
         std::unique_ptr<AnimationCreator::Pending> pending;
+        std::shared_ptr<LateAnimations> late;
     };
     std::vector<PreparedAnimations> preparedAnimations;
     std::shared_ptr<Scorecard> preparedScorecard;
