@@ -95,7 +95,6 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
         createSystems();
         lap(_startPhases.systems);
         // The main thread's own drawing, while the pool draws the courts and the clips.
-        _entityCreator->prepareScorecard(*_matchConfig, _isDebugMode);
         _bgCreator->finishDisplays();
         lap(_startPhases.courts);
         createEntities();

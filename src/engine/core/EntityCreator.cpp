@@ -82,6 +82,18 @@ class KeptPicture final : public Disposable {
     std::shared_ptr<platform::BitmapData> _data;
 };
 
+// A scorecard not yet built is never built once the creator has released what it made.
+class KeptBuilder final : public Disposable {
+  public:
+    explicit KeptBuilder(const std::shared_ptr<Scorecard>& scorecard) : _scorecard(scorecard) {}
+    void dispose() override {
+        if (auto s = _scorecard.lock()) s->builder = nullptr;
+    }
+
+  private:
+    std::weak_ptr<Scorecard> _scorecard;
+};
+
 // The baked frames of a player, released through the component.
 class KeptAnimations final : public Disposable {
   public:
@@ -393,8 +405,8 @@ EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig>
     return entity;
 }
 
-std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& config, bool debug) {
-    auto scorecard = std::make_shared<Scorecard>();
+void EntityCreator::buildScorecard(Scorecard& card, const MatchConfig& config, bool debug) {
+    Scorecard* scorecard = &card;
     const double scale = ScreenSize::scale;
     const platform::Point corner = cornerPoint();
 
@@ -468,10 +480,6 @@ std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& conf
     auto proceed = keep(statistics->createContinueBtn());
     scorecard->card = keep(std::make_shared<UpdateableBitmapSprite>(statistics));
 
-    scorecard->container = std::make_shared<ScorecardContainer>();
-    scorecard->container->ignoreFirstPause = config.isReplay;
-    // Hidden like its Display until the renderer shows it.
-    scorecard->container->setVisible(false);
     replay->setVisible(false);
     scorecard->setReplayBtn(replay);
     scorecard->setContinueBtn(proceed);
@@ -512,19 +520,22 @@ std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& conf
     scorecard->forfeitDialog->addChild(confirm);
     scorecard->forfeitDialog->addChild(yes);
     scorecard->forfeitDialog->addChild(no);
-    return scorecard;
-}
-
-void EntityCreator::prepareScorecard(const MatchConfig& config, bool debug) {
-    preparedScorecard = buildScorecard(config, debug);
 }
 
 EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
                                                         std::shared_ptr<MatchConfig> config,
                                                         ScreenMessages::Heard screen, bool debug) {
     auto entity = std::make_shared<Entity>("scorecard");
-    auto scorecard =
-        preparedScorecard ? std::exchange(preparedScorecard, nullptr) : buildScorecard(*config, debug);
+    auto scorecard = std::make_shared<Scorecard>();
+    scorecard->container = std::make_shared<ScorecardContainer>();
+    scorecard->container->ignoreFirstPause = config->isReplay;
+    // Hidden like its Display until the renderer shows it.
+    scorecard->container->setVisible(false);
+    // Most points end with no card: it is drawn when first shown. Released with the rest, the
+    // creator is not called on after.
+    std::shared_ptr<const MatchConfig> setUp = config;
+    scorecard->builder = [this, setUp, debug](Scorecard& card) { buildScorecard(card, *setUp, debug); };
+    keep(std::make_shared<KeptBuilder>(scorecard));
 
     entity->add(scorecard);
     entity->add(fixedDisplay(scorecard->container, false));

@@ -49,9 +49,7 @@ class EntityCreator {
     virtual EntityPtr createMatch(std::shared_ptr<MatchConfig> config, platform::ecs::Entity& user,
                                   platform::ecs::Entity& opponent, platform::ecs::Entity& ball,
                                   CourtBackgroundCreator& court);
-    // Draws the card and its buttons ahead, while the main thread would only wait for the clips;
-    // createScorecard then uses them.
-    void prepareScorecard(const MatchConfig& config, bool debug);
+    // The card's pictures and buttons are drawn when it is first shown (Scorecard::build).
     EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config,
                               ScreenMessages::Heard screen, bool debug);
     EntityPtr createPauseButtonHeartbeat();
@@ -68,7 +66,7 @@ class EntityCreator {
     const std::vector<std::shared_ptr<Disposable>>& kept() const { return disposable; }
 
   protected:
-    std::shared_ptr<Scorecard> buildScorecard(const MatchConfig& config, bool debug);
+    void buildScorecard(Scorecard& scorecard, const MatchConfig& config, bool debug);
 
     // Appends to the release list and hands the object back.
     template <class T>
@@ -87,7 +85,6 @@ class EntityCreator {
         std::shared_ptr<LateAnimations> late;
     };
     std::vector<PreparedAnimations> preparedAnimations;
-    std::shared_ptr<Scorecard> preparedScorecard;
     std::vector<std::shared_ptr<Disposable>> disposable;
     bool isAutoPlayMode;
 };
