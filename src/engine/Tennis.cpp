@@ -77,8 +77,9 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     _isAutoPlayMode = autoPlay;
     createControl(ScreenSize::stage);
 
-    // The slow part of a start, the players' clips and the two court pictures, is drawn on one pool
-    // while this thread builds the rest; the pool is gone once the entities hold what it made.
+    // The slow part of a start, the players' clips and the two court pictures, is drawn on the
+    // world's pool while this thread builds the rest; the clips shown only after a point are left
+    // for the pool to bake once the match has started.
     {
         using Clock = std::chrono::steady_clock;
         auto mark = Clock::now();
@@ -87,14 +88,13 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
             phase = std::chrono::duration<double, std::milli>(now - mark).count();
             mark = now;
         };
-        platform::WorkerPool pool(_startThreads);
+        _pool = std::make_unique<platform::WorkerPool>(_startThreads);
         _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
-        createObjects(pool);
+        createObjects(*_pool);
         lap(_startPhases.queued);
         createSystems();
         lap(_startPhases.systems);
         // The main thread's own drawing, while the pool draws the courts and the clips.
-        _entityCreator->prepareScorecard(*_matchConfig, _isDebugMode);
         _bgCreator->finishDisplays();
         lap(_startPhases.courts);
         createEntities();
@@ -305,6 +305,9 @@ void Tennis::saveGame(bool replayOffered) {
 void Tennis::disposeOwn() {
     _playing = false;
     _pauseButton.reset();
+    // The entities dropped their late clips: the jobs not started end at once, the running ones
+    // are waited for.
+    _pool.reset();
 }
 
 }  // namespace lobwick::engine

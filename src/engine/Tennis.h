@@ -21,8 +21,8 @@ class Tennis : public WorldCore {
     // An incomplete configuration (no venue, player, opponent or racquet) is logged and builds
     // nothing; every later call then does nothing.
     void initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay);
-    // Threads of the pool that draws the start (0: as many as the machine offers); any count
-    // builds the same world.
+    // Threads of the pool that draws the start and, from the first serve, the clips shown after a
+    // point (0: as many as the machine offers); any count builds and plays the same match.
     void setStartThreads(std::size_t threads) { _startThreads = threads; }
     void start();
     void restart();
@@ -68,6 +68,8 @@ class Tennis : public WorldCore {
     bool _finished = false;
     StartPhases _startPhases;
     std::size_t _startThreads = 0;
+    // From initialise to dispose: the entities' late clips are baked on it.
+    std::unique_ptr<platform::WorkerPool> _pool;
 };
 
 }  // namespace lobwick::engine

@@ -56,6 +56,7 @@ TEST(ScorecardLook, TheCardsButtonsStayInsideTheScreenInEveryLanguage) {
                 match, engine::exampleMatchConfig(data::Venues::byId("park")), told.heard(), false);
             auto* card = entity->get<engine::Scorecard>();
             ASSERT_TRUE(card);
+            card->build();
             card->container->setVisible(true);
             root->addChild(card->container);
             const std::pair<const char*, std::shared_ptr<engine::BitmapButton>> buttons[] = {

@@ -514,6 +514,19 @@ TEST_F(TennisTest, TheChangeOfEndsLooksAsWithEveryCourtPictureAtHand) {
     EXPECT_TRUE(blur.blur1->packed());
 }
 
+// The start queues the clips shown after a point on one worker: dropped while they bake, the
+// world waits only for the clip in hand, and keeps none of their pictures.
+TEST_F(TennisTest, ADisposeWhileTheLateClipsBakeLeavesNoPictureOfThem) {
+    const std::size_t picturesBefore = platform::BitmapData::liveCount();
+    world = std::make_shared<Tennis>(root, nullptr);
+    world->setStartThreads(1);
+    world->initialise(config, false, true);
+    world->start();
+    frame(0.02);
+    world->dispose();
+    EXPECT_EQ(platform::BitmapData::liveCount(), picturesBefore);
+}
+
 TEST_F(TennisTest, DisposeLeavesNoListenerAndNoLivePicture) {
     const std::size_t picturesBefore = platform::BitmapData::liveCount();
     config->userControlMethod = UserControlOptions::touch;

@@ -45,9 +45,9 @@ void PlayerAnimationCodec::readFresh(engine::PlayerAnimation& a, const json& rec
 
 void PlayerAnimationCodec::readOverRecord(engine::PlayerAnimation& a, const json& record) {
     setFields(a, record);
-    auto found = a.animations.find(a.currentLabel);
-    if (found == a.animations.end() || !found->second) return;
-    a.animation = found->second;
+    std::shared_ptr<engine::BitmapFrames> frames = a.framesOf(a.currentLabel);
+    if (!frames) return;
+    a.animation = std::move(frames);
     if (!a.container || a.animation->frames.empty()) return;
     const engine::BitmapFrame& first = a.animation->frames.front();
     a.container->setBitmapData(first.bitmapData);

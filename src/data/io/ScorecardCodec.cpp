@@ -35,7 +35,9 @@ void ScorecardCodec::redraw(platform::ecs::Engine& engine) {
     auto* card = entity->get<engine::Scorecard>();
     auto* participants = entity->get<engine::Participants>();
     auto* display = entity->get<engine::Display>();
-    if (!card || !participants || !display || !display->visible || !card->card) return;
+    if (!card || !participants || !display || !display->visible) return;
+    card->build();
+    if (!card->card) return;
     auto* statistics = dynamic_cast<engine::ScorecardDisplay*>(card->card->source.get());
     if (!statistics) return;
     const auto* config = entity->get<engine::MatchConfig>();

@@ -70,6 +70,18 @@ using platform::ecs::Entity;
 
 namespace {
 
+// A scorecard not yet built is never built once the creator has released what it made.
+class KeptBuilder final : public Disposable {
+  public:
+    explicit KeptBuilder(const std::shared_ptr<Scorecard>& scorecard) : _scorecard(scorecard) {}
+    void dispose() override {
+        if (auto s = _scorecard.lock()) s->builder = nullptr;
+    }
+
+  private:
+    std::weak_ptr<Scorecard> _scorecard;
+};
+
 // The baked frames of a player, released through the component.
 class KeptAnimations final : public Disposable {
   public:
@@ -202,12 +214,65 @@ EntityCreator::EntityPtr EntityCreator::createNet(const std::shared_ptr<BitmapSp
     return entity;
 }
 
+// A player's animations shown only after a point, baked on the world's pool from the match's start;
+// take() waits for them. The player and racquet are copied when the match is built, as the
+// animations before the first serve were baked from them.
+class EntityCreator::LateAnimations final : public Disposable {
+  public:
+    LateAnimations(const AnimationCreator& creator, const PlayerConfig& player, const Racquet& racquet,
+                   int end, int celebrationLevel, platform::WorkerPool& pool)
+        : _creator(creator),
+          _player(player),
+          _racquet(racquet),
+          _end(end),
+          _celebrationLevel(celebrationLevel),
+          _pool(&pool) {}
+
+    static std::vector<std::string> labels(const AnimationCreator& creator, bool afterPoint) {
+        std::vector<std::string> out;
+        for (const std::string& label : creator.names)
+            if (AnimationCreator::shownAfterPoint(label) == afterPoint) out.push_back(label);
+        return out;
+    }
+
+    void queue() {
+        if (_pending || !_pool) return;
+        _pending = _creator.startAnimations(_player, _racquet, _end, _celebrationLevel, *_pool,
+                                            labels(_creator, true));
+    }
+    // Main thread, once; nothing after dispose.
+    AnimationCreator::Animations take() {
+        queue();
+        AnimationCreator::Animations out;
+        if (_pending) out = _pending->take();
+        dispose();
+        return out;
+    }
+    // Drops what is still queued; the pool is not touched again.
+    void dispose() override {
+        _pending.reset();
+        _pool = nullptr;
+    }
+
+  private:
+    const AnimationCreator _creator;
+    const PlayerConfig _player;
+    const Racquet _racquet;
+    const int _end;
+    const int _celebrationLevel;
+    platform::WorkerPool* _pool;
+    std::unique_ptr<AnimationCreator::Pending> _pending;
+};
+
 void EntityCreator::prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
                                       const Racquet& racquet, int celebrationLevel,
                                       platform::WorkerPool& pool) {
     preparedAnimations.push_back(
         {courtSide, profile,
-         animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool)});
+         animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool,
+                                          LateAnimations::labels(animationCreator, false)),
+         keep(std::make_shared<LateAnimations>(animationCreator, *profile, racquet, courtSide,
+                                               celebrationLevel, pool))});
 }
 
 EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide,
@@ -228,6 +293,10 @@ EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide
     });
     if (prepared != preparedAnimations.end()) {
         animation->animations = prepared->pending->take();
+        std::shared_ptr<LateAnimations> late = std::move(prepared->late);
+        animation->deferred = [late] { return late->take(); };
+        messageBus.startMatch.add([late] { late->queue(); });
+        messageBus.restartMatch.add([late] { late->queue(); });
         preparedAnimations.erase(prepared);
     } else {
         animation->animations =
@@ -324,8 +393,8 @@ EntityCreator::EntityPtr EntityCreator::createMatch(std::shared_ptr<MatchConfig>
     return entity;
 }
 
-std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& config, bool debug) {
-    auto scorecard = std::make_shared<Scorecard>();
+void EntityCreator::buildScorecard(Scorecard& card, const MatchConfig& config, bool debug) {
+    Scorecard* scorecard = &card;
     const double scale = ScreenSize::scale;
     const platform::Point corner = cornerPoint();
 
@@ -399,10 +468,6 @@ std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& conf
     auto proceed = keep(statistics->createContinueBtn());
     scorecard->card = keep(std::make_shared<UpdateableBitmapSprite>(statistics));
 
-    scorecard->container = std::make_shared<ScorecardContainer>();
-    scorecard->container->ignoreFirstPause = config.isReplay;
-    // Hidden like its Display until the renderer shows it.
-    scorecard->container->setVisible(false);
     replay->setVisible(false);
     scorecard->setReplayBtn(replay);
     scorecard->setContinueBtn(proceed);
@@ -443,19 +508,22 @@ std::shared_ptr<Scorecard> EntityCreator::buildScorecard(const MatchConfig& conf
     scorecard->forfeitDialog->addChild(confirm);
     scorecard->forfeitDialog->addChild(yes);
     scorecard->forfeitDialog->addChild(no);
-    return scorecard;
-}
-
-void EntityCreator::prepareScorecard(const MatchConfig& config, bool debug) {
-    preparedScorecard = buildScorecard(config, debug);
 }
 
 EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
                                                         std::shared_ptr<MatchConfig> config,
                                                         ScreenMessages::Heard screen, bool debug) {
     auto entity = std::make_shared<Entity>("scorecard");
-    auto scorecard =
-        preparedScorecard ? std::exchange(preparedScorecard, nullptr) : buildScorecard(*config, debug);
+    auto scorecard = std::make_shared<Scorecard>();
+    scorecard->container = std::make_shared<ScorecardContainer>();
+    scorecard->container->ignoreFirstPause = config->isReplay;
+    // Hidden like its Display until the renderer shows it.
+    scorecard->container->setVisible(false);
+    // Most points end with no card: it is drawn when first shown. Released with the rest, the
+    // creator is not called on after.
+    std::shared_ptr<const MatchConfig> setUp = config;
+    scorecard->builder = [this, setUp, debug](Scorecard& card) { buildScorecard(card, *setUp, debug); };
+    keep(std::make_shared<KeptBuilder>(scorecard));
 
     entity->add(scorecard);
     entity->add(fixedDisplay(scorecard->container, false));

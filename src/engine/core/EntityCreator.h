@@ -37,7 +37,9 @@ class EntityCreator {
     EntityPtr createBallFlame(platform::ecs::Entity& ball);
     EntityPtr createNet(const std::shared_ptr<BitmapSprite>& net);
     // Starts baking a player's animations on `pool`, for the createPlayer of that court side and
-    // profile to pick up (it bakes them itself otherwise).
+    // profile to pick up (it bakes them itself otherwise). The ones shown only after a point are
+    // queued on `pool` when the match starts, so `pool` must outlive the match's entities, or
+    // disposeAll.
     void prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
                            const Racquet& racquet, int celebrationLevel, platform::WorkerPool& pool);
     // Court side 1 is the far end ("opponent"); anything else the near end ("player").
@@ -47,9 +49,7 @@ class EntityCreator {
     virtual EntityPtr createMatch(std::shared_ptr<MatchConfig> config, platform::ecs::Entity& user,
                                   platform::ecs::Entity& opponent, platform::ecs::Entity& ball,
                                   CourtBackgroundCreator& court);
-    // Draws the card and its buttons ahead, while the main thread would only wait for the clips;
-    // createScorecard then uses them.
-    void prepareScorecard(const MatchConfig& config, bool debug);
+    // The card's pictures and buttons are drawn when it is first shown (Scorecard::build).
     EntityPtr createScorecard(platform::ecs::Entity& match, std::shared_ptr<MatchConfig> config,
                               ScreenMessages::Heard screen, bool debug);
     EntityPtr createPauseButtonHeartbeat();
@@ -66,7 +66,7 @@ class EntityCreator {
     const std::vector<std::shared_ptr<Disposable>>& kept() const { return disposable; }
 
   protected:
-    std::shared_ptr<Scorecard> buildScorecard(const MatchConfig& config, bool debug);
+    void buildScorecard(Scorecard& scorecard, const MatchConfig& config, bool debug);
 
     // Appends to the release list and hands the object back.
     template <class T>
@@ -77,13 +77,14 @@ class EntityCreator {
 
     MessageBus& messageBus;
     AnimationCreator animationCreator;
+    class LateAnimations;
     struct PreparedAnimations {
         int courtSide;
         std::shared_ptr<PlayerConfig> profile;
         std::unique_ptr<AnimationCreator::Pending> pending;
+        std::shared_ptr<LateAnimations> late;
     };
     std::vector<PreparedAnimations> preparedAnimations;
-    std::shared_ptr<Scorecard> preparedScorecard;
     std::vector<std::shared_ptr<Disposable>> disposable;
     bool isAutoPlayMode;
 };

@@ -182,9 +182,19 @@ AnimationCreator::Animations AnimationCreator::createAnimations(const PlayerConf
     return startAnimations(player, racquet, end, celebrationLevel, pool)->take();
 }
 
+bool AnimationCreator::shownAfterPoint(const std::string& label) {
+    return label == N::pointWon || label == N::pointLost || label == N::matchWon || label == N::matchLost;
+}
+
 std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel,
     platform::WorkerPool& pool) const {
+    return startAnimations(player, racquet, end, celebrationLevel, pool, names);
+}
+
+std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
+    const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel,
+    platform::WorkerPool& pool, const std::vector<std::string>& labels) const {
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
     auto job = std::make_shared<const Job>(Job{std::make_shared<const PlayerConfig>(player),
@@ -195,8 +205,9 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                             player.kitSecondaryColour, racquet.highlightColour, racquet.lowlightColour})
         getColourTransform(c);
     auto pending = std::make_unique<Pending>();
-    pending->_names = names;
-    for (const std::string& label : names) {
+    pending->_names = labels;
+    const std::shared_ptr<std::atomic<bool>> dropped = pending->_dropped;
+    for (const std::string& label : labels) {
         const std::string cls = prefix + suffixOf(label, player, far, celebrationLevel);
         if (_art) {
             // A given source is asked here, on the calling thread; the workers only bake its trees.
@@ -216,9 +227,10 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
         // frames and parts it draws, so the long ones of both players go first.
         const auto cost = static_cast<double>(platform::ArtLibrary::textSize(cls));
         pending->_clips.push_back(pool.submit(
-            [cls, job] {
+            [cls, job, dropped] {
                 auto clip = std::make_shared<Pending::Clip>();
                 clip->job = job;
+                if (*dropped) return clip;
                 clip->loaded = platform::ArtLibrary::read(cls);
                 if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
                     keepWornStyles(*clip->loaded.node, *job->player);
@@ -231,6 +243,10 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
             cost));
     }
     return pending;
+}
+
+AnimationCreator::Pending::~Pending() {
+    *_dropped = true;
 }
 
 AnimationCreator::Animations AnimationCreator::Pending::take() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -33,9 +34,14 @@ class AnimationCreator {
     const double scaleFar;
 
     // A player's bake running on a pool; take() (main thread, once) waits for it, logs what the art
-    // reported and hands the frames over.
+    // reported and hands the frames over. Dropped untaken, its clips no worker has started are
+    // skipped.
     class Pending {
       public:
+        Pending() = default;
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+        ~Pending();
         Animations take();
 
       private:
@@ -43,7 +49,12 @@ class AnimationCreator {
         struct Clip;
         std::vector<std::string> _names;
         std::vector<std::future<std::shared_ptr<Clip>>> _clips;
+        std::shared_ptr<std::atomic<bool>> _dropped = std::make_shared<std::atomic<bool>>(false);
     };
+
+    // Won, lost and the match's end: shown only once a point is over, so a match can bake them
+    // after its first serve.
+    static bool shownAfterPoint(const std::string& label);
 
     // End 1 is the far end; any other value the near end. Level 2 picks the major celebrations.
     // The frames belong to the caller.
@@ -53,6 +64,10 @@ class AnimationCreator {
     // while the caller goes on. Main thread.
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool) const;
+    // Only the `labels` of names (a player's before-point or after-point ones).
+    std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
+                                             int celebrationLevel, platform::WorkerPool& pool,
+                                             const std::vector<std::string>& labels) const;
 
   private:
     ArtSource _art;

@@ -104,8 +104,7 @@ void PlayerAnimationSystem::play(PlayerAnimationNode& node, double dt) {
 }
 
 void PlayerAnimationSystem::start(PlayerAnimation& a) {
-    auto found = a.animations.find(a.label);
-    a.animation = found != a.animations.end() ? found->second : nullptr;
+    a.animation = a.framesOf(a.label);
     a.currentLabel = a.label;
     a.animationTime = 0;
     a.animationFrame = 0;

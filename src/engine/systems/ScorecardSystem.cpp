@@ -71,6 +71,8 @@ void ScorecardSystem::update(double time) {
 
 void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
     Scorecard& card = *node.scorecard;
+    // Drawn the first time it shows (or shows restored).
+    if (card.startShow || node.display->visible) card.build();
     ScorecardContainer* box = card.container.get();
     MessageBus& bus = _messageBus;
 
@@ -255,6 +257,7 @@ void ScorecardSystem::pauseInstantaneously() {
             box->ignoreFirstPause = false;
             box->autoClose = true;
         }
+        card.build();
         fill(node);
         node.display->visible = true;
         if (box) box->setAlpha(1);

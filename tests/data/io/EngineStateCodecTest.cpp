@@ -21,6 +21,7 @@
 #include "engine/components/player/PlayerAnimation.h"
 #include "engine/display/BitmapFrames.h"
 #include "engine/display/RegPointBitmap.h"
+#include "engine/display/ScorecardContainer.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/MatchConfig.h"
@@ -326,6 +327,8 @@ TEST_F(EngineStateTest, CourtPicturesAndTheScorecardFollowTheSavedState) {
         auto fresh = build(makeConfig(false));
         Engine& e = fresh->gameEngine();
         auto* card = named(e, "scorecard").get<engine::Scorecard>();
+        // A card shown before, so drawn, whose texts went stale.
+        card->build();
         auto* statistics = dynamic_cast<engine::ScorecardDisplay*>(card->card->source.get());
         ASSERT_NE(statistics, nullptr);
         auto set1 = std::dynamic_pointer_cast<platform::TextField>(statistics->child("p1set1"));
@@ -338,6 +341,21 @@ TEST_F(EngineStateTest, CourtPicturesAndTheScorecardFollowTheSavedState) {
         EXPECT_EQ(b->overlay->bitmapData(), b->blur2);
         EXPECT_EQ(b->overlay2->bitmapData(), b->blur1);
         EXPECT_EQ(set1->text() != "stale", redrawn) << (redrawn ? "shown" : "hidden");
+    }
+
+    // A fresh world has not drawn its card: a state with the card up draws and fills it.
+    for (const auto& [state, drawn] : {std::pair{shown, true}, std::pair{hidden, false}}) {
+        auto fresh = build(makeConfig(false));
+        Engine& e = fresh->gameEngine();
+        auto* card = named(e, "scorecard").get<engine::Scorecard>();
+        ASSERT_FALSE(card->card);
+        ASSERT_TRUE(codec.readOverJson(state, e));
+        EXPECT_EQ(card->card != nullptr, drawn) << (drawn ? "shown" : "hidden");
+        if (!card->card) continue;
+        auto* statistics = dynamic_cast<engine::ScorecardDisplay*>(card->card->source.get());
+        ASSERT_NE(statistics, nullptr);
+        EXPECT_GT(card->container->numChildren(), 0);
+        EXPECT_FALSE(card->builder);
     }
 }
 

@@ -9,6 +9,10 @@
 #include "data/io/EngineStateCodec.h"
 #include "engine/Tennis.h"
 #include "engine/components/common/Position.h"
+#include "engine/components/player/PlayerAnimation.h"
+#include "engine/display/AnimationNames.h"
+#include "engine/display/BitmapFrames.h"
+#include "engine/display/RegPointBitmap.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/core/Log.h"
@@ -130,6 +134,51 @@ TEST_F(WorldDeterminismTest, OneStartThreadBuildsTheSameWorldAsTheWholePool) {
     EXPECT_EQ(one.started, pool.started);
     EXPECT_EQ(one.played, pool.played);
     EXPECT_NE(one.started, one.played);
+}
+
+// The won and lost clips are baked while the first point is played: the first point's end shows
+// them, taken or waited for, the same whatever the pool.
+TEST_F(WorldDeterminismTest, TheClipsBakedAfterTheFirstServeShowAtTheFirstPointsEnd) {
+    struct Seen {
+        std::uint64_t ended = 0, after = 0;
+        std::string label;
+    };
+    auto run = [this](std::size_t threads) {
+        auto w = build(7, threads);
+        w->start();
+        Seen seen;
+        engine::PlayerAnimation* shown = nullptr;
+        for (int i = 0; i < 60 * 60 && !shown; ++i) {
+            w->gameTick().dispatch(dt);
+            for (const char* name : {"player", "opponent"}) {
+                auto* a = w->gameEngine().getEntityByName(name)->get<engine::PlayerAnimation>();
+                if (a->currentLabel == engine::AnimationNames::pointWon ||
+                    a->currentLabel == engine::AnimationNames::pointLost)
+                    shown = a;
+            }
+        }
+        if (!shown) {
+            ADD_FAILURE() << "no point ended";
+            return seen;
+        }
+        seen.label = shown->currentLabel;
+        if (!shown->animation || shown->animation->frames.empty()) {
+            ADD_FAILURE() << "no frames for " << seen.label;
+        } else {
+            EXPECT_EQ(shown->container->bitmapData(), shown->animation->frames.front().bitmapData);
+        }
+        seen.ended = hashOf(*w);
+        for (int i = 0; i < 30; ++i)
+            w->gameTick().dispatch(dt);
+        seen.after = hashOf(*w);
+        drop(w);
+        return seen;
+    };
+    const Seen one = run(1);
+    const Seen pool = run(0);
+    EXPECT_EQ(one.label, pool.label);
+    EXPECT_EQ(one.ended, pool.ended);
+    EXPECT_EQ(one.after, pool.after);
 }
 
 TEST_F(WorldDeterminismTest, AMatchRestoredAfterAPointPlaysOnAsTheUnbrokenMatch) {

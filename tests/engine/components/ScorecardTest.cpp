@@ -54,6 +54,8 @@ class ScorecardTest : public ::testing::Test {
         entity = creator.createScorecard(match, config, told.heard(), debug);
         card = entity->get<Scorecard>();
         if (!card) throw std::runtime_error("no scorecard");
+        // As the first showing does.
+        card->build();
         return *card;
     }
     ScorecardContainer& box() { return *card->container; }

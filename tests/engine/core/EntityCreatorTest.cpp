@@ -34,7 +34,9 @@
 #include "engine/config/GameConfig.h"
 #include "engine/config/GameDisplayDepths.h"
 #include "engine/config/GameSize.h"
+#include "engine/display/AnimationNames.h"
 #include "engine/display/BitmapButton.h"
+#include "engine/display/BitmapFrames.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/RegPointBitmap.h"
 #include "engine/display/UpdateableBitmapSprite.h"
@@ -119,8 +121,16 @@ TEST_F(EntityCreatorTest, StartValuesOfTheBallThePlayersAndTheMatch) {
         EXPECT_EQ(entity(s.name).has<HitAi>(), !s.userHits);
         EXPECT_EQ(p.ball->entity(), &entity("ball"));
         EXPECT_EQ(component<ScoreConfig>(s.name).playerId, component<PlayerConfig>(s.name).id);
-        const PlayerAnimation& animation = component<PlayerAnimation>(s.name);
+        // The clips shown only after a point come when first asked for, baked or waited for.
+        PlayerAnimation& animation = component<PlayerAnimation>(s.name);
+        EXPECT_EQ(animation.animations.size(), 13u);
+        EXPECT_FALSE(animation.animations.count(AnimationNames::pointWon));
+        ASSERT_TRUE(animation.deferred);
+        const auto won = animation.framesOf(AnimationNames::pointWon);
+        ASSERT_TRUE(won);
+        EXPECT_FALSE(won->frames.empty());
         EXPECT_EQ(animation.animations.size(), 17u);
+        EXPECT_FALSE(animation.deferred);
         EXPECT_EQ(component<Display>(s.name).displayObject, animation.container);
         EXPECT_TRUE(component<Display>(s.name).shadow);
         EXPECT_EQ(component<Score>(s.name).totalGames, 0);
@@ -298,8 +308,9 @@ TEST_F(EntityCreatorTest, EveryBusSignalReachesExactlyItsHandlers) {
         {"pointComplete", 1, [&] { bus.pointComplete.dispatch(); }, [&] { return board.checkForBreak; }},
         {"gameComplete", 3, [&] { bus.gameComplete.dispatch(false); },
          [&] { return board.numDeuces == 1 && match.startGame && card.dispatchGameComplete; }},
-        {"startMatch", 1, [&] { bus.startMatch.dispatch(); }, [&] { return match.startMatch; }},
-        {"restartMatch", 1, [&] { bus.restartMatch.dispatch(); }, [&] { return match.restartMatch; }},
+        // With the late clips of both players, which only start baking.
+        {"startMatch", 3, [&] { bus.startMatch.dispatch(); }, [&] { return match.startMatch; }},
+        {"restartMatch", 3, [&] { bus.restartMatch.dispatch(); }, [&] { return match.restartMatch; }},
         {"pause", 9, [&] { bus.pause.dispatch(); },
          [&] {
              for (const char* n : {"ball", "bounce", "flame", "player", "opponent", "umpire", "match"})

@@ -143,6 +143,26 @@ TEST(AnimationCreator, NamesAndScales) {
     EXPECT_DOUBLE_EQ(creator.scaleFar, 0.252);
 }
 
+// A match bakes the after-point labels apart: only their classes are asked for, and only they
+// come back.
+TEST(AnimationCreator, ABakeOfSomeLabelsMakesOnlyThose) {
+    ScopedScreen screen(1, 1386, 768);
+    Recorder art;
+    const AnimationCreator creator(art.source());
+    std::vector<std::string> late;
+    for (const std::string& label : creator.names)
+        if (AnimationCreator::shownAfterPoint(label)) late.push_back(label);
+    EXPECT_EQ(late, (std::vector<std::string>{"won", "lost", "matchWon", "matchLost"}));
+    WorkerPool pool(2);
+    const AnimationCreator::Animations baked =
+        creator.startAnimations(player(), Racquet("r"), 1, 2, pool, late)->take();
+    EXPECT_EQ(art.asked,
+              (std::vector<std::string>{"MaleFarWon", "MaleFarLost", "MaleFarWonMajor", "MaleFarLostMajor"}));
+    ASSERT_EQ(baked.size(), 4u);
+    for (const std::string& label : late)
+        EXPECT_TRUE(baked.count(label) && baked.at(label) && !baked.at(label)->frames.empty()) << label;
+}
+
 // One clip for every label, built by `make`.
 AnimationCreator::ArtSource every(std::function<std::shared_ptr<MovieClip>()> make) {
     return [make = std::move(make)](std::string_view) -> DisplayObjectPtr { return make(); };

@@ -15,6 +15,8 @@
 #include "engine/display/StandardButton.h"
 #include "engine/systems/AudioSystem.h"
 #include "engine/vo/Score.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "support/engine/MatchWorldFixture.h"
 
 namespace lobwick::engine {
@@ -125,6 +127,61 @@ TEST_F(ScorecardSystemTest, SaveGameSaysWhetherTheReplayOfALostGameWasOffered) {
         world->dispose();
         world.reset();
     }
+}
+
+// A match draws its card the first time it shows it, as the replay rules stand by then.
+TEST_F(ScorecardSystemTest, TheCardIsDrawnWhenFirstShown) {
+    make();
+    tick(20);
+    EXPECT_FALSE(card().card) << "nothing drawn while play goes on";
+    EXPECT_EQ(box().numChildren(), 0);
+    world->pause();
+    ASSERT_TRUE(card().card);
+    EXPECT_EQ(card().continueBtn()->parent(), &box());
+    EXPECT_TRUE(box().visible());
+    world->dispose();
+    world.reset();
+
+    make();
+    world->messenger.rewardVideoAvailable(true);
+    world->messageBus().gameComplete.dispatch(false);
+    EXPECT_FALSE(card().card);
+    world->messageBus().showScorecard.dispatch();
+    tick();
+    ASSERT_TRUE(card().card);
+    EXPECT_TRUE(card().replayBtn()->visible()) << "the lost game's replay, offered before the card was drawn";
+}
+
+// Drawn at the first showing or at the match's start, the card and the court behind it look the
+// same: after a lost game whose replay is offered, and paused again after closing.
+TEST_F(ScorecardSystemTest, ACardDrawnWhenFirstShownLooksAsOneDrawnAtTheStart) {
+    auto pictures = [this](bool drawnAtStart) {
+        make();
+        if (drawnAtStart) card().build();
+        std::vector<std::shared_ptr<platform::BitmapData>> out;
+        auto shot = [&] {
+            auto p = std::make_shared<platform::BitmapData>(static_cast<int>(screen.stage->stageWidth()),
+                                                            static_cast<int>(screen.stage->stageHeight()));
+            p->draw(*screen.stage);
+            out.push_back(p);
+        };
+        world->messenger.rewardVideoAvailable(true);
+        gameEnds(false);
+        tick(5);
+        shot();
+        card().continueBtn()->click.dispatch();
+        tick(10);
+        world->pause();
+        shot();
+        world->dispose();
+        world.reset();
+        return out;
+    };
+    const auto early = pictures(true);
+    const auto late = pictures(false);
+    ASSERT_EQ(early.size(), late.size());
+    for (std::size_t i = 0; i < early.size(); ++i)
+        EXPECT_EQ(early[i]->compare(*late[i]), platform::BitmapData::CompareResult::Equal) << i;
 }
 
 TEST_F(ScorecardSystemTest, GoingToTheBackgroundShowsAPauseCardAtOnceThatResumesStartsAndSavesWhenClosed) {

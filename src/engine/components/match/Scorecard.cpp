@@ -1,5 +1,7 @@
 #include "engine/components/match/Scorecard.h"
 
+#include <utility>
+
 #include "engine/display/BitmapButton.h"
 #include "engine/display/ScorecardContainer.h"
 #include "engine/display/StandardButton.h"
@@ -60,12 +62,18 @@ void Scorecard::setReplayBtn(std::shared_ptr<BitmapButton> b) {
     });
 }
 
+void Scorecard::build() {
+    if (!builder) return;
+    std::exchange(builder, nullptr)(*this);
+    if (_replayBtn) _replayBtn->setVisible(_replayOffered);
+}
+
 void Scorecard::applyReplayRule() {
-    if (!_replayBtn) return;
-    const bool offered = container && container->gameJustFinished && container->lostLastGame &&
-                         container->rewardedVideoAvailable && !container->rewardedVideoRequest &&
-                         !container->rewardedVideoStarted && !container->rewardedVideoWatched;
-    _replayBtn->setVisible(offered);
+    // Kept for a card not built yet, whose button shows it when made.
+    _replayOffered = container && container->gameJustFinished && container->lostLastGame &&
+                     container->rewardedVideoAvailable && !container->rewardedVideoRequest &&
+                     !container->rewardedVideoStarted && !container->rewardedVideoWatched;
+    if (_replayBtn) _replayBtn->setVisible(_replayOffered);
 }
 
 void Scorecard::show() {

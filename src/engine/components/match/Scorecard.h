@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/signals/Signal.h"
@@ -27,6 +28,7 @@ class Scorecard {
     Scorecard(const Scorecard&) = delete;
     Scorecard& operator=(const Scorecard&) = delete;
 
+    // The container is there from the start, empty until the card is built.
     std::shared_ptr<ScorecardContainer> container;
     std::shared_ptr<UpdateableBitmapSprite> card;
     std::shared_ptr<platform::Sprite> forfeitDialog;
@@ -55,6 +57,12 @@ class Scorecard {
     void setForfeitYes(std::shared_ptr<StandardButton> b);
     const std::shared_ptr<StandardButton>& forfeitNo() const { return _forfeitNo; }
     void setForfeitNo(std::shared_ptr<StandardButton> b);
+
+    // Makes the card's pictures and buttons. Run by build(), so a match draws its card only when
+    // it first shows it.
+    std::function<void(Scorecard&)> builder;
+    // Runs the builder once; the replay button then shows as the rules last said.
+    void build();
 
     bool startShow = false;
     double showTime = 0;
@@ -100,6 +108,7 @@ class Scorecard {
     platform::ScopedConnection _soundOnClick, _soundOffClick, _forfeitClick, _replayClick, _continueClick;
     platform::ScopedConnection _mouseClick, _trackpadClick, _cheatWinClick, _cheatLoseClick;
     platform::ScopedConnection _forfeitYesClick, _forfeitNoClick;
+    bool _replayOffered = false;
 };
 
 }  // namespace lobwick::engine

@@ -1,5 +1,7 @@
 #include "engine/components/player/PlayerAnimation.h"
 
+#include <utility>
+
 #include "engine/display/BitmapFrames.h"
 #include "engine/display/RegPointBitmap.h"
 
@@ -11,6 +13,7 @@ void PlayerAnimation::reset() {
     currentLabel.clear();
     container = std::make_shared<RegPointBitmap>(nullptr, platform::PixelSnapping::Always, false);
     animations.clear();
+    deferred = nullptr;
     animation.reset();
     animationTime = 0;
     animationFrame = 0;
@@ -18,7 +21,18 @@ void PlayerAnimation::reset() {
     hitDispatched = false;
 }
 
+std::shared_ptr<BitmapFrames> PlayerAnimation::framesOf(const std::string& name) {
+    auto found = animations.find(name);
+    if (found == animations.end() && deferred) {
+        Animations late = std::exchange(deferred, nullptr)();
+        animations.merge(late);
+        found = animations.find(name);
+    }
+    return found != animations.end() ? found->second : nullptr;
+}
+
 void PlayerAnimation::dispose() {
+    deferred = nullptr;
     for (auto& [label_, frames] : animations)
         if (frames) frames->dispose();
 }

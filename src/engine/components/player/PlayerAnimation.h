@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,16 +20,24 @@ class PlayerAnimation : public Disposable {
     std::string label = AnimationNames::wait;
     std::string currentLabel;  // empty, so the first update draws
     std::shared_ptr<RegPointBitmap> container;
-    std::map<std::string, std::shared_ptr<BitmapFrames>> animations;
+    using Animations = std::map<std::string, std::shared_ptr<BitmapFrames>>;
+    Animations animations;
+    // The animations still being baked (those shown only after a point): the first label missing
+    // from animations takes them, waiting for the bake if need be, so what is shown never depends
+    // on how far the bake got.
+    std::function<Animations()> deferred;
     std::shared_ptr<BitmapFrames> animation;
     double animationTime = 0;
     int animationFrame = 0;
     int totalFrames = 0;
     bool hitDispatched = false;
 
+    // The frames of `label`, null when it has none.
+    std::shared_ptr<BitmapFrames> framesOf(const std::string& label);
     // Every field to its start, with a new pixel-snapped, unsmoothed container.
     void reset();
-    // Frees every baked animation; nothing when there are none.
+    // Frees every baked animation, and drops the ones still being baked; nothing when there are
+    // none.
     void dispose() override;
 };
 
