@@ -145,4 +145,48 @@ TEST(MenuWidgetShots, TheWidgetsAndTheFourDressedCharactersAtAPhoneAndATablet) {
     }
 }
 
+// Every shipped hair style on both sexes, each under one of the head gears in turn.
+TEST(MenuWidgetShots, EveryHairStyleAndHeadGearOnTheCharacters) {
+    const char* const styles[] = {"ponytail", "short", "medium", "mullet", "spiky",
+                                  "curly",    "bald",  "bun",    "plait",  "big"};
+    const char* const gear[] = {"none", "cap", "visor", "band"};
+    const auto dir = std::filesystem::path(LOBWICK_BINARY_DIR) / "screenshots" / "widgets";
+    std::filesystem::create_directories(dir);
+    for (auto [w, h] : {std::pair{1334, 750}, std::pair{2732, 2048}}) {
+        platform::HeadlessHost::Options o;
+        o.screenWidth = w;
+        o.screenHeight = h;
+        platform::HeadlessHost host(o);
+        engine::ScreenSize::init(w, h, &host.stage(), 326);
+        const double s = engine::ScreenSize::scale;
+        auto screen = std::make_shared<platform::Sprite>();
+        screen->setX(engine::ScreenSize::stageCentre.x);
+        screen->setY(engine::ScreenSize::stageCentre.y);
+        host.stage().addChild(screen);
+        screen->addChild(backdrop(w, h));
+        std::vector<std::shared_ptr<engine::BitmapSprite>> people;
+        for (int row = 0; row < 2; ++row) {
+            for (int i = 0; i < 10; ++i) {
+                Look look = kLooks[(i + row) % 4];
+                look.female = row == 1;
+                look.hair = styles[i];
+                look.hat = gear[(i / 2 + row) % 4];
+                const engine::PlayerConfig p = player(look);
+                auto clip = widgets::CharacterManager::getCharacterClip(p);
+                match::configureMenuCharacter(*clip, p);
+                auto baked = std::make_shared<engine::BitmapSprite>(clip, 0.55);
+                baked->setX((i - 4.5) * 96 * s);
+                baked->setY((row == 0 ? -40 : 250) * s);
+                screen->addChild(baked);
+                people.push_back(baked);
+            }
+        }
+        host.step();
+        EXPECT_TRUE(
+            host.screenshot(dir / ("styles-" + std::to_string(w) + "x" + std::to_string(h) + ".png")));
+        for (auto& p : people)
+            p->dispose();
+    }
+}
+
 }  // namespace
