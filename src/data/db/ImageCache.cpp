@@ -21,14 +21,6 @@ ImageCache::~ImageCache() {
     if (current == this) current = nullptr;
 }
 
-bool ImageCache::isPictureName(std::string_view name) {
-    if (name.size() <= 9 || name.substr(0, 5) != "image" || name.substr(name.size() - 4) != ".png")
-        return false;
-    for (char c : name.substr(5, name.size() - 9))
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 std::optional<std::string> ImageCache::cachedName(const std::string& url) {
     if (!_connection) throw SqlError(21, "settings database is not open");
     auto st = _connection->prepare("SELECT image FROM images WHERE url = :url");

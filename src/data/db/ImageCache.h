@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db/Database.h"
+#include "data/io/PictureCache.h"
 #include "platform/display/BitmapData.h"
 
 #include <memory>
@@ -14,27 +15,22 @@ class SettingsStore;
 
 // Profile pictures loaded from the web, kept as PNG files in the cache directory and found
 // again by the address they came from (table "images" of "settings.db").
-class ImageCache {
+class ImageCache : public PictureCache {
   public:
     static constexpr std::string_view createScript =
         "CREATE TABLE IF NOT EXISTS images ( url TEXT PRIMARY KEY, image TEXT )";
 
     // `connection` is the settings store's, which has the table.
     ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore);
-    ~ImageCache();
+    ~ImageCache() override;
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
-    // The cache profile pictures use; set by the newest cache, cleared when it goes.
-    static inline ImageCache* current = nullptr;
-
     // Writes the picture under a new name and records the address; an address already cached
     // keeps its first file and nothing is written.
-    void store(const std::string& url, const platform::BitmapData& image);
+    void store(const std::string& url, const platform::BitmapData& image) override;
     // "file://" and the cached copy's path; none when the address is not cached.
-    std::optional<std::string> retrieve(const std::string& url);
-
-    static bool isPictureName(std::string_view name);
+    std::optional<std::string> retrieve(const std::string& url) override;
 
   private:
     std::optional<std::string> cachedName(const std::string& url);

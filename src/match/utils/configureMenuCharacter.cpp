@@ -52,6 +52,14 @@ void replaceDisplayObject(platform::DisplayObject& oldObject, const platform::Di
     newObject->setScaleX(oldObject.scaleX());
     newObject->setScaleY(oldObject.scaleY());
     newObject->setRotation(oldObject.rotation());
+    // Skew is the one part of the transform the fields above do not carry.
+    const platform::Matrix want = oldObject.matrix();
+    const platform::Matrix got = newObject->matrix();
+    if (got.a != want.a || got.b != want.b || got.c != want.c || got.d != want.d) {
+        newObject->setMatrix(want);
+        newObject->setX(oldObject.x());
+        newObject->setY(oldObject.y());
+    }
     int index = parent->getChildIndex(&oldObject);
     parent->removeChild(&oldObject);
     parent->addChildAt(newObject, index);
