@@ -19,8 +19,8 @@ App::App(Parts parts)
 
 App::~App() = default;
 
-std::string App::viewClass() const {
-    if (!view) return {};
+std::optional<std::string> App::viewClass() const {
+    if (!view) return std::nullopt;
     const char* mangled = typeid(*view).name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

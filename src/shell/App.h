@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/utils/ErrorLog.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/signals/Listenable.h"
@@ -23,7 +24,7 @@ class ViewContainer;
 // The navigator as the screens see it. For now it holds what the hostess card and the rate dialog
 // need: the display root, the UI clock, the key source, the store manager and the one open
 // hostess card; the screen changes grow here.
-class App {
+class App : public data::ErrorLog::ViewSource {
   public:
     // Makes the card that showHostessOverlay opens (the widgets' HostessOverlayView in the program).
     using CardFactory = std::function<std::shared_ptr<HostessCard>(
@@ -39,7 +40,7 @@ class App {
     };
 
     explicit App(Parts parts);
-    ~App();
+    ~App() override;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -53,8 +54,8 @@ class App {
     RatingPromptManager* ratingPromptManager = nullptr;
     // The current screen; none until the navigator shows one.
     ViewContainer* view = nullptr;
-    // The current screen's class name without its namespace; empty when none is shown.
-    std::string viewClass() const;
+    // The current screen's class name without its namespace; none when no screen is shown.
+    std::optional<std::string> viewClass() const override;
 
     // Closes an open card first (it answers after its fade), then opens this one. The connection
     // is the callbacks' link to the card: a screen keeps it while started, so a screen that has

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/BitmapButton.h"
 #include "engine/utils/StringsStore.h"
@@ -19,7 +20,9 @@ namespace lobwick::tests::widgets {
 class FakeStrings : public engine::StringsStore {
   public:
     std::map<std::string, std::string> texts;
+    std::vector<std::string> asked;
     std::string retrieve(const std::string& id) override {
+        asked.push_back(id);
         auto it = texts.find(id);
         return it == texts.end() ? id : it->second;
     }
