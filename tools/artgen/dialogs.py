@@ -4,7 +4,7 @@ button and the close button, up and down), in the look of the match's cards."""
 import math
 
 import svgkit as S
-from hud import Art, T, panel, NAVY, NAVY2, INK, LIME, WHITE, MUTED
+from hud import Art, T, INK, LIME, WHITE
 
 GOLD, GOLD2 = "#ffcf3f", "#e0a100"
 # The stage of every device lies inside this box of art units: the dim behind a modal covers it.
@@ -14,6 +14,14 @@ DIM = (-693.0, -384.0, 1386.0, 768.0)
 def dim(a):
     x, y, w, h = DIM
     a.add(S.rect(x, y, w, h, "#000000", opacity=0.5))
+
+
+def card_panel(a, x, y, w, h, accent):
+    """The dialogs' card: a soft shadow, a deep gradient, a light rim and the accent bar on top."""
+    return [S.rect(x + 4, y + 12, w, h, "#000000", rx=34, opacity=0.35),
+            S.rect(x, y, w, h, a.grad([(0, "#2a4a86", 1), (0.55, "#182c57", 1), (1, "#0f1b33", 1)]), rx=34,
+                   stroke=WHITE, stroke_opacity=0.18, stroke_width=2.0),
+            S.rect(x + 44, y, w - 88, 8, accent, rx=4, opacity=0.95)]
 
 
 def pill(a, w, h, down, top, bottom):
@@ -51,14 +59,13 @@ def hostess_badge(cx, cy):
 def hostess_overlay():
     a = Art()
     dim(a)
-    w, h = 660.0, 360.0
+    w, h = 660.0, 330.0
     x, y = -w / 2, -h / 2
-    a.add(*panel(a, x, y, w, h, 34, top="#24407a", bottom="#0f1b33"))
-    a.add(S.rect(x + 44, y, w - 88, 8, LIME, rx=4, opacity=0.9))
-    a.add(hostess_badge(x + 92, y + 88))
+    a.add(*card_panel(a, x, y, w, h, LIME))
+    a.add(hostess_badge(x + 92, y + 92))
     a.add(T("title", x + 170, y + 38, w - 210, 56, "WELCOME!", 36, fill=LIME, align="left"))
-    a.add(T("message", x + 170, y + 104, w - 210, 140, "Your coach has a message for you.", 25, align="left",
-            data_multiline="true"))
+    a.add(T("message", x + 170, y + 102, w - 210, 110, "Your coach has a message for you.", 26, fill="#e8eef8",
+            align="left", data_multiline="true"))
     # The button's origin is its top-left corner: a second button goes to its left.
     bw, bh = 210.0, 64.0
     face = pill(a, bw, bh, False, "#d8ff4a", "#9bd014")
@@ -81,10 +88,9 @@ def star(cx, cy, r, fill, stroke):
 def rate_dialog():
     a = Art()
     dim(a)
-    w, h = 600.0, 380.0
+    w, h = 600.0, 370.0
     x, y = -w / 2, -h / 2
-    a.add(*panel(a, x, y, w, h, 34, top="#24407a", bottom="#0f1b33"))
-    a.add(S.rect(x + 44, y, w - 88, 8, GOLD, rx=4, opacity=0.9))
+    a.add(*card_panel(a, x, y, w, h, GOLD))
     # Five stars on a glow, the middle one raised.
     a.add(S.ellipse(0, y + 78, 190, 44, a.radial([(0, GOLD, 0.35), (1, GOLD, 0)])))
     for i in range(5):
@@ -94,7 +100,7 @@ def rate_dialog():
         a.add(star(cx, cy + 3, r, "#000000", "none").replace("<polygon", '<polygon opacity="0.25"', 1))
         a.add(star(cx, cy, r, GOLD, GOLD2))
         a.add(star(cx - r * 0.12, cy - r * 0.12, r * 0.42, "#ffffff", "none").replace("<polygon", '<polygon opacity="0.4"', 1))
-    a.add(T("message", x + 40, y + 138, w - 80, 120, "Enjoying the game? Please rate it!", 28,
+    a.add(T("message", x + 40, y + 140, w - 80, 110, "Enjoying the game? Please rate it!", 28, fill="#e8eef8",
             data_multiline="true"))
     for name, bx in (("cancel", -135.0), ("rateit", 135.0)):
         a.add(S.group([S.rect(-115, -32, 230, 64, "#ffffff", opacity=0)], name,
