@@ -57,6 +57,8 @@ void App::hideHostessOverlay() {
     if (!_card) return;
     // Forgotten before it answers: a callback may open the next card.
     auto card = std::move(_card);
+    std::erase_if(_closing, [](const std::shared_ptr<HostessCard>& c) { return c->closed(); });
+    _closing.push_back(card);
     card->stopAndInvokeCallback();
     _visibilityChanged.dispatch(false);
 }

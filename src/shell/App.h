@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/utils/ErrorLog.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -80,6 +81,8 @@ class App : public data::ErrorLog::ViewSource {
     data::StoreManager* _storeManager;
     CardFactory _cards;
     std::shared_ptr<HostessCard> _card;
+    // Cards still fading out: held until they have answered.
+    std::vector<std::shared_ptr<HostessCard>> _closing;
     platform::Signal<bool> _visibilityChanged;
 };
 

@@ -25,6 +25,8 @@ class HostessCard {
     virtual void start() = 0;
     // Fades the card out and then answers; nothing when it is already closing or closed.
     virtual void stopAndInvokeCallback() = 0;
+    // True once the closing fade has ended and the card has answered.
+    virtual bool closed() const = 0;
 };
 
 }  // namespace lobwick::shell

@@ -87,7 +87,6 @@ void HostessOverlayView::start() {
 void HostessOverlayView::stopAndInvokeCallback() {
     if (!_root || !_opening) return;
     _opening = false;
-    _self = shared_from_this();
     _clicks.clear();
     fade(closeSteps, -1.0 / closeSteps);
 }
@@ -117,11 +116,10 @@ void HostessOverlayView::fadeEnded() {
     }
     removeButtons();
     _root.reset();
-    _closed = true;
-    // The last use of this card: it may go away with the hold.
-    auto self = std::move(_self);
     auto answer = _answer ? std::move(_message.yes) : std::move(_message.no);
     if (answer) answer();
+    // Only now may App let the card go: the answer may open the next card.
+    _closed = true;
 }
 
 void HostessOverlayView::removeButtons() {

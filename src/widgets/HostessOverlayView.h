@@ -15,10 +15,9 @@ namespace lobwick::widgets {
 // The game's message card: a title, a text and one or two buttons over every screen. It fades in
 // and out on a 20 ms timer, apart from the UI clock, and answers after its fade-out: a one-button
 // card answers yes however it is closed, a two-button card no unless its yes button was tapped.
-// Only App opens and closes it; its buttons close it through App.hideHostessOverlay.
-// Create with std::make_shared (a closing card keeps itself alive until it has answered).
-class HostessOverlayView : public shell::HostessCard,
-                           public std::enable_shared_from_this<HostessOverlayView> {
+// Only App opens and closes it (and holds it until it has answered); its buttons close it through
+// App.hideHostessOverlay.
+class HostessOverlayView : public shell::HostessCard {
   public:
     static constexpr double stepTime = 20;
     static constexpr double animOpenTime = 300;
@@ -41,8 +40,7 @@ class HostessOverlayView : public shell::HostessCard,
     static shell::App::CardFactory factory(platform::TimerQueue& timers = platform::TimerQueue::main());
 
     bool opening() const { return _opening; }
-    // True once the closing fade has ended and the answer has been given.
-    bool closed() const { return _closed; }
+    bool closed() const override { return _closed; }
     bool answer() const { return _answer; }
     const std::shared_ptr<engine::BitmapButton>& background() const { return _bg; }
     const std::shared_ptr<engine::BitmapButton>& yesButton() const { return _yesButton; }
@@ -63,8 +61,6 @@ class HostessOverlayView : public shell::HostessCard,
     std::shared_ptr<engine::BitmapButton> _bg;
     std::shared_ptr<engine::BitmapButton> _yesButton;
     std::shared_ptr<engine::BitmapButton> _noButton;
-    // Held from the start of the closing fade to its end, when App no longer holds the card.
-    std::shared_ptr<HostessOverlayView> _self;
     double _valuePerStep = 0;
     bool _opening = false;
     bool _answer = true;

@@ -88,7 +88,7 @@ void RateGameView::close() {
     if (_closed) return;
     _closed = true;
     // Whoever holds the dialog may let it go when it closes.
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     if (auto* p = parent()) p->removeChild(this);
     stop();
     closing.dispatch();
