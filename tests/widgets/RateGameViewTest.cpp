@@ -160,7 +160,7 @@ TEST_F(RateGameViewTest, StartedUnderAnOpenHostessCardItClosesAtOnceAsUnavailabl
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(dialog->parent());
     ASSERT_EQ(reports(), (std::vector<std::string>{"Rating unavailable"}));
-    const auto& params = sink->events("Rating unavailable").front().params;
+    const auto params = sink->events("Rating unavailable").front().params;
     EXPECT_EQ(params.at("times").number(), 0);
     EXPECT_EQ(params.at("view").text(), "null");
     EXPECT_FALSE(params.at("nativePrompt").boolean());
@@ -197,7 +197,7 @@ TEST_F(RateGameViewTest, TheDialogSwallowsTapsAndItsButtonsAnswerThroughTheHeadl
     host.step(2);
     EXPECT_FALSE(dialog->parent());
     EXPECT_EQ(reports(), (std::vector<std::string>{"Rating showed", "Rating closed declined"}));
-    const auto& params = sink->events("Rating closed").front().params;
+    const auto params = sink->events("Rating closed").front().params;
     EXPECT_FALSE(params.at("neverShowAgain").boolean());
 }
 
