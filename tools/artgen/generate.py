@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import courts  # noqa: E402
+import dialogs  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
@@ -26,6 +27,7 @@ def main():
     finish.write_all(args.out)
     tutorial.write_all(args.out)
     widgets.write_all(args.out)
+    dialogs.write_all(args.out)
 
 
 if __name__ == "__main__":

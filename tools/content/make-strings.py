@@ -16,6 +16,9 @@ S = [
     # Buttons
     ("playButton", "PLAY", "JOUER", "JUGAR"),
     ("continueButton", "CONTINUE", "CONTINUER", "CONTINUAR"),
+    # Dialog buttons
+    ("noButton", "NO", "NON", "NO"),
+    ("closeButton", "CLOSE", "FERMER", "CERRAR"),
     ("changeButton", "CHANGE", "CHANGER", "CAMBIAR"),
     ("chooseButton", "CHOOSE", "CHOISIR", "ELEGIR"),
     ("fcSelectButton", "SELECT", "SÉLECTIONNER", "SELECCIONAR"),
