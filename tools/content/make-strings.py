@@ -19,6 +19,7 @@ S = [
     # Dialog buttons
     ("noButton", "NO", "NON", "NO"),
     ("closeButton", "CLOSE", "FERMER", "CERRAR"),
+    ("closeTileLabel", "CLOSE", "FERMER", "CERRAR"),
     ("changeButton", "CHANGE", "CHANGER", "CAMBIAR"),
     ("chooseButton", "CHOOSE", "CHOISIR", "ELEGIR"),
     ("fcSelectButton", "SELECT", "SÉLECTIONNER", "SELECCIONAR"),
