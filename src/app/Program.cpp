@@ -27,6 +27,7 @@
 
 #include "data/config/Venues.h"
 #include "engine/Tennis.h"
+#include "engine/display/BakeCache.h"
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
@@ -276,6 +277,7 @@ int runProgram(const CommandLine& cl) {
     std::printf("%s\n", versionString().c_str());
     std::fflush(stdout);
     if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
+    if (cl.cacheDir) engine::BakeCache::useDirectory(*cl.cacheDir);
     if (cl.seed) seedRandom(*cl.seed);
 
     int status = 0;

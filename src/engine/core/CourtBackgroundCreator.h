@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/vo/VenueConfig.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/art/ArtNode.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
@@ -44,7 +45,9 @@ class CourtBackgroundCreator {
     struct End {
         std::shared_ptr<platform::BitmapData> sharp;
         std::shared_ptr<platform::BitmapData> blurred;
+        platform::ArtLibrary::Loaded late;  // read by the worker, to be drawn and logged here
     };
+    void drawHere(End& end) const;
     std::future<End> startEnd(platform::WorkerPool& pool, const std::string& className);
     std::shared_ptr<platform::Bitmap> display(std::shared_ptr<platform::BitmapData> data) const;
 
