@@ -41,12 +41,12 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     const fs::path cache = dir / "cache";
     const auto first = playPoint(dir / "data", cache);
     ASSERT_EQ(first.status, 0) << first.output;
-    // Both players' 17 clips and the two court pictures.
-    EXPECT_EQ(entries(cache), 36u);
+    // Both players' 17 clips and the two court pictures, sharp and blurred.
+    EXPECT_EQ(entries(cache), 38u);
     const auto second = playPoint(dir / "data", cache);
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(second.output, first.output);
-    EXPECT_EQ(entries(cache), 36u);
+    EXPECT_EQ(entries(cache), 38u);
 }
 
 TEST(BakeCacheRun, ACacheDirectoryThatCannotBeMadeIsLoggedOnceAndTheMatchPlaysTheSame) {

@@ -28,6 +28,10 @@ class CacheDir {
     ~CacheDir() { BakeCache::useDirectory(""); }
     void on() { BakeCache::useDirectory(_dir.path()); }
     void off() { BakeCache::useDirectory(""); }
+    void truncateEntries() const {
+        for (const auto& e : std::filesystem::directory_iterator(_dir.path()))
+            std::filesystem::resize_file(e.path(), std::filesystem::file_size(e.path()) / 2);
+    }
     std::size_t entries() const {
         std::size_t n = 0;
         for (const auto& e : std::filesystem::directory_iterator(_dir.path()))
@@ -114,9 +118,14 @@ TEST(BakeCacheIdentity, CourtsFromTheCacheEqualFreshPictures) {
     const auto fresh = court();
     cache.on();
     const auto stored = court();
-    EXPECT_EQ(cache.entries(), 2u);
+    // Each end sharp and blurred.
+    EXPECT_EQ(cache.entries(), 4u);
     const auto read = court();
-    for (const auto* c : {stored.get(), read.get()}) {
+    // Damaged entries are dropped, drawn again and stored again.
+    cache.truncateEntries();
+    const auto redrawn = court();
+    EXPECT_EQ(cache.entries(), 4u);
+    for (const auto* c : {stored.get(), read.get(), redrawn.get()}) {
         EXPECT_EQ(c->data1->compare(*fresh->data1), kEqual);
         EXPECT_EQ(c->data2->compare(*fresh->data2), kEqual);
         EXPECT_EQ(c->blur1->compare(*fresh->blur1), kEqual);

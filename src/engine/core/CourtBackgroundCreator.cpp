@@ -63,6 +63,10 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
     // A court drawn before at this size is read back by the worker; its art is not read at all.
     const auto key = courtCacheKey(className, width, height, m);
     const bool cached = key && BakeCache::shared().has(*key);
+    // Its blurred copy too, with the vignette when the worker draws it.
+    const auto blurKey = blurredCourtCacheKey(className, width, height, m, *_blur,
+                                              _vignetteArt ? "Vignette" : "", _vignetteMatrix);
+    const bool blurCached = blurKey && BakeCache::shared().has(*blurKey);
     // The court art is read here, on the main thread (it is small), logged, and not kept once drawn.
     platform::ArtLibrary::Loaded art;
     if (!cached) {
@@ -87,7 +91,7 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
     // Each end is the longest single job of a match start: it goes before any clip.
     return pool.submit(
         [node = std::move(art.node), drawnHere, draw, blur = _blur, vignette = _vignetteArt,
-         vm = _vignetteMatrix, key, cached, keep, className] {
+         vm = _vignetteMatrix, key, cached, keep, blurKey, blurCached, className] {
             End end;
             if (cached) end.sharp = BakeCache::shared().loadPicture(*key);
             if (!end.sharp) {
@@ -100,10 +104,13 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
                 end.late.node.reset();
                 if (keep) BakeCache::shared().storePicture(*key, *end.sharp);
             }
+            if (blurCached) end.blurred = BakeCache::shared().loadPicture(*blurKey);
+            if (end.blurred) return end;
             end.blurred = end.sharp->clone();
             end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0}, *blur);
             if (vignette)
                 drawWithQuality(*end.blurred, *platform::ArtLibrary::build(*vignette), vm, Quality::Best);
+            if (keep && blurKey) BakeCache::shared().storePicture(*blurKey, *end.blurred);
             return end;
         },
         std::numeric_limits<double>::infinity());

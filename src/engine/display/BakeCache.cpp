@@ -30,8 +30,9 @@ constexpr char kMagic[8] = {'L', 'W', 'B', 'A', 'K', 'E', '\r', '\n'};
 // The layout of the file itself; the renderer version says whether its pictures still hold.
 constexpr std::uint32_t kFormatVersion = 1;
 constexpr std::size_t kDigestBytes = 32;
-// magic, format, renderer, digest, payload size, packed size, payload crc
-constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + kDigestBytes + 8 + 8 + 4;
+// magic, format, renderer, digest, payload size, packed size. The packed stream carries its own
+// checksum (zlib's Adler-32 of the plain bytes), which inflate checks.
+constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + kDigestBytes + 8 + 8;
 // Larger than any bake: a header claiming more is damaged, not trusted with an allocation.
 constexpr int kMaxSide = 16384;
 constexpr std::uint32_t kMaxFrames = 100000;
@@ -80,7 +81,7 @@ T get(const char* p) {
     return value;
 }
 
-// Deflates what it is fed into `out`, keeping the crc and length of the plain bytes.
+// Deflates what it is fed into `out`, counting the plain bytes.
 class Packer {
   public:
     explicit Packer(std::string& out) : _out(out) {
@@ -91,7 +92,6 @@ class Packer {
     Packer& operator=(const Packer&) = delete;
 
     void feed(const void* bytes, std::size_t n) {
-        _crc = crc32_z(_crc, static_cast<const Bytef*>(bytes), n);
         _size += n;
         _z.next_in = const_cast<Bytef*>(static_cast<const Bytef*>(bytes));
         _z.avail_in = static_cast<uInt>(n);
@@ -106,7 +106,6 @@ class Packer {
         return _ok;
     }
     std::uint64_t size() const { return _size; }
-    std::uint32_t crc() const { return static_cast<std::uint32_t>(_crc); }
 
   private:
     void run(int flush) {
@@ -126,7 +125,6 @@ class Packer {
     std::string& _out;
     z_stream _z{};
     bool _ok = false;
-    uLong _crc = crc32(0, nullptr, 0);
     std::uint64_t _size = 0;
 };
 
@@ -153,7 +151,6 @@ class Unpacker {
                 _ok = false;
         }
         if (!_ok) return false;
-        _crc = crc32_z(_crc, static_cast<const Bytef*>(to), n);
         _size += n;
         return true;
     }
@@ -161,7 +158,7 @@ class Unpacker {
     bool value(T& v) {
         return take(&v, sizeof v);
     }
-    // The stream ends here, with nothing packed after it.
+    // The stream ends here, its checksum right, with nothing packed after it.
     bool atEnd() {
         unsigned char extra = 0;
         _z.next_out = &extra;
@@ -169,12 +166,10 @@ class Unpacker {
         return _ok && inflate(&_z, Z_FINISH) == Z_STREAM_END && _z.avail_out == 1 && _z.avail_in == 0;
     }
     std::uint64_t size() const { return _size; }
-    std::uint32_t crc() const { return static_cast<std::uint32_t>(_crc); }
 
   private:
     z_stream _z{};
     bool _ok = false;
-    uLong _crc = crc32(0, nullptr, 0);
     std::uint64_t _size = 0;
 };
 
@@ -336,13 +331,12 @@ std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
     } else {
         const auto payloadSize = get<std::uint64_t>(file.data() + 16 + kDigestBytes);
         const auto packedSize = get<std::uint64_t>(file.data() + 24 + kDigestBytes);
-        const auto crc = get<std::uint32_t>(file.data() + 32 + kDigestBytes);
         if (payloadSize > kMaxPayload || packedSize != file.size() - kHeaderBytes) {
             why = "truncated or padded";
         } else {
             Unpacker in(std::string_view(file).substr(kHeaderBytes));
             frames = readPayload(in, payloadSize, why);
-            if (frames && (!in.atEnd() || in.size() != payloadSize || in.crc() != crc)) {
+            if (frames && (!in.atEnd() || in.size() != payloadSize)) {
                 why = "checksum";
                 frames->dispose();
                 frames.reset();
@@ -427,7 +421,6 @@ void BakeCache::store(const Key& key, double duration, const std::vector<FrameRe
     header += digest;
     put<std::uint64_t>(header, pack.size());
     put<std::uint64_t>(header, out.size() - kHeaderBytes);
-    put(header, pack.crc());
     out.replace(0, kHeaderBytes, header);
 
     std::error_code ec;

@@ -25,4 +25,22 @@ std::optional<BakeCache::Key> courtCacheKey(std::string_view className, int widt
     return key;
 }
 
+std::optional<BakeCache::Key> blurredCourtCacheKey(std::string_view className, int width, int height,
+                                                   const platform::Matrix& m,
+                                                   const platform::BlurFilter& blur,
+                                                   std::string_view vignette, const platform::Matrix& vm) {
+    BakeCache::Key key("blurred court");
+    if (!key.addArt(className)) return std::nullopt;
+    key.add(static_cast<std::uint64_t>(width)).add(static_cast<std::uint64_t>(height));
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        key.add(v);
+    key.add(blur.blurX).add(blur.blurY).add(static_cast<std::uint64_t>(blur.quality));
+    key.add(static_cast<std::uint64_t>(blur.edges));
+    if (vignette.empty()) return key.add("no vignette");
+    if (!key.addArt(vignette)) return std::nullopt;
+    for (double v : {vm.a, vm.b, vm.c, vm.d, vm.tx, vm.ty})
+        key.add(v);
+    return key;
+}
+
 }  // namespace lobwick::engine

@@ -6,6 +6,7 @@
 #include "engine/display/BakeCache.h"
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Racquet.h"
+#include "platform/display/BlurFilter.h"
 #include "platform/display/Matrix.h"
 
 namespace lobwick::engine {
@@ -21,5 +22,11 @@ std::optional<BakeCache::Key> clipCacheKey(std::string_view className, const Pla
 // A court picture: the art, the picture's size and the matrix it is drawn through.
 std::optional<BakeCache::Key> courtCacheKey(std::string_view className, int width, int height,
                                             const platform::Matrix& m);
+
+// The same court through `blur` and, when `vignette` names one, that art drawn over it through `vm`.
+std::optional<BakeCache::Key> blurredCourtCacheKey(std::string_view className, int width, int height,
+                                                   const platform::Matrix& m,
+                                                   const platform::BlurFilter& blur,
+                                                   std::string_view vignette, const platform::Matrix& vm);
 
 }  // namespace lobwick::engine

@@ -102,6 +102,7 @@ TEST(BakeCache, DropsADamagedEntryAndStoresItAgain) {
         {"cut to its header", [](std::string& b, const std::string&) { b.resize(40); }},
         {"empty", [](std::string& b, const std::string&) { b.clear(); }},
         {"a flipped pixel byte", [](std::string& b, const std::string&) { b[b.size() - 20] ^= 0x01; }},
+        {"a flipped checksum byte", [](std::string& b, const std::string&) { b.back() ^= 0x01; }},
         {"a trailing byte", [](std::string& b, const std::string&) { b += '\0'; }},
         {"another renderer version", [](std::string& b, const std::string&) { b[12] ^= 0x01; }},
         {"another file format", [](std::string& b, const std::string&) { b[8] ^= 0x01; }},
