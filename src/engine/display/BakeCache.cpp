@@ -230,6 +230,8 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
 BakeCache::Key::Key(std::string_view kind) {
     add(kind);
     add(std::uint64_t{rendererVersion});
+    // A new release bakes afresh even where a change of its bakers forgot the renderer version.
+    add(LOBWICK_VERSION);
 }
 
 BakeCache::Key& BakeCache::Key::add(std::string_view text) {

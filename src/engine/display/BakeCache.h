@@ -23,8 +23,9 @@ namespace lobwick::engine {
 // Safe on any thread.
 class BakeCache {
   public:
-    // Bump whenever a bake would draw different pixels from the same art and inputs: every entry
-    // written before is then a miss.
+    // Bump whenever a bake would draw different pixels from the same art and inputs (the pinned
+    // hashes of the baked art change): every entry written before is then a miss. The program's
+    // version is part of every key as well.
     static constexpr std::uint32_t rendererVersion = 1;
     static constexpr std::uintmax_t defaultCapBytes = std::uintmax_t{64} << 20;
 
@@ -32,7 +33,7 @@ class BakeCache {
     // different lists never run together into the same bytes.
     class Key {
       public:
-        // `kind` keeps the kinds of bake apart; the renderer version is part of every key.
+        // `kind` keeps the kinds of bake apart; the versions are part of every key.
         explicit Key(std::string_view kind);
         Key& add(std::string_view text);
         Key& add(double value);
