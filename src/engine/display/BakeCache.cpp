@@ -81,10 +81,10 @@ T get(const char* p) {
     return value;
 }
 
-// Deflates what it is fed into `out`, counting the plain bytes.
+// Deflates what it is fed onto the end of `out`, counting the plain bytes.
 class Packer {
   public:
-    explicit Packer(std::string& out) : _out(out) {
+    explicit Packer(std::string& out) : _out(out), _used(out.size()) {
         _ok = deflateInit(&_z, 1) == Z_OK;  // fastest: the pictures are mostly flat runs
     }
     ~Packer() { deflateEnd(&_z); }
@@ -103,6 +103,7 @@ class Packer {
     }
     bool finish() {
         run(Z_FINISH);
+        _out.resize(_used);
         return _ok;
     }
     std::uint64_t size() const { return _size; }
@@ -110,19 +111,21 @@ class Packer {
   private:
     void run(int flush) {
         while (_ok) {
-            const std::size_t used = _out.size();
-            _out.resize(used + (64 << 10));
-            _z.next_out = reinterpret_cast<Bytef*>(_out.data() + used);
-            _z.avail_out = 64 << 10;
+            // Grown in large steps: most calls add a few bytes to the room left.
+            if (_used == _out.size()) _out.resize(_out.size() + (256 << 10));
+            const std::size_t room = _out.size() - _used;
+            _z.next_out = reinterpret_cast<Bytef*>(_out.data() + _used);
+            _z.avail_out = static_cast<uInt>(room);
             const int r = deflate(&_z, flush);
-            _out.resize(_out.size() - _z.avail_out);
+            _used += room - _z.avail_out;
             if (r == Z_STREAM_END) return;
             if (r != Z_OK && r != Z_BUF_ERROR) _ok = false;
-            if (flush == Z_NO_FLUSH && _z.avail_in == 0 && _z.avail_out != 0) return;
+            if (flush == Z_NO_FLUSH && _z.avail_in == 0) return;
         }
     }
 
     std::string& _out;
+    std::size_t _used;
     z_stream _z{};
     bool _ok = false;
     std::uint64_t _size = 0;
@@ -211,9 +214,13 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
         auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
         const std::size_t row = std::size_t{s.width} * 4;
         unsigned char* px = picture->data();
-        for (std::uint32_t y = 0; y < s.height; ++y)
-            if (!in.take(px + static_cast<std::ptrdiff_t>(y) * picture->stride(), row))
-                return why = "short", nullptr;
+        if (static_cast<std::size_t>(picture->stride()) == row) {
+            if (!in.take(px, row * s.height)) return why = "short", nullptr;
+        } else {
+            for (std::uint32_t y = 0; y < s.height; ++y)
+                if (!in.take(px + static_cast<std::ptrdiff_t>(y) * picture->stride(), row))
+                    return why = "short", nullptr;
+        }
         picture->markDirty();
         pictures.push_back(std::move(picture));
     }
@@ -411,9 +418,12 @@ void BakeCache::store(const Key& key, double duration, const std::vector<FrameRe
     for (const BitmapData* p : pictures) {
         cairo_surface_flush(p->surface());
         const unsigned char* px = p->data();
-        for (int y = 0; y < p->height(); ++y)
-            pack.feed(px + static_cast<std::ptrdiff_t>(y) * p->stride(),
-                      static_cast<std::size_t>(p->width()) * 4);
+        const auto row = static_cast<std::size_t>(p->width()) * 4;
+        if (static_cast<std::size_t>(p->stride()) == row)
+            pack.feed(px, row * static_cast<std::size_t>(p->height()));
+        else
+            for (int y = 0; y < p->height(); ++y)
+                pack.feed(px + static_cast<std::ptrdiff_t>(y) * p->stride(), row);
     }
     if (!pack.finish()) return;
     std::string header;
