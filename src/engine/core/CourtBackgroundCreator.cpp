@@ -145,10 +145,11 @@ void CourtBackgroundCreator::drawHere(End& end) const {
                                    static_cast<int>(std::trunc(ScreenSize::displayHeight)));
     drawWithQuality(*end.sharp, *platform::ArtLibrary::build(end.late), courtMatrix(), Quality::Best);
     end.late = {};
-    const double s = ScreenSize::scale;
+    // The workers' blur, its bands run here: the pool may be gone.
+    platform::BlurFilter blur = *_blur;
+    blur.pool = nullptr;
     end.blurred = end.sharp->clone();
-    end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0},
-                             platform::BlurFilter(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp));
+    end.blurred->applyFilter(*end.sharp, end.sharp->rect(), {0, 0}, blur);
     if (_vignetteArt)
         drawWithQuality(*end.blurred, *platform::ArtLibrary::build(*_vignetteArt), _vignetteMatrix,
                         Quality::Best);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "DisplayTestSupport.h"
+#include "engine/core/CourtBackgroundCreator.h"
 #include "engine/display/AnimationCreator.h"
 #include "engine/display/BakeCache.h"
+#include "engine/display/BitmapSprite.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/files/Paths.h"
@@ -270,6 +272,37 @@ TEST_F(CachedBake, APlayersClipsComeBackFromTheCacheAsBaked) {
     writeClip("MaleNearWait", "#00ff00");
     creator.createAnimations(player, racquet, -1, 1);
     EXPECT_EQ(entries(_cache.path()).size(), 52u);
+}
+
+TEST_F(CachedBake, CourtsWithTextAreReadBackAndDrawnAgainHereWhenDamaged) {
+    // Text lays out on the main thread only, so these courts take the main thread's paths.
+    for (const char* cls : {"TextCourt1", "TextCourt2"})
+        std::ofstream(_art / "assets" / "art" / (std::string(cls) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1334 750">)"
+            << R"(<rect width="1334" height="750" fill="#2f9e44"/><rect x="300" y="200" width="700" height="300" )"
+            << R"(fill="#1971c2"/><text data-name="banner" x="400" y="100" data-width="500" data-height="60" )"
+            << R"(font-size="40" fill="#ffffff">)" << cls << "</text></svg>";
+    const auto court = [] {
+        auto c = std::make_unique<CourtBackgroundCreator>(
+            VenueConfig("test", "Hard", "TextCourt1", "TextCourt2"),
+            std::make_shared<BitmapSprite>(ArtLibrary::placeholder()));
+        c->createDisplays();
+        return c;
+    };
+    const auto baked = court();
+    ASSERT_EQ(entries(_cache.path()).size(), 4u);
+    const auto read = court();
+    for (const auto& e : entries(_cache.path()))
+        fs::resize_file(e, fs::file_size(e) - 1);
+    LogCapture log;
+    const auto redrawn = court();
+    EXPECT_TRUE(log.contains("dropped damaged entry", LogLevel::Warning));
+    for (const auto* c : {read.get(), redrawn.get()}) {
+        EXPECT_EQ(c->data1->compare(*baked->data1), BitmapData::CompareResult::Equal);
+        EXPECT_EQ(c->data2->compare(*baked->data2), BitmapData::CompareResult::Equal);
+        EXPECT_EQ(c->blur1->compare(*baked->blur1), BitmapData::CompareResult::Equal);
+        EXPECT_EQ(c->blur2->compare(*baked->blur2), BitmapData::CompareResult::Equal);
+    }
 }
 
 }  // namespace
