@@ -29,6 +29,12 @@ std::size_t occurrences(const std::string& text, const std::string& word) {
     return n;
 }
 
+// What the program printed, without the leak checker's summary of a sanitized build.
+std::string programLines(const std::string& output) {
+    const auto summary = output.find("\n-----");
+    return summary == std::string::npos ? output : output.substr(0, summary + 1);
+}
+
 // A point of a seeded match, its art baked or read from the cache at `cacheDir`.
 lobwick::test::ToolRun playPoint(const fs::path& storage, const fs::path& cacheDir) {
     return runTool(LOBWICK_PROGRAM, "--headless --mute --seed 11 --autoplay --points 1 --storage-dir " +
@@ -45,7 +51,7 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     EXPECT_EQ(entries(cache), 38u);
     const auto second = playPoint(dir / "data", cache);
     ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(programLines(second.output), programLines(first.output));
     EXPECT_EQ(entries(cache), 38u);
 }
 
@@ -58,11 +64,11 @@ TEST(BakeCacheRun, ACacheDirectoryThatCannotBeMadeIsLoggedOnceAndTheMatchPlaysTh
     ASSERT_EQ(fallback.status, 0) << fallback.output;
     EXPECT_EQ(occurrences(fallback.output, "baking without a disk cache"), 1u) << fallback.output;
     // Apart from that one line, the run is the run without a cache.
-    std::istringstream lines(fallback.output);
+    std::istringstream lines(programLines(fallback.output));
     std::string rest;
     for (std::string line; std::getline(lines, line);)
         if (line.find("baking without a disk cache") == std::string::npos) rest += line + "\n";
-    EXPECT_EQ(rest, baked.output);
+    EXPECT_EQ(rest, programLines(baked.output));
 }
 
 }  // namespace
