@@ -55,8 +55,9 @@ class BakeCache {
 
     // The process's cache: the directory given to useDirectory, else $LOBWICK_CACHE_DIR, else
     // $XDG_CACHE_HOME/lobwick, else ~/.cache/lobwick. An empty directory given either way turns
-    // it off. Main thread, before any bake.
+    // it off.
     static BakeCache& shared();
+    // Replaces the process's cache: on the main thread, while no bake runs.
     static void useDirectory(std::filesystem::path dir);
 
     const std::filesystem::path& directory() const { return _dir; }
