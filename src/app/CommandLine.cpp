@@ -136,6 +136,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         ->check(screenSize());
     app.add_option("--dpi", dpi, "Dots per inch of the simulated device")->check(wholeNumber(50, 1000));
     app.add_option("--storage-dir", storageDir, "Directory of the user's data");
+    app.add_option("--cache-dir", cacheDir,
+                   "Directory of the cache of baked art (default $XDG_CACHE_HOME/lobwick; empty: no cache)");
     app.add_option("--frames", frames, "Headless: frames to run")->check(wholeNumber(0, 10000000));
     app.add_option("--frame-time", frameTime, "Headless: seconds per frame")->check(realNumber(0.001, 1.0));
     app.add_option("--screenshot", screenshot, "Headless: write the last frame to this PNG");

@@ -16,6 +16,8 @@ struct CommandLine {
     int screenHeight = 750;
     int dpi = 326;
     std::string storageDir;
+    // Where baked art is kept between runs; empty turns the cache off. Unset: the default place.
+    std::optional<std::string> cacheDir;
     int frames = 120;  // headless demo length
     double frameTime = 1.0 / 60.0;
     std::string screenshot;  // headless: PNG of the last frame

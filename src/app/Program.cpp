@@ -27,6 +27,7 @@
 
 #include "data/config/Venues.h"
 #include "engine/Tennis.h"
+#include "engine/display/BakeCache.h"
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
@@ -60,6 +61,9 @@ constexpr const char* kFirstFrameProbe = "LOBWICK_BENCH_FIRST_FRAME";
 // Set, to "TICKS,FRAMES", in the environment of a per-size probe: the program prints the figures of
 // a match at its screen. A process of its own keeps each size's peak memory apart.
 constexpr const char* kMatchProbe = "LOBWICK_BENCH_MATCH";
+// Set in the environment of the probe that starts a match once, in a fresh process, from the
+// cache of baked art the match probe filled.
+constexpr const char* kCachedStartProbe = "LOBWICK_BENCH_CACHED_START";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -74,7 +78,8 @@ std::string screenText(int width, int height) {
 // Runs this program afresh, headless and mute at `screen`, with `probe` added to its environment.
 // Its standard output, or nothing when it could not start or failed; `spawned` is when it started.
 std::optional<std::string> runProbe(const CommandLine& cl, const CommandLine::BenchScreen& screen,
-                                    const std::string& probe, std::int64_t* spawned = nullptr) {
+                                    const std::string& probe, const std::filesystem::path& cacheDir,
+                                    std::int64_t* spawned = nullptr) {
     std::error_code ec;
     const std::string exe = cl.benchProgram.empty()
                                 ? std::filesystem::read_symlink("/proc/self/exe", ec).string()
@@ -90,6 +95,7 @@ std::optional<std::string> runProbe(const CommandLine& cl, const CommandLine::Be
                                      std::to_string(screen.dpi)};
     if (cl.seed) args.insert(args.end(), {"--seed", std::to_string(*cl.seed)});
     if (!cl.storageDir.empty()) args.insert(args.end(), {"--storage-dir", cl.storageDir});
+    args.insert(args.end(), {"--cache-dir", cacheDir.string()});
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -122,12 +128,34 @@ std::optional<std::string> runProbe(const CommandLine& cl, const CommandLine::Be
     return text;
 }
 
+// A fresh, empty directory for the bench's caches of baked art, removed with what it holds.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lobwick-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) _path = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    // An empty path (no cache at all) when the directory could not be made.
+    std::filesystem::path operator/(const std::string& name) const {
+        return _path.empty() ? _path : _path / name;
+    }
+
+  private:
+    std::filesystem::path _path;
+};
+
 // From spawning a fresh process of this program to the first presented frame of the match, built
-// as the window builds it. Negative when the probe could not run.
-double measureStartUp(const CommandLine& cl) {
+// as the window builds it, its art read from `cacheDir`. Negative when the probe could not run.
+double measureStartUp(const CommandLine& cl, const std::filesystem::path& cacheDir) {
     std::int64_t spawned = 0;
     const auto text = runProbe(cl, {cl.screenWidth, cl.screenHeight, cl.dpi},
-                               std::string(kFirstFrameProbe) + "=1", &spawned);
+                               std::string(kFirstFrameProbe) + "=1", cacheDir, &spawned);
     const auto at = text ? text->find("first frame: ") : std::string::npos;
     if (at == std::string::npos) return -1;
     return static_cast<double>(std::stoll(text->substr(at + 13)) - spawned) / 1e6;
@@ -137,6 +165,39 @@ double peakMemoryMib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The park match of the bench, started at this process's screen and timed, its start printed with
+// its phases under `name`, each line led by the screen's size. Null when it did not start.
+std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platform::Stage& stage,
+                                                const CommandLine& cl, const char* name) {
+    const std::string size = screenText(stage.stageWidth(), stage.stageHeight());
+    auto figure = [&size](const char* line, double ms) {
+        std::printf("%s %s: %.3f ms\n", size.c_str(), line, ms);
+        std::fflush(stdout);
+    };
+    auto config = engine::exampleMatchConfig(data::Venues::park);
+    config->seed = cl.seed;
+    const auto started = WallClock::now();
+    // Driven by the bench, not by the program's frames, so only the timed updates run.
+    auto world = mount.build(std::move(config), true, MatchMount::Ticks::byHand, "bench");
+    const double start = msSince(started);
+    if (!world) return nullptr;
+    figure(name, start);
+    const engine::Tennis::StartPhases& phases = world->startPhases();
+    figure("  courts and clips queued", phases.queued);
+    figure("  systems", phases.systems);
+    figure("  court pictures waited for", phases.courts);
+    figure("  entities, players' clips waited for", phases.entities);
+    return world;
+}
+
+// A match start that reads its art from the cache the match probe filled, in a fresh process.
+int runCachedStart(platform::HeadlessHost& host, const CommandLine& cl) {
+    platform::Stage& stage = host.stage();
+    stage.setQuality(platform::Quality::Low);
+    MatchMount mount(stage);
+    return startBenchMatch(mount, stage, cl, "match start, from the cache") ? 0 : 1;
 }
 
 // The figures of the park match at this process's screen, each line led by the screen's size.
@@ -150,29 +211,16 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
         std::fflush(stdout);
     };
     MatchMount mount(stage);
-    auto build = [&]() {
-        auto config = engine::exampleMatchConfig(data::Venues::park);
-        config->seed = cl.seed;
-        // Driven here, not by the program's frames, so only the timed updates run.
-        return mount.build(std::move(config), true, MatchMount::Ticks::byHand, "bench");
-    };
-    auto started = WallClock::now();
-    auto world = build();
-    const double firstStart = msSince(started);
+    // The probe's cache is empty: this start bakes every clip and court, and stores them.
+    auto world = startBenchMatch(mount, stage, cl, "match start, empty cache (bakes the art)");
     if (!world) return 1;
-    figure("match start, first in the process (bakes the art)", firstStart);
-    const engine::Tennis::StartPhases& phases = world->startPhases();
-    figure("  courts and clips queued", phases.queued);
-    figure("  systems", phases.systems);
-    figure("  court pictures waited for", phases.courts);
-    figure("  entities, players' clips waited for", phases.entities);
     auto* render = world->gameEngine().getSystem<engine::RenderSystem>();
     if (!render) return 1;
 
     world->start();
     constexpr double dt = 1.0 / 60.0;
     // Every system of a match in play: serves, rallies, verdicts, scoring, games with their card.
-    started = WallClock::now();
+    auto started = WallClock::now();
     for (int i = 0; i < ticks && !world->disposed(); ++i)
         world->gameTick().dispatch(dt);
     figure("match tick", msSince(started) / std::max(1, ticks));
@@ -193,7 +241,7 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
     }
     const double tickAndFrame = msSince(started) / std::max(1, frames);
     figure("match tick and frame render", tickAndFrame);
-    // Taken before the copy's own picture and the second start, so it is the peak of one match.
+    // Taken before the copy's own picture, so it is the peak of one match.
     const double peak = peakMemoryMib();
 
     // The floor a frame cannot go below: every row of a full-stage picture copied onto the frame
@@ -215,15 +263,6 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
                 tickAndFrame / std::max(copy, 1e-6));
     std::printf("%s peak memory of a match: %.1f MiB\n", size.c_str(), peak);
     std::fflush(stdout);
-
-    // No cache on disk yet: the second start reuses only what this process kept.
-    world->dispose();
-    world.reset();
-    started = WallClock::now();
-    world = build();
-    const double secondStart = msSince(started);
-    if (!world) return 1;
-    figure("match start, second in the process (no disk cache)", secondStart);
     return 0;
 }
 
@@ -233,24 +272,36 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     platform::Stage& stage = host.stage();
     stage.setQuality(platform::Quality::Low);
     engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
-    if (const double startUp = measureStartUp(cl); startUp >= 0)
-        printFigure("start-up to the match's first frame", startUp);
+    // Every probe bakes into and reads from scratch caches of its own: the figures do not depend
+    // on what the user's cache holds, and the bench leaves it alone.
+    const ScratchDir scratch;
+    // This process's own matches (the saved match, the auto-play match) bake as they always did.
+    engine::BakeCache::useDirectory({});
+    // The user's usual start: the art baked by an earlier run.
+    const std::filesystem::path startUpCache = scratch / "start-up";
+    if (measureStartUp(cl, startUpCache) < 0) std::fprintf(stderr, "bench: the start-up probe did not run\n");
+    if (const double startUp = measureStartUp(cl, startUpCache); startUp >= 0)
+        printFigure("start-up to the match's first frame, art from the cache", startUp);
     else
         std::fprintf(stderr, "bench: the start-up probe did not run\n");
 
     const std::string counts =
         std::string(kMatchProbe) + "=" + std::to_string(cl.benchTicks) + "," + std::to_string(cl.benchFrames);
     for (const CommandLine::BenchScreen& screen : cl.benchScreens) {
-        const auto text = runProbe(cl, screen, counts);
-        if (!text) {
-            std::fprintf(stderr, "bench: the match figures at %s could not be measured\n",
-                         screenText(screen.width, screen.height).c_str());
-            return 1;
+        const std::string size = screenText(screen.width, screen.height);
+        // The match probe starts with an empty cache and fills it; the next start reads it.
+        const std::filesystem::path cache = scratch / size;
+        for (const std::string& probe : {counts, std::string(kCachedStartProbe) + "=1"}) {
+            const auto text = runProbe(cl, screen, probe, cache);
+            if (!text) {
+                std::fprintf(stderr, "bench: the match figures at %s could not be measured\n", size.c_str());
+                return 1;
+            }
+            // The probe's first line is the version, printed already.
+            const auto body = text->find('\n');
+            if (body != std::string::npos) std::fputs(text->c_str() + body + 1, stdout);
+            std::fflush(stdout);
         }
-        // The probe's first line is the version, printed already.
-        const auto body = text->find('\n');
-        if (body != std::string::npos) std::fputs(text->c_str() + body + 1, stdout);
-        std::fflush(stdout);
     }
 
     // The save after every point runs inside the frame the point ends in.
@@ -276,6 +327,7 @@ int runProgram(const CommandLine& cl) {
     std::printf("%s\n", versionString().c_str());
     std::fflush(stdout);
     if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
+    if (cl.cacheDir) engine::BakeCache::useDirectory(*cl.cacheDir);
     if (cl.seed) seedRandom(*cl.seed);
 
     int status = 0;
@@ -303,6 +355,8 @@ int runProgram(const CommandLine& cl) {
                 std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
                 std::fflush(stdout);
             });
+        } else if (std::getenv(kCachedStartProbe)) {
+            status = runCachedStart(host, cl);
         } else if (const char* counts = std::getenv(kMatchProbe)) {
             int ticks = 0, frames = 0;
             if (std::sscanf(counts, "%d,%d", &ticks, &frames) != 2 || ticks < 1 || frames < 1) {

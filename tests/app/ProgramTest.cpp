@@ -104,15 +104,20 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
             << line;
         names.push_back(m[1]);
     }
-    std::vector<std::string> expected = {"start-up to the match's first frame"};
-    for (const std::string size : {"480x320", "512x384"})
-        for (const char* name :
-             {"match start, first in the process (bakes the art)", "  courts and clips queued", "  systems",
-              "  court pictures waited for", "  entities, players' clips waited for", "match tick",
-              "frame render", "match tick and frame render", "frame copy",
-              "match tick and frame render to frame copy", "peak memory of a match",
-              "match start, second in the process (no disk cache)"})
+    std::vector<std::string> expected = {"start-up to the match's first frame, art from the cache"};
+    const char* phases[] = {"  courts and clips queued", "  systems", "  court pictures waited for",
+                            "  entities, players' clips waited for"};
+    for (const std::string size : {"480x320", "512x384"}) {
+        expected.push_back(size + " match start, empty cache (bakes the art)");
+        for (const char* phase : phases)
+            expected.push_back(size + " " + phase);
+        for (const char* name : {"match tick", "frame render", "match tick and frame render", "frame copy",
+                                 "match tick and frame render to frame copy", "peak memory of a match",
+                                 "match start, from the cache"})
             expected.push_back(size + " " + name);
+        for (const char* phase : phases)
+            expected.push_back(size + " " + phase);
+    }
     expected.insert(expected.end(), {"saved match write", "saved match write cpu time", "saved match restore",
                                      "auto-play match"});
     EXPECT_EQ(names, expected);

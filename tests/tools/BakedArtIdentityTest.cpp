@@ -2,7 +2,8 @@
 // both ends, right- and left-handed, one- and two-handed, both celebration levels) and the four
 // court pictures of one venue. A change to the art's files, the loader or the bakers that is meant
 // to draw the same must keep every hash; one that is meant to change a picture updates its line
-// (run with LOBWICK_UPDATE_BAKED_HASHES=1, then review the diff of the fixture).
+// (run with LOBWICK_UPDATE_BAKED_HASHES=1, then review the diff of the fixture) and bumps
+// BakeCache::rendererVersion, so that no cached picture of the old bakers is read back.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/display/BakeCache.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/bakeCacheKeys.h"
 #include "engine/display/drawWithQuality.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
@@ -13,6 +15,17 @@ namespace lobwick::engine {
 using platform::BitmapData;
 using platform::Matrix;
 using platform::Quality;
+
+namespace {
+
+Matrix courtMatrix() {
+    Matrix m = Matrix::scaling(ScreenSize::scale, ScreenSize::scale);
+    // The offset is zero or negative: equal margins of the scaled native layout are cropped.
+    m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
+    return m;
+}
+
+}  // namespace
 
 CourtBackgroundCreator::CourtBackgroundCreator(VenueConfig venue_, std::shared_ptr<BitmapSprite> net_)
     : venue(std::move(venue_)), net(std::move(net_)) {}
@@ -39,42 +52,64 @@ void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
     _end2 = startEnd(pool, venue.display2, true);
 }
 
-std::future<std::shared_ptr<BitmapData>> CourtBackgroundCreator::startEnd(platform::WorkerPool& pool,
+std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platform::WorkerPool& pool,
                                                                           const std::string& className,
                                                                           bool pack) {
-    // The court art is read here, on the main thread (it is small), logged, and not kept once drawn.
-    platform::ArtLibrary::Loaded art = platform::ArtLibrary::read(className);
-    platform::ArtLibrary::report(art);
     const int width = static_cast<int>(std::trunc(ScreenSize::displayWidth));
     const int height = static_cast<int>(std::trunc(ScreenSize::displayHeight));
-    Matrix m = Matrix::scaling(ScreenSize::scale, ScreenSize::scale);
-    // The offset is zero or negative: equal margins of the scaled native layout are cropped.
-    m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
+    const Matrix m = courtMatrix();
+    // A court drawn before at this size is read back by the worker; its art is not read at all.
+    const auto key = courtCacheKey(className, width, height, m);
+    const bool cached = key && BakeCache::shared().has(*key);
+    // The court art is read here, on the main thread (it is small), logged, and not kept once drawn.
+    platform::ArtLibrary::Loaded art;
+    if (!cached) {
+        art = platform::ArtLibrary::read(className);
+        platform::ArtLibrary::report(art);
+    }
     const auto draw = [width, height, m](const platform::DisplayObject& court) {
         auto picture = BitmapData::create(width, height);
         drawWithQuality(*picture, court, m, Quality::Best);
         return picture;
     };
+    // A placeholder for art that did not parse is not kept: the next start logs why again.
+    const bool keep = key && (cached || art.node);
     // Art with text is built and drawn here; anything else by the worker, from the parsed form.
     std::shared_ptr<BitmapData> drawnHere;
-    if (!art.node || platform::ArtLibrary::hasText(*art.node)) {
+    if (!cached && (!art.node || platform::ArtLibrary::hasText(*art.node))) {
         drawnHere = draw(*platform::ArtLibrary::build(art));
         art.node.reset();
     }
     // The worker owns its picture and tree.
     // Each end is the longest single job of a match start: it goes before any clip.
     return pool.submit(
-        [node = std::move(art.node), drawnHere, draw, pack] {
-            std::shared_ptr<BitmapData> sharp =
-                drawnHere ? drawnHere : draw(*platform::ArtLibrary::build(*node));
-            if (pack) sharp->pack();
-            return sharp;
+        [node = std::move(art.node), drawnHere, draw, pack, key, cached, keep, className] {
+            End end;
+            if (cached) end.sharp = BakeCache::shared().loadPicture(*key);
+            if (!end.sharp) {
+                // A damaged entry (dropped by the load) is drawn from the art after all.
+                if (cached) end.late = platform::ArtLibrary::read(className);
+                if (cached && (!end.late.node || platform::ArtLibrary::hasText(*end.late.node)))
+                    return end;  // the main thread draws it
+                end.sharp = drawnHere ? drawnHere
+                                      : draw(*platform::ArtLibrary::build(cached ? *end.late.node : *node));
+                end.late.node.reset();
+                if (keep) BakeCache::shared().storePicture(*key, *end.sharp);
+            }
+            if (pack) end.sharp->pack();
+            return end;
         },
         std::numeric_limits<double>::infinity());
 }
 
 void CourtBackgroundCreator::finishDisplays() {
-    pictures = std::make_shared<CourtPictures>(_end1.get(), _end2.get());
+    End one = _end1.get(), two = _end2.get();
+    for (End* end : {&one, &two})
+        if (!end->sharp)
+            drawHere(*end, end == &two);
+        else
+            platform::ArtLibrary::report(end->late);
+    pictures = std::make_shared<CourtPictures>(std::move(one.sharp), std::move(two.sharp));
     data1 = pictures->sharp1;
     data2 = pictures->sharp2;
     blur1 = pictures->blur1;
@@ -100,6 +135,16 @@ void CourtBackgroundCreator::finishDisplays() {
     backgroundBitmap = display(data1);
     foregroundBitmap = display(blur1);
     otherBitmap = display(nullptr);
+}
+
+// A court whose cached picture was found damaged and whose art must be drawn on this thread.
+void CourtBackgroundCreator::drawHere(End& end, bool pack) const {
+    platform::ArtLibrary::report(end.late);
+    end.sharp = BitmapData::create(static_cast<int>(std::trunc(ScreenSize::displayWidth)),
+                                   static_cast<int>(std::trunc(ScreenSize::displayHeight)));
+    drawWithQuality(*end.sharp, *platform::ArtLibrary::build(end.late), courtMatrix(), Quality::Best);
+    end.late = {};
+    if (pack) end.sharp->pack();
 }
 
 std::shared_ptr<platform::Bitmap> CourtBackgroundCreator::display(std::shared_ptr<BitmapData> data) const {

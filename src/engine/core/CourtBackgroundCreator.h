@@ -6,6 +6,7 @@
 
 #include "engine/display/CourtPictures.h"
 #include "engine/vo/VenueConfig.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/art/ArtNode.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
@@ -46,14 +47,18 @@ class CourtBackgroundCreator {
     void finishDisplays();
 
   private:
-    std::future<std::shared_ptr<platform::BitmapData>> startEnd(platform::WorkerPool& pool,
-                                                                const std::string& className, bool pack);
+    struct End {
+        std::shared_ptr<platform::BitmapData> sharp;
+        platform::ArtLibrary::Loaded late;  // read by the worker, to be drawn and logged here
+    };
+    void drawHere(End& end, bool pack) const;
+    std::future<End> startEnd(platform::WorkerPool& pool, const std::string& className, bool pack);
     std::shared_ptr<platform::Bitmap> display(std::shared_ptr<platform::BitmapData> data) const;
 
     platform::DisplayObjectPtr _vignette;  // the main thread's, for art that holds text
     std::shared_ptr<const platform::ArtNode> _vignetteArt;
     platform::Matrix _vignetteMatrix;
-    std::future<std::shared_ptr<platform::BitmapData>> _end1, _end2;
+    std::future<End> _end1, _end2;
 };
 
 }  // namespace lobwick::engine

@@ -6,6 +6,8 @@
 #include <span>
 
 #include "engine/display/AnimationNames.h"
+#include "engine/display/BakeCache.h"
+#include "engine/display/bakeCacheKeys.h"
 #include "engine/display/convertClipToBitmaps.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
@@ -231,12 +233,16 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                 auto clip = std::make_shared<Pending::Clip>();
                 clip->job = job;
                 if (*dropped) return clip;
+                // A clip baked before for this art and dress is read back instead of parsed and drawn.
+                const auto key = clipCacheKey(cls, *job->player, *job->racquet, job->scale, job->frameRate);
+                if (key && (clip->frames = BakeCache::shared().loadFrames(*key))) return clip;
                 clip->loaded = platform::ArtLibrary::read(cls);
                 if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
                     keepWornStyles(*clip->loaded.node, *job->player);
                     DisplayObjectPtr art = platform::ArtLibrary::build(*clip->loaded.node);
                     clip->loaded.node.reset();
                     clip->frames = bake(art, *job);
+                    if (key) BakeCache::shared().storeFrames(*key, *clip->frames);
                 }
                 return clip;
             },

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -204,6 +205,19 @@ std::uint64_t ArtLibrary::textSize(std::string_view className) {
     // ISIZE, little-endian.
     return std::uint64_t{trailer[0]} | std::uint64_t{trailer[1]} << 8 | std::uint64_t{trailer[2]} << 16 |
            std::uint64_t{trailer[3]} << 24;
+}
+
+std::optional<std::string> ArtLibrary::storedBytes(std::string_view className) {
+    if (!validClassName(className)) return std::nullopt;
+    const std::string name(className);
+    auto file = paths::findPackageFile("assets/art/" + name + ".svg");
+    if (file.empty()) file = paths::findPackageFile("assets/art/" + name + ".svgz");
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 void ArtLibrary::report(const Loaded& loaded) {

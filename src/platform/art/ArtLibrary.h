@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ class ArtLibrary {
     // holds it modulo 4 GB): a guess at how long the class takes to read and draw. 0 when missing.
     // Safe on any thread, as read() is.
     static std::uint64_t textSize(std::string_view className);
+    // The class's file as stored (a .svgz still gzipped), unparsed: what a cache of its bakes is
+    // keyed by. Nothing when missing. Safe on any thread, as read() is.
+    static std::optional<std::string> storedBytes(std::string_view className);
     static void report(const Loaded& loaded);
     // A display tree from what read() found; a logged placeholder when it found nothing.
     static DisplayObjectPtr build(const Loaded& loaded);

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/RunTool.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using lobwick::test::runTool;
+using lobwick::test::shellQuoted;
+
+namespace {
+
+std::size_t entries(const fs::path& dir) {
+    std::size_t n = 0;
+    if (fs::is_directory(dir))
+        for (const auto& e : fs::directory_iterator(dir))
+            n += e.path().extension() == ".bake";
+    return n;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+// What the program printed, without the leak checker's summary of a sanitized build.
+std::string programLines(const std::string& output) {
+    const auto summary = output.find("\n-----");
+    return summary == std::string::npos ? output : output.substr(0, summary + 1);
+}
+
+// A point of a seeded match, its art baked or read from the cache at `cacheDir`.
+lobwick::test::ToolRun playPoint(const fs::path& storage, const fs::path& cacheDir) {
+    return runTool(LOBWICK_PROGRAM, "--headless --mute --seed 11 --autoplay --points 1 --storage-dir " +
+                                        shellQuoted(storage.string()) + " --cache-dir " +
+                                        shellQuoted(cacheDir.string()));
+}
+
+TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
+    const lobwick::test::TempDir dir("bake-cache-run");
+    const fs::path cache = dir / "cache";
+    const auto first = playPoint(dir / "data", cache);
+    ASSERT_EQ(first.status, 0) << first.output;
+X
+    EXPECT_EQ(entries(cache), 36u);
+    const auto second = playPoint(dir / "data", cache);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(programLines(second.output), programLines(first.output));
+    EXPECT_EQ(entries(cache), 36u);
+}
+
+TEST(BakeCacheRun, ACacheDirectoryThatCannotBeMadeIsLoggedOnceAndTheMatchPlaysTheSame) {
+    const lobwick::test::TempDir dir("bake-cache-run");
+    std::ofstream(dir / "file") << "x";
+    const auto baked = playPoint(dir / "data", "");
+    ASSERT_EQ(baked.status, 0) << baked.output;
+    const auto fallback = playPoint(dir / "data", dir / "file" / "cache");
+    ASSERT_EQ(fallback.status, 0) << fallback.output;
+    EXPECT_EQ(occurrences(fallback.output, "baking without a disk cache"), 1u) << fallback.output;
+    // Apart from that one line, the run is the run without a cache.
+    std::istringstream lines(programLines(fallback.output));
+    std::string rest;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("baking without a disk cache") == std::string::npos) rest += line + "\n";
+    EXPECT_EQ(rest, programLines(baked.output));
+}
+
+}  // namespace
