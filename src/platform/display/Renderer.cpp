@@ -184,7 +184,11 @@ void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
     ColorTransform ct = o.colorTransform();
     ct.alphaMultiplier *= o.alpha();
     cairo_save(ctx.cr);
-    transformBy(ctx.cr, o.matrix());
+    transformBy(ctx.cr, o.displayMatrix());
+    if (const auto& clip = o.scrollRect()) {
+        cairo_rectangle(ctx.cr, clip->x, clip->y, clip->width, clip->height);
+        cairo_clip(ctx.cr);
+    }
     drawWith(o, ctx, ct, o.filters());
     cairo_restore(ctx.cr);
 }
