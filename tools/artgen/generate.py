@@ -11,6 +11,7 @@ import courts  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
+import sampletiles  # noqa: E402
 import tutorial  # noqa: E402
 
 
@@ -24,6 +25,7 @@ def main():
     players.write_all(args.out)
     finish.write_all(args.out)
     tutorial.write_all(args.out)
+    sampletiles.write_all(args.out)
 
 
 if __name__ == "__main__":
