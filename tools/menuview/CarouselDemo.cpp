@@ -5,9 +5,6 @@
 
 #include "SampleTile.h"
 #include "engine/utils/ScreenSize.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/Shape.h"
 
 namespace lobwick::menuview {
 
@@ -35,14 +32,8 @@ CarouselDemo::CarouselDemo(platform::Stage& stage, platform::Listenable<double> 
     _root->setName("demo");
     stage.addChild(_root);
 
-    // Baked once, opaque and whole: the stage copies it instead of clearing and blending.
-    auto glow = std::make_shared<platform::Shape>();
-    glow->graphics().beginFill(0x1D3461, 0.9);
-    glow->graphics().drawEllipse(w / 2, h / 2, w * 0.55, h * 0.42);
-    glow->graphics().endFill();
-    auto backdrop = platform::BitmapData::create(stage.stageWidth(), stage.stageHeight(), 0xFF14213D);
-    backdrop->draw(*glow);
-    _root->addChild(std::make_shared<platform::Bitmap>(backdrop));
+    // The stage's own colour: a plain fill is the cheapest backdrop a live frame can have.
+    stage.setColor(0x14213D);
 
     // Art units, centred on the stage as every screen is.
     auto title = label(44, true, 0xFFFFFF, 900);

@@ -81,6 +81,20 @@ TEST(ScrollRect, PointerInputReachesOnlyWhatTheWindowShows) {
     EXPECT_EQ(t.stage->pointer(), (Point{60, 30}));
 }
 
+TEST(ScrollRect, AWindowBetweenPixelsClipsOnWholePixels) {
+    Clipped t;
+    t.window->setX(50.4);
+    t.window->setY(20.4);
+    t.window->setScrollRect(Rectangle{150, 0, 100, 40});
+    // Edges at 50 and 150, 20 and 60: no pixel half covered.
+    EXPECT_EQ(t.rgbAt(50, 30), 0x00FF00u);
+    EXPECT_EQ(t.rgbAt(149, 30), 0x0000FFu);
+    EXPECT_EQ(t.rgbAt(150, 30), 0x000000u);
+    EXPECT_EQ(t.rgbAt(60, 20), 0x00FF00u);
+    EXPECT_EQ(t.rgbAt(60, 59), 0x00FF00u);
+    EXPECT_EQ(t.rgbAt(60, 60), 0x000000u);
+}
+
 TEST(ScrollRect, NoRectangleLeavesTheObjectAsBefore) {
     Clipped t;
     t.window->setScrollRect(Rectangle{150, 0, 100, 40});
