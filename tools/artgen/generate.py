@@ -12,6 +12,7 @@ import dialogs  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
+import sampletiles  # noqa: E402
 import tutorial  # noqa: E402
 import widgets  # noqa: E402
 
@@ -28,6 +29,7 @@ def main():
     tutorial.write_all(args.out)
     widgets.write_all(args.out)
     dialogs.write_all(args.out)
+    sampletiles.write_all(args.out)
 
 
 if __name__ == "__main__":

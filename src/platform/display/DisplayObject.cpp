@@ -84,17 +84,27 @@ void DisplayObject::setMatrix(const Matrix& m) {
     }
 }
 
+Matrix DisplayObject::displayMatrix() const {
+    if (!_scrollRect) return matrix();
+    return Matrix::translation(-_scrollRect->x, -_scrollRect->y).concatenated(matrix());
+}
+
 Matrix DisplayObject::concatenatedMatrix() const {
-    Matrix m = matrix();
+    Matrix m = displayMatrix();
     for (const DisplayObject* p = _parent; p; p = p->_parent)
-        m.concat(p->matrix());
+        m.concat(p->displayMatrix());
     return m;
 }
 
 void DisplayObject::accumulateBounds(const Matrix& m, Rectangle& acc) const {
+    // A clipped object measures as its window, whatever its content.
+    if (_scrollRect) {
+        acc = acc.unionWith(m.transformRect(*_scrollRect));
+        return;
+    }
     acc = acc.unionWith(m.transformRect(contentBounds()));
     for (const auto& child : displayChildren())
-        if (child) child->accumulateBounds(child->matrix().concatenated(m), acc);
+        if (child) child->accumulateBounds(child->displayMatrix().concatenated(m), acc);
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
@@ -109,11 +119,11 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
 }
 
 double DisplayObject::width() const {
-    return _parent ? getBounds(_parent).width : matrix().transformRect(getBounds(this)).width;
+    return _parent ? getBounds(_parent).width : displayMatrix().transformRect(getBounds(this)).width;
 }
 
 double DisplayObject::height() const {
-    return _parent ? getBounds(_parent).height : matrix().transformRect(getBounds(this)).height;
+    return _parent ? getBounds(_parent).height : displayMatrix().transformRect(getBounds(this)).height;
 }
 
 void DisplayObject::setWidth(double w) {
@@ -136,9 +146,11 @@ Point DisplayObject::globalToLocal(Point p) const {
 
 bool DisplayObject::hitsAnything(Point local, bool ignoreOwnVisibility) const {
     if (!_visible && !ignoreOwnVisibility) return false;
+    if (_scrollRect && !_scrollRect->contains(local)) return false;
     if (hitTestContent(local)) return true;
     for (const auto& child : displayChildren())
-        if (child && child->hitsAnything(child->matrix().inverted().transformPoint(local))) return true;
+        if (child && child->hitsAnything(child->displayMatrix().inverted().transformPoint(local)))
+            return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,6 +61,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // Position, scale, rotation and skew as one transform to the parent's space.
     Matrix matrix() const;
     void setMatrix(const Matrix& m);
+    // The clipping rectangle: only this part of the object (in its own coordinates) is shown and
+    // takes pointer input, with its top-left corner at the object's position. Own coordinates stay
+    // those of the content, so moving the rectangle scrolls what is shown and nothing else.
+    const std::optional<Rectangle>& scrollRect() const { return _scrollRect; }
+    void setScrollRect(std::optional<Rectangle> r) { _scrollRect = r; }
+    // matrix() preceded by the clipping rectangle's scroll: own (content) space to the parent's.
+    Matrix displayMatrix() const;
     // To the root's space (the stage's when on stage).
     Matrix concatenatedMatrix() const;
 
@@ -147,6 +155,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     double _alpha = 1;
     bool _visible = true;
     bool _mouseEnabled = true;
+    std::optional<Rectangle> _scrollRect;
     ColorTransform _colorTransform;
     std::vector<std::shared_ptr<const BitmapFilter>> _filters;
     std::uint64_t _contentVersion = 0;

@@ -107,11 +107,12 @@ DisplayObjectPtr DisplayObjectContainer::getChildByPath(std::string_view path) c
 
 DisplayObject* DisplayObjectContainer::findTarget(Point local) {
     if (!visible()) return nullptr;
+    if (scrollRect() && !scrollRect()->contains(local)) return nullptr;
     if (!_mouseChildren) return mouseEnabled() && hitsAnything(local) ? this : nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         DisplayObject* c = it->get();
         if (!c->visible()) continue;
-        const Point cl = c->matrix().inverted().transformPoint(local);
+        const Point cl = c->displayMatrix().inverted().transformPoint(local);
         if (c->isInteractive()) {
             if (DisplayObject* t = c->findTarget(cl)) return t;
         } else if (mouseEnabled() && c->hitsAnything(cl)) {

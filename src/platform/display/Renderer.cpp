@@ -177,6 +177,24 @@ void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform c
     cairo_surface_destroy(layer);
 }
 
+// Clips to a rectangle of the current user space. Unrotated, its edges go to whole device pixels:
+// a clip between pixels would make every picture under it take the masked (slow) path.
+void clipTo(cairo_t* cr, const Rectangle& r) {
+    const Matrix m = currentMatrix(cr);
+    if (m.b == 0 && m.c == 0) {
+        const Rectangle d = m.transformRect(r);
+        const double x0 = std::round(d.x), y0 = std::round(d.y);
+        const double x1 = std::round(d.right()), y1 = std::round(d.bottom());
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_restore(cr);
+    } else {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+}
+
 }  // namespace
 
 void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
@@ -184,7 +202,8 @@ void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
     ColorTransform ct = o.colorTransform();
     ct.alphaMultiplier *= o.alpha();
     cairo_save(ctx.cr);
-    transformBy(ctx.cr, o.matrix());
+    transformBy(ctx.cr, o.displayMatrix());
+    if (const auto& clip = o.scrollRect()) clipTo(ctx.cr, *clip);
     drawWith(o, ctx, ct, o.filters());
     cairo_restore(ctx.cr);
 }

@@ -55,7 +55,7 @@ std::span<const DisplayObjectPtr> SimpleButton::displayChildren() const {
 
 DisplayObject* SimpleButton::findTarget(Point local) {
     if (!visible() || !_enabled || !mouseEnabled() || !_hit) return nullptr;
-    return _hit->hitsAnything(_hit->matrix().inverted().transformPoint(local), true) ? this : nullptr;
+    return _hit->hitsAnything(_hit->displayMatrix().inverted().transformPoint(local), true) ? this : nullptr;
 }
 
 }  // namespace lobwick::platform

@@ -46,6 +46,7 @@ DisplayObject* Stage::hitTest(double x, double y) {
 }
 
 void Stage::pointerDown(double x, double y) {
+    _pointer = {x, y};
     auto target = keep(hitTest(x, y));
     DisplayObject* t = target ? target.get() : this;
     _pressed = t->weak_from_this();
@@ -57,6 +58,7 @@ void Stage::pointerDown(double x, double y) {
 }
 
 void Stage::pointerMove(double x, double y) {
+    _pointer = {x, y};
     auto target = keep(hitTest(x, y));
     DisplayObject* t = target ? target.get() : this;
     auto pressed = _pressedButton.lock();
@@ -74,6 +76,7 @@ void Stage::pointerMove(double x, double y) {
 }
 
 void Stage::pointerUp(double x, double y) {
+    _pointer = {x, y};
     auto target = keep(hitTest(x, y));
     DisplayObject* t = target ? target.get() : this;
     if (auto pressed = _pressedButton.lock()) buttonOf(pressed.get())->setState(SimpleButton::State::Up);
@@ -138,7 +141,7 @@ const Bitmap* findOpaqueBase(std::span<const DisplayObjectPtr> children, const M
     for (const auto& child : children) {
         if (!child || !child->visible()) continue;
         // The first visible child is the bottom-most drawn: it is the base or there is none.
-        if (!drawnPlain(*child)) return nullptr;
+        if (!drawnPlain(*child) || child->scrollRect()) return nullptr;
         const Matrix m = child->matrix().concatenated(parent);
         if (auto* bitmap = dynamic_cast<const Bitmap*>(child.get())) {
             const auto& data = bitmap->bitmapData();

@@ -33,6 +33,8 @@ class Stage : public DisplayObjectContainer {
     void pointerDown(double x, double y);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
+    // Where the pointer was last seen (pressed, moved or released), in stage pixels.
+    Point pointer() const { return _pointer; }
     // Dispatched at the stage; false when a listener prevented the default.
     bool keyDown(int keyCode);
 
@@ -47,6 +49,7 @@ class Stage : public DisplayObjectContainer {
     int _width, _height, _dpi;
     Quality _quality = Quality::High;
     std::uint32_t _color = 0xFFFFFF;
+    Point _pointer;
     std::weak_ptr<DisplayObject> _pressed;
     std::weak_ptr<DisplayObject> _pressedButton;
     std::weak_ptr<DisplayObject> _overButton;
