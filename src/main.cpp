@@ -8,9 +8,10 @@
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
     // glibc gives every allocating thread a malloc arena of its own, and each keeps what its thread
-    // freed: the pool's workers would hold ~20 MiB of freed art trees after a start. Two arenas
-    // shared by all threads keep that memory reusable.
-    mallopt(M_ARENA_MAX, 2);
+    // freed: the pool's workers would hold ~20 MiB of freed art trees after a start. Four arenas
+    // shared by all threads keep most of it reusable; two save a little more but slow a first
+    // start by half, the workers queueing on the allocator's locks.
+    mallopt(M_ARENA_MAX, 4);
 #endif
     lobwick::CommandLine cl;
     if (auto code = cl.parse(argc, argv)) return *code;

@@ -61,9 +61,9 @@ constexpr const char* kFirstFrameProbe = "LOBWICK_BENCH_FIRST_FRAME";
 // Set, to "TICKS,FRAMES", in the environment of a per-size probe: the program prints the figures of
 // a match at its screen. A process of its own keeps each size's peak memory apart.
 constexpr const char* kMatchProbe = "LOBWICK_BENCH_MATCH";
-// Set in the environment of the probe that starts a match once, in a fresh process, from the
-// cache of baked art the match probe filled.
-constexpr const char* kCachedStartProbe = "LOBWICK_BENCH_CACHED_START";
+// Set in the environment of the probe that starts a match once, in a fresh process, with an empty
+// cache of baked art, which it fills for the match probe.
+constexpr const char* kFirstStartProbe = "LOBWICK_BENCH_FIRST_START";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -192,12 +192,18 @@ std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platfor
     return world;
 }
 
-// A match start that reads its art from the cache the match probe filled, in a fresh process.
-int runCachedStart(platform::HeadlessHost& host, const CommandLine& cl) {
+// A first start: the probe's cache is empty, so this start bakes every clip and court and stores
+// them for the match probe. Its peak memory is printed apart from a match's.
+int runFirstStart(platform::HeadlessHost& host, const CommandLine& cl) {
     platform::Stage& stage = host.stage();
     stage.setQuality(platform::Quality::Low);
     MatchMount mount(stage);
-    return startBenchMatch(mount, stage, cl, "match start, from the cache") ? 0 : 1;
+    auto world = startBenchMatch(mount, stage, cl, "match start, empty cache (bakes the art)");
+    if (!world) return 1;
+    std::printf("%s peak memory of a first start: %.1f MiB\n",
+                screenText(stage.stageWidth(), stage.stageHeight()).c_str(), peakMemoryMib());
+    std::fflush(stdout);
+    return 0;
 }
 
 // The figures of the park match at this process's screen, each line led by the screen's size.
@@ -211,8 +217,8 @@ int runMatchFigures(platform::HeadlessHost& host, const CommandLine& cl, int tic
         std::fflush(stdout);
     };
     MatchMount mount(stage);
-    // The probe's cache is empty: this start bakes every clip and court, and stores them.
-    auto world = startBenchMatch(mount, stage, cl, "match start, empty cache (bakes the art)");
+    // The first-start probe filled this probe's cache: the user's usual start.
+    auto world = startBenchMatch(mount, stage, cl, "match start, from the cache");
     if (!world) return 1;
     auto* render = world->gameEngine().getSystem<engine::RenderSystem>();
     if (!render) return 1;
@@ -275,7 +281,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     // Every probe bakes into and reads from scratch caches of its own: the figures do not depend
     // on what the user's cache holds, and the bench leaves it alone.
     const ScratchDir scratch;
-    // This process's own matches (the saved match, the auto-play match) bake as they always did.
+    // The saved match bakes as it always did; the auto-play match reads the start-up probe's cache.
     engine::BakeCache::useDirectory({});
     // The user's usual start: the art baked by an earlier run.
     const std::filesystem::path startUpCache = scratch / "start-up";
@@ -289,9 +295,9 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
         std::string(kMatchProbe) + "=" + std::to_string(cl.benchTicks) + "," + std::to_string(cl.benchFrames);
     for (const CommandLine::BenchScreen& screen : cl.benchScreens) {
         const std::string size = screenText(screen.width, screen.height);
-        // The match probe starts with an empty cache and fills it; the next start reads it.
+        // The first-start probe starts with an empty cache and fills it; the match probe reads it.
         const std::filesystem::path cache = scratch / size;
-        for (const std::string& probe : {counts, std::string(kCachedStartProbe) + "=1"}) {
+        for (const std::string& probe : {std::string(kFirstStartProbe) + "=1", counts}) {
             const auto text = runProbe(cl, screen, probe, cache);
             if (!text) {
                 std::fprintf(stderr, "bench: the match figures at %s could not be measured\n", size.c_str());
@@ -314,9 +320,12 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     printFigure("saved match write cpu time", saved.writeCpu);
     printFigure("saved match restore", saved.restore);
 
+    // Played as a user's match is, its art read from the cache an earlier start filled.
+    engine::BakeCache::useDirectory(startUpCache);
     const double match = benchAutoPlayMatch(host, cl);
+    engine::BakeCache::useDirectory({});
     if (match < 0) return 1;
-    printFigure("auto-play match", match);
+    printFigure("auto-play match, art from the cache", match);
     return 0;
 }
 
@@ -355,8 +364,8 @@ int runProgram(const CommandLine& cl) {
                 std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
                 std::fflush(stdout);
             });
-        } else if (std::getenv(kCachedStartProbe)) {
-            status = runCachedStart(host, cl);
+        } else if (std::getenv(kFirstStartProbe)) {
+            status = runFirstStart(host, cl);
         } else if (const char* counts = std::getenv(kMatchProbe)) {
             int ticks = 0, frames = 0;
             if (std::sscanf(counts, "%d,%d", &ticks, &frames) != 2 || ticks < 1 || frames < 1) {

@@ -108,18 +108,20 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
     const char* phases[] = {"  courts and clips queued", "  systems", "  court pictures waited for",
                             "  entities, players' clips waited for"};
     for (const std::string size : {"480x320", "512x384"}) {
+        // A first start in a process of its own, then the match probe's start from its cache.
         expected.push_back(size + " match start, empty cache (bakes the art)");
         for (const char* phase : phases)
             expected.push_back(size + " " + phase);
-        for (const char* name : {"match tick", "frame render", "match tick and frame render", "frame copy",
-                                 "match tick and frame render to frame copy", "peak memory of a match",
-                                 "match start, from the cache"})
-            expected.push_back(size + " " + name);
+        expected.push_back(size + " peak memory of a first start");
+        expected.push_back(size + " match start, from the cache");
         for (const char* phase : phases)
             expected.push_back(size + " " + phase);
+        for (const char* name : {"match tick", "frame render", "match tick and frame render", "frame copy",
+                                 "match tick and frame render to frame copy", "peak memory of a match"})
+            expected.push_back(size + " " + name);
     }
     expected.insert(expected.end(), {"saved match write", "saved match write cpu time", "saved match restore",
-                                     "auto-play match"});
+                                     "auto-play match, art from the cache"});
     EXPECT_EQ(names, expected);
 }
 
