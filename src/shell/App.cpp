@@ -6,7 +6,16 @@
 #include <typeinfo>
 #include <utility>
 
+#include "data/services/StoreManager.h"
+#include "platform/core/Log.h"
+#include "platform/display/MovieClip.h"
+#include "platform/time/Timer.h"
+#include "shell/NotificationsManager.h"
+#include "shell/RatingPromptManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/ViewContainer.h"
+#include "shell/transitions/BlackFadeTransition.h"
+#include "shell/transitions/FadeUnderTransition.h"
 
 namespace lobwick::shell {
 
@@ -15,9 +24,64 @@ App::App(Parts parts)
       _keys(parts.keys ? parts.keys : _root.get()),
       _uiTick(parts.uiTick),
       _storeManager(parts.storeManager),
-      _cards(std::move(parts.cards)) {}
+      _cards(std::move(parts.cards)),
+      _adverts(std::make_shared<Adverts>()) {
+    if (!_uiTick) {
+        _ownTick = std::make_unique<platform::FrameTick>();
+        _ownTick->start();
+        _uiTick = _ownTick.get();
+    }
+}
 
 App::~App() = default;
+
+void App::setScreenFactory(const std::string& screenClass, ScreenFactory factory) {
+    _screens[screenClass] = std::move(factory);
+}
+
+void App::setAdverts(std::shared_ptr<Adverts> adverts) {
+    _adverts = adverts ? std::move(adverts) : std::make_shared<Adverts>();
+}
+
+bool App::hasScreen(const std::string& screenClass) const {
+    return _screens.count(screenClass) != 0;
+}
+
+std::shared_ptr<ViewContainer> App::makeScreen(const std::string& screenClass, const ScreenArgs& args) {
+    const auto it = _screens.find(screenClass);
+    if (it == _screens.end()) {
+        platform::log::warning("App", "the screen " + screenClass + " is not built yet; staying on " +
+                                          viewClass().value_or("no screen"));
+        return nullptr;
+    }
+    return it->second(*this, args);
+}
+
+// Filled in with the screen changes.
+void App::showView(std::shared_ptr<ViewContainer> screen) {
+    view = std::move(screen);
+}
+void App::setOldView(std::shared_ptr<ViewContainer> screen) {
+    oldView = std::move(screen);
+}
+bool App::isChangingScreen() const {
+    return _changing;
+}
+Splash* App::splash() const {
+    return nullptr;
+}
+void App::showCrossPromoOverlay() {
+    _adverts->showCrossPromoOverlay();
+}
+void App::hideCrossPromoOverlay() {
+    _adverts->hideCrossPromoOverlay();
+}
+bool App::isCrossPromoOverlayVisible() const {
+    return _adverts->isCrossPromoOverlayVisible();
+}
+void App::exitApp() {
+    if (onExit) onExit();
+}
 
 std::optional<std::string> App::viewClass() const {
     if (!view) return std::nullopt;

@@ -36,14 +36,14 @@ class RatingPromptManagerTest : public data::test::DataTest {
     }
 
     data::StoreManager stores;
+    App bare{App::Parts{std::make_shared<platform::Sprite>(), nullptr, nullptr, nullptr, {}}};
     App app{App::Parts{std::make_shared<platform::Sprite>(), nullptr, nullptr, &stores, {}}};
     RatingPromptManager prompts{app};
     platform::AnalyticsParams last;
 };
 
 TEST_F(RatingPromptManagerTest, EveryReportNamesTheTimesTheScreenAndNoNativePrompt) {
-    ClubMenu menu(nullptr, &app, &stores);
-    app.view = &menu;
+    app.showView(std::make_shared<ClubMenu>(nullptr, &app, &stores));
     prompts.onPromptDisplayed();
     prompts.onPromptUnavailable();
     const auto shown = only("Rating showed");
@@ -54,8 +54,7 @@ TEST_F(RatingPromptManagerTest, EveryReportNamesTheTimesTheScreenAndNoNativeProm
         EXPECT_FALSE(p.at("nativePrompt").boolean());
     }
     EXPECT_EQ(app.viewClass(), "ClubMenu");
-    app.view = nullptr;
-    EXPECT_EQ(app.viewClass(), std::nullopt);
+    EXPECT_EQ(bare.viewClass(), std::nullopt);
 }
 
 TEST_F(RatingPromptManagerTest, AnswersAreStoredAsTheyWereGiven) {

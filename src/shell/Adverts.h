@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lobwick::shell {
+
+class ViewContainer;
+
+// The advert decisions the navigator asks for around screen changes and matches. The stand-in
+// below shows nothing; the adverts' own policy replaces it.
+class Adverts {
+  public:
+    virtual ~Adverts() = default;
+    // Before a match view is shown or resumed.
+    virtual void prepareForMatch() {}
+    virtual void initRewardedVideos() {}
+    // An interstitial that became ready after its match may show at the next screen change.
+    virtual bool isInterstitialAllowedLate() const { return false; }
+    // The interstitial screen, when one exists; it answers its readiness.
+    virtual std::shared_ptr<ViewContainer> interstitial() const { return nullptr; }
+    virtual bool interstitialReady() const { return false; }
+    // Drops the interstitial screen.
+    virtual void killInterstitial() {}
+    // True for an interstitial screen (a spent one may stand as the back screen).
+    virtual bool isInterstitialScreen(const ViewContainer*) const { return false; }
+    // Shows or hides the menu banner for the screen about to start.
+    virtual void applyMenuBannerRule(ViewContainer*) {}
+    virtual void showCrossPromoOverlay() {}
+    virtual void hideCrossPromoOverlay() {}
+    virtual bool crossPromoOverlayExists() const { return false; }
+    virtual bool isCrossPromoOverlayVisible() const { return false; }
+    // Screen classes over which the cross-promotion overlay may stay open.
+    virtual bool crossPromoAllowedOn(const std::string& /*screenClass*/) const { return false; }
+};
+
+}  // namespace lobwick::shell

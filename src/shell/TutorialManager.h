@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace lobwick::shell {
+
+class App;
+class ViewContainer;
+
+// Onboarding as the shell needs it. Until onboarding is built this is the least that start-up
+// and the navigator ask: the stored flags and the screen onboarding would show.
+class TutorialManager {
+  public:
+    explicit TutorialManager(App& app) : _app(app) {}
+    virtual ~TutorialManager() = default;
+
+    // Start-up step 4: onboarding starts for a new user.
+    virtual void init();
+    // Onboarding not completed and no onboarding state stored.
+    virtual bool isInitialState() const;
+    // Setting "tutorialCompleted" is 1.
+    virtual bool isTutorialCompleted() const;
+    // Completed the tutorial of an older version.
+    virtual bool hasCompletedOldTutorial() const;
+    virtual bool shouldShowSwipeTutorial() const;
+    // The onboarding screen of the current state (null when it does not exist yet).
+    virtual std::shared_ptr<ViewContainer> getViewForCurrentState();
+    // The swipe tutorial's match is over.
+    virtual void onTutorialScriptedEnded();
+
+  protected:
+    App& _app;
+};
+
+}  // namespace lobwick::shell
