@@ -67,9 +67,6 @@ void App::setOldView(std::shared_ptr<ViewContainer> screen) {
 bool App::isChangingScreen() const {
     return _changing;
 }
-Splash* App::splash() const {
-    return nullptr;
-}
 void App::showCrossPromoOverlay() {
     _adverts->showCrossPromoOverlay();
 }

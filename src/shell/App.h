@@ -142,6 +142,8 @@ class App : public data::ErrorLog::ViewSource {
     // --- screens ---
     void setScreenFactory(const std::string& screenClass, ScreenFactory factory);
     bool hasScreen(const std::string& screenClass) const;
+    // The first screen that exists, used when the chosen first screen is not built yet.
+    ScreenFactory firstScreenFallback;
     // A new screen of that class, or null (logged: the screen is not built yet).
     std::shared_ptr<ViewContainer> makeScreen(const std::string& screenClass, const ScreenArgs& args = {});
     // Shows a made screen through the black fade. A request while a fade runs waits and runs

@@ -19,6 +19,9 @@ void App::preparePostSplash() {}
 void App::closeSplash() {}
 void App::checkForFeaturesAvailability() {}
 void App::checkForPushNotification() {}
+Splash* App::splash() const {
+    return nullptr;
+}
 
 void TutorialManager::init() {}
 bool TutorialManager::isInitialState() const {
