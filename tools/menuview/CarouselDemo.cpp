@@ -5,6 +5,7 @@
 
 #include "SampleTile.h"
 #include "engine/utils/ScreenSize.h"
+#include "widgets/PageIndicator.h"
 
 namespace lobwick::menuview {
 
@@ -56,19 +57,13 @@ CarouselDemo::CarouselDemo(platform::Stage& stage, platform::Listenable<double> 
     _carousel->setData(std::move(items));
     _root->addChild(_carousel);
 
-    _indicatorSlot = std::make_shared<platform::Sprite>();
-    _indicatorSlot->setName("pageIndicator");
-    _indicatorSlot->setX(w / 2);
-    _indicatorSlot->setY(h / 2 + 205 * s);
-    _root->addChild(_indicatorSlot);
-
-    _counter = label(28, false, 0x9FB3D1, 600);
-    _counter->setScale(s);
-    _counter->setX(w / 2 - 300 * s);
-    _counter->setY(h / 2 + 230 * s);
-    _root->addChild(_counter);
+    _indicator = std::make_shared<widgets::PageIndicator>(tiles);
+    _indicator->setName("pageIndicator");
+    _indicator->setX(w / 2);
+    _indicator->setY(h / 2 + 215 * s);
+    _root->addChild(_indicator);
     auto show = [this, tiles](int item) {
-        _counter->setText(std::to_string(item + 1) + " / " + std::to_string(tiles));
+        if (item >= 0 && item < tiles) _indicator->setPage(item);
     };
     show(_carousel->currentItem);
     _counting = _carousel->itemChanged().add(show);
@@ -77,6 +72,7 @@ CarouselDemo::CarouselDemo(platform::Stage& stage, platform::Listenable<double> 
 CarouselDemo::~CarouselDemo() {
     _carousel->stop();
     _carousel->dispose();
+    _indicator->dispose();
     _stage.removeChild(_root.get());
 }
 
