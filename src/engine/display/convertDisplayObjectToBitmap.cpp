@@ -22,16 +22,40 @@ double leadingEdge(double low, double high, double scale) {
 
 }  // namespace
 
+namespace {
+
+struct Placed {
+    std::shared_ptr<platform::BitmapData> picture;
+    double offsetX, offsetY;
+    platform::Matrix matrix;
+};
+
+Placed place(const platform::DisplayObject& source, double scaleX, double scaleY) {
+    const platform::Rectangle b = source.getBounds(&source);
+    Placed p{platform::BitmapData::create(pictureSide(b.width, scaleX), pictureSide(b.height, scaleY)),
+             leadingEdge(b.left(), b.right(), scaleX), leadingEdge(b.top(), b.bottom(), scaleY),
+             platform::Matrix::scaling(scaleX, scaleY)};
+    p.matrix.translate(-p.offsetX, -p.offsetY);
+    return p;
+}
+
+}  // namespace
+
 BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& source, double scaleX,
                                          double scaleY) {
-    const platform::Rectangle b = source.getBounds(&source);
-    auto picture = platform::BitmapData::create(pictureSide(b.width, scaleX), pictureSide(b.height, scaleY));
-    const double offsetX = leadingEdge(b.left(), b.right(), scaleX);
-    const double offsetY = leadingEdge(b.top(), b.bottom(), scaleY);
-    platform::Matrix m = platform::Matrix::scaling(scaleX, scaleY);
-    m.translate(-offsetX, -offsetY);
-    drawWithQuality(*picture, source, m, platform::Quality::Best);
-    return BitmapFrame(0, std::move(picture), offsetX, offsetY);
+    Placed p = place(source, scaleX, scaleY);
+    drawWithQuality(*p.picture, source, p.matrix, platform::Quality::Best);
+    return BitmapFrame(0, std::move(p.picture), p.offsetX, p.offsetY);
+}
+
+BitmapFrame convertDisplayObjectToBitmapDeferred(const platform::DisplayObjectPtr& source, double scaleX,
+                                                 double scaleY) {
+    Placed p = place(*source, scaleX, scaleY);
+    // The picture owns its drawing, so the drawing holds it by plain pointer.
+    platform::BitmapData* picture = p.picture.get();
+    p.picture->setDeferredDrawing(
+        [picture, source, m = p.matrix] { drawWithQuality(*picture, *source, m, platform::Quality::Best); });
+    return BitmapFrame(0, std::move(p.picture), p.offsetX, p.offsetY);
 }
 
 }  // namespace lobwick::engine

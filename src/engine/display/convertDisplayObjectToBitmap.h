@@ -10,5 +10,10 @@ namespace lobwick::engine {
 // picture about the registration point.
 BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& source, double scaleX = 1,
                                          double scaleY = 1);
+// The same picture, measured now and drawn when its pixels are first used: a snapshot nobody
+// looks at (a headless match) costs only its measure. The source must not change until then
+// except through a new snapshot, which replaces this one.
+BitmapFrame convertDisplayObjectToBitmapDeferred(const platform::DisplayObjectPtr& source, double scaleX = 1,
+                                                 double scaleY = 1);
 
 }  // namespace lobwick::engine
