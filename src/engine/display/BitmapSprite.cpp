@@ -21,6 +21,16 @@ void BitmapSprite::init(const platform::DisplayObjectPtr& source, double scale) 
     setY(regY);
 }
 
+void BitmapSprite::initDeferred(const platform::DisplayObjectPtr& source, double scale) {
+    const double regX = x();
+    const double regY = y();
+    const double s = scale * ScreenSize::scale;
+    _image = convertDisplayObjectToBitmapDeferred(source, s, s);
+    setBitmapData(_image->bitmapData);
+    setX(regX);
+    setY(regY);
+}
+
 double BitmapSprite::x() const {
     return DisplayObject::x() - (_image ? _image->offsetX : 0);
 }

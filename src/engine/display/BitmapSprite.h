@@ -33,6 +33,11 @@ class BitmapSprite : public platform::Bitmap, public Disposable {
     void dispose() override;
 
   protected:
+    // As init, but the picture is only measured now and drawn when its pixels are first used, so
+    // a picture taken again and again where nobody looks (a headless match) costs its measure only.
+    // The source must stay as it is until then, or be taken again.
+    void initDeferred(const platform::DisplayObjectPtr& source, double scale);
+
     std::optional<BitmapFrame> _image;
 };
 

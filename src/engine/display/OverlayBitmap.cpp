@@ -32,9 +32,9 @@ void OverlayBitmap::showMessage(const std::string& text) {
             wideField->setFontSize(wideField->fontSize() * wideField->boxWidth() / wideField->textWidth() *
                                    0.98);
         wideField->setY(_wideY + (fullHeight - wideField->textHeight()) / 2);
-        init(_wide, 1);
+        initDeferred(_wide, 1);
     } else {
-        init(_normal, 1);
+        initDeferred(_normal, 1);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "engine/display/UpdateableBitmapSprite.h"
 
-#include "engine/display/convertDisplayObjectToBitmap.h"
-#include "engine/utils/ScreenSize.h"
-
 namespace lobwick::engine {
 
 UpdateableBitmapSprite::UpdateableBitmapSprite(const platform::DisplayObjectPtr& source_, double scale_) {
@@ -18,14 +15,7 @@ void UpdateableBitmapSprite::init(const platform::DisplayObjectPtr& source_, dou
 void UpdateableBitmapSprite::update() {
     if (!source) return;
     dispose();
-    // Measured now, so size and registration are right at once; drawn when first shown.
-    const double regX = x();
-    const double regY = y();
-    const double s = scale * ScreenSize::scale;
-    _image = convertDisplayObjectToBitmapDeferred(source, s, s);
-    setBitmapData(_image->bitmapData);
-    setX(regX);
-    setY(regY);
+    initDeferred(source, scale);
 }
 
 }  // namespace lobwick::engine

@@ -89,6 +89,30 @@ TEST(UpdateableBitmapSprite, UpdateRedrawsTheChangedSourceInPlace) {
     EXPECT_EQ(live.leaked(), 0);
 }
 
+TEST(UpdateableBitmapSprite, ARedrawIsMeasuredAtOnceAndDrawnOnlyWhenLookedAt) {
+    ScopedScreen screen(2, 1386, 768);
+    auto source = std::make_shared<Sprite>();
+    source->addChild(rect(-10, -10, 20, 20, 0xFF0000));
+    auto sprite = std::make_shared<UpdateableBitmapSprite>(source);
+    sprite->setX(30);
+    source->addChild(rect(10, -10, 30, 20, 0x00FF00));
+    sprite->update();
+    sprite->update();  // taken again before anyone looked: only the last is ever drawn
+    const auto& picture = sprite->bitmapData();
+    ASSERT_TRUE(picture->owesDrawing());
+    // Size and registration are right before the drawing.
+    const BitmapSprite eager(source);
+    EXPECT_EQ(picture->width(), eager.bitmapData()->width());
+    EXPECT_EQ(picture->height(), eager.bitmapData()->height());
+    EXPECT_EQ(sprite->x(), 30);
+    EXPECT_EQ(sprite->DisplayObject::x(), 30 + eager.image()->offsetX);
+    // The first look draws it, as an eager snapshot would be.
+    for (int x : {2, picture->width() / 2, picture->width() - 2})
+        EXPECT_EQ(picture->getPixel32(x, 10), eager.bitmapData()->getPixel32(x, 10)) << x;
+    EXPECT_FALSE(picture->owesDrawing());
+    sprite->dispose();
+}
+
 TEST(CenteredBitmap, PositionIsThePictureCentre) {
     auto picture = BitmapData::create(11, 6);
     auto b = std::make_shared<CenteredBitmap>(picture);
