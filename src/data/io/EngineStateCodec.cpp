@@ -79,6 +79,7 @@ bool isCount(const json& v) {
 std::string EngineStateCodec::writeWorld(engine::Tennis& world) {
     // Streamed, members in byte order as the document's dump lists them.
     platform::ecs::JsonWriter out;
+    out.reserve(_lastLength + _lastLength / 8);
     out.beginObject();
     writeMembers(world.gameEngine(), out);
     const platform::SeededRandomSource::State& random = world.random().state();
@@ -88,6 +89,7 @@ std::string EngineStateCodec::writeWorld(engine::Tennis& world) {
     out.endObject();
     out.key("version").value(formatVersion);
     out.endObject();
+    _lastLength = out.text().size();
     return out.take();
 }
 

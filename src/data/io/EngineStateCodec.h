@@ -48,6 +48,10 @@ class EngineStateCodec : public platform::ecs::EngineCodec {
     // The same over a whole world, whose random source then carries on from the saved state (a
     // state without one leaves the source as the world was built).
     bool readWorldChecked(std::string_view text, engine::Tennis& world);
+
+  private:
+    // The last text's length: the next one, about as long, is written without regrowing.
+    std::size_t _lastLength = 0;
 };
 
 }  // namespace lobwick::data

@@ -88,17 +88,35 @@ JsonWriter& JsonWriter::value(double v) {
     return *this;
 }
 
+namespace {
+
+// Written as it stands inside a JSON string.
+bool plain(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+}  // namespace
+
 JsonWriter& JsonWriter::value(std::string_view v) {
     separate();
-    for (unsigned char c : v)
-        if (c >= 0x80) {
+    std::size_t i = 0;
+    while (i < v.size() && plain(static_cast<unsigned char>(v[i])))
+        ++i;
+    for (std::size_t k = i; k < v.size(); ++k)
+        if (static_cast<unsigned char>(v[k]) >= 0x80) {
             // Left to the library: it checks the UTF-8 as the dump does.
             _text += nlohmann::json(std::string(v)).dump();
             return *this;
         }
     static constexpr char hex[] = "0123456789abcdef";
     _text += '"';
-    for (unsigned char c : v) {
+    // Runs of plain characters go in whole; only the others are escaped one by one.
+    std::size_t run = 0;
+    for (; i < v.size(); ++i) {
+        const auto c = static_cast<unsigned char>(v[i]);
+        if (plain(c)) continue;
+        _text.append(v.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"':
                 _text += "\\\"";
@@ -122,15 +140,12 @@ JsonWriter& JsonWriter::value(std::string_view v) {
                 _text += "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    _text += "\\u00";
-                    _text += hex[c >> 4];
-                    _text += hex[c & 0xF];
-                } else {
-                    _text += static_cast<char>(c);
-                }
+                _text += "\\u00";
+                _text += hex[c >> 4];
+                _text += hex[c & 0xF];
         }
     }
+    _text.append(v.data() + run, v.size() - run);
     _text += '"';
     return *this;
 }

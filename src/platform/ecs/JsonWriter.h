@@ -38,6 +38,7 @@ class JsonWriter {
     // A document written as its dump.
     JsonWriter& json(const nlohmann::json& document);
 
+    void reserve(std::size_t length) { _text.reserve(length); }
     const std::string& text() const { return _text; }
     std::string take() { return std::move(_text); }
 
