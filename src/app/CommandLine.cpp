@@ -142,6 +142,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     app.add_option("--frame-time", frameTime, "Headless: seconds per frame")->check(realNumber(0.001, 1.0));
     app.add_option("--screenshot", screenshot, "Headless: write the last frame to this PNG");
     app.add_option("--trace", trace, "Headless: write the trace to this JSON-lines file");
+    app.add_option("--launch-payload", launchPayload,
+                   "The JSON payload of a notification that launched the application");
     addAutoPlayOptions(app, headlessFlag, *this);
     try {
         app.parse(argc, argv);

@@ -22,8 +22,10 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::string screenshot;  // headless: PNG of the last frame
     std::string trace;       // headless: JSON-lines trace
-    bool autoplay = false;   // headless: computer against computer
-    int points = 0;          // with autoplay: points to play and count; 0 plays a whole match
+    // A cold start's notification payload (JSON text).
+    std::optional<std::string> launchPayload;
+    bool autoplay = false;  // headless: computer against computer
+    int points = 0;         // with autoplay: points to play and count; 0 plays a whole match
     // With autoplay and points: the saved match of the storage directory is played to that point
     // of the match and the program stops at once, as if killed.
     bool hardExit = false;

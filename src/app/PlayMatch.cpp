@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AppStores.h"
+#include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/MatchTexts.h"
 #include "data/config/Venues.h"
@@ -47,6 +48,7 @@
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TickTime.h"
+#include "shell/App.h"
 
 namespace lobwick {
 
@@ -356,11 +358,43 @@ int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
     return 0;
 }
 
-int runWindowMatch(const CommandLine& cl) {
+std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay) {
+    Lobwick::Options options;
+    options.matchConfig = [cl, autoPlay]() -> std::shared_ptr<MatchConfig> {
+        auto config = programMatchConfig(cl, 4);
+        if (config && !autoPlay) config->userControlMethod = engine::UserControlOptions::mouse;
+        return config;
+    };
+    options.autoPlay = autoPlay;
+    options.launchPayload = cl.launchPayload;
+    return Lobwick::create(host, std::move(options));
+}
+
+int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) {
+    // The splash's texts before the stores open; the strings store takes over when it opens.
     MatchTexts texts;
-    auto config = programMatchConfig(cl, 4);
-    if (!config) return 2;
-    config->userControlMethod = engine::UserControlOptions::mouse;
+    nlohmann::json start{{"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
+    if (cl.seed) start["seed"] = *cl.seed;
+    host.trace("start", std::move(start));
+    auto main = startApplication(host, cl, true);
+    platform::ScopedConnection screens = main->app().screenChanged().add([&host](const std::string& view) {
+        host.trace("screen", {{"view", view}});
+    });
+    host.step(cl.frames);
+    int status = 0;
+    if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
+    host.trace("end", {{"frames", host.frameCount()}});
+    screens.disconnect();
+    main->shutdown();
+    return status;
+}
+
+int runWindowApplication(const CommandLine& cl) {
+    MatchTexts texts;
+    if (!data::Venues::byId(cl.venue)) {
+        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        return 2;
+    }
     platform::SdlHost::Options options;
     options.screenWidth = cl.screenWidth;
     options.screenHeight = cl.screenHeight;
@@ -371,24 +405,10 @@ int runWindowMatch(const CommandLine& cl) {
         return 1;
     }
     platform::SoundSystem::instance().start(false, cl.mute);
-    platform::Stage& stage = host.stage();
-    MatchMount mount(stage);
-    auto world = mount.build(config, false, MatchMount::Ticks::programFrames, nullptr);
-    if (!world) return 1;
-    world->messenger.matchComplete.add([&host, &world](auto, auto) {
-        printResult(*world);
-        host.quit();
-    });
-    // Escape is the back key: the pause card; focus lost pauses the match behind it.
-    auto back = stage.addEventListener(platform::KeyboardEvent::keyDown, [&world](platform::Event& e) {
-        if (static_cast<platform::KeyboardEvent&>(e).keyCode == platform::Keyboard::back)
-            world->handleBackButton();
-    });
-    host.deactivated.add([&world] { world->pause(); });
-    host.activated.add([&world] { world->resume(); });
-    world->start();
+    auto main = startApplication(host, cl, false);
     host.run();
-    mount.unmount();
+    // After the host's deactivation and exit: the stores close last.
+    main->shutdown();
     platform::SoundSystem::instance().shutdown();
     return 0;
 }

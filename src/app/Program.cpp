@@ -342,7 +342,7 @@ int runProgram(const CommandLine& cl) {
     int status = 0;
     int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());
     if (!cl.headless && !cl.bench) {
-        status = runWindowMatch(cl);
+        status = runWindowApplication(cl);
         Analytics::main().removeSink(sink);
         return status;
     }
@@ -383,13 +383,7 @@ int runProgram(const CommandLine& cl) {
         } else if (cl.autoplay) {
             status = runAutoPlayMatch(host, cl);
         } else {
-            nlohmann::json start{
-                {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
-            if (cl.seed) start["seed"] = *cl.seed;
-            host.trace("start", std::move(start));
-            host.step(cl.frames);
-            if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
-            host.trace("end", {{"frames", host.frameCount()}});
+            status = runHeadlessApplication(host, cl);
         }
         SoundSystem::instance().shutdown();
     }

@@ -127,6 +127,9 @@ class App : public data::ErrorLog::ViewSource {
     void checkForPushNotification();
     bool isDailyChallengeAvailable = false;
     bool wasMainMenuTheFirstScreen = false;
+    // A friend challenge's local id from its server id, -1 when none is stored (the shell cannot
+    // read the stores itself; the program sets it).
+    std::function<int(int serverId)> challengeIdByServerId;
 
     // --- queries ---
     platform::DisplayObjectContainer& root() const { return *_root; }

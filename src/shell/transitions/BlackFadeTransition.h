@@ -21,8 +21,8 @@ class BlackFadeTransition {
     BlackFadeTransition& operator=(const BlackFadeTransition&) = delete;
 
     // `depth` < 0: the cover goes on top of the root's children.
-    void start(std::shared_ptr<platform::DisplayObject> fromView, std::shared_ptr<platform::DisplayObject> toView,
-               int depth = -1);
+    void start(std::shared_ptr<platform::DisplayObject> fromView,
+               std::shared_ptr<platform::DisplayObject> toView, int depth = -1);
     bool running() const;
 
     platform::Listenable<std::shared_ptr<platform::DisplayObject>> newViewPrepared() const {

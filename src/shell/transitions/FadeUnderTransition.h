@@ -19,8 +19,8 @@ class FadeUnderTransition {
     FadeUnderTransition(const FadeUnderTransition&) = delete;
     FadeUnderTransition& operator=(const FadeUnderTransition&) = delete;
 
-    void start(std::shared_ptr<platform::DisplayObject> fromView, std::shared_ptr<platform::DisplayObject> toView,
-               int depth = -1);
+    void start(std::shared_ptr<platform::DisplayObject> fromView,
+               std::shared_ptr<platform::DisplayObject> toView, int depth = -1);
     bool running() const;
 
     platform::Listenable<std::shared_ptr<platform::DisplayObject>> newViewPrepared() const {
