@@ -124,7 +124,7 @@ std::shared_ptr<MatchConfig> demoClubMatch(std::shared_ptr<engine::VenueConfig> 
 std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
     auto venue = data::Venues::byId(cl.venue);
     if (!venue) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return nullptr;
     }
     auto config = demoClubMatch(venue);
@@ -307,7 +307,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
 int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
     if (!data::Venues::byId(cl.venue)) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return 2;
     }
     std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
