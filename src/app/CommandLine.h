@@ -22,6 +22,11 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::string screenshot;  // headless: PNG of the last frame
     std::string trace;       // headless: JSON-lines trace
+    // Headless: the steps the application is driven by, from this file ("-": standard input).
+    std::string script;
+    // Headless: printed as they happen (--trace screens,analytics instead of a file).
+    bool traceScreens = false;
+    bool traceAnalytics = false;
     // A cold start's notification payload (JSON text).
     std::optional<std::string> launchPayload;
     bool autoplay = false;  // headless: computer against computer
@@ -56,5 +61,8 @@ struct CommandLine {
 };
 
 std::string versionString();
+
+// The ids --venue takes, comma-separated, in the order of the venues.
+std::string venueIds();
 
 }  // namespace lobwick

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/MatchTexts.h"
+#include "app/ScriptDriver.h"
 #include "data/config/Venues.h"
 #include "data/db/PlayersStore.h"
 #include "data/services/MatchConfigurator.h"
@@ -126,7 +128,7 @@ std::shared_ptr<MatchConfig> demoClubMatch(std::shared_ptr<engine::VenueConfig> 
 std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
     auto venue = data::Venues::byId(cl.venue);
     if (!venue) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return nullptr;
     }
     auto config = demoClubMatch(venue);
@@ -309,7 +311,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
 int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
     if (!data::Venues::byId(cl.venue)) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return 2;
     }
     std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
@@ -377,14 +379,32 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     if (cl.seed) start["seed"] = *cl.seed;
     host.trace("start", std::move(start));
     auto main = startApplication(host, cl, true);
-    platform::ScopedConnection screens = main->app().screenChanged().add([&host](const std::string& view) {
+    shell::App& app = main->app();
+    platform::ConnectionSet traced;
+    traced.add(app.screenChanged().add([&host](const std::string& view) {
         host.trace("screen", {{"view", view}});
-    });
-    host.step(cl.frames);
+    }));
+    if (cl.traceScreens) {
+        // The splash came with the application, before any listener.
+        std::cout << "screen " << host.frameCount() << ' ' << app.viewClass().value_or("") << '\n';
+        traced.add(app.firstScreenPrepared().add([&host](const std::string& chosen) {
+            std::cout << "prepared " << host.frameCount() << ' ' << chosen << '\n' << std::flush;
+        }));
+    }
+    ScriptDriver::Hooks hooks;
+    hooks.currentScreen = [&app] { return app.viewClass().value_or(""); };
+    hooks.screenChanged = app.screenChanged();
     int status = 0;
+    if (!cl.script.empty()) {
+        status = runScript(host, cl, std::move(hooks));
+    } else {
+        ScriptDriver driver(host, std::move(hooks), std::cout);
+        driver.setTrace({cl.traceScreens, cl.traceAnalytics});
+        driver.frames(cl.frames);
+    }
     if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
     host.trace("end", {{"frames", host.frameCount()}});
-    screens.disconnect();
+    traced.clear();
     main->shutdown();
     return status;
 }

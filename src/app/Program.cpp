@@ -329,6 +329,11 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     return 0;
 }
 
+// A script or a printed trace plays the application, which resumes a saved match itself.
+bool drivesTheApplication(const CommandLine& cl) {
+    return !cl.script.empty() || cl.traceScreens || cl.traceAnalytics;
+}
+
 }  // namespace
 
 int runProgram(const CommandLine& cl) {
@@ -374,7 +379,7 @@ int runProgram(const CommandLine& cl) {
             } else {
                 status = runMatchFigures(host, cl, ticks, frames);
             }
-        } else if (wantsSavedMatchRun(cl)) {
+        } else if (wantsSavedMatchRun(cl) && (cl.hardExit || !drivesTheApplication(cl))) {
             status = runSavedMatch(host, cl);
         } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);

@@ -134,6 +134,9 @@ class App : public data::ErrorLog::ViewSource {
     // A friend challenge's local id from its server id, -1 when none is stored (the shell cannot
     // read the stores itself; the program sets it).
     std::function<int(int serverId)> challengeIdByServerId;
+    // Dispatched once the first screen is prepared under the splash, with the class that was
+    // chosen (a stand-in may be what was made).
+    platform::Listenable<std::string> firstScreenPrepared() const { return _firstScreenPrepared.listenable(); }
 
     // --- queries ---
     platform::DisplayObjectContainer& root() const { return *_root; }
@@ -302,6 +305,8 @@ class App : public data::ErrorLog::ViewSource {
     std::vector<std::shared_ptr<HostessCard>> _closing;
     platform::Signal<bool> _visibilityChanged;
     platform::Signal<std::string> _screenChanged;
+    platform::Signal<std::string> _firstScreenPrepared;
+    std::string _chosenFirstScreen;
 };
 
 }  // namespace lobwick::shell

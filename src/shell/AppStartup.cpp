@@ -154,7 +154,10 @@ void App::preparePostSplash() {
     checkForPushNotification();
     if (!isTherePushNotification) {
         postSplashView = chooseFirstScreen();
-        if (postSplashView) postSplashView->prepare();
+        if (postSplashView) {
+            postSplashView->prepare();
+            _firstScreenPrepared.dispatch(_chosenFirstScreen);
+        }
         if (auto* s = splash()) s->appReady();
     }
     checkForFeaturesAvailability();
@@ -193,7 +196,10 @@ void App::checkForPushNotification() {
         // Stays pending until closeSplash, so no other first screen is chosen.
         postSplashView = makeScreen("FriendChallengeMenu", args);
         if (!postSplashView && firstScreenFallback) postSplashView = firstScreenFallback(*this, {});
-        if (postSplashView) postSplashView->prepare();
+        if (postSplashView) {
+            postSplashView->prepare();
+            _firstScreenPrepared.dispatch("FriendChallengeMenu");
+        }
         if (auto* s = splash()) s->appReady();
         return;
     }
@@ -270,6 +276,7 @@ std::shared_ptr<ViewContainer> App::chooseFirstScreen() {
         platform::log::warning("App", "no first screen could be made for " + chosen);
         return nullptr;
     }
+    _chosenFirstScreen = chosen;
     if (resumesMatch) _adverts->prepareForMatch();
     if (chosen == "MainMenu" && hasScreen("MainMenu")) wasMainMenuTheFirstScreen = true;
     return screen;

@@ -251,14 +251,14 @@ void SdlHost::handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             {
                 const Point p = windowToStage(e.button.x, e.button.y);
-                e.type == SDL_MOUSEBUTTONDOWN ? s.pointerDown(p.x, p.y) : s.pointerUp(p.x, p.y);
+                e.type == SDL_MOUSEBUTTONDOWN ? pointerDown(p.x, p.y) : pointerUp(p.x, p.y);
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             {
                 const Point p = windowToStage(e.motion.x, e.motion.y);
-                s.pointerMove(p.x, p.y);
+                pointerMove(p.x, p.y);
             }
             break;
         case SDL_FINGERDOWN:
@@ -270,12 +270,12 @@ void SdlHost::handle(const SDL_Event& e) {
             SDL_GetWindowSize(_window, &ww, &wh);
             const Point p = windowToStage(e.tfinger.x * ww, e.tfinger.y * wh);
             if (e.type == SDL_FINGERDOWN) {
-                s.pointerDown(p.x, p.y);
+                pointerDown(p.x, p.y);
             } else if (e.type == SDL_FINGERMOTION) {
-                s.pointerMove(p.x, p.y);
+                pointerMove(p.x, p.y);
             } else {
                 _finger = -1;
-                s.pointerUp(p.x, p.y);
+                pointerUp(p.x, p.y);
             }
             break;
         }
