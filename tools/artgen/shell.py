@@ -29,6 +29,26 @@ def tracked(text, cx, y, h, size, pitch, fill, **kw):
     return out
 
 
+def glow(cx, cy, rx, ry, colour, rings, alpha):
+    """A soft halo of concentric flat ellipses: a radial gradient across the stage would take
+    most of a frame to bake on a large phone."""
+    return [S.ellipse(cx, cy, rx * (1 - k / rings), ry * (1 - k / rings), colour, opacity=alpha)
+            for k in range(rings)]
+
+
+def rays(cx, cy, count, colour, alpha):
+    """Wedges of light fanning out from behind the title, cut to the stage box."""
+    out = []
+    reach = 1600.0
+    for k in range(count):
+        a0 = 2 * math.pi * k / count
+        a1 = a0 + math.pi / count
+        wedge = [(cx, cy), (cx + reach * math.cos(a0), cy + reach * math.sin(a0)),
+                 (cx + reach * math.cos(a1), cy + reach * math.sin(a1))]
+        out.append(S.polygon(clip_polygon(wedge), colour, opacity=alpha))
+    return out
+
+
 def hash01(i, salt):
     # A fixed scatter, the same on every run and every Python.
     v = (i * 2654435761 + salt * 40503) & 0xFFFFFFFF
@@ -68,8 +88,7 @@ def maker_splash():
     a = Art()
     backdrop(a, "#1c2148", "#080a18")
     x, y, w, h = STAGE
-    a.add(S.rect(x, y, w, h, a.radial([(0, "#4b54b8", 0.55), (0.55, "#2a2f74", 0.18), (1, "#000000", 0)],
-                                      cx=0.5, cy=0.42, r=0.55)))
+    a.add(*glow(0, -60, 320, 320, "#4b54b8", 6, 0.07))
     # Faint rings behind the mark.
     for i, rr in enumerate((150, 215, 290)):
         a.add(S.circle(0, -60, rr, "none", stroke=WHITE, stroke_width=1.5, stroke_opacity=0.07 - i * 0.015))
@@ -254,8 +273,7 @@ def title_splash():
     x, y, w, h = STAGE
     far = court_point(0, 39)[1]
     a.add(S.rect(x, y, w, far - y, a.grad([(0, "#0f4c9c", 1), (0.7, "#3f8fe0", 1), (1, "#8cc8f5", 1)])))
-    a.add(S.rect(x, y, w, h, a.radial([(0, WHITE, 0.4), (0.5, WHITE, 0.1), (1, WHITE, 0)], cx=0.5, cy=0.28,
-                                      r=0.45)))
+    a.add(*rays(0, -120, 16, WHITE, 0.07))
     for cx, cy, rx in ((-470, -300, 150), (-380, -270, 110), (520, -250, 170), (420, -292, 100)):
         a.add(S.ellipse(cx, cy, rx, rx * 0.32, WHITE, opacity=0.16))
     a.add(*stands(a))
@@ -289,14 +307,15 @@ def rewind_clip():
     start, end = math.radians(-60), math.radians(250)
     sx, sy = cx + ring * math.cos(start), cy + ring * math.sin(start)
     ex, ey = cx + ring * math.cos(end), cy + ring * math.sin(end)
+    pale = "#e8eef8"
     a.add(S.path(f"M {S.num(sx)} {S.num(sy)} A {S.num(ring)} {S.num(ring)} 0 1 1 {S.num(ex)} {S.num(ey)}", "none",
-                 stroke=WHITE, stroke_width=7.0, stroke_linecap="round", stroke_opacity=0.85))
+                 stroke=pale, stroke_width=7.0, stroke_linecap="round"))
     # The ring's arrowhead at its start, pointing back against the clock.
     tx, ty = -math.sin(start), math.cos(start)
     nx, ny = math.cos(start), math.sin(start)
-    tip = (sx - tx * 16, sy - ty * 16)
-    a.add(S.polygon([tip, (sx + nx * 13, sy + ny * 13), (sx - nx * 13, sy - ny * 13)], WHITE, opacity=0.85,
-                    stroke=WHITE, stroke_width=3.0, stroke_linejoin="round", stroke_opacity=0.85))
+    tip = (sx - tx * 22, sy - ty * 22)
+    a.add(S.polygon([tip, (sx + nx * 15 + tx * 2, sy + ny * 15 + ty * 2), (sx - nx * 15 + tx * 2, sy - ny * 15 + ty * 2)],
+                    pale, stroke=pale, stroke_width=3.0, stroke_linejoin="round"))
     a.add(S.circle(cx + 1, cy + 5, r, "#000000", opacity=0.3))
     a.add(S.circle(cx, cy, r, a.radial([(0, "#e4ff7a", 1), (1, "#a8d61a", 1)], cx=0.4, cy=0.35, r=0.7),
                    stroke=WHITE, stroke_width=3.0))
