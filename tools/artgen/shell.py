@@ -304,7 +304,7 @@ def rewind_clip():
     cx, cy, r = 0.0, y + 92, 58.0
     # A ring that turns back on itself around a lime disc with the double arrow.
     ring = 76.0
-    start, end = math.radians(-60), math.radians(250)
+    start, end = math.radians(-50), math.radians(250)
     sx, sy = cx + ring * math.cos(start), cy + ring * math.sin(start)
     ex, ey = cx + ring * math.cos(end), cy + ring * math.sin(end)
     pale = "#e8eef8"
@@ -313,12 +313,12 @@ def rewind_clip():
     # The ring's arrowhead at its start, pointing back against the clock.
     tx, ty = -math.sin(start), math.cos(start)
     nx, ny = math.cos(start), math.sin(start)
-    tip = (sx - tx * 22, sy - ty * 22)
-    a.add(S.polygon([tip, (sx + nx * 15 + tx * 2, sy + ny * 15 + ty * 2), (sx - nx * 15 + tx * 2, sy - ny * 15 + ty * 2)],
+    tip = (sx - tx * 30, sy - ty * 30)
+    a.add(S.polygon([tip, (sx + nx * 14 + tx * 3, sy + ny * 14 + ty * 3), (sx - nx * 14 + tx * 3, sy - ny * 14 + ty * 3)],
                     pale, stroke=pale, stroke_width=3.0, stroke_linejoin="round"))
     a.add(S.circle(cx + 1, cy + 5, r, "#000000", opacity=0.3))
-    a.add(S.circle(cx, cy, r, a.radial([(0, "#e4ff7a", 1), (1, "#a8d61a", 1)], cx=0.4, cy=0.35, r=0.7),
-                   stroke=WHITE, stroke_width=3.0))
+    # Drawn live every frame of the fade: a linear shade costs far less than a radial one.
+    a.add(S.circle(cx, cy, r, a.grad([(0, "#e4ff7a", 1), (1, "#a8d61a", 1)]), stroke=WHITE, stroke_width=3.0))
     for dx in (-26.0, 4.0):
         a.add(S.polygon([(cx + dx - 4, cy), (cx + dx + 24, cy - 22), (cx + dx + 24, cy + 22)], INK,
                         stroke=INK, stroke_width=4.0, stroke_linejoin="round"))
