@@ -36,6 +36,43 @@ def glow(cx, cy, rx, ry, colour, rings, alpha):
             for k in range(rings)]
 
 
+def clip_polygon(points):
+    """The part of a polygon inside the stage box: the picture's bounds are the box, not the court's."""
+    x0, y0, w, h = STAGE
+    edges = [(lambda p: p[0] >= x0, 0, x0), (lambda p: p[0] <= x0 + w, 0, x0 + w),
+             (lambda p: p[1] >= y0, 1, y0), (lambda p: p[1] <= y0 + h, 1, y0 + h)]
+    for inside, axis, v in edges:
+        res = []
+        for i, cur in enumerate(points):
+            prev = points[i - 1]
+            if inside(cur) != inside(prev):
+                t = (v - prev[axis]) / (cur[axis] - prev[axis])
+                res.append((prev[0] + (cur[0] - prev[0]) * t, prev[1] + (cur[1] - prev[1]) * t))
+            if inside(cur):
+                res.append(cur)
+        points = res
+    return points
+
+
+def clip_line(p, q):
+    x0, y0, w, h = STAGE
+    t0, t1 = 0.0, 1.0
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    for d, r in ((-dx, p[0] - x0), (dx, x0 + w - p[0]), (-dy, p[1] - y0), (dy, y0 + h - p[1])):
+        if d == 0:
+            if r < 0:
+                return None
+            continue
+        t = r / d
+        if d < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+    if t0 > t1:
+        return None
+    return (p[0] + dx * t0, p[1] + dy * t0), (p[0] + dx * t1, p[1] + dy * t1)
+
+
 def rays(cx, cy, count, colour, alpha):
     """Wedges of light fanning out from behind the title, cut to the stage box."""
     out = []
@@ -87,7 +124,6 @@ def maker_mark(a, cx, cy, s):
 def maker_splash():
     a = Art()
     backdrop(a, "#1c2148", "#080a18")
-    x, y, w, h = STAGE
     a.add(*glow(0, -60, 320, 320, "#4b54b8", 6, 0.07))
     # Faint rings behind the mark.
     for i, rr in enumerate((150, 215, 290)):
@@ -109,43 +145,6 @@ HORIZON, K, M, D0 = 60.0, 8934.0, 1379.0, 21.27
 def court_point(xf, yf):
     d = yf + 39 + D0
     return (xf * M / d, HORIZON + K / d)
-
-
-def clip_polygon(points):
-    """The part of a polygon inside the stage box: the picture's bounds are the box, not the court's."""
-    x0, y0, w, h = STAGE
-    edges = [(lambda p: p[0] >= x0, 0, x0), (lambda p: p[0] <= x0 + w, 0, x0 + w),
-             (lambda p: p[1] >= y0, 1, y0), (lambda p: p[1] <= y0 + h, 1, y0 + h)]
-    for inside, axis, v in edges:
-        res = []
-        for i, cur in enumerate(points):
-            prev = points[i - 1]
-            if inside(cur) != inside(prev):
-                t = (v - prev[axis]) / (cur[axis] - prev[axis])
-                res.append((prev[0] + (cur[0] - prev[0]) * t, prev[1] + (cur[1] - prev[1]) * t))
-            if inside(cur):
-                res.append(cur)
-        points = res
-    return points
-
-
-def clip_line(p, q):
-    x0, y0, w, h = STAGE
-    t0, t1 = 0.0, 1.0
-    dx, dy = q[0] - p[0], q[1] - p[1]
-    for d, r in ((-dx, p[0] - x0), (dx, x0 + w - p[0]), (-dy, p[1] - y0), (dy, y0 + h - p[1])):
-        if d == 0:
-            if r < 0:
-                return None
-            continue
-        t = r / d
-        if d < 0:
-            t0 = max(t0, t)
-        else:
-            t1 = min(t1, t)
-    if t0 > t1:
-        return None
-    return (p[0] + dx * t0, p[1] + dy * t0), (p[0] + dx * t1, p[1] + dy * t1)
 
 
 def court(a):
