@@ -25,9 +25,9 @@ void DemoMatchView::prepare() {
     _config = _source ? _source() : nullptr;
     if (!_config) return;
     _mount = std::make_unique<MatchMount>(_stage, this);
-    // The mount measures the screen from the stage; the view lies at the root's origin.
-    setX(0);
-    setY(0);
+    // Screens are placed at the stage's centre, where the mount would put the match.
+    _mount->container().setX(0);
+    _mount->container().setY(0);
     _world = _mount->build(_config, _autoPlay, MatchMount::Ticks::programFrames, "DemoMatchView");
 }
 

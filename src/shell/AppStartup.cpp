@@ -295,18 +295,6 @@ void App::closeSplash() {
     oldView = splashView;
     view = first;
     _screenChanged.dispatch(viewClass().value_or(""));
-    if (!_underTransition) {
-        // No transition to run: the change happens at once.
-        if (splashView) {
-            splashView->stop();
-            _root->removeChild(splashView.get());
-            splashView->dispose();
-        }
-        _root->addChild(first);
-        _adverts->applyMenuBannerRule(first.get());
-        first->start();
-        return;
-    }
     auto handlers = std::make_shared<platform::ConnectionSet>();
     FadeUnderTransition& under = underTransition();
     handlers->add(under.begin().add([splashView] {
