@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
+#include "platform/core/Log.h"
 
 namespace lobwick {
 
@@ -143,8 +144,9 @@ std::optional<ScriptDriver::Trace> ScriptDriver::parseTrace(std::string_view kin
 }
 
 void ScriptDriver::setTrace(Trace trace) {
-    _trace = trace;
     _screens.disconnect();
+    if (trace.screens && !_hooks.screenChanged)
+        platform::log::warning("ScriptDriver", "the program reports no screen changes to trace");
     if (trace.screens && _hooks.screenChanged) {
         _screens = _hooks.screenChanged->add([this](const std::string& screen) {
             _out << "screen " << _host.frameCount() << ' ' << screen << '\n' << std::flush;
@@ -155,9 +157,12 @@ void ScriptDriver::setTrace(Trace trace) {
         auto sink =
             std::make_shared<platform::TraceAnalyticsSink>([this](const platform::AnalyticsRecord& r) {
                 if (r.kind != platform::AnalyticsRecord::Kind::Event) return;
-                const nlohmann::json j = r.toJson();
-                _out << "analytics " << _host.frameCount() << ' ' << nlohmann::json(r.name).dump() << ' '
-                     << j["params"].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
+                // Names and texts from outside may not be UTF-8: the trace line is written all the same.
+                auto text = [](const nlohmann::json& j) {
+                    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                };
+                _out << "analytics " << _host.frameCount() << ' ' << text(r.name) << ' '
+                     << text(r.toJson()["params"]) << '\n'
                      << std::flush;
             });
         _analytics = std::make_unique<platform::ScopedAnalyticsSink>(std::move(sink));

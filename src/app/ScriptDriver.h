@@ -86,7 +86,6 @@ class ScriptDriver {
     platform::HeadlessHost& _host;
     Hooks _hooks;
     std::ostream& _out;
-    Trace _trace;
     platform::ScopedConnection _screens;
     std::unique_ptr<platform::ScopedAnalyticsSink> _analytics;
 };

@@ -89,6 +89,10 @@ App::~App() {
 }
 
 void App::setScreenFactory(const std::string& screenClass, ScreenFactory factory) {
+    if (!factory) {
+        _screens.erase(screenClass);
+        return;
+    }
     _screens[screenClass] = std::move(factory);
 }
 
@@ -409,6 +413,8 @@ void App::restartMatch(std::shared_ptr<engine::MatchConfig> config, std::any ext
                }));
     if (!_changing) {
         postRestartMatchOldView.reset();
+        platform::log::warning("App", "the match could not be started again; back to the back screen");
+        showBackView();
         return;
     }
     // After the change's own completion: the new match view has started.

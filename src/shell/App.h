@@ -150,6 +150,7 @@ class App : public data::ErrorLog::ViewSource {
     std::optional<std::string> viewClass() const override;
 
     // --- screens ---
+    // An empty factory removes the class.
     void setScreenFactory(const std::string& screenClass, ScreenFactory factory);
     bool hasScreen(const std::string& screenClass) const;
     // The first screen that exists, used when the chosen first screen is not built yet.
@@ -264,7 +265,8 @@ class App : public data::ErrorLog::ViewSource {
     // The back screen, or a new main menu when there is none, so no screen is a dead end.
     void showBackView();
     void routeMatchEnd(bool won);
-    // The match again from its start, keeping the back screen of the match it replaces.
+    // The match again from its start, keeping the back screen of the match it replaces; the back
+    // screen when no match view can be made.
     void restartMatch(std::shared_ptr<engine::MatchConfig> config, std::any extra);
     void keepRewindOnTop();
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -106,6 +107,11 @@ TEST(ScriptDriver, AScriptPlaysTheApplicationAndTracesItsScreensAndEvents) {
               "analytics 3 \"Play tapped\" {\"count\":1.0,\"from\":\"Menu\"}\n"
               "screen 5 Game\n"
               "screen 6 Menu\n");
+    // A text that is not UTF-8 (a name from a server) still makes its line.
+    out.str("");
+    platform::Analytics::main().logEvent("Named \xE9", {{"name", "Ren\xE9"}});
+    EXPECT_EQ(out.str().rfind("analytics 14 \"Named ", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("\" {\"name\":\"Ren"), std::string::npos) << out.str();
     EXPECT_EQ(app.log, (std::vector<std::string>{"deactivated", "activated"}));
     // The drag's press, its four moves and the release: five frames after 9.
     EXPECT_EQ(app.host.frameCount(), 14u);
@@ -251,6 +257,19 @@ TEST(ScriptDriver, RunsTheCommandLinesScriptFile) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.stdoutText);
         EXPECT_EQ(testing::internal::GetCapturedStderr().substr(0, c.stderrText.size()), c.stderrText);
     }
+
+    // "-" reads standard input, and its failures are led by <stdin>.
+    FixtureApp app;
+    CommandLine cl;
+    const char* argv[] = {"lobwick", "--headless", "--script", "-"};
+    ASSERT_FALSE(cl.parse(4, argv));
+    std::istringstream steps("frames 1\nexpect-screen Game\n");
+    std::streambuf* const stdinBuffer = std::cin.rdbuf(steps.rdbuf());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runScript(app.host, cl, app.hooks()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "<stdin>:2: expected screen Game, current screen is Menu\n");
+    std::cin.rdbuf(stdinBuffer);
 }
 
 }  // namespace

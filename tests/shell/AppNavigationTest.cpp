@@ -159,6 +159,9 @@ TEST_F(AppNavigationTest, AScreenChangeStopsDisposesPreparesAndStartsOnItsTicks)
     // A screen that is not built stays away: the current screen remains.
     s->journal.clear();
     s->app.setScreenFactory("SlamsMenu", {});
+    s->app.showSlams();
+    EXPECT_FALSE(s->app.isChangingScreen());
+    EXPECT_EQ(s->currentName(), "WorldDomMenu");
     App bare{App::Parts{std::make_shared<platform::Sprite>(), nullptr, &s->tick, nullptr, {}, &timers}};
     bare.showSlams();
     EXPECT_FALSE(bare.isChangingScreen());
@@ -484,6 +487,12 @@ TEST_F(AppNavigationTest, AReplayWithoutARestorableMatchGoesBackRatherThanNowher
     s->settle();
     EXPECT_EQ(s->currentName(), "ClubMenu");
     EXPECT_NE(s->app.rewindClip(), nullptr) << "the rewind still plays";
+
+    // A restart whose match view cannot be made goes back as well.
+    s->show([&] { s->app.startMatch(std::make_shared<engine::MatchConfig>()); });
+    s->app.setScreenFactory("GameView", {});
+    s->show([&] { s->app.restartGameMatchView(std::make_shared<engine::MatchConfig>()); });
+    EXPECT_EQ(s->currentName(), "ClubMenu");
 
     // With no back screen at all, a new main menu.
     auto lone = shell();
