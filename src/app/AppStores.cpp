@@ -2,11 +2,8 @@
 
 #include <memory>
 
-#include "data/db/AchievementsStore.h"
 #include "data/db/ConfigStore.h"
-#include "data/db/CurrentMatchStore.h"
 #include "data/db/PlayersStore.h"
-#include "data/db/ProgressStore.h"
 #include "data/db/SettingsStore.h"
 #include "data/db/StringsStoreSqlite.h"
 #include "data/services/MatchConfigurator.h"
@@ -14,6 +11,15 @@
 #include "match/systems/modeFinishSystems.h"
 
 namespace lobwick {
+
+std::unique_ptr<data::StoreManager> initStores() {
+    data::StoreManager::Options options;
+    options.refreshContent = false;
+    auto stores = std::make_unique<data::StoreManager>(std::move(options));
+    stores->init();
+    stores->matchConfigurator->setFinishSystems(match::modeFinishSystems());
+    return stores;
+}
 
 void openStores(data::StoreManager& sm, StoreSet set) {
     if (set == StoreSet::demo) {
@@ -24,25 +30,11 @@ void openStores(data::StoreManager& sm, StoreSet set) {
         return;
     }
     sm.settingsStore = std::make_unique<data::SettingsStore>();
-    if (set == StoreSet::clubMatch) {
-        sm.playersStore = std::make_unique<data::PlayersStore>(sm.settingsStore.get());
-        sm.configStore = std::make_unique<data::ConfigStore>(sm.settingsStore.get());
-        sm.matchConfigurator = std::make_shared<data::MatchConfigurator>(
-            sm.settingsStore.get(), sm.configStore.get(), nullptr, nullptr);
-        sm.matchConfigurator->setStoreManager(&sm);
-        return;
-    }
-    // The shipped texts, as the game shows them: the end cards' headlines and messages need them.
-    sm.stringsStore = std::make_unique<data::StringsStoreSqlite>(sm.settingsStore.get());
-    sm.progressStore = std::make_unique<data::ProgressStore>();
     sm.playersStore = std::make_unique<data::PlayersStore>(sm.settingsStore.get());
     sm.configStore = std::make_unique<data::ConfigStore>(sm.settingsStore.get());
-    sm.achievementsStore = std::make_unique<data::AchievementsStore>(sm.settingsStore->connection);
-    sm.currentMatchStore = std::make_unique<data::CurrentMatchStore>(sm.settingsStore->connection);
-    sm.matchConfigurator = std::make_shared<data::MatchConfigurator>(
-        sm.settingsStore.get(), sm.configStore.get(), sm.currentMatchStore.get(), nullptr);
+    sm.matchConfigurator = std::make_shared<data::MatchConfigurator>(sm.settingsStore.get(),
+                                                                     sm.configStore.get(), nullptr, nullptr);
     sm.matchConfigurator->setStoreManager(&sm);
-    sm.matchConfigurator->setFinishSystems(match::modeFinishSystems());
 }
 
 }  // namespace lobwick

@@ -8,6 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include "app/ScriptDriver.h"
+#include "data/config/Venues.h"
+
 namespace lobwick {
 
 namespace {
@@ -91,6 +94,16 @@ std::string versionString() {
     return std::string("lobwick ") + LOBWICK_VERSION;
 }
 
+std::string venueIds() {
+    using data::Venues;
+    std::string ids;
+    for (const auto* v :
+         {&Venues::training, &Venues::park, &Venues::wimbledon, &Venues::rolandGarros, &Venues::melbournePark,
+          &Venues::flushingMeadows, &Venues::masters, &Venues::madrid, &Venues::parkGrass, &Venues::queens})
+        ids += (ids.empty() ? "" : ", ") + (*v)->id;
+    return ids;
+}
+
 namespace {
 
 // The computer-against-computer runs and the match the program plays.
@@ -115,10 +128,22 @@ void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
     app.add_option("--games", cl.games, "Games that win a set (default 6)")->check(wholeNumber(1, 6));
     app.add_flag("--short-sets", cl.shortSets,
                  "A set also ends when a player has won more than half its games");
-    app.add_option("--venue", cl.venue, "Where the match is played (default park)");
+    app.add_option("--venue", cl.venue, "Where the match is played (default park; the ids are below)");
     app.add_option("--screenshots", cl.screenshotDir,
                    "With --autoplay: write pictures of a few moments of the match into this directory")
         ->needs(autoplay);
+}
+
+// What a new player needs beside the options: how to play in the window, and where.
+std::string helpFooter() {
+    return "Controls in the window (the mouse is the finger):\n"
+           "  press         toss the ball, serve, swing\n"
+           "  swipe         aim: the line from where the press starts to where it is released\n"
+           "  Escape        the pause card in a match; Back in the menus\n"
+           "  F11           full screen on and off\n"
+           "\n"
+           "Venues (--venue): " +
+           venueIds() + "\n";
 }
 
 }  // namespace
@@ -141,13 +166,26 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     app.add_option("--frames", frames, "Headless: frames to run")->check(wholeNumber(0, 10000000));
     app.add_option("--frame-time", frameTime, "Headless: seconds per frame")->check(realNumber(0.001, 1.0));
     app.add_option("--screenshot", screenshot, "Headless: write the last frame to this PNG");
-    app.add_option("--trace", trace, "Headless: write the trace to this JSON-lines file");
+    app.add_option("--trace", trace,
+                   "Headless: write the trace to this JSON-lines file; or print what happens, one line "
+                   "each: screens (each screen change), analytics (each event) or screens,analytics");
+    app.add_option("--script", script,
+                   "Headless: drive the application by the steps of this file, - for standard input")
+        ->needs(headlessFlag);
+    app.add_option("--launch-payload", launchPayload,
+                   "The JSON payload of a notification that launched the application");
+    app.footer(helpFooter());
     addAutoPlayOptions(app, headlessFlag, *this);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // Help and version end the run with success; every mistake in the command line ends it with 2.
         return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (auto kinds = ScriptDriver::parseTrace(trace)) {
+        traceScreens = kinds->screens;
+        traceAnalytics = kinds->analytics;
+        trace.clear();
     }
     if (!screen.empty()) {
         auto x = screen.find('x');

@@ -22,8 +22,15 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::string screenshot;  // headless: PNG of the last frame
     std::string trace;       // headless: JSON-lines trace
-    bool autoplay = false;   // headless: computer against computer
-    int points = 0;          // with autoplay: points to play and count; 0 plays a whole match
+    // Headless: the steps the application is driven by, from this file ("-": standard input).
+    std::string script;
+    // Headless: printed as they happen (--trace screens,analytics instead of a file).
+    bool traceScreens = false;
+    bool traceAnalytics = false;
+    // A cold start's notification payload (JSON text).
+    std::optional<std::string> launchPayload;
+    bool autoplay = false;  // headless: computer against computer
+    int points = 0;         // with autoplay: points to play and count; 0 plays a whole match
     // With autoplay and points: the saved match of the storage directory is played to that point
     // of the match and the program stops at once, as if killed.
     bool hardExit = false;
@@ -54,5 +61,8 @@ struct CommandLine {
 };
 
 std::string versionString();
+
+// The ids --venue takes, comma-separated, in the order of the venues.
+std::string venueIds();
 
 }  // namespace lobwick

@@ -10,12 +10,12 @@
 
 namespace lobwick {
 
-MatchMount::MatchMount(platform::Stage& stage)
+MatchMount::MatchMount(platform::Stage& stage, platform::DisplayObjectContainer* parent)
     : _stage(stage), _container(std::make_shared<platform::Sprite>()) {
     engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
     _container->setX(engine::ScreenSize::stageCentre.x);
     _container->setY(engine::ScreenSize::stageCentre.y);
-    stage.addChild(_container);
+    (parent ? *parent : stage).addChild(_container);
 }
 
 MatchMount::~MatchMount() {
@@ -43,7 +43,7 @@ void MatchMount::unmount() {
     for (auto it = _worlds.rbegin(); it != _worlds.rend(); ++it)
         if (!(*it)->disposed()) (*it)->dispose();
     _worlds.clear();
-    _stage.removeChild(_container.get());
+    if (auto* parent = _container->parent()) parent->removeChild(_container.get());
 }
 
 }  // namespace lobwick

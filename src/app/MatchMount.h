@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace lobwick::platform {
+class DisplayObjectContainer;
 class Sprite;
 class Stage;
 }  // namespace lobwick::platform
@@ -23,7 +24,8 @@ class MatchMount {
     // How a world's tick is driven: by the program's frames, or by hand through gameTick().
     enum class Ticks { programFrames, byHand };
 
-    explicit MatchMount(platform::Stage& stage);
+    // The container goes on `parent` (a screen), else on the stage.
+    explicit MatchMount(platform::Stage& stage, platform::DisplayObjectContainer* parent = nullptr);
     ~MatchMount();
     MatchMount(const MatchMount&) = delete;
     MatchMount& operator=(const MatchMount&) = delete;

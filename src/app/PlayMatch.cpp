@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "app/AppStores.h"
+#include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/MatchTexts.h"
+#include "app/ScriptDriver.h"
 #include "data/config/Venues.h"
 #include "data/db/PlayersStore.h"
 #include "data/services/MatchConfigurator.h"
@@ -47,6 +50,7 @@
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TickTime.h"
+#include "shell/App.h"
 
 namespace lobwick {
 
@@ -124,7 +128,7 @@ std::shared_ptr<MatchConfig> demoClubMatch(std::shared_ptr<engine::VenueConfig> 
 std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
     auto venue = data::Venues::byId(cl.venue);
     if (!venue) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return nullptr;
     }
     auto config = demoClubMatch(venue);
@@ -307,7 +311,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
 int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
     if (!data::Venues::byId(cl.venue)) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return 2;
     }
     std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
@@ -356,11 +360,61 @@ int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
     return 0;
 }
 
-int runWindowMatch(const CommandLine& cl) {
+std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay) {
+    Lobwick::Options options;
+    options.matchConfig = [cl, autoPlay]() -> std::shared_ptr<MatchConfig> {
+        auto config = programMatchConfig(cl, 4);
+        if (config && !autoPlay) config->userControlMethod = engine::UserControlOptions::mouse;
+        return config;
+    };
+    options.autoPlay = autoPlay;
+    options.launchPayload = cl.launchPayload;
+    return Lobwick::create(host, std::move(options));
+}
+
+int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) {
+    // The splash's texts before the stores open; the strings store takes over when it opens.
     MatchTexts texts;
-    auto config = programMatchConfig(cl, 4);
-    if (!config) return 2;
-    config->userControlMethod = engine::UserControlOptions::mouse;
+    nlohmann::json start{{"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
+    if (cl.seed) start["seed"] = *cl.seed;
+    host.trace("start", std::move(start));
+    auto main = startApplication(host, cl, true);
+    shell::App& app = main->app();
+    platform::ConnectionSet traced;
+    traced.add(app.screenChanged().add([&host](const std::string& view) {
+        host.trace("screen", {{"view", view}});
+    }));
+    if (cl.traceScreens) {
+        // The splash came with the application, before any listener.
+        std::cout << "screen " << host.frameCount() << ' ' << app.viewClass().value_or("") << '\n';
+        traced.add(app.firstScreenPrepared().add([&host](const std::string& chosen) {
+            std::cout << "prepared " << host.frameCount() << ' ' << chosen << '\n' << std::flush;
+        }));
+    }
+    ScriptDriver::Hooks hooks;
+    hooks.currentScreen = [&app] { return app.viewClass().value_or(""); };
+    hooks.screenChanged = app.screenChanged();
+    int status = 0;
+    if (!cl.script.empty()) {
+        status = runScript(host, cl, std::move(hooks));
+    } else {
+        ScriptDriver driver(host, std::move(hooks), std::cout);
+        driver.setTrace({cl.traceScreens, cl.traceAnalytics});
+        driver.frames(cl.frames);
+    }
+    if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
+    host.trace("end", {{"frames", host.frameCount()}});
+    traced.clear();
+    main->shutdown();
+    return status;
+}
+
+int runWindowApplication(const CommandLine& cl) {
+    MatchTexts texts;
+    if (!data::Venues::byId(cl.venue)) {
+        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        return 2;
+    }
     platform::SdlHost::Options options;
     options.screenWidth = cl.screenWidth;
     options.screenHeight = cl.screenHeight;
@@ -371,24 +425,10 @@ int runWindowMatch(const CommandLine& cl) {
         return 1;
     }
     platform::SoundSystem::instance().start(false, cl.mute);
-    platform::Stage& stage = host.stage();
-    MatchMount mount(stage);
-    auto world = mount.build(config, false, MatchMount::Ticks::programFrames, nullptr);
-    if (!world) return 1;
-    world->messenger.matchComplete.add([&host, &world](auto, auto) {
-        printResult(*world);
-        host.quit();
-    });
-    // Escape is the back key: the pause card; focus lost pauses the match behind it.
-    auto back = stage.addEventListener(platform::KeyboardEvent::keyDown, [&world](platform::Event& e) {
-        if (static_cast<platform::KeyboardEvent&>(e).keyCode == platform::Keyboard::back)
-            world->handleBackButton();
-    });
-    host.deactivated.add([&world] { world->pause(); });
-    host.activated.add([&world] { world->resume(); });
-    world->start();
+    auto main = startApplication(host, cl, false);
     host.run();
-    mount.unmount();
+    // After the host's deactivation and exit: the stores close last.
+    main->shutdown();
     platform::SoundSystem::instance().shutdown();
     return 0;
 }

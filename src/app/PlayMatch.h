@@ -7,13 +7,16 @@
 
 namespace lobwick::platform {
 class HeadlessHost;
-}
+class Host;
+}  // namespace lobwick::platform
 
 namespace lobwick::engine {
 struct MatchConfig;
 }
 
 namespace lobwick {
+
+class Lobwick;
 
 // The match the program plays, from the command line; it stores nothing and ends `finishWait`
 // seconds of match time after its last point. Null (with the reason printed) for an unknown venue.
@@ -34,8 +37,18 @@ double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl);
 int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
                         const std::function<void()>& shown);
 
-// Without --headless: a match against the computer in a window, played with the mouse, with sound.
-// Prints the final score when the match ends. Returns 1 when no window can be opened.
-int runWindowMatch(const CommandLine& cl);
+// The application on `host`: start-up behind the splash, then the first screen that exists, whose
+// stand-in match plays the command line's match (the computer plays both ends with `autoPlay`).
+// The caller runs the host's frames and calls Lobwick::shutdown when done.
+std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay);
+
+// --headless without a mode: the application for --frames frames, with the screens in the trace
+// and --screenshot of the last frame. Returns 1 when the screenshot cannot be written.
+int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl);
+
+// Without --headless: the application in a window, its match played with the mouse, with sound.
+// Closing the window deactivates the application (the match pauses) before it exits; the stores
+// close after. Returns 1 when no window can be opened.
+int runWindowApplication(const CommandLine& cl);
 
 }  // namespace lobwick

@@ -2,6 +2,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/DemoFinish.h"
+#include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/PlayMatch.h"
 #include "app/SavedMatchRun.h"
@@ -38,6 +39,8 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
+#include "shell/App.h"
+#include "shell/Splash.h"
 
 namespace lobwick {
 
@@ -64,6 +67,9 @@ constexpr const char* kMatchProbe = "LOBWICK_BENCH_MATCH";
 // Set in the environment of the probe that starts a match once, in a fresh process, with an empty
 // cache of baked art, which it fills for the match probe.
 constexpr const char* kFirstStartProbe = "LOBWICK_BENCH_FIRST_START";
+// Set in the environment of the application's probe: the program starts the application, prints
+// when its splash's first frame was presented, then the frames to the first screen and a screen change.
+constexpr const char* kApplicationProbe = "LOBWICK_BENCH_APPLICATION";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -192,6 +198,50 @@ std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platfor
     return world;
 }
 
+// The application from its first frame: the splash's first presented frame (its moment on the
+// shared monotonic clock), the frames until the first screen has started with the longest of them,
+// then a change to a new match screen and its longest frame. Every frame is drawn as a window would.
+int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
+    auto main = startApplication(host, cl, true);
+    shell::App& app = main->app();
+    auto frame = [&host] {
+        const auto started = WallClock::now();
+        host.step();
+        host.snapshot();
+        return msSince(started);
+    };
+    frame();
+    std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
+    const auto interactive = [&app] {
+        const auto* view = app.currentView();
+        return view && !dynamic_cast<const shell::Splash*>(view) && view->started();
+    };
+    double total = 0, longest = 0;
+    int frames = 0, longestAt = 0;
+    while (!interactive() && frames < 6000) {
+        const double ms = frame();
+        total += ms;
+        ++frames;
+        if (ms > longest) {
+            longest = ms;
+            longestAt = frames;
+        }
+    }
+    if (!interactive()) return 1;
+    std::printf("to the first screen: %.3f %.3f %d %d\n", total, longest, longestAt, frames);
+    app.showView(app.makeScreen("GameView"));
+    longest = 0;
+    frames = 0;
+    do {
+        longest = std::max(longest, frame());
+        ++frames;
+    } while (app.isChangingScreen() && frames < 600);
+    std::printf("screen change: %.3f %d\n", longest, frames);
+    std::fflush(stdout);
+    main->shutdown();
+    return 0;
+}
+
 // A first start: the probe's cache is empty, so this start bakes every clip and court and stores
 // them for the match probe. Its peak memory is printed apart from a match's.
 int runFirstStart(platform::HeadlessHost& host, const CommandLine& cl) {
@@ -291,6 +341,36 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     else
         std::fprintf(stderr, "bench: the start-up probe did not run\n");
 
+    // The application's start: a fresh process to the splash's first frame, then to the first screen.
+    {
+        const ScratchDir appData;
+        CommandLine appCl = cl;
+        appCl.storageDir = (appData / "data").string();
+        std::int64_t spawned = 0;
+        const auto text = runProbe(appCl, {cl.screenWidth, cl.screenHeight, cl.dpi},
+                                   std::string(kApplicationProbe) + "=1", startUpCache, &spawned);
+        const auto at = text ? text->find("first frame: ") : std::string::npos;
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "bench: the application probe did not run\n");
+        } else {
+            printFigure("start-up to the splash's first frame",
+                        static_cast<double>(std::stoll(text->substr(at + 13)) - spawned) / 1e6);
+            double work = 0, longest = 0, change = 0;
+            const auto first = text->find("to the first screen: ");
+            const auto changed = text->find("screen change: ");
+            if (first != std::string::npos && changed != std::string::npos &&
+                std::sscanf(text->c_str() + first, "to the first screen: %lf %lf", &work, &longest) == 2 &&
+                std::sscanf(text->c_str() + changed, "screen change: %lf", &change) == 1) {
+                printFigure("splash's first frame to the first screen, its frames' work", work);
+                printFigure("longest frame to the first screen", longest);
+                printFigure("screen change's longest frame", change);
+            } else {
+                std::fprintf(stderr, "bench: the application probe did not reach its first screen\n");
+            }
+            std::fflush(stdout);
+        }
+    }
+
     const std::string counts =
         std::string(kMatchProbe) + "=" + std::to_string(cl.benchTicks) + "," + std::to_string(cl.benchFrames);
     for (const CommandLine::BenchScreen& screen : cl.benchScreens) {
@@ -329,6 +409,11 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     return 0;
 }
 
+// A script or a printed trace plays the application, which resumes a saved match itself.
+bool drivesTheApplication(const CommandLine& cl) {
+    return !cl.script.empty() || cl.traceScreens || cl.traceAnalytics;
+}
+
 }  // namespace
 
 int runProgram(const CommandLine& cl) {
@@ -342,7 +427,7 @@ int runProgram(const CommandLine& cl) {
     int status = 0;
     int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());
     if (!cl.headless && !cl.bench) {
-        status = runWindowMatch(cl);
+        status = runWindowApplication(cl);
         Analytics::main().removeSink(sink);
         return status;
     }
@@ -364,6 +449,8 @@ int runProgram(const CommandLine& cl) {
                 std::printf("first frame: %lld\n", static_cast<long long>(monotonicNs()));
                 std::fflush(stdout);
             });
+        } else if (std::getenv(kApplicationProbe)) {
+            status = runApplicationFigures(host, cl);
         } else if (std::getenv(kFirstStartProbe)) {
             status = runFirstStart(host, cl);
         } else if (const char* counts = std::getenv(kMatchProbe)) {
@@ -374,7 +461,7 @@ int runProgram(const CommandLine& cl) {
             } else {
                 status = runMatchFigures(host, cl, ticks, frames);
             }
-        } else if (wantsSavedMatchRun(cl)) {
+        } else if (wantsSavedMatchRun(cl) && (cl.hardExit || !drivesTheApplication(cl))) {
             status = runSavedMatch(host, cl);
         } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
@@ -383,13 +470,7 @@ int runProgram(const CommandLine& cl) {
         } else if (cl.autoplay) {
             status = runAutoPlayMatch(host, cl);
         } else {
-            nlohmann::json start{
-                {"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
-            if (cl.seed) start["seed"] = *cl.seed;
-            host.trace("start", std::move(start));
-            host.step(cl.frames);
-            if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
-            host.trace("end", {{"frames", host.frameCount()}});
+            status = runHeadlessApplication(host, cl);
         }
         SoundSystem::instance().shutdown();
     }

@@ -112,14 +112,12 @@ bool wantsSavedMatchRun(const CommandLine& cl) {
     if (cl.hardExit) return true;
     if (cl.storageDir.empty() || cl.bench || !cl.demoFinish.empty() || (cl.autoplay && cl.points > 0))
         return false;
-    data::StoreManager sm;
-    openStores(sm, StoreSet::savedMatch);
-    return sm.matchConfigurator->hasStoredMatch();
+    return initStores()->matchConfigurator->hasStoredMatch();
 }
 
 int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
-    data::StoreManager sm;
-    openStores(sm, StoreSet::savedMatch);
+    const auto stores = initStores();
+    data::StoreManager& sm = *stores;
     data::MatchConfigurator& mc = *sm.matchConfigurator;
 
     std::shared_ptr<engine::MatchConfig> config;
@@ -275,8 +273,8 @@ SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
     const std::filesystem::path scratch = pattern;
     platform::paths::setStorageDir(scratch);
     {
-        data::StoreManager sm;
-        openStores(sm, StoreSet::savedMatch);
+        const auto stores = initStores();
+        data::StoreManager& sm = *stores;
         data::MatchConfigurator& mc = *sm.matchConfigurator;
         MatchMount mount(host.stage());
         auto config = newClubMatch(sm);

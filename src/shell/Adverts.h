@@ -24,6 +24,9 @@ class Adverts {
     virtual void killInterstitial() {}
     // True for an interstitial screen (a spent one may stand as the back screen).
     virtual bool isInterstitialScreen(const ViewContainer*) const { return false; }
+    // The interstitial screen has ended: it is forgotten, not disposed (it may stand as the back
+    // screen).
+    virtual void forgetInterstitial() {}
     // Shows or hides the menu banner for the screen about to start.
     virtual void applyMenuBannerRule(ViewContainer*) {}
     virtual void showCrossPromoOverlay() {}

@@ -33,6 +33,7 @@ class StoreManager;
 namespace lobwick::platform {
 class Timer;
 class MovieClip;
+class TimerQueue;
 }  // namespace lobwick::platform
 
 namespace lobwick::shell {
@@ -54,7 +55,8 @@ struct ScreenArgs {
     std::shared_ptr<data::SeedConfig> seed;
     int challengeId = 0;
     std::shared_ptr<data::QuickChallenge> challenge;
-    // showSelectQuickChallenge: return to the history; a restart match view: a replay.
+    // showSelectQuickChallenge: return to the history; a restart match view or a match played
+    // again from its start: a replay.
     bool flag = false;
     std::shared_ptr<engine::MatchConfig> config;
     std::any extra;
@@ -88,6 +90,8 @@ class App : public data::ErrorLog::ViewSource {
         // Made by init when null.
         data::StoreManager* storeManager = nullptr;
         CardFactory cards;
+        // The rewind clip's timer runs here; the program's main queue when null.
+        platform::TimerQueue* timers = nullptr;
     };
 
     static constexpr double rewindAlphaTime = 1500;  // ms
@@ -127,6 +131,12 @@ class App : public data::ErrorLog::ViewSource {
     void checkForPushNotification();
     bool isDailyChallengeAvailable = false;
     bool wasMainMenuTheFirstScreen = false;
+    // A friend challenge's local id from its server id, -1 when none is stored (the shell cannot
+    // read the stores itself; the program sets it).
+    std::function<int(int serverId)> challengeIdByServerId;
+    // Dispatched once the first screen is prepared under the splash, with the class that was
+    // chosen (a stand-in may be what was made).
+    platform::Listenable<std::string> firstScreenPrepared() const { return _firstScreenPrepared.listenable(); }
 
     // --- queries ---
     platform::DisplayObjectContainer& root() const { return *_root; }
@@ -140,6 +150,7 @@ class App : public data::ErrorLog::ViewSource {
     std::optional<std::string> viewClass() const override;
 
     // --- screens ---
+    // An empty factory removes the class.
     void setScreenFactory(const std::string& screenClass, ScreenFactory factory);
     bool hasScreen(const std::string& screenClass) const;
     // The first screen that exists, used when the chosen first screen is not built yet.
@@ -212,6 +223,8 @@ class App : public data::ErrorLog::ViewSource {
     void showCrossPromoOverlay();
     void hideCrossPromoOverlay();
     bool isCrossPromoOverlayVisible() const;
+    // The rewind clip while it fades (a replay), else null.
+    platform::DisplayObjectContainer* rewindClip() const { return rewindAnimation.get(); }
     // Logs "Quit pressed", then asks the host to end (the program sets how).
     void exitApp();
     std::function<void()> onExit;
@@ -244,6 +257,18 @@ class App : public data::ErrorLog::ViewSource {
     void startRewindAnimation();
     void endRewindAnimation();
     std::shared_ptr<ViewContainer> chooseFirstScreen();
+    // The end of a change: the banner rule, the screen's start, then a request that waited.
+    void startChangedScreen(const std::shared_ptr<ViewContainer>& screen);
+    // Keeps a request made while a fade runs until that change has ended; only the latest.
+    void waitForChange(const std::string& what, std::function<void()> request);
+    void showScreen(const std::string& screenClass, const ScreenArgs& args = {});
+    // The back screen, or a new main menu when there is none, so no screen is a dead end.
+    void showBackView();
+    void routeMatchEnd(bool won);
+    // The match again from its start, keeping the back screen of the match it replaces; the back
+    // screen when no match view can be made.
+    void restartMatch(std::shared_ptr<engine::MatchConfig> config, std::any extra);
+    void keepRewindOnTop();
 
     std::shared_ptr<platform::DisplayObjectContainer> _root;
     platform::EventDispatcher* _keys;
@@ -267,8 +292,12 @@ class App : public data::ErrorLog::ViewSource {
     // The latest screen requested while a fade ran.
     std::shared_ptr<ViewContainer> _waitingView;
     bool _changing = false;
+    std::function<void()> _waitingRequest;
+    platform::ScopedConnection _rateClosing;
+    platform::TimerQueue* _timers;
 
-    std::shared_ptr<platform::MovieClip> rewindAnimation;
+    // Any art: the clip may be a still picture.
+    std::shared_ptr<platform::DisplayObjectContainer> rewindAnimation;
     std::unique_ptr<platform::Timer> timer;
     double valuePerAnimStep = 0;
     platform::ConnectionSet _rewindHandlers;
@@ -278,6 +307,8 @@ class App : public data::ErrorLog::ViewSource {
     std::vector<std::shared_ptr<HostessCard>> _closing;
     platform::Signal<bool> _visibilityChanged;
     platform::Signal<std::string> _screenChanged;
+    platform::Signal<std::string> _firstScreenPrepared;
+    std::string _chosenFirstScreen;
 };
 
 }  // namespace lobwick::shell

@@ -26,6 +26,10 @@ void store(const App& app, std::string_view key, double value) {
 
 }  // namespace
 
+bool RatingPromptManager::shouldShowRatingAfterMatch(bool) {
+    return false;
+}
+
 void RatingPromptManager::onPromptDisplayed() {
     auto params = common(_app);
     params.emplace("confirmed", true);

@@ -51,6 +51,8 @@ void ViewContainer::keyboardDown(platform::Event& event) {
     if (!key || key->keyCode != platform::Keyboard::back) return;
     if (app && app->isOverlayVisible())
         app->hideHostessOverlay();
+    else if (app && app->isCrossPromoOverlayVisible())
+        app->hideCrossPromoOverlay();
     else
         handleBackButton(event);
     event.stopImmediatePropagation();

@@ -17,7 +17,8 @@ class App;
 
 // The base of every screen: prepare builds it, start and stop attach and detach its listeners,
 // dispose frees it; prepare may run again after dispose. The newest started screen hears keys
-// first; on Back an open hostess card closes before the screen's own back action.
+// first; on Back an open hostess card, else a visible cross-promotion overlay, closes before the
+// screen's own back action, and Back goes no further.
 class ViewContainer : public platform::Sprite, public engine::Disposable {
   public:
     ViewContainer(platform::Signal<double>* tick, App* app, data::StoreManager* storeManager);

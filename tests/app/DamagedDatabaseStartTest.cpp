@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/BuildSettings.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseCheck.h"
 #include "support/RunTool.h"
@@ -112,14 +113,20 @@ struct Target {
 };
 
 constexpr const char* kSavedEntry = "--frames 10";
+// The configuration a start opens: the encrypted one unless the platform word is "ios" or
+// "desktop".
+constexpr bool kEncryptedConfig =
+    lobwick::data::buildconfig::platform != "ios" && lobwick::data::buildconfig::platform != "desktop";
+constexpr const char* kConfig = kEncryptedConfig ? "config.enc.db" : "config.db";
 
 const Target kTargets[] = {
     {"settings.db", kSavedEntry, "", {"progress.db", "players.db", "config.db"}},
     {"progress.db", kSavedEntry, "", {"settings.db", "players.db", "config.db"}},
     {"players.db", kSavedEntry, "players.db", {"settings.db", "progress.db", "config.db"}},
-    {"config.db", kSavedEntry, "config.db", {"settings.db", "progress.db", "players.db"}},
-    // The computer's own club match opens settings, players and configuration.
+    {kConfig, kSavedEntry, kConfig, {"settings.db", "progress.db", "players.db"}},
+    // The computer's own club match opens settings, players and the plain configuration.
     {"players.db", "--autoplay --points 2", "players.db", {"settings.db", "progress.db", "config.db"}},
+    {"config.db", "--autoplay --points 2", "config.db", {"settings.db", "progress.db", "players.db"}},
     {"en.db", "--demo-finish club:won", "en/strings.db", {"settings.db", "progress.db", "config.db"}},
 };
 
@@ -141,9 +148,10 @@ TEST_P(DamagedDatabaseStart, IsSetAsideOnceAndTheStartGoesOn) {
               0);
     for (const char* name : {"settings.db", "progress.db"})
         addKeepsake(base.path() / name);
-    // Each database folded into its main file, as a clean exit leaves it.
+    // Each database folded into its main file, as a clean exit leaves it; the encrypted
+    // configuration is an envelope, not an SQLite file.
     for (const auto& e : fs::directory_iterator(base.path()))
-        if (e.path().extension() == ".db")
+        if (e.path().extension() == ".db" && e.path().filename() != "config.enc.db")
             Database(e.path(), OpenMode::ReadWrite).exec("PRAGMA user_version");
 
     const lobwick::test::TempDir work("damaged-start");
@@ -178,7 +186,10 @@ TEST_P(DamagedDatabaseStart, IsSetAsideOnceAndTheStartGoesOn) {
                 }
             }
             // A fresh, sound one in its place: the shipped copy, or one the store made.
-            EXPECT_EQ(DatabaseCheck::inspect(work.path() / t.file).state, DatabaseCheck::State::Sound);
+            // The encrypted envelope is no SQLite file: its bytes, the shipped ones, say it is sound.
+            if (std::string(t.file) != "config.enc.db") {
+                EXPECT_EQ(DatabaseCheck::inspect(work.path() / t.file).state, DatabaseCheck::State::Sound);
+            }
             if (*t.shipped) {
                 EXPECT_EQ(readBytes(work.path() / t.file), readBytes(package / t.shipped));
             }

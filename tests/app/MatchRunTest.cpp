@@ -133,7 +133,9 @@ TEST_F(MatchRun, RefusesMatchesItCannotPlay) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 2);
     testing::internal::GetCapturedStdout();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("no venue \"moon\""), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no venue \"moon\"; the venues are " +
+                                                          lobwick::venueIds()),
+              std::string::npos);
 }
 
 }  // namespace

@@ -38,12 +38,13 @@ TEST(Program, PrintsTheVersionAndRunsTheHeadlessFramesOnVirtualTime) {
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["type"], "start");
-    EXPECT_EQ(lines[0]["seed"], 7);
-    EXPECT_EQ(lines[1]["type"], "end");
-    EXPECT_EQ(lines[1]["frames"], 30);
-    EXPECT_NEAR(lines[1]["t"].get<double>(), 0.6, 1e-9);
+    // The application's records lie between the run's first and last.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front()["type"], "start");
+    EXPECT_EQ(lines.front()["seed"], 7);
+    EXPECT_EQ(lines.back()["type"], "end");
+    EXPECT_EQ(lines.back()["frames"], 30);
+    EXPECT_NEAR(lines.back()["t"].get<double>(), 0.6, 1e-9);
 
     // --seed selects the seeded engine.
     lobwick::platform::SeededRandomSource reference(7);
@@ -54,10 +55,11 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
     const lobwick::test::TempDir dir("program-shot");
     const fs::path shot = dir / "shot.png";
     lobwick::CommandLine cl;
-    const std::string out = shot.string();
-    const char* argv[] = {"lobwick", "--headless", "--frames",     "2",        "--screen", "320x200",
-                          "--dpi",   "160",        "--screenshot", out.c_str()};
-    ASSERT_FALSE(cl.parse(10, argv));
+    const std::string out = shot.string(), storage = (dir / "data").string();
+    const char* argv[] = {"lobwick",      "--headless", "--frames",      "2",
+                          "--screen",     "320x200",    "--dpi",         "160",
+                          "--screenshot", out.c_str(),  "--storage-dir", storage.c_str()};
+    ASSERT_FALSE(cl.parse(12, argv));
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(cl), 0);
     testing::internal::GetCapturedStdout();
@@ -68,9 +70,10 @@ TEST(Program, DeviceProfileSetsTheStageAndTheScreenshotShowsIt) {
 
     // A screenshot that cannot be written fails the run.
     lobwick::CommandLine bad;
-    const char* argv2[] = {"lobwick", "--headless",   "--frames",
-                           "1",       "--screenshot", "/nonexistent/dir/x.png"};
-    ASSERT_FALSE(bad.parse(6, argv2));
+    const char* argv2[] = {
+        "lobwick",       "--headless",   "--frames", "1", "--screenshot", "/nonexistent/dir/x.png",
+        "--storage-dir", storage.c_str()};
+    ASSERT_FALSE(bad.parse(8, argv2));
     testing::internal::CaptureStdout();
     EXPECT_EQ(lobwick::runProgram(bad), 1);
     testing::internal::GetCapturedStdout();
@@ -104,7 +107,10 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
             << line;
         names.push_back(m[1]);
     }
-    std::vector<std::string> expected = {"start-up to the match's first frame, art from the cache"};
+    std::vector<std::string> expected = {
+        "start-up to the match's first frame, art from the cache", "start-up to the splash's first frame",
+        "splash's first frame to the first screen, its frames' work", "longest frame to the first screen",
+        "screen change's longest frame"};
     const char* phases[] = {"  courts and clips queued", "  systems", "  court pictures waited for",
                             "  entities, players' clips waited for"};
     for (const std::string size : {"480x320", "512x384"}) {

@@ -1,5 +1,5 @@
-"""Writes the generated match art (courts, net, vignette, player clips, the tutorial's cards and hints)
-as SVG files."""
+"""Writes the generated art (courts, net, vignette, player clips, the tutorial's cards and hints, the
+menus' widgets and dialogs, the splash pictures and the screen changes' cover) as SVG files."""
 
 import argparse
 import os
@@ -13,6 +13,7 @@ import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
 import sampletiles  # noqa: E402
+import shell  # noqa: E402
 import tutorial  # noqa: E402
 import widgets  # noqa: E402
 
@@ -30,6 +31,7 @@ def main():
     widgets.write_all(args.out)
     dialogs.write_all(args.out)
     sampletiles.write_all(args.out)
+    shell.write_all(args.out)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,22 @@
 #include "data/io/HttpExchange.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace lobwick::data {
+
+std::optional<std::string> HttpExchange::responseHeader(std::string_view name) const {
+    const auto same = [name](std::string_view k) {
+        return k.size() == name.size() && std::equal(k.begin(), k.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const auto& [k, v] : _headers)
+        if (same(k)) return v;
+    return std::nullopt;
+}
 
 HttpExchange::HttpExchange(platform::net::HttpClient& client, Accepted accepted, bool hasNotChanged)
     : _client(client), _accepted(accepted), _hasNotChanged(hasNotChanged) {}

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lobwick::data {
 
@@ -34,6 +35,9 @@ class HttpExchange {
     void refuse(std::string why);
     // The headers of the last response that carried any; empty before one arrives.
     const platform::net::HttpHeaders& responseHeaders() const { return _headers; }
+    // The first of them with that name, compared without case: an HTTP/2 server sends every
+    // name in lower case.
+    std::optional<std::string> responseHeader(std::string_view name) const;
 
     // The body of an accepted, complete reply: the reason it is refused, or none once the owner
     // sent its success, which is its last act (the owner may be gone on return), or took the body

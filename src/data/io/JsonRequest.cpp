@@ -111,9 +111,7 @@ void JsonRequest::load(const std::string& url, const std::string& method,
 }
 
 std::optional<std::string> JsonRequest::getResponseHeader(std::string_view name) const {
-    for (const auto& [k, v] : responseHeaders())
-        if (k == name) return v;
-    return std::nullopt;
+    return responseHeader(name);
 }
 
 void JsonRequest::sendFailed() {

@@ -27,7 +27,7 @@ class JsonRequest : private HttpExchange {
     void load(const std::string& url, const std::string& method,
               const std::optional<nlohmann::json>& parameters = std::nullopt);
 
-    // The first kept response header of exactly that name (case-sensitive).
+    // The first kept response header of that name, compared without case.
     std::optional<std::string> getResponseHeader(std::string_view name) const;
 
     using HttpExchange::done;

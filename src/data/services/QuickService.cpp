@@ -1,8 +1,18 @@
 #include "data/services/QuickService.h"
 
+#include "data/config/AppConfig.h"
 #include "data/db/QuickStore.h"
 
 namespace lobwick::data {
+
+void QuickService::syncChallenges() {
+    if (!AppConfig::IsFriendsChallengeEnabled) return;
+    if (challengeRequestInProgress) {
+        syncDue = true;
+        return;
+    }
+    if (sync) sync();
+}
 
 void QuickService::firstPlayerPlayedChallenge(const QuickChallenge& challenge) {
     request(challenge, true);

@@ -30,6 +30,13 @@ class QuickService {
     platform::Signal<> challengeComplete;
     platform::Signal<> challengeFailed;
 
+    // Returns at once while friend challenges are switched off; while a request runs it only
+    // marks a synchronisation as due. Safe to call at any time.
+    void syncChallenges();
+    // Whoever synchronises the stored challenges with the server; the uploads and the fetch of
+    // the user's challenges arrive with the friend challenges' screens. Unset, nothing is sent.
+    std::function<void()> sync;
+
     void firstPlayerPlayedChallenge(const QuickChallenge& challenge);
     void secondPlayerPlayedChallenge(const QuickChallenge& challenge);
 

@@ -4,10 +4,15 @@
 #include "data/config/Id.h"
 #include "data/config/StoreConfig.h"
 #include "data/db/ConfigStoreEncrypted.h"
+#include "data/db/DailyStore.h"
 #include "data/db/DatabaseCheck.h"
+#include "data/db/QuickStore.h"
 #include "data/db/SqlError.h"
 #include "data/db/Transaction.h"
+#include "data/services/AchievementService.h"
+#include "data/services/DailyService.h"
 #include "data/services/MatchConfigurator.h"
+#include "data/services/QuickService.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/StringUtils.h"
 #include "data/utils/TimeUtils.h"
@@ -232,10 +237,17 @@ void StoreManager::init() {
         configStore = std::make_unique<ConfigStore>(settings, _options.packageDir);
     else
         configStore = std::make_unique<ConfigStoreEncrypted>(settings, _options.packageDir);
+    // The friend-challenge store keeps its tables in the daily store's file.
+    dailyStore = std::make_shared<DailyStore>(settings);
+    quickStore = std::make_shared<QuickStore>(dailyStore->connection, settings);
     achievementsStore = std::make_unique<AchievementsStore>(settings->connection);
     currentMatchStore = std::make_unique<CurrentMatchStore>(settings->connection);
     imageCache = std::make_unique<ImageCache>(settings->connection, settings);
     promoStore = std::make_unique<PromoStore>(settings->connection, settings);
+    dailyService = std::make_shared<DailyService>(dailyStore.get());
+    quickService = std::make_shared<QuickService>(quickStore.get(), settings);
+    achievementService =
+        std::make_shared<AchievementService>(*achievementsStore, _options.gameCenter, _options.playGames);
     userService = std::make_unique<UserService>();
     matchConfigurator = std::make_shared<MatchConfigurator>(settings, configStore.get(),
                                                             currentMatchStore.get(), quickStore.get());
@@ -245,7 +257,10 @@ void StoreManager::init() {
 }
 
 void StoreManager::returnFromBackground() {
-    // The achievement and friend-challenge services re-synchronise here once they exist.
+    // These two run at every return, also within the content throttle.
+    if (achievementService) achievementService->returnFromBackground();
+    if (quickService) quickService->syncChallenges();
+    if (!_options.refreshContent) return;
     const auto now = static_cast<std::int64_t>(platform::monotonicMs());
     if (now - updateTime < static_cast<std::int64_t>(refreshPeriodMs)) return;
     updateTime = now;

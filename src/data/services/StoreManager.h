@@ -16,10 +16,13 @@
 #include <limits>
 #include <memory>
 
+namespace lobwick::nativeExtensions {
+class GameCenter;
+class PlayGames;
+}  // namespace lobwick::nativeExtensions
+
 namespace lobwick::data {
 
-// Built by the daily-challenge, friend-challenge, achievement and match set-up subsystems; until
-// then their members stay empty.
 class DailyStore;
 class QuickStore;
 class DailyService;
@@ -35,6 +38,12 @@ class StoreManager {
         std::filesystem::path packageDir;  // where the shipped databases are; empty: the program's
         SettingsStore::DeviceIdSource deviceIdSource;
         StringsStoreSqlite::LanguageSource languages;
+        // The device's game services for the achievement service; null where the device has none.
+        nativeExtensions::GameCenter* gameCenter = nullptr;
+        nativeExtensions::PlayGames* playGames = nullptr;
+        // False for runs that must not reach the network: the content stores and the promotions
+        // feed are never asked to refresh.
+        bool refreshContent = true;
     };
 
     StoreManager();
@@ -43,8 +52,10 @@ class StoreManager {
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
 
+    // The upgrade pass, then every store and service in dependency order, then the first refresh.
     void init();
-    // Re-synchronises the services and, at most once every refreshPeriodMs, refreshes the content.
+    // Re-synchronises achievements and friend challenges and, at most once every refreshPeriodMs,
+    // refreshes the content.
     void returnFromBackground();
 
     // The upgrade pass over the storage directory; runs before any store opens a file.

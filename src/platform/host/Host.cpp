@@ -24,6 +24,43 @@ void Host::setActive(bool active) {
     _loop.guard(active ? "activate" : "deactivate", [&] { (active ? activated : deactivated).dispatch(); });
 }
 
+void Host::pointerDown(double x, double y) {
+    pointer({PointerInput::Kind::Down, x, y});
+}
+void Host::pointerMove(double x, double y) {
+    pointer({PointerInput::Kind::Move, x, y});
+}
+void Host::pointerUp(double x, double y) {
+    pointer({PointerInput::Kind::Up, x, y});
+}
+
+void Host::pointer(PointerInput input) {
+    // Once one event waits, the rest wait behind it so the stage sees them in order.
+    if (!_heldPointer.empty() || (input.kind == PointerInput::Kind::Up && _pressedThisStep)) {
+        _heldPointer.push_back(input);
+        return;
+    }
+    switch (input.kind) {
+        case PointerInput::Kind::Down:
+            _pressedThisStep = true;
+            _stage->pointerDown(input.x, input.y);
+            break;
+        case PointerInput::Kind::Move:
+            _stage->pointerMove(input.x, input.y);
+            break;
+        case PointerInput::Kind::Up:
+            _stage->pointerUp(input.x, input.y);
+            break;
+    }
+}
+
+void Host::deliverHeldPointer() {
+    _pressedThisStep = false;
+    // The same rule again: a press and release held together are apart by one more frame.
+    for (const PointerInput& input : std::exchange(_heldPointer, {}))
+        _loop.guard("input", [&] { pointer(input); });
+}
+
 bool Host::handleQuit() {
     if (!_quitRequested || _exited) return false;
     setActive(false);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/display/Stage.h"
 #include "platform/host/MainLoop.h"
@@ -48,6 +49,13 @@ class Host {
     // One frame now.
     void frame();
 
+    // A platform's pointer input, handed to the stage at once. A release that comes in the same
+    // input step as its press waits for the next frame's input step (with the pointer input after
+    // it): the match reads the press at its tick, so a quick click must stay down for one.
+    void pointerDown(double x, double y);
+    void pointerMove(double x, double y);
+    void pointerUp(double x, double y);
+
   protected:
     friend class MainLoop;
 
@@ -66,6 +74,13 @@ class Host {
     void setActive(bool active);
 
   private:
+    struct PointerInput {
+        enum class Kind { Down, Move, Up } kind;
+        double x, y;
+    };
+    // Called by the loop before processEvents: the pointer input held from the last frame.
+    void deliverHeldPointer();
+    void pointer(PointerInput input);
     // Called by the loop after processEvents; true when the frame must stop.
     bool handleQuit();
 
@@ -75,6 +90,8 @@ class Host {
     bool _active = true;
     bool _quitRequested = false;
     bool _exited = false;
+    std::vector<PointerInput> _heldPointer;
+    bool _pressedThisStep = false;
 };
 
 }  // namespace lobwick::platform

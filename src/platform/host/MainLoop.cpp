@@ -14,6 +14,7 @@ MainLoop::MainLoop(TimerQueue& timers, MainThreadQueue& tasks, Signal<double>& f
 }
 
 void MainLoop::runFrame(double now, Host& host) {
+    host.deliverHeldPointer();
     guard("input", [&] { host.processEvents(); });
     if (host.handleQuit()) return;
     auto timerRunner = [this](const std::function<void()>& fire) { guard("timer", fire); };

@@ -14,7 +14,8 @@ namespace lobwick::platform {
 class Host;
 
 // The order of one frame and the guard around every callback in it:
-//   1. input and lifecycle events (Host::processEvents; a requested quit ends the frame here),
+//   1. input and lifecycle events (the pointer input held from the last frame, then
+//      Host::processEvents; a requested quit ends the frame here),
 //   2. due timers, each firing guarded on its own,
 //   3. network, native and sound completions (HttpClient::pump, SoundSystem::pump, then the
 //      main-thread queue),

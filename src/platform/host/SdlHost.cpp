@@ -180,8 +180,74 @@ void SdlHost::run() {
 
 void SdlHost::toggleFullscreen() {
     if (!_window) return;
+    if (_ownFullscreen || !windowManagerRuns()) {
+        toggleOwnFullscreen();
+        return;
+    }
     const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Without a window manager nobody answers SDL's full-screen request, yet SDL takes the display's
+// size as the window's: the picture would be drawn for a size the window does not have. So the
+// window itself covers the display, and goes back to where it was.
+void SdlHost::toggleOwnFullscreen() {
+    if (_ownFullscreen) {
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+        _ownFullscreen = false;
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &display) != 0) {
+        log::warning("SdlHost", std::string("cannot go full screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
+    _ownFullscreen = true;
+}
+
+bool SdlHost::isFullscreen() const {
+    return _window && (_ownFullscreen || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+bool SdlHost::windowManagerRuns() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(_window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    // SDL has loaded Xlib already; reaching it through SDL keeps the build free of a link to it.
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                                unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    static void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return true;
+    auto internAtom = reinterpret_cast<InternAtom>(SDL_LoadFunction(xlib, "XInternAtom"));
+    auto getProperty = reinterpret_cast<GetProperty>(SDL_LoadFunction(xlib, "XGetWindowProperty"));
+    auto xfree = reinterpret_cast<Free>(SDL_LoadFunction(xlib, "XFree"));
+    if (!internAtom || !getProperty || !xfree) return true;
+    Display* display = info.info.x11.display;
+    // A running window manager names its check window on the root (the freedesktop rule).
+    const Atom check = internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = getProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                   &type, &format, &items, &after, &data) == Success &&
+                       type != None && items > 0;
+    if (data) xfree(data);
+    return found;
+#else
+    return true;
+#endif
 }
 
 Rectangle SdlHost::letterbox() const {
@@ -251,14 +317,14 @@ void SdlHost::handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             {
                 const Point p = windowToStage(e.button.x, e.button.y);
-                e.type == SDL_MOUSEBUTTONDOWN ? s.pointerDown(p.x, p.y) : s.pointerUp(p.x, p.y);
+                e.type == SDL_MOUSEBUTTONDOWN ? pointerDown(p.x, p.y) : pointerUp(p.x, p.y);
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             {
                 const Point p = windowToStage(e.motion.x, e.motion.y);
-                s.pointerMove(p.x, p.y);
+                pointerMove(p.x, p.y);
             }
             break;
         case SDL_FINGERDOWN:
@@ -270,12 +336,12 @@ void SdlHost::handle(const SDL_Event& e) {
             SDL_GetWindowSize(_window, &ww, &wh);
             const Point p = windowToStage(e.tfinger.x * ww, e.tfinger.y * wh);
             if (e.type == SDL_FINGERDOWN) {
-                s.pointerDown(p.x, p.y);
+                pointerDown(p.x, p.y);
             } else if (e.type == SDL_FINGERMOTION) {
-                s.pointerMove(p.x, p.y);
+                pointerMove(p.x, p.y);
             } else {
                 _finger = -1;
-                s.pointerUp(p.x, p.y);
+                pointerUp(p.x, p.y);
             }
             break;
         }

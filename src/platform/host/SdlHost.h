@@ -47,7 +47,9 @@ class SdlHost : public Host {
     // the program's clocks read the time of the frame in hand.
     void run();
 
+    // F11: the stage keeps its size and the window's picture letterboxes it.
     void toggleFullscreen();
+    bool isFullscreen() const;
     // Where the stage lies in the window's drawable, in its pixels.
     Rectangle letterbox() const;
     // A point of the window (its event coordinates) on the stage.
@@ -70,6 +72,8 @@ class SdlHost : public Host {
     void ensureTexture();
     // The registered native cursor of that name, or the platform's own.
     void showCursor(const std::string& name);
+    bool windowManagerRuns() const;
+    void toggleOwnFullscreen();
 
     Options _options;
     SDL_Window* _window = nullptr;
@@ -81,6 +85,12 @@ class SdlHost : public Host {
     bool _drawFrame = true;
     ScopedConnection _cursorChanged;
     std::map<std::string, SDL_Cursor*> _cursors;
+    // Full screen done by the host itself, where no window manager does it; the window's place
+    // before it.
+    bool _ownFullscreen = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } _windowed;
 };
 
 }  // namespace lobwick::platform

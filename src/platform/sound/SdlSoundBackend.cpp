@@ -15,28 +15,59 @@ std::atomic<SdlSoundBackend*> SdlSoundBackend::s_open{nullptr};
 
 namespace {
 constexpr int kFirstChannels = 32;
-}
+
+// alsa-lib prints every failed step of its search for a device to stderr; the one reason SDL
+// gives is what a player needs. SDL loads the library itself, so it is reached through SDL.
+class QuietAlsa {
+  public:
+    QuietAlsa() {
+        _lib = SDL_LoadObject("libasound.so.2");
+        if (_lib) _set = reinterpret_cast<SetHandler>(SDL_LoadFunction(_lib, "snd_lib_error_set_handler"));
+        if (_set) _set(&ignore);
+        SDL_ClearError();
+    }
+    ~QuietAlsa() {
+        if (_set) _set(nullptr);
+        if (_lib) SDL_UnloadObject(_lib);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+  private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+    void* _lib = nullptr;
+    SetHandler _set = nullptr;
+};
+}  // namespace
 
 void SdlSoundBackend::ChunkDeleter::operator()(Mix_Chunk* c) const {
     Mix_FreeChunk(c);
 }
 
-std::unique_ptr<SdlSoundBackend> SdlSoundBackend::open() {
+std::unique_ptr<SdlSoundBackend> SdlSoundBackend::open(std::string* whyNot) {
     if (s_open.load()) {
         log::error("sound", "the mixer is already open");
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::warning("sound", std::string("cannot start SDL audio: ") + SDL_GetError());
+    auto fail = [whyNot](std::string why) -> std::unique_ptr<SdlSoundBackend> {
+        if (whyNot)
+            *whyNot = std::move(why);
+        else
+            log::warning("sound", why);
         return nullptr;
-    }
+    };
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("cannot start SDL audio: ") + SDL_GetError());
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         log::warning("sound", std::string("no Ogg Vorbis decoder: ") + Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::warning("sound", std::string("cannot open the audio device: ") + Mix_GetError());
+        std::string why = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return fail(std::move(why));
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;

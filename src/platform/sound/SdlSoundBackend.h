@@ -17,8 +17,8 @@ namespace lobwick::platform {
 // SDL_AUDIODRIVER=dummy or disk runs it without a sound card.
 class SdlSoundBackend final : public SoundBackend {
   public:
-    // Opens the audio device; empty (and logged) when it cannot.
-    static std::unique_ptr<SdlSoundBackend> open();
+    // Opens the audio device; empty when it cannot, and why goes to `whyNot` (or to the log).
+    static std::unique_ptr<SdlSoundBackend> open(std::string* whyNot = nullptr);
     ~SdlSoundBackend() override;
     SdlSoundBackend(const SdlSoundBackend&) = delete;
     SdlSoundBackend& operator=(const SdlSoundBackend&) = delete;

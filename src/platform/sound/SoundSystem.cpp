@@ -53,10 +53,11 @@ void SoundSystem::startDesktop(bool mute) {
         return;
     }
     useBackend(nullptr);
-    if (auto sdl = SdlSoundBackend::open()) {
+    std::string whyNot;
+    if (auto sdl = SdlSoundBackend::open(&whyNot)) {
         useBackend(std::move(sdl));
     } else {
-        log::warning("sound", "no sound device; playing silently");
+        log::warning("sound", "no sound device (" + whyNot + "); the game plays silently");
     }
 }
 

@@ -21,7 +21,7 @@ class FadeUnderTransition {
 
     void start(std::shared_ptr<platform::DisplayObject> fromView,
                std::shared_ptr<platform::DisplayObject> toView, int depth = -1);
-    bool running() const;
+    bool running() const { return _running; }
 
     platform::Listenable<std::shared_ptr<platform::DisplayObject>> newViewPrepared() const {
         return _newViewPrepared.listenable();
@@ -30,11 +30,16 @@ class FadeUnderTransition {
     platform::Listenable<> complete() const { return _complete.listenable(); }
 
   private:
+    void beginFade(double seconds);
+    void fade(double seconds);
+    void finish(double seconds);
+
     platform::DisplayObjectContainer& _root;
     platform::Signal<double>& _tick;
     std::shared_ptr<platform::DisplayObject> _fromView, _toView;
     int _depth = -1;
     double _transitionTime = 0;
+    bool _running = false;
     platform::ScopedConnection _step;
     platform::Signal<std::shared_ptr<platform::DisplayObject>> _newViewPrepared;
     platform::Signal<> _begin, _complete;

@@ -200,16 +200,23 @@ TEST_F(JsonRequestTest, NoParametersMeansNoBodyAndNoSignature) {
     EXPECT_FALSE(server.requests()[0].has("X-Signature"));
 }
 
-TEST_F(JsonRequestTest, ResponseHeadersMatchTheirExactCase) {
-    serve("GET", "/api/time", [](const httplib::Request&, httplib::Response& res) {
-        res.set_header("X-Server-Time", "1566565797");
-        res.set_content("{}", "application/json");
-    });
-    JsonRequest request;
-    EXPECT_FALSE(request.getResponseHeader("X-Server-Time"));
-    EXPECT_TRUE(run(request, server.url("/api/time"), "GET").completed);
-    EXPECT_EQ(request.getResponseHeader("X-Server-Time"), "1566565797");
-    EXPECT_FALSE(request.getResponseHeader("x-server-time"));
+TEST_F(JsonRequestTest, ResponseHeadersMatchWithoutRegardToCase) {
+    // As an HTTP/1.1 server writes the name, and as an HTTP/2 one does.
+    for (const char* sent : {"X-Server-Time", "x-server-time"}) {
+        SCOPED_TRACE(sent);
+        const std::string path = std::string("/api/time/") + sent;
+        serve("GET", path, [sent](const httplib::Request&, httplib::Response& res) {
+            res.set_header(sent, "1566565797");
+            res.set_content("{}", "application/json");
+        });
+        JsonRequest request;
+        EXPECT_FALSE(request.getResponseHeader("X-Server-Time"));
+        EXPECT_TRUE(run(request, server.url(path), "GET").completed);
+        for (const char* asked : {"X-Server-Time", "x-server-time", "X-SERVER-TIME"})
+            EXPECT_EQ(request.getResponseHeader(asked), "1566565797") << asked;
+        EXPECT_FALSE(request.getResponseHeader("X-Server-Tim"));
+        EXPECT_FALSE(request.getResponseHeader("X-Server-Times"));
+    }
 }
 
 TEST_F(JsonRequestTest, RefusedRedirectsOversizedRepliesAndNonHttpsAddressesFail) {

@@ -165,7 +165,12 @@ TEST_F(StoreManagerCrashTest, UpgradeStartKilledAtRandomInstants) {
         EXPECT_EQ(committed("settings", "matchesWon"), "12") << "kill " << i;
         EXPECT_EQ(committed("textSettings", "currentRacquet"), "proPower") << "kill " << i;
         EXPECT_FALSE(committed("settings", "currentRacquet")) << "kill " << i;
-        EXPECT_FALSE(fs::exists(file("daily.db"))) << "kill " << i;
+        {
+            // The old file went aside whole; the daily store made a new one in its place.
+            Database fresh(file("daily.db"), OpenMode::ReadOnly);
+            EXPECT_FALSE(fresh.tableExists("challenges")) << "kill " << i;
+            EXPECT_TRUE(fresh.tableExists("matches")) << "kill " << i;
+        }
         EXPECT_FALSE(fs::exists(file("stats.db"))) << "kill " << i;
         Database daily(file("130_daily.db"), OpenMode::ReadOnly);
         auto st = daily.prepare("SELECT id FROM challenges");

@@ -2,8 +2,13 @@
 #include "data/DataTest.h"
 #include "data/config/AppConfig.h"
 #include "data/config/Id.h"
+#include "data/db/DailyStore.h"
 #include "data/db/PromoService.h"
+#include "data/services/AchievementService.h"
+#include "data/services/QuickService.h"
 #include "data/services/StoreManager.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "support/net/LoopbackServer.h"
 
@@ -89,6 +94,7 @@ class StoreManagerTest : public DataTest {
         DataTest::SetUp();
         savedPlatform = AppConfig::platform;
         savedPrefix = AppConfig::contentUrlPrefix;
+        savedFriends = AppConfig::IsFriendsChallengeEnabled;
         AppConfig::platform = "desktop";
         // Downloads go to a loopback server that knows no file.
         platform::net::HttpClient::allowLoopbackHttp = true;
@@ -99,7 +105,19 @@ class StoreManagerTest : public DataTest {
         platform::net::HttpClient::allowLoopbackHttp = false;
         AppConfig::platform = savedPlatform;
         AppConfig::contentUrlPrefix = savedPrefix;
+        AppConfig::IsFriendsChallengeEnabled = savedFriends;
         DataTest::TearDown();
+    }
+
+    static std::size_t inFlight() { return platform::net::HttpClient::main().active(); }
+    // Pumps the network until no request is in flight, for at most 10 s.
+    static void settle() {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (inFlight() > 0 && std::chrono::steady_clock::now() < end) {
+            platform::net::HttpClient::main().pump();
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_EQ(inFlight(), 0u) << "requests still running after 10 s";
     }
 
     StoreManager::Options options() const {
@@ -135,7 +153,7 @@ class StoreManagerTest : public DataTest {
         EXPECT_EQ(manager.settingsStore->retrieve(Id::settingsVersion), kCurrent);
         EXPECT_EQ(manager.settingsStore->retrieve(Id::soundVolume), 1);
         EXPECT_FALSE(AppConfig::deviceId.empty());
-        EXPECT_FALSE(manager.dailyStore);
+        EXPECT_TRUE(manager.dailyStore && manager.dailyStore->connection);
         EXPECT_TRUE(manager.matchConfigurator);
     }
 
@@ -146,12 +164,13 @@ class StoreManagerTest : public DataTest {
     lobwick::test::LoopbackServer server;
     lobwick::test::TempDir package{"package"};
     std::string savedPlatform, savedPrefix;
+    bool savedFriends = false;
 };
 
 TEST_F(StoreManagerTest, FirstInstallCreatesEveryStore) {
     StoreManager manager(options());
     manager.init();
-    for (const char* name : {"settings.db", "progress.db", "players.db", "config.db", "en.db"})
+    for (const char* name : {"settings.db", "progress.db", "players.db", "config.db", "en.db", "daily.db"})
         EXPECT_TRUE(fs::exists(file(name))) << name;
     EXPECT_EQ(marker(file("players.db")), "shipped");
     EXPECT_EQ(manager.stringsStore->retrieve("marker"), "shipped");
@@ -161,9 +180,12 @@ TEST_F(StoreManagerTest, FirstInstallCreatesEveryStore) {
     Database db(file("settings.db"), OpenMode::ReadOnly);
     for (const char* table : {"settings", "textSettings", "promos", "images", "current", "achievements"})
         EXPECT_TRUE(db.tableExists(table)) << table;
-    EXPECT_FALSE(manager.dailyStore || manager.quickStore || manager.dailyService || manager.quickService ||
-                 manager.achievementService);
-    EXPECT_TRUE(manager.matchConfigurator);
+    EXPECT_TRUE(manager.dailyStore && manager.quickStore && manager.dailyService && manager.quickService &&
+                manager.achievementService && manager.matchConfigurator);
+    // The friend challenges live in the daily store's file.
+    Database daily(file("daily.db"), OpenMode::ReadOnly);
+    for (const char* table : {"matches", "players", "quick", "users"})
+        EXPECT_TRUE(daily.tableExists(table)) << table;
     EXPECT_TRUE(reports().empty());
 }
 
@@ -451,6 +473,132 @@ TEST_F(StoreManagerTest, ContentRefreshAtMostEveryFiveMinutes) {
     manager.returnFromBackground();
     settle(manager);
     EXPECT_EQ(feedRequests(), 2);
+}
+
+// A game service that notes, at each sign-in the achievement service starts, how many requests
+// are in flight: none while the content refresh has not begun.
+class RecordingGameCenter : public nativeExtensions::ScriptedGameCenter {
+  public:
+    explicit RecordingGameCenter(std::vector<std::string>& log) : _log(log) {}
+    void authenticateLocalPlayer() override {
+        _log.push_back("achievements " + std::to_string(platform::net::HttpClient::main().active()));
+        ScriptedGameCenter::authenticateLocalPlayer();
+    }
+
+  private:
+    std::vector<std::string>& _log;
+};
+
+TEST_F(StoreManagerTest, EveryReturnResynchronisesAchievementsAndFriendsBeforeTheContentThrottle) {
+    AppConfig::IsFriendsChallengeEnabled = true;
+    std::vector<std::string> log;
+    RecordingGameCenter gameCenter(log);
+    StoreManager::Options o = options();
+    o.gameCenter = &gameCenter;
+    StoreManager manager(o);
+    manager.init();
+    // The service's own start-up, then init's first return; the feed is fetched after them.
+    EXPECT_EQ(log, (std::vector<std::string>{"achievements 0", "achievements 0"}));
+    EXPECT_GT(inFlight(), 0u);
+    settle();
+    manager.quickService->sync = [&] { log.push_back("friends " + std::to_string(inFlight())); };
+
+    struct Step {
+        const char* name;
+        double seconds;  // since the previous return
+        bool friends;
+        std::vector<std::string> log;
+        bool refreshes;
+    };
+    const Step steps[] = {
+        {"within five minutes", 10, true, {"achievements 0", "friends 0"}, false},
+        {"five minutes after the last refresh", 290, true, {"achievements 0", "friends 0"}, true},
+        {"friend challenges off", 10, false, {"achievements 0"}, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        log.clear();
+        clock.advance(step.seconds);
+        AppConfig::IsFriendsChallengeEnabled = step.friends;
+        manager.returnFromBackground();
+        EXPECT_EQ(log, step.log);
+        EXPECT_EQ(inFlight() > 0, step.refreshes);
+        settle();
+    }
+    // A request of the friend service running: the synchronisation waits for its end.
+    AppConfig::IsFriendsChallengeEnabled = true;
+    manager.quickService->challengeRequestInProgress = true;
+    log.clear();
+    manager.returnFromBackground();
+    EXPECT_EQ(log, (std::vector<std::string>{"achievements 0"}));
+    EXPECT_TRUE(manager.quickService->syncDue);
+}
+
+TEST_F(StoreManagerTest, TheFirstRefreshFetchesFromTheConfiguredServerOrLogsWhyNot) {
+    const std::string content = "/db/lobwick/" + std::string(AppConfig::version) + "/";
+    const auto serve = [&](const std::string& path, std::string bytes) {
+        server.get(path, [bytes](const httplib::Request&, httplib::Response& res) {
+            res.set_content(bytes, "application/octet-stream");
+        });
+    };
+    const auto bytesOf = [&](const std::string& sql) {
+        makeDb(package.path() / "scratch.db", sql);
+        std::string b = readBytes(package.path() / "scratch.db");
+        fs::remove(package.path() / "scratch.db");
+        return b;
+    };
+    serve(content + "en.db", bytesOf(stringsSql("INSERT INTO strings VALUES ('marker', 'downloaded');")));
+    serve(content + "players.db",
+          bytesOf(playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'downloaded');")));
+    serve(content + "config.db", bytesOf(configSql("INSERT INTO config VALUES ('configVersion', 8);")));
+    serve("/db/lobwick/promos.xml", "<promos/>");
+    int closedPort = 0;
+    {
+        lobwick::test::LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    const char* events[] = {"Language database download", "Players database download",
+                            "Config database download", "Promos download"};
+
+    struct Case {
+        const char* name;
+        std::string prefix;
+        const char* success;
+        const char* marker;
+        double configVersion;
+    };
+    const Case cases[] = {
+        {"served", server.url(""), "yes", "downloaded", 8},
+        {"unreachable", "http://127.0.0.1:" + std::to_string(closedPort), "no", "shipped", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        sink->clear();
+        AppConfig::contentUrlPrefix = c.prefix;
+        // A day after the build date: every content file is due, and the feed was never fetched.
+        clock.advance(86401);
+        platform::LogCapture logged;
+        StoreManager manager(options());
+        manager.init();
+        settle();
+        for (const char* event : events) {
+            const auto seen = sink->events(event);
+            ASSERT_EQ(seen.size(), 1u) << event;
+            EXPECT_EQ(seen[0].params.at("success").text(), c.success) << event;
+        }
+        EXPECT_EQ(marker(file("players.db")), c.marker);
+        EXPECT_EQ(manager.stringsStore->retrieve("marker"), c.marker);
+        EXPECT_EQ(manager.configStore->retrieve("configVersion"), c.configVersion);
+        if (std::string(c.success) == "no") {
+            EXPECT_TRUE(logged.contains("Downloader", platform::LogLevel::Warning));
+            EXPECT_TRUE(logged.contains("promotions feed not read", platform::LogLevel::Warning));
+            EXPECT_EQ(manager.settingsStore->retrieve(Id::promosDownloaded), 0);
+        } else {
+            EXPECT_EQ(manager.settingsStore->retrieve(Id::promosDownloaded), clock.wallSeconds() - 60);
+        }
+    }
 }
 
 }  // namespace

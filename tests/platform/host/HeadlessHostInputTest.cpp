@@ -120,6 +120,52 @@ TEST(HeadlessHostInput, DragMovesOverFramesAndBackGoesToTheStage) {
     EXPECT_EQ(s.host.traceEntries().back()["handled"], true);
 }
 
+// Platform pointer input goes through the host's queue: a press released within one input step
+// is still down at that frame's tick, the release arriving with the next frame.
+TEST(HeadlessHostInput, APressReleasedWithinOneFrameIsHeldForOneTick) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> frames;  // the input of each frame's step: d(own), m(ove), u(p)
+        std::vector<std::string> seen;    // what the stage heard, and "tick down" at a tick while pressed
+    };
+    const std::vector<Case> cases = {
+        {"a quick click", {"du", ""}, {"1 down", "1 tick down", "2 up"}},
+        {"a move before the release is not held", {"dmu", ""}, {"1 down", "1 move", "1 tick down", "2 up"}},
+        {"two clicks in one step, a frame apart each",
+         {"dudu", "", ""},
+         {"1 down", "1 tick down", "2 up", "2 down", "2 tick down", "3 up"}},
+        {"input after a held release waits behind it",
+         {"dum", ""},
+         {"1 down", "1 tick down", "2 up", "2 move"}},
+        {"a release in a later frame is not delayed", {"d", "u"}, {"1 down", "1 tick down", "2 up"}},
+        {"a release without a press is not held", {"u"}, {"1 up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessHost host;
+        Stage& stage = host.stage();
+        std::vector<std::string> seen;
+        bool pressed = false;
+        auto at = [&](const char* what) { seen.push_back(std::to_string(host.frameCount()) + " " + what); };
+        stage.addEventListener(MouseEvent::mouseDown, [&](Event&) { at("down"), pressed = true; });
+        stage.addEventListener(MouseEvent::mouseMove, [&](Event&) { at("move"); });
+        stage.addEventListener(MouseEvent::mouseUp, [&](Event&) { at("up"), pressed = false; });
+        ScopedConnection ticks = host.loop().frames().add([&](double) {
+            if (pressed) at("tick down");
+        });
+        for (const std::string& step : c.frames) {
+            host.post([&host, step] {
+                for (char k : step)
+                    k == 'd'   ? host.pointerDown(10, 10)
+                    : k == 'm' ? host.pointerMove(20, 10)
+                               : host.pointerUp(20, 10);
+            });
+            host.step();
+        }
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
 TEST(HeadlessHostInput, DeviceProfileAndScreenshot) {
     HeadlessHost::Options o;
     o.screenWidth = 320;

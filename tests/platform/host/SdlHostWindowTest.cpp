@@ -223,5 +223,66 @@ TEST_F(SdlHostWindow, ShowsRegisteredNativeCursorsWhileOpen) {
     Mouse::reset();
 }
 
+// Xvfb runs no window manager: F11 still fills the display, the stage keeps its size and shows
+// whole between bars, and F11 again gives the window back its size.
+TEST_F(SdlHostWindow, F11WithoutAWindowManagerFillsTheDisplayWithoutCroppingTheStage) {
+    SdlHost::Options o;
+    o.screenWidth = 400;
+    o.screenHeight = 200;
+    o.windowWidth = 400;
+    o.windowHeight = 200;
+    o.vsync = false;
+    SdlHost host(o);
+    ASSERT_TRUE(host.open());
+    auto stage = std::make_shared<Shape>();
+    stage->graphics().beginFill(0x00FF00);
+    stage->graphics().drawRect(0, 0, 400, 200);
+    host.stage().addChild(stage);
+    auto settle = [&](int w, int h) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int ww = 0, wh = 0;
+        do {
+            host.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            SDL_GetWindowSize(host.window(), &ww, &wh);
+        } while ((ww != w || wh != h) && std::chrono::steady_clock::now() < deadline);
+        for (int i = 0; i < 5; ++i)
+            host.frame();
+    };
+    auto f11 = [] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&e);
+    };
+    settle(400, 200);
+
+    f11();
+    settle(800, 600);  // the Xvfb screen
+    EXPECT_TRUE(host.isFullscreen());
+    EXPECT_EQ(host.stage().stageWidth(), 400);
+    EXPECT_EQ(host.stage().stageHeight(), 200);
+    auto shot = host.captureWindow();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), 800);
+    ASSERT_EQ(shot->height(), 600);
+    // A picture drawn for a window that kept its old size shows only a corner of the stage.
+    struct Pixel {
+        int x, y;
+        std::uint32_t rgb;
+    };
+    for (const Pixel& p : {Pixel{400, 50, 0x000000}, Pixel{3, 103, 0x00FF00}, Pixel{796, 103, 0x00FF00},
+                           Pixel{3, 496, 0x00FF00}, Pixel{796, 496, 0x00FF00}, Pixel{400, 550, 0x000000}})
+        EXPECT_EQ(shot->getPixel32(p.x, p.y) & 0xFFFFFF, p.rgb) << p.x << "," << p.y;
+
+    f11();
+    settle(400, 200);
+    EXPECT_FALSE(host.isFullscreen());
+    shot = host.captureWindow();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 400);
+    EXPECT_EQ(shot->getPixel32(396, 196) & 0xFFFFFF, 0x00FF00u);
+}
+
 }  // namespace
 }  // namespace lobwick::platform

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -88,6 +90,35 @@ TEST_F(MixerSound, MoreSoundsAtOnceThanTheFirstChannelsGetChannelsToo) {
     EXPECT_GE(mixer->mixerChannels(), 40);
     for (auto& c : many)
         EXPECT_GE(mixer->mixerVolume(c->voice()), 0);
+}
+
+}  // namespace
+}  // namespace lobwick::platform
+
+namespace lobwick::platform {
+namespace {
+
+// No device at all, a sound library that finds no card, a sound server that is not there: one
+// line says why and that the game goes on silently, whatever the libraries below would print.
+TEST(SoundWithoutADevice, OneLineSaysTheGamePlaysSilently) {
+    for (const char* driver : {"nonexistent", "alsa", "pulseaudio"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        SoundSystem::instance().start(false, false);
+        SoundSystem::instance().shutdown();
+        const std::string out = testing::internal::GetCapturedStderr();
+        if (out.find("playing through") != std::string::npos) continue;  // this machine has that device
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << out;
+        EXPECT_NE(lines[0].find("no sound device ("), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("); the game plays silently"), std::string::npos) << lines[0];
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/analytics/Analytics.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/signals/Listenable.h"
+
+namespace lobwick {
+
+struct CommandLine;
+
+// Plays the application on a headless host as a user would, from C++ or from a script of steps,
+// one a line (blank lines and `#` comments ignored):
+//   frames N                      run N frames
+//   tap NAME                      tap the middle of the shown object at that path of names
+//   tap X Y                       tap a stage point
+//   drag X1 Y1 X2 Y2 [FRAMES]     press, move over FRAMES frames (10) and release
+//   back | deactivate | activate
+//   screenshot FILE               the stage as it looks now, to a PNG
+//   expect-screen CLASS           the current screen must be that class
+//   wait-screen CLASS [FRAMES]    run frames until that class is current, at most FRAMES (600)
+// Every input step runs the frames that deliver it, so the next step sees its effect.
+class ScriptDriver {
+  public:
+    // What the driver reads of the application it plays.
+    struct Hooks {
+        // The class name of the current screen; empty when there is none.
+        std::function<std::string()> currentScreen;
+        // Dispatched with the class name of each newly shown screen.
+        std::optional<platform::Listenable<std::string>> screenChanged;
+    };
+    // What the driver prints to its output while it runs.
+    struct Trace {
+        bool screens = false;    // "screen <frame> <Class>"
+        bool analytics = false;  // "analytics <frame> "<name>" <parameters as JSON>"
+    };
+    // A step that did not hold: its line (0 outside a script) and why.
+    struct Failure {
+        int line = 0;
+        std::string message;
+    };
+    using Outcome = std::optional<Failure>;
+
+    static constexpr int kDefaultDragFrames = 10;
+    static constexpr int kDefaultWaitFrames = 600;
+
+    ScriptDriver(platform::HeadlessHost& host, Hooks hooks, std::ostream& out);
+    ~ScriptDriver();
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+    void setTrace(Trace trace);
+    // "screens", "analytics" or both, comma-separated; none for anything else.
+    static std::optional<Trace> parseTrace(std::string_view kinds);
+
+    platform::HeadlessHost& host() { return _host; }
+    std::string currentScreen() const;
+
+    // The steps, each answering its failure or none.
+    Outcome frames(int n);
+    Outcome tap(std::string_view path);
+    Outcome tap(double x, double y);
+    Outcome drag(platform::Point from, platform::Point to, int frames = kDefaultDragFrames);
+    Outcome back();
+    Outcome deactivate();
+    Outcome activate();
+    Outcome screenshot(const std::string& png);
+    Outcome expectScreen(std::string_view screenClass);
+    Outcome waitScreen(std::string_view screenClass, int maxFrames = kDefaultWaitFrames);
+
+    // Checks every line first and runs nothing when one is bad; then runs the steps in order and
+    // stops at the first that fails. Failures carry their line numbers.
+    std::vector<Failure> run(std::istream& script);
+    std::vector<Failure> run(std::string_view script);
+
+  private:
+    Outcome needsRunningProgram(std::string_view step) const;
+
+    platform::HeadlessHost& _host;
+    Hooks _hooks;
+    std::ostream& _out;
+    platform::ScopedConnection _screens;
+    std::unique_ptr<platform::ScopedAnalyticsSink> _analytics;
+};
+
+// The script of the command line (a file, or "-" for standard input) on `host`, traced as the
+// command line asks; failures go to standard error, each led by the script's name and the line.
+// The exit code: 0 when every step held, 1 when a line is bad or a step failed, 2 when the script
+// cannot be read.
+int runScript(platform::HeadlessHost& host, const CommandLine& commandLine, ScriptDriver::Hooks hooks);
+
+}  // namespace lobwick

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/RunTool.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using lobwick::test::runTool;
+using lobwick::test::shellQuoted;
+
+std::string app(const lobwick::test::TempDir& dir, const std::string& args) {
+    const auto r = runTool(LOBWICK_PROGRAM, "--headless --mute --seed 5 --storage-dir " +
+                                                shellQuoted(dir.path().string()) + " " + args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    return r.output;
+}
+
+TEST(ApplicationRun, TheTraceShowsTheSplashThePreparedFirstScreenAndTheScreenItBecomes) {
+    const lobwick::test::TempDir dir("app-run");
+    { std::ofstream(dir / "s.txt") << "frames 250\nexpect-screen DemoMatchView\n"; }
+    const std::string script = "--script " + shellQuoted((dir / "s.txt").string()) + " --trace screens";
+    // A fresh install: the splash at once, the swipe tutorial chosen at the first tick after the
+    // logo's second, and the first screen that exists after the title's three more.
+    std::string out = app(dir, script);
+    EXPECT_NE(out.find("screen 0 Splash\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("prepared 61 TutorialView\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("the screen TutorialView is not built yet"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 DemoMatchView\n"), std::string::npos) << out;
+
+    // After a killed match the restart screen is chosen.
+    app(dir, "--autoplay --points 2 --hard-exit");
+    out = app(dir, script);
+    EXPECT_NE(out.find("prepared 61 RestartGameView\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("the screen RestartGameView is not built yet"), std::string::npos) << out;
+}
+
+TEST(ApplicationRun, ALaunchPayloadThatIsNoJsonIsLoggedAndTheStartGoesOn) {
+    const lobwick::test::TempDir dir("app-payload");
+    const std::string out = app(dir, "--frames 250 --trace screens --launch-payload '{\"type\":'");
+    EXPECT_NE(out.find("the notification payload is not a JSON object"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 DemoMatchView\n"), std::string::npos) << out;
+}
+
+}  // namespace

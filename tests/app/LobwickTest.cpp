@@ -1,0 +1,185 @@
+#include "app/Lobwick.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/AppConfig.h"
+#include "data/services/StoreManager.h"
+#include "data/utils/ErrorLog.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/RecordingAnalyticsSink.h"
+#include "platform/files/Paths.h"
+#include "platform/host/HeadlessHost.h"
+#include "shell/App.h"
+#include "shell/ScreenRoles.h"
+#include "shell/Splash.h"
+#include "shell/ViewContainer.h"
+#include "support/TempDir.h"
+
+namespace lobwick {
+namespace {
+
+// A match screen that records what the lifecycle asks of it.
+class FakeMatchScreen : public shell::ViewContainer, public shell::MatchScreen {
+  public:
+    FakeMatchScreen(shell::App& app, bool isNew, std::vector<std::string>& log)
+        : ViewContainer(&app.uiTick(), &app, app.storeManager()), _new(isNew), _log(log) {}
+    void pauseGame() override {
+        // Saving needs the stores still open.
+        _log.push_back(app->storeManager() ? "pause, stores open" : "pause, no stores");
+    }
+    void resumeGame() override { _log.push_back("resume"); }
+    std::string matchId() const override { return "club7"; }
+    bool isNewMatch() const override { return _new; }
+
+  private:
+    bool _new;
+    std::vector<std::string>& _log;
+};
+
+class LobwickTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedPlatform = data::AppConfig::platform;
+        savedPrefix = data::AppConfig::contentUrlPrefix;
+        data::AppConfig::platform = "desktop";
+        // Nothing to download from: every download fails at once.
+        data::AppConfig::contentUrlPrefix = "https://127.0.0.1:1";
+        platform::paths::setStorageDir(dir.path());
+        data::ErrorLog::resetSession();
+    }
+    void TearDown() override {
+        if (main) main->shutdown();
+        main.reset();
+        data::AppConfig::platform = savedPlatform;
+        data::AppConfig::contentUrlPrefix = savedPrefix;
+        platform::paths::setStorageDir({});
+    }
+
+    // The application with a stand-in first screen: a new or a resumed match.
+    void start(bool newMatch = true) {
+        main = Lobwick::create(host, {});
+        main->app().firstScreenFallback = [this, newMatch](shell::App& app, const shell::ScreenArgs&) {
+            return std::make_shared<FakeMatchScreen>(app, newMatch, log);
+        };
+    }
+    // Frames until the splash is no longer the current screen; -1 when it stays for `limit` frames.
+    int framesUntilTheFirstScreen(int limit) {
+        for (int n = 1; n <= limit; ++n) {
+            host.step();
+            if (!dynamic_cast<shell::Splash*>(main->app().currentView())) return n;
+        }
+        return -1;
+    }
+
+    test::TempDir dir{"lobwick"};
+    platform::HeadlessHost host;
+    std::shared_ptr<platform::RecordingAnalyticsSink> events =
+        std::make_shared<platform::RecordingAnalyticsSink>();
+    platform::ScopedAnalyticsSink scoped{events};
+    std::shared_ptr<Lobwick> main;
+    std::vector<std::string> log;
+    std::string savedPlatform, savedPrefix;
+};
+
+TEST_F(LobwickTest, StartUpTakesOneStepAFrameBehindTheSplash) {
+    start();
+    EXPECT_EQ(main->step(), 1);
+    EXPECT_EQ(main->app().viewClass(), "Splash");
+    EXPECT_EQ(main->app().storeManager(), nullptr) << "the stores open on the next frame";
+    EXPECT_EQ(main->parent(), &host.stage());
+
+    host.step();
+    EXPECT_EQ(main->step(), 2);
+    ASSERT_NE(main->app().storeManager(), nullptr);
+    EXPECT_TRUE(main->app().storeManager()->settingsStore);
+    EXPECT_TRUE(main->app().tutorialManager && main->app().notifications && main->app().ratingPromptManager);
+    EXPECT_FALSE(events->hasEvent("Screen resolution")) << "no event before the extensions' step";
+
+    host.step();
+    EXPECT_EQ(main->step(), 3);
+    const auto resolution = events->events("Screen resolution");
+    ASSERT_EQ(resolution.size(), 1u);
+    EXPECT_EQ(resolution[0].params.at("size"), platform::AnalyticsValue("1334 x 750"));
+    EXPECT_TRUE(events->hasEvent("OB_Lobwick_Loader_Shown")) << "a new user";
+
+    host.step();
+    EXPECT_EQ(main->step(), 4);
+    // The splash's 1 s and 3 s, then the fade under.
+    const int more = framesUntilTheFirstScreen(400);
+    EXPECT_GE(more + 4, 240);
+    EXPECT_LE(more + 4, 242);
+}
+
+TEST_F(LobwickTest, TimeInTheBackgroundDoesNotCountForTheSplash) {
+    start();
+    host.step(30);
+    host.deactivate();
+    host.step(300);
+    host.activate();
+    const int more = framesUntilTheFirstScreen(600);
+    ASSERT_GT(more, 0);
+    // 240 frames of splash in all, whatever the 300 away.
+    EXPECT_NEAR(30 + more, 240 + 2, 3);
+    const auto away = events->events("Entered background");
+    ASSERT_EQ(away.size(), 1u);
+    EXPECT_EQ(away[0].params.at("view"), platform::AnalyticsValue("Splash"));
+    EXPECT_EQ(away[0].params.count("match"), 0u);
+}
+
+TEST_F(LobwickTest, GoingToTheBackgroundPausesTheMatchAndNamesOnlyANewOne) {
+    for (const bool newMatch : {true, false}) {
+        SCOPED_TRACE(newMatch ? "a new match" : "a resumed match");
+        SetUp();
+        log.clear();
+        events->clear();
+        start(newMatch);
+        ASSERT_GT(framesUntilTheFirstScreen(400), 0);
+        host.step(10);
+        host.deactivate();
+        host.step();
+        host.activate();
+        host.step();
+        EXPECT_EQ(log, (std::vector<std::string>{"pause, stores open", "resume"}));
+        const auto away = events->events("Entered background");
+        ASSERT_EQ(away.size(), 1u);
+        EXPECT_EQ(away[0].params.at("view"), platform::AnalyticsValue("FakeMatchScreen"));
+        if (newMatch)
+            EXPECT_EQ(away[0].params.at("match"), platform::AnalyticsValue("club7"));
+        else
+            EXPECT_EQ(away[0].params.count("match"), 0u);
+        TearDown();
+    }
+}
+
+TEST_F(LobwickTest, QuittingPausesTheMatchBeforeTheExitAndTheStoresCloseAfter) {
+    start();
+    ASSERT_GT(framesUntilTheFirstScreen(400), 0);
+    auto exit = host.exiting.add([this] { log.push_back("exit"); });
+    host.quit();
+    host.step();
+    EXPECT_TRUE(host.exited());
+    EXPECT_EQ(log, (std::vector<std::string>{"pause, stores open", "exit"}));
+}
+
+TEST_F(LobwickTest, ALaunchPayloadIsDeliveredBeforeTheFirstScreenIsChosen) {
+    const auto dc = [this](const char* payload) {
+        Lobwick::Options options;
+        options.launchPayload = payload;
+        main = Lobwick::create(host, options);
+        host.step(250);
+    };
+    // The daily challenge's screen is not built yet: the normal first screen follows.
+    dc(R"({"type":"dcLocalNotification"})");
+    const auto clicked = events->events("Notification clicked");
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].params.at("type"), platform::AnalyticsValue("dcLocalNotification"));
+    EXPECT_NE(main->app().viewClass(), "Splash");
+    EXPECT_FALSE(main->app().isTherePushNotification);
+}
+
+}  // namespace
+}  // namespace lobwick

@@ -1,0 +1,276 @@
+#include "app/ScriptDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/core/Log.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/signals/Signal.h"
+
+namespace lobwick {
+namespace {
+
+using platform::Event;
+using platform::MouseEvent;
+
+std::shared_ptr<platform::Sprite> box(const char* name, double x, double y, double w, double h) {
+    auto s = std::make_shared<platform::Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0x3060A0);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+// A two-screen application: "Menu" with a play button, and "Game", reached three frames after the
+// tap as through a fade; Back in the game returns to the menu at once. The activity is logged.
+struct FixtureApp {
+    platform::HeadlessHost host;
+    std::shared_ptr<platform::Sprite> root = box("app", 0, 0, 1334, 750);
+    std::shared_ptr<platform::Sprite> menu = box("menu", 100, 100, 400, 300);
+    std::shared_ptr<platform::Sprite> play = box("play", 50, 50, 100, 40);
+    platform::Signal<std::string> screenChanged;
+    std::string screen = "Menu";
+    int fadeFrames = -1;
+    std::vector<std::string> log;
+    platform::ScopedConnection frames;
+
+    FixtureApp() {
+        host.stage().addChild(root);
+        root->addChild(menu);
+        menu->addChild(play);
+        play->addEventListener(MouseEvent::click, [this](Event&) {
+            platform::Analytics::main().logEvent("Play tapped", {{"from", "Menu"}, {"count", 1}});
+            fadeFrames = 3;
+        });
+        frames = host.loop().frames().add([this](double) {
+            if (fadeFrames > 0 && --fadeFrames == 0) show("Game");
+        });
+        host.stage().addEventListener(platform::KeyboardEvent::keyDown, [this](Event& e) {
+            if (screen == "Game") show("Menu"), e.preventDefault();
+        });
+        host.activated.add([this] { log.push_back("activated"); });
+        host.deactivated.add([this] { log.push_back("deactivated"); });
+    }
+    void show(const std::string& s) {
+        screen = s;
+        menu->setVisible(s == "Menu");
+        screenChanged.dispatch(s);
+    }
+    ScriptDriver::Hooks hooks() {
+        return {[this] { return screen; }, screenChanged.listenable()};
+    }
+};
+
+TEST(ScriptDriver, AScriptPlaysTheApplicationAndTracesItsScreensAndEvents) {
+    FixtureApp app;
+    std::ostringstream out;
+    ScriptDriver driver(app.host, app.hooks(), out);
+    driver.setTrace({true, true});
+    const lobwick::test::TempDir dir("script-driver");
+    const std::string shot = (dir / "menu.png").string();
+    const auto failures = driver.run(
+        "# the menu, then a game and back\n"
+        "\n"
+        "frames 2\n"
+        "expect-screen Menu   # before anything\n"
+        "screenshot " +
+        shot +
+        "\n"
+        "tap app/menu/play\n"
+        "expect-screen Menu\n"
+        "wait-screen Game 5\n"
+        "back\n"
+        "expect-screen Menu\n"
+        "deactivate\n"
+        "activate\n"
+        "tap 10 10\n"
+        "drag 10 10 200 10 4\n");
+    EXPECT_TRUE(failures.empty()) << failures.front().line << ": " << failures.front().message;
+    // The tap lands in frame 3; the game shows two frames later; Back is frame 6.
+    EXPECT_EQ(out.str(),
+              "analytics 3 \"Play tapped\" {\"count\":1.0,\"from\":\"Menu\"}\n"
+              "screen 5 Game\n"
+              "screen 6 Menu\n");
+    // A text that is not UTF-8 (a name from a server) still makes its line.
+    out.str("");
+    platform::Analytics::main().logEvent("Named \xE9", {{"name", "Ren\xE9"}});
+    EXPECT_EQ(out.str().rfind("analytics 14 \"Named ", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("\" {\"name\":\"Ren"), std::string::npos) << out.str();
+    EXPECT_EQ(app.log, (std::vector<std::string>{"deactivated", "activated"}));
+    // The drag's press, its four moves and the release: five frames after 9.
+    EXPECT_EQ(app.host.frameCount(), 14u);
+    EXPECT_TRUE(platform::BitmapData::decodePng(shot));
+}
+
+TEST(ScriptDriver, BadLinesAreAllReportedWithTheirNumbersAndNothingRuns) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"jump 3", "unknown step \"jump\""},
+        {"frames", "expected frames N"},
+        {"frames ten", "ten is not a number of frames"},
+        {"frames -1", "-1 is not a number of frames"},
+        {"frames 2.5", "2.5 is not a number of frames"},
+        {"tap 1 2 3", "expected tap NAME or tap X Y"},
+        {"tap 1 y", "expected tap X Y with X and Y numbers"},
+        {"drag 1 2 3", "expected drag X1 Y1 X2 Y2 [FRAMES]"},
+        {"drag 1 2 3 4 0", "0 is not a number of frames from 1"},
+        {"drag 1 2 3 nan", "nan is not a number"},
+        {"back now", "expected back"},
+        {"screenshot", "expected screenshot FILE"},
+        {"expect-screen", "expected expect-screen CLASS"},
+        {"wait-screen Game 0", "0 is not a number of frames from 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FixtureApp app;
+        std::ostringstream out;
+        ScriptDriver driver(app.host, app.hooks(), out);
+        // A good line before and after: the bad one is found first and the good ones never run.
+        const auto failures = driver.run(std::string("frames 1\n# note\n") + c.line + "\nframes 1\n");
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].line, 3);
+        EXPECT_NE(failures[0].message.find(c.message), std::string::npos) << failures[0].message;
+        EXPECT_EQ(app.host.frameCount(), 0u);
+    }
+    FixtureApp app;
+    std::ostringstream out;
+    ScriptDriver driver(app.host, app.hooks(), out);
+    const auto failures = driver.run("hop\nframes 1\n\nframes x\n");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].line, 1);
+    EXPECT_EQ(failures[1].line, 4);
+}
+
+TEST(ScriptDriver, AFailedStepStopsTheRunWithItsLineAndWhy) {
+    struct Case {
+        const char* script;
+        int line;
+        std::string message;
+        std::uint64_t frames;  // run before the failure; the steps after it do not run
+    };
+    const std::vector<Case> cases = {
+        {"frames 1\ntap app/menu/quit\nframes 1\n", 2, "nothing shown to tap at app/menu/quit", 1},
+        {"frames 1\nexpect-screen Game\nframes 1\n", 2, "expected screen Game, current screen is Menu", 1},
+        // The fade ends two frames after the tap's.
+        {"tap app/menu/play\nwait-screen Game 1\nframes 1\n", 2,
+         "screen Game not shown within 1 frames, current screen is Menu", 2},
+        {"screenshot /nonexistent/dir/x.png\nframes 1\n", 1,
+         "cannot write the screenshot /nonexistent/dir/x.png", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        FixtureApp app;
+        std::ostringstream out;
+        ScriptDriver driver(app.host, app.hooks(), out);
+        platform::LogCapture quiet;
+        const auto failures = driver.run(c.script);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].line, c.line);
+        EXPECT_EQ(failures[0].message, c.message);
+        EXPECT_EQ(app.host.frameCount(), c.frames);
+    }
+
+    // Without a screen hook there is nothing to compare, which is a failure, not a pass.
+    platform::HeadlessHost host;
+    std::ostringstream out;
+    ScriptDriver blind(host, {}, out);
+    const auto failures = blind.run("expect-screen Menu\n");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].message.find("reports no current screen"), std::string::npos);
+
+    // After the program exited, input cannot be delivered, and a screen it waited for never comes.
+    FixtureApp app;
+    ScriptDriver driver(app.host, app.hooks(), out);
+    app.host.quit();
+    app.host.step(1);
+    ASSERT_TRUE(app.host.exited());
+    auto tap = driver.tap("app/menu/play");
+    ASSERT_TRUE(tap);
+    EXPECT_NE(tap->message.find("the program has already exited"), std::string::npos);
+    auto wait = driver.waitScreen("Game");
+    ASSERT_TRUE(wait);
+    EXPECT_NE(wait->message.find("before the program exited"), std::string::npos);
+}
+
+TEST(ScriptDriver, TraceKindsAreTheOnlyValuesTakenForTraces) {
+    struct Case {
+        const char* value;
+        bool valid, screens, analytics;
+    };
+    for (const Case& c :
+         {Case{"screens", true, true, false}, Case{"analytics", true, false, true},
+          Case{"screens,analytics", true, true, true}, Case{"analytics,screens", true, true, true},
+          Case{"screens,", false, false, false}, Case{"trace.jsonl", false, false, false},
+          Case{"", false, false, false}, Case{"Screens", false, false, false}}) {
+        SCOPED_TRACE(c.value);
+        const auto t = ScriptDriver::parseTrace(c.value);
+        ASSERT_EQ(t.has_value(), c.valid);
+        if (!t) continue;
+        EXPECT_EQ(t->screens, c.screens);
+        EXPECT_EQ(t->analytics, c.analytics);
+    }
+}
+
+// The command line's script: its file, its failures led by the file's name, and its exit codes.
+TEST(ScriptDriver, RunsTheCommandLinesScriptFile) {
+    const lobwick::test::TempDir dir("script-file");
+    const std::string good = (dir / "good.txt").string(), bad = (dir / "bad.txt").string();
+    std::ofstream(good) << "tap app/menu/play\nwait-screen Game\n";
+    std::ofstream(bad) << "frames 1\nexpect-screen Game\n";
+    struct Case {
+        std::string script;
+        int status;
+        std::string stdoutText, stderrText;
+    };
+    for (const Case& c : {Case{good, 0, "screen 3 Game\n", ""},
+                          Case{bad, 1, "", bad + ":2: expected screen Game, current screen is Menu\n"},
+                          Case{(dir / "none.txt").string(), 2, "", "cannot read the script "}}) {
+        SCOPED_TRACE(c.script);
+        FixtureApp app;
+        CommandLine cl;
+        const std::string script = "--script=" + c.script;
+        const char* argv[] = {"lobwick", "--headless", "--trace", "screens", script.c_str()};
+        ASSERT_FALSE(cl.parse(5, argv));
+        EXPECT_TRUE(cl.trace.empty()) << "the kinds are no file name";
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runScript(app.host, cl, app.hooks()), c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.stdoutText);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().substr(0, c.stderrText.size()), c.stderrText);
+    }
+
+    // "-" reads standard input, and its failures are led by <stdin>.
+    FixtureApp app;
+    CommandLine cl;
+    const char* argv[] = {"lobwick", "--headless", "--script", "-"};
+    ASSERT_FALSE(cl.parse(4, argv));
+    std::istringstream steps("frames 1\nexpect-screen Game\n");
+    std::streambuf* const stdinBuffer = std::cin.rdbuf(steps.rdbuf());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runScript(app.host, cl, app.hooks()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "<stdin>:2: expected screen Game, current screen is Menu\n");
+    std::cin.rdbuf(stdinBuffer);
+}
+
+}  // namespace
+}  // namespace lobwick
