@@ -136,7 +136,9 @@ class App : public data::ErrorLog::ViewSource {
     std::function<int(int serverId)> challengeIdByServerId;
     // Dispatched once the first screen is prepared under the splash, with the class that was
     // chosen (a stand-in may be what was made).
-    platform::Listenable<std::string> firstScreenPrepared() const { return _firstScreenPrepared.listenable(); }
+    platform::Listenable<std::string> firstScreenPrepared() const {
+        return _firstScreenPrepared.listenable();
+    }
 
     // --- queries ---
     platform::DisplayObjectContainer& root() const { return *_root; }
