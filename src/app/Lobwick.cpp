@@ -69,6 +69,7 @@ void Lobwick::init() {
     parts.storeManager = _options.storeManager;
     parts.cards = widgets::HostessOverlayView::factory();
     _app = std::make_unique<shell::App>(std::move(parts));
+    _app->refreshContent = _options.refreshContent;
     _app->onExit = [this] { _host.quit(); };
     registerScreens(*_app, stage, _options.matchConfig, _options.autoPlay);
     _app->showSplash();

@@ -35,6 +35,8 @@ class Lobwick : public platform::Sprite {
         bool autoPlay = false;
         // A cold start's notification payload, delivered before the first screen is chosen.
         std::optional<std::string> launchPayload;
+        // Whether the stores App::init opens refresh their content from the servers.
+        bool refreshContent = true;
         // Opened already (tests); made by App::init when null.
         data::StoreManager* storeManager = nullptr;
     };

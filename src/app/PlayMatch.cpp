@@ -369,6 +369,8 @@ std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLin
     };
     options.autoPlay = autoPlay;
     options.launchPayload = cl.launchPayload;
+    // Headless runs (tests, demos, the bench) stay offline; the window refreshes the content.
+    options.refreshContent = !cl.headless;
     return Lobwick::create(host, std::move(options));
 }
 
@@ -412,7 +414,7 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
 int runWindowApplication(const CommandLine& cl) {
     MatchTexts texts;
     if (!data::Venues::byId(cl.venue)) {
-        std::fprintf(stderr, "no venue \"%s\"\n", cl.venue.c_str());
+        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
         return 2;
     }
     platform::SdlHost::Options options;

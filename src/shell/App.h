@@ -155,6 +155,8 @@ class App : public data::ErrorLog::ViewSource {
     // An empty factory removes the class.
     void setScreenFactory(const std::string& screenClass, ScreenFactory factory);
     bool hasScreen(const std::string& screenClass) const;
+    // Whether the store manager that init makes refreshes the content from the servers.
+    bool refreshContent = true;
     // The first screen that exists, used when the chosen first screen is not built yet.
     ScreenFactory firstScreenFallback;
     // A new screen of that class, or null (logged: the screen is not built yet).

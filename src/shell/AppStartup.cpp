@@ -79,7 +79,9 @@ void App::showSplash() {
 
 void App::init() {
     if (!_storeManager) {
-        _ownStoreManager = std::make_unique<data::StoreManager>();
+        data::StoreManager::Options options;
+        options.refreshContent = refreshContent;
+        _ownStoreManager = std::make_unique<data::StoreManager>(std::move(options));
         _storeManager = _ownStoreManager.get();
         _storeManager->init();
     }
