@@ -3,6 +3,8 @@
 #include "data/config/AppConfig.h"
 #include "data/config/Platform.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
+#include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/time/TickTime.h"
@@ -32,6 +34,7 @@ void Splash::prepare() {
 
 void Splash::dispose() {
     removePicture();
+    _title.reset();
     _countdown1.disconnect();
     _countdown2.disconnect();
 }
@@ -50,14 +53,35 @@ void Splash::keyboardDown(platform::Event& event) {
     event.stopImmediatePropagation();
 }
 
-void Splash::show(std::string_view className) {
-    removePicture();
+std::shared_ptr<platform::DisplayObjectContainer> Splash::art(std::string_view className) {
     // A missing class is logged by the library and drawn as its placeholder.
     auto art = platform::ArtLibrary::createContainer(className);
     if (className == "TennisSplash" && platform::ArtLibrary::has(className))
         platform::ArtLibrary::textField(*art, "disclaimer")->setText(engine::StringsStore::get("disclaimer"));
-    splash = std::make_shared<engine::BitmapSprite>(art);
+    return art;
+}
+
+void Splash::show(std::string_view className) {
+    removePicture();
+    if (className == "TennisSplash" && _title) {
+        splash = std::make_shared<engine::BitmapSprite>();
+        splash->adopt(_title->finish());
+        _title.reset();
+    } else {
+        splash = std::make_shared<engine::BitmapSprite>(art(className));
+    }
     addChild(splash);
+}
+
+void Splash::bakeTitleAhead() {
+    if (!_title) {
+        // Its text comes from the strings store, open from start-up's second step.
+        if (!app || !app->storeManager()) return;
+        const double s = engine::ScreenSize::scale;
+        _title = std::make_unique<engine::BandedBitmap>(art("TennisSplash"), s, s, titleBands);
+    } else {
+        _title->step();
+    }
 }
 
 void Splash::removePicture() {
@@ -69,7 +93,11 @@ void Splash::removePicture() {
 
 void Splash::countdown1(double seconds) {
     _countdown -= seconds;
-    if (!platform::ticks::ranOut(_countdown)) return;
+    if (!platform::ticks::ranOut(_countdown)) {
+        // The title picture is too big to draw in one frame: a band of it each frame of the logo.
+        bakeTitleAhead();
+        return;
+    }
     _countdown1.disconnect();
     _part1Complete = true;
     show("TennisSplash");

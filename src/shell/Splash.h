@@ -7,8 +7,9 @@
 #include "shell/ViewContainer.h"
 
 namespace lobwick::engine {
+class BandedBitmap;
 class BitmapSprite;
-}
+}  // namespace lobwick::engine
 
 namespace lobwick::shell {
 
@@ -19,6 +20,8 @@ class Splash : public ViewContainer {
   public:
     static constexpr double countdown1Time = 1;
     static constexpr double countdown2Time = 3;
+    // The title picture is drawn ahead, in this many bands, one a frame while the logo shows.
+    static constexpr int titleBands = 8;
 
     Splash(platform::Signal<double>* tick, App* app);
     ~Splash() override;
@@ -40,7 +43,9 @@ class Splash : public ViewContainer {
     void keyboardDown(platform::Event& event) override;
 
   private:
+    std::shared_ptr<platform::DisplayObjectContainer> art(std::string_view className);
     void show(std::string_view className);
+    void bakeTitleAhead();
     void removePicture();
     void countdown1(double seconds);
     void countdown2(double seconds);
@@ -48,6 +53,7 @@ class Splash : public ViewContainer {
     void testClose();
 
     std::shared_ptr<engine::BitmapSprite> splash;
+    std::unique_ptr<engine::BandedBitmap> _title;
     double _countdown = 0;
     bool _part1Complete = false;
     bool _part2Complete = false;

@@ -21,6 +21,15 @@ void BitmapSprite::init(const platform::DisplayObjectPtr& source, double scale) 
     setY(regY);
 }
 
+void BitmapSprite::adopt(BitmapFrame frame) {
+    const double regX = x();
+    const double regY = y();
+    _image = std::move(frame);
+    setBitmapData(_image->bitmapData);
+    setX(regX);
+    setY(regY);
+}
+
 void BitmapSprite::initDeferred(const platform::DisplayObjectPtr& source, double scale) {
     const double regX = x();
     const double regY = y();

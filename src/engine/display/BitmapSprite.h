@@ -22,6 +22,10 @@ class BitmapSprite : public platform::Bitmap, public Disposable {
     // previous picture is not freed: call dispose first when taking a sprite again.
     virtual void init(const platform::DisplayObjectPtr& source, double scale = 1);
 
+    // Shows a snapshot made elsewhere (see BandedBitmap), keeping the registration point in place.
+    // The previous picture is not freed.
+    void adopt(BitmapFrame frame);
+
     // The registration point, read and set the same through any pointer to the sprite; the
     // picture's top-left corner is DisplayObject::x() and y(), the snapshot's offset from it.
     double x() const override;

@@ -58,4 +58,29 @@ BitmapFrame convertDisplayObjectToBitmapDeferred(const platform::DisplayObjectPt
     return BitmapFrame(0, std::move(p.picture), p.offsetX, p.offsetY);
 }
 
+BandedBitmap::BandedBitmap(platform::DisplayObjectPtr source, double scaleX, double scaleY, int bands)
+    : _source(std::move(source)), _bands(std::max(1, bands)) {
+    Placed p = place(*_source, scaleX, scaleY);
+    _matrix = p.matrix;
+    _frame = BitmapFrame(0, std::move(p.picture), p.offsetX, p.offsetY);
+}
+
+bool BandedBitmap::step() {
+    if (done()) return true;
+    const int height = _frame.bitmapData->height();
+    // Whole rows, so every pixel is drawn once, in exactly one band.
+    const int top = height * _next / _bands;
+    const int bottom = height * (_next + 1) / _bands;
+    const platform::Rectangle band(0, top, _frame.bitmapData->width(), bottom - top);
+    _frame.bitmapData->draw(*_source, _matrix, nullptr, platform::Quality::Best, true, &band);
+    ++_next;
+    return done();
+}
+
+BitmapFrame BandedBitmap::finish() {
+    while (!step()) {
+    }
+    return _frame;
+}
+
 }  // namespace lobwick::engine

@@ -16,4 +16,25 @@ BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& source, 
 BitmapFrame convertDisplayObjectToBitmapDeferred(const platform::DisplayObjectPtr& source, double scaleX = 1,
                                                  double scaleY = 1);
 
+// The same picture drawn a band of rows at a time, for a big picture that must not take one frame:
+// each step draws the next band; the pixels end as one drawing makes them. The source must not
+// change until the last band is drawn.
+class BandedBitmap {
+  public:
+    BandedBitmap(platform::DisplayObjectPtr source, double scaleX, double scaleY, int bands);
+
+    // Draws the next band; true once every band is drawn.
+    bool step();
+    bool done() const { return _next >= _bands; }
+    // Draws what is left and gives the picture.
+    BitmapFrame finish();
+
+  private:
+    platform::DisplayObjectPtr _source;
+    BitmapFrame _frame;
+    platform::Matrix _matrix;
+    int _bands;
+    int _next = 0;
+};
+
 }  // namespace lobwick::engine

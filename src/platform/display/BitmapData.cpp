@@ -249,11 +249,15 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorTransform* ct, Quality quality,
-                      bool smoothing) {
+                      bool smoothing, const Rectangle* clipRect) {
     settle();
     if (!_surface) return;
     touched();
     cairo_t* cr = cairo_create(_surface);
+    if (clipRect) {
+        cairo_rectangle(cr, clipRect->x, clipRect->y, clipRect->width, clipRect->height);
+        cairo_clip(cr);
+    }
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(cr, &cm);
     RenderContext ctx;

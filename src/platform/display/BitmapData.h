@@ -58,8 +58,9 @@ class BitmapData {
 
     // Draws an object through `m` (its own transform, alpha and colour transform are left out), or a
     // picture. Vector content is rasterised at `quality`; `smoothing` smooths scaled pictures.
+    // `clipRect`, in this picture's pixels, limits what the drawing touches.
     void draw(const DisplayObject& source, const Matrix& m = {}, const ColorTransform* ct = nullptr,
-              Quality quality = Quality::Best, bool smoothing = false);
+              Quality quality = Quality::Best, bool smoothing = false, const Rectangle* clipRect = nullptr);
     void draw(const BitmapData& source, const Matrix& m = {}, const ColorTransform* ct = nullptr,
               Quality quality = Quality::Best, bool smoothing = false);
 

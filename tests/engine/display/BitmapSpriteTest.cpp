@@ -5,6 +5,9 @@
 #include "engine/display/CenteredBitmap.h"
 #include "engine/display/RegPointBitmap.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
+#include "engine/utils/ScreenSize.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
 using namespace lobwick::engine;
@@ -111,6 +114,39 @@ TEST(UpdateableBitmapSprite, ARedrawIsMeasuredAtOnceAndDrawnOnlyWhenLookedAt) {
         EXPECT_EQ(picture->getPixel32(x, 10), eager.bitmapData()->getPixel32(x, 10)) << x;
     EXPECT_FALSE(picture->owesDrawing());
     sprite->dispose();
+}
+
+TEST(BandedBitmap, DrawnBandByBandItIsTheOnePieceSnapshot) {
+    ScopedScreen screen(1.5, 1386, 768);
+    auto source = std::make_shared<Sprite>();
+    source->addChild(rect(-40, -30, 80, 61, 0x336699));
+    // Antialiased edges cross every band boundary.
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFCC00, 0.8);
+    disc->graphics().drawCircle(5, 3, 27.3);
+    disc->graphics().endFill();
+    source->addChild(disc);
+    const double s = lobwick::engine::ScreenSize::scale;
+    const BitmapFrame whole = convertDisplayObjectToBitmap(*source, s, s);
+    for (int bands : {1, 3, 7, 200}) {
+        BandedBitmap banded(source, s, s, bands);
+        int steps = 1;
+        while (!banded.step())
+            ++steps;
+        EXPECT_EQ(steps, bands);
+        const BitmapFrame frame = banded.finish();
+        EXPECT_EQ(frame.offsetX, whole.offsetX);
+        EXPECT_EQ(frame.offsetY, whole.offsetY);
+        EXPECT_EQ(frame.bitmapData->compare(*whole.bitmapData), BitmapData::CompareResult::Equal)
+            << bands << " bands";
+    }
+    // Adopted, it stands where a sprite baked from the source would.
+    auto adopted = std::make_shared<BitmapSprite>();
+    adopted->setX(12);
+    adopted->adopt(BandedBitmap(source, s, s, 2).finish());
+    const BitmapSprite eager(source);
+    EXPECT_EQ(adopted->x(), 12);
+    EXPECT_EQ(adopted->DisplayObject::x(), 12 + eager.image()->offsetX);
 }
 
 TEST(CenteredBitmap, PositionIsThePictureCentre) {
