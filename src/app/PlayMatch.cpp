@@ -125,10 +125,18 @@ std::shared_ptr<MatchConfig> demoClubMatch(std::shared_ptr<engine::VenueConfig> 
 
 }  // namespace
 
+namespace {
+
+void sayUnknownVenue(const CommandLine& cl) {
+    std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
+}
+
+}  // namespace
+
 std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
     auto venue = data::Venues::byId(cl.venue);
     if (!venue) {
-        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
+        sayUnknownVenue(cl);
         return nullptr;
     }
     auto config = demoClubMatch(venue);
@@ -311,7 +319,7 @@ bool playToTheEnd(platform::HeadlessHost& host, const CommandLine& cl, Moments* 
 int runAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl) {
     MatchTexts texts;
     if (!data::Venues::byId(cl.venue)) {
-        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
+        sayUnknownVenue(cl);
         return 2;
     }
     std::printf("match: %d set%s of %d game%s%s at %s\n", cl.sets, cl.sets == 1 ? "" : "s", cl.games,
@@ -414,7 +422,7 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
 int runWindowApplication(const CommandLine& cl) {
     MatchTexts texts;
     if (!data::Venues::byId(cl.venue)) {
-        std::fprintf(stderr, "no venue \"%s\"; the venues are %s\n", cl.venue.c_str(), venueIds().c_str());
+        sayUnknownVenue(cl);
         return 2;
     }
     platform::SdlHost::Options options;
