@@ -47,11 +47,12 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     const fs::path cache = dir / "cache";
     const auto first = playPoint(dir / "data", cache);
     ASSERT_EQ(first.status, 0) << first.output;
-    // The two court pictures (their blurred copies are made after the start) and both players'
-    // clips: the 13 of the start and the point's won and lost; the match-end ones are baked late
-    // and may still be queued when the run ends.
+    // The two court pictures (their blurred copies are made after the start), both players' 13
+    // clips of the start, and the two clips the point's end showed (the winner's won, the loser's
+    // lost), which the main thread waits for; the other late clips may still be queued when the
+    // run ends.
     const std::size_t stored = entries(cache);
-    EXPECT_GE(stored, 32u);
+    EXPECT_GE(stored, 30u);
     EXPECT_LE(stored, 36u);
     const auto second = playPoint(dir / "data", cache);
     ASSERT_EQ(second.status, 0) << second.output;
