@@ -3,9 +3,32 @@
 #include <memory>
 #include <string>
 
+#include "shell/RewardedVideos.h"
+
 namespace lobwick::shell {
 
 class ViewContainer;
+
+// The banner under the scorecard of a match. The stand-in below only records what it was asked.
+class ScorecardBanner {
+  public:
+    virtual ~ScorecardBanner() = default;
+    // Makes and loads the banner off screen.
+    virtual void create() { _created = true; }
+    virtual void show() { _shown = true; }
+    virtual void hide() { _shown = false; }
+    // Removes and forgets it.
+    virtual void dispose() {
+        _shown = false;
+        _disposed = true;
+    }
+    bool created() const { return _created; }
+    bool shown() const { return _shown; }
+    bool disposed() const { return _disposed; }
+
+  private:
+    bool _created = false, _shown = false, _disposed = false;
+};
 
 // The advert decisions the navigator asks for around screen changes and matches. The stand-in
 // below shows nothing; the adverts' own policy replaces it.
@@ -15,6 +38,14 @@ class Adverts {
     // Before a match view is shown or resumed.
     virtual void prepareForMatch() {}
     virtual void initRewardedVideos() {}
+    // The match has ended (or was forfeited) and the interstitial is prepared then.
+    virtual void prepareInterstitial() {}
+    // A new banner for one match view's scorecard.
+    virtual std::shared_ptr<ScorecardBanner> createScorecardBanner() {
+        return std::make_shared<ScorecardBanner>();
+    }
+    // The rewarded-video controller, one per run.
+    virtual RewardedVideos& rewardedVideos() { return _rewardedVideos; }
     // An interstitial that became ready after its match may show at the next screen change.
     virtual bool isInterstitialAllowedLate() const { return false; }
     // The interstitial screen, when one exists; it answers its readiness.
@@ -35,6 +66,9 @@ class Adverts {
     virtual bool isCrossPromoOverlayVisible() const { return false; }
     // Screen classes over which the cross-promotion overlay may stay open.
     virtual bool crossPromoAllowedOn(const std::string& /*screenClass*/) const { return false; }
+
+  private:
+    StandInRewardedVideos _rewardedVideos;
 };
 
 }  // namespace lobwick::shell

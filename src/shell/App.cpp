@@ -100,6 +100,15 @@ void App::setAdverts(std::shared_ptr<Adverts> adverts) {
     _adverts = adverts ? std::move(adverts) : std::make_shared<Adverts>();
 }
 
+bool App::isInterstitialTriggerAtMatchEnd() const {
+    return _storeManager && _storeManager->configStore &&
+           _storeManager->configStore->retrieve(data::Id::isInterstitialTriggerAtMatchEnd) == 1;
+}
+
+void App::prepareInterstitial() {
+    _adverts->prepareInterstitial();
+}
+
 bool App::hasScreen(const std::string& screenClass) const {
     return _screens.count(screenClass) != 0;
 }

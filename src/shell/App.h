@@ -17,6 +17,7 @@
 #include "data/vo/SeedConfig.h"
 #include "data/vo/SlamDrawData.h"
 #include "engine/vo/MatchConfig.h"
+#include "engine/vo/Racquet.h"
 #include "engine/vo/Score.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EventDispatcher.h"
@@ -64,6 +65,8 @@ struct ScreenArgs {
     std::optional<data::RestoredMatchData> restored;
     // A slam draw reopened at start-up.
     std::optional<data::SlamDrawData> slamDraw;
+    // The kit bag: the racquet in use.
+    std::shared_ptr<engine::Racquet> racquet;
 };
 
 // Makes a screen of one class. The shell cannot include the menus, so the application registers
@@ -241,6 +244,11 @@ class App : public data::ErrorLog::ViewSource {
     // The advert policy; a stand-in that shows nothing until one is set.
     Adverts& adverts() const { return *_adverts; }
     void setAdverts(std::shared_ptr<Adverts> adverts);
+    // The rewarded-video controller of the advert policy.
+    RewardedVideos& rewardedVideos() const { return _adverts->rewardedVideos(); }
+    // Configuration "isInterstitialTriggerAtMatchEnd" is 1.
+    bool isInterstitialTriggerAtMatchEnd() const;
+    void prepareInterstitial();
 
     BlackFadeTransition& menuTransition() const { return *_menuTransition; }
     FadeUnderTransition& underTransition() const { return *_underTransition; }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/vo/Racquet.h"
+#include "platform/signals/Listenable.h"
 
 namespace lobwick::shell {
 
@@ -30,6 +34,18 @@ class ForegroundScreen {
   public:
     virtual ~ForegroundScreen() = default;
     virtual void returnFromBackground() = 0;
+};
+
+// The kit bag, which the match view makes as the screen class "KitBag" (ScreenArgs::racquet: the
+// racquet in use) and lays over its pre-match card; it removes, stops and disposes itself when it
+// closes.
+class RacquetChooser {
+  public:
+    virtual ~RacquetChooser() = default;
+    // The user chose this racquet; `closing` follows.
+    virtual platform::Listenable<std::shared_ptr<engine::Racquet>> chooseRacquet() const = 0;
+    // Sent by every closing, before the chooser removes itself.
+    virtual platform::Listenable<> closing() const = 0;
 };
 
 // A slam draw: the slam and the draw's gender it shows.

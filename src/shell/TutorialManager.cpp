@@ -64,4 +64,10 @@ std::shared_ptr<ViewContainer> TutorialManager::getViewForCurrentState() {
 // Goes on with onboarding once onboarding's own screens exist.
 void TutorialManager::onTutorialScriptedEnded() {}
 
+void TutorialManager::onTutorialMatchEnded(const engine::MatchConfig&, bool) {
+    _app.cancelMatch();
+}
+
+void TutorialManager::onMatchEnded(const engine::MatchConfig&, bool) {}
+
 }  // namespace lobwick::shell

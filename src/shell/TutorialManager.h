@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace lobwick::engine {
+struct MatchConfig;
+}
+
 namespace lobwick::shell {
 
 class App;
@@ -27,6 +31,11 @@ class TutorialManager {
     virtual std::shared_ptr<ViewContainer> getViewForCurrentState();
     // The swipe tutorial's match is over.
     virtual void onTutorialScriptedEnded();
+    // A match played while onboarding is not completed has ended: onboarding chooses the next
+    // screen. Until onboarding's own screens exist, the screen the match was started from.
+    virtual void onTutorialMatchEnded(const engine::MatchConfig& config, bool won);
+    // A match after onboarding has ended, before the App routes it.
+    virtual void onMatchEnded(const engine::MatchConfig& config, bool won);
 
   protected:
     App& _app;
