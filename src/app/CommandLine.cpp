@@ -142,6 +142,14 @@ std::string helpFooter() {
            "  Escape        the pause card in a match; Back in the menus\n"
            "  F11           full screen on and off\n"
            "\n"
+           "Script steps (--script FILE, one a line, # for comments):\n"
+           "  frames N | back | deactivate | activate\n"
+           "  tap NAME | tap X Y | drag X1 Y1 X2 Y2 [FRAMES]\n"
+           "  screenshot FILE | expect-screen CLASS | wait-screen CLASS [FRAMES]\n"
+           "  wait-shown NAME [FRAMES]\n"
+           "  rewarded-video available|unavailable [watched|closed]\n"
+           "  (NAME: a path of names from the stage, or the last names of a shown object)\n"
+           "\n"
            "Venues (--venue): " +
            venueIds() + "\n";
 }
@@ -187,6 +195,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         traceAnalytics = kinds->analytics;
         trace.clear();
     }
+    given = {app.count("--sets") > 0, app.count("--games") > 0, app.count("--short-sets") > 0,
+             app.count("--venue") > 0};
     if (!screen.empty()) {
         auto x = screen.find('x');
         screenWidth = std::stoi(screen.substr(0, x));

@@ -39,6 +39,11 @@ struct CommandLine {
     int games = 6;
     bool shortSets = false;
     std::string venue = "park";
+    // Which of the four the command line names: the application's club match keeps its own
+    // format and venue otherwise.
+    struct Given {
+        bool sets = false, games = false, shortSets = false, venue = false;
+    } given;
     std::string screenshotDir;  // autoplay match: pictures of a few moments
     std::string demoFinish;     // headless: MODE:won|lost[:N], the end of a match of that mode
     // --bench repeat counts; not options, so a test can run the figures quickly.

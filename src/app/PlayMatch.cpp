@@ -18,12 +18,14 @@
 #include "app/ScriptDriver.h"
 #include "data/config/Venues.h"
 #include "data/db/PlayersStore.h"
+#include "data/postMatch/PostClubScoreHandler.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
 #include "engine/components/ball/Ball.h"
 #include "engine/components/ball/BounceDisplay.h"
 #include "engine/components/common/Display.h"
+#include "engine/components/finish/FinishClub.h"
 #include "engine/components/match/OverlayText.h"
 #include "engine/components/match/Participants.h"
 #include "engine/components/match/PauseButtonHeartbeat.h"
@@ -41,6 +43,7 @@
 #include "engine/vo/PlayerConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
+#include "match/systems/FinishClubSystem.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
@@ -51,6 +54,7 @@
 #include "platform/text/TextField.h"
 #include "platform/time/TickTime.h"
 #include "shell/App.h"
+#include "shell/RewardedVideos.h"
 
 namespace lobwick {
 
@@ -132,6 +136,38 @@ void sayUnknownVenue(const CommandLine& cl) {
 }
 
 }  // namespace
+
+std::shared_ptr<MatchConfig> newClubMatch(data::StoreManager& sm, const std::string& id) {
+    auto config = sm.playersStore ? sm.playersStore->retrieveMatch(id) : nullptr;
+    if (!config) return nullptr;
+    config->celebrationLevel = 1;
+    config->pracometer = true;
+    auto finish = std::make_shared<engine::FinishClub>();
+    config->finishComponent = platform::ecs::AnyObject::of(finish);
+    config->finishSystem = match::FinishClubSystem::factory();
+    config->postMatchScoreHandler = std::make_shared<data::PostClubScoreHandler>(sm, finish);
+    return config;
+}
+
+std::shared_ptr<MatchConfig> applicationMatch(const CommandLine& cl, data::StoreManager* stores) {
+    auto venue = data::Venues::byId(cl.venue);
+    if (!venue) {
+        sayUnknownVenue(cl);
+        return nullptr;
+    }
+    auto config = stores ? newClubMatch(*stores, demoMatchId) : nullptr;
+    if (!config) {
+        std::fprintf(stderr, "the club match \"%s\" could not be read from the players database\n",
+                     demoMatchId);
+        return nullptr;
+    }
+    config->seed = cl.seed;
+    if (cl.given.venue) config->venue = std::move(venue);
+    if (cl.given.sets) config->setNumberOfSets(cl.sets);
+    if (cl.given.games) config->setNumberOfGames(cl.games);
+    if (cl.given.shortSets) config->endSetWhenWinMoreThanHalfGames = cl.shortSets;
+    return config;
+}
 
 std::shared_ptr<MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait) {
     auto venue = data::Venues::byId(cl.venue);
@@ -404,6 +440,9 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     ScriptDriver::Hooks hooks;
     hooks.currentScreen = [&app] { return app.viewClass().value_or(""); };
     hooks.screenChanged = app.screenChanged();
+    hooks.rewardedVideos = [&app] {
+        return dynamic_cast<shell::StandInRewardedVideos*>(&app.rewardedVideos());
+    };
     int status = 0;
     if (!cl.script.empty()) {
         status = runScript(host, cl, std::move(hooks));

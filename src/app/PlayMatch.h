@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -14,6 +15,10 @@ namespace lobwick::engine {
 struct MatchConfig;
 }
 
+namespace lobwick::data {
+class StoreManager;
+}
+
 namespace lobwick {
 
 class Lobwick;
@@ -21,6 +26,15 @@ class Lobwick;
 // The match the program plays, from the command line; it stores nothing and ends `finishWait`
 // seconds of match time after its last point. Null (with the reason printed) for an unknown venue.
 std::shared_ptr<engine::MatchConfig> programMatchConfig(const CommandLine& cl, double finishWait);
+
+// The players database's club match `id` as the club menu starts it: the club's finish component
+// and system, and its result handler recording into `stores`. Null when the match is not there.
+std::shared_ptr<engine::MatchConfig> newClubMatch(data::StoreManager& stores, const std::string& id);
+
+// The application's match, until the menus start one: the top club match, with the command
+// line's venue, sets, games and short sets where given, and its seed. Null (with the reason
+// printed) for an unknown venue or without the stores.
+std::shared_ptr<engine::MatchConfig> applicationMatch(const CommandLine& cl, data::StoreManager* stores);
 
 // --headless --autoplay without --points: the computer plays both ends of a whole seeded match
 // (--sets, --games, --short-sets, --venue); prints the set scores and the statistics card, and

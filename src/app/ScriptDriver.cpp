@@ -15,6 +15,8 @@
 #include "app/CommandLine.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "shell/RewardedVideos.h"
 
 namespace lobwick {
 
@@ -101,6 +103,27 @@ std::variant<Step, std::string> parseStep(ScriptDriver& d, const std::vector<std
         if (args != 1) return usage("expect-screen CLASS");
         return Step([&d, cls = t[1]] { return d.expectScreen(cls); });
     }
+    if (word == "wait-shown") {
+        if (args != 1 && args != 2) return usage("wait-shown NAME [MAX_FRAMES]");
+        int frames = ScriptDriver::kDefaultWaitFrames;
+        if (args == 2) {
+            auto n = wholeNumber(t[2], 1);
+            if (!n) return t[2] + " is not a number of frames from 1 to " + std::to_string(kMaxFrames);
+            frames = *n;
+        }
+        return Step([&d, path = t[1], frames] { return d.waitShown(path, frames); });
+    }
+    if (word == "rewarded-video") {
+        if (args != 1 && args != 2) return usage("rewarded-video available|unavailable [watched|closed]");
+        if (t[1] != "available" && t[1] != "unavailable") return t[1] + " is not available or unavailable";
+        std::optional<bool> watched;
+        if (args == 2) {
+            if (t[2] != "watched" && t[2] != "closed") return t[2] + " is not watched or closed";
+            watched = t[2] == "watched";
+        }
+        return Step(
+            [&d, available = t[1] == "available", watched] { return d.rewardedVideo(available, watched); });
+    }
     if (word == "wait-screen") {
         if (args != 1 && args != 2) return usage("wait-screen CLASS [MAX_FRAMES]");
         int frames = ScriptDriver::kDefaultWaitFrames;
@@ -116,6 +139,50 @@ std::variant<Step, std::string> parseStep(ScriptDriver& d, const std::vector<std
 
 ScriptDriver::Outcome fail(std::string message) {
     return ScriptDriver::Failure{0, std::move(message)};
+}
+
+std::vector<std::string_view> namesOf(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        if (slash != 0) names.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return names;
+}
+
+bool shownWithItsParents(const platform::DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
+
+// The object and its parents carry the last names of the path, in order.
+bool namedSo(const platform::DisplayObject* o, const std::vector<std::string_view>& names) {
+    for (auto it = names.rbegin(); it != names.rend(); ++it, o = o->parent())
+        if (!o || o->name() != *it) return false;
+    return true;
+}
+
+// Front to back: a later child lies over an earlier one, and a container's children over it.
+platform::DisplayObject* frontMostNamed(const platform::DisplayObjectContainer& in,
+                                        const std::vector<std::string_view>& names) {
+    const auto& children = in.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        platform::DisplayObject* child = it->get();
+        if (!child->visible()) continue;
+        if (auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(child))
+            if (auto* found = frontMostNamed(*box, names)) return found;
+        if (namedSo(child, names)) return child;
+    }
+    return nullptr;
+}
+
+bool within(const platform::DisplayObject* inner, const platform::DisplayObject* outer) {
+    for (const platform::DisplayObject* o = inner; o; o = o->parent())
+        if (o == outer) return true;
+    return false;
 }
 
 }  // namespace
@@ -183,9 +250,30 @@ ScriptDriver::Outcome ScriptDriver::frames(int n) {
     return std::nullopt;
 }
 
+platform::DisplayObject* ScriptDriver::findShown(std::string_view path) const {
+    platform::Stage& stage = _host.stage();
+    if (auto exact = stage.getChildByPath(path); exact && shownWithItsParents(exact.get()))
+        return exact.get();
+    const auto names = namesOf(path);
+    return names.empty() ? nullptr : frontMostNamed(stage, names);
+}
+
 ScriptDriver::Outcome ScriptDriver::tap(std::string_view path) {
     if (auto f = needsRunningProgram("tap")) return f;
-    if (!_host.tap(path)) return fail("nothing shown to tap at " + std::string(path));
+    platform::DisplayObject* target = findShown(path);
+    if (!target) return fail("nothing shown to tap at " + std::string(path));
+    if (auto exact = _host.stage().getChildByPath(path); exact.get() == target) {
+        if (!_host.tap(path)) return fail("nothing shown to tap at " + std::string(path));
+    } else {
+        // Found by its last names: tapped at its middle, when nothing lies over it there.
+        const platform::Rectangle b = target->getBounds(nullptr);
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        const platform::DisplayObject* hit = _host.stage().hitTest(x, y);
+        const bool reaches = within(hit, target) ||
+                             (!target->isInteractive() && within(target, hit) && target->hitTestPoint(x, y));
+        if (!reaches) return fail("something lies on top of " + std::string(path));
+        _host.tap(x, y);
+    }
     _host.step(1);
     return std::nullopt;
 }
@@ -252,6 +340,27 @@ ScriptDriver::Outcome ScriptDriver::waitScreen(std::string_view screenClass, int
         }
         _host.step(1);
     }
+}
+
+ScriptDriver::Outcome ScriptDriver::waitShown(std::string_view path, int maxFrames) {
+    for (int waited = 0;; ++waited) {
+        if (findShown(path)) return std::nullopt;
+        if (waited == maxFrames || _host.exited()) {
+            const std::string why = _host.exited() ? " before the program exited"
+                                                   : " within " + std::to_string(maxFrames) + " frames";
+            return fail("nothing shown at " + std::string(path) + why + ", current screen is " +
+                        shown(currentScreen()));
+        }
+        _host.step(1);
+    }
+}
+
+ScriptDriver::Outcome ScriptDriver::rewardedVideo(bool available, std::optional<bool> watched) {
+    shell::StandInRewardedVideos* videos = _hooks.rewardedVideos ? _hooks.rewardedVideos() : nullptr;
+    if (!videos) return fail("rewarded-video: the program has no stand-in rewarded videos");
+    if (watched) videos->setWatches(*watched);
+    videos->setAvailable(available);
+    return std::nullopt;
 }
 
 std::vector<ScriptDriver::Failure> ScriptDriver::run(std::istream& script) {

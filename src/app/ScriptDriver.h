@@ -12,6 +12,10 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/signals/Listenable.h"
 
+namespace lobwick::shell {
+class StandInRewardedVideos;
+}
+
 namespace lobwick {
 
 struct CommandLine;
@@ -19,13 +23,20 @@ struct CommandLine;
 // Plays the application on a headless host as a user would, from C++ or from a script of steps,
 // one a line (blank lines and `#` comments ignored):
 //   frames N                      run N frames
-//   tap NAME                      tap the middle of the shown object at that path of names
+//   tap NAME                      tap the middle of the shown object at that path of names: from
+//                                 the stage, else the front-most shown object whose names end so
+//                                 ("playBtn", "kitBag/closeBtn")
 //   tap X Y                       tap a stage point
 //   drag X1 Y1 X2 Y2 [FRAMES]     press, move over FRAMES frames (10) and release
 //   back | deactivate | activate
 //   screenshot FILE               the stage as it looks now, to a PNG
 //   expect-screen CLASS           the current screen must be that class
 //   wait-screen CLASS [FRAMES]    run frames until that class is current, at most FRAMES (600)
+//   wait-shown NAME [FRAMES]      run frames until an object of that path is shown, at most FRAMES
+//                                 (600)
+//   rewarded-video available|unavailable [watched|closed]
+//                                 the rewarded-video stand-in has a video ready or not, and a video
+//                                 shown is watched to its end or closed before it
 // Every input step runs the frames that deliver it, so the next step sees its effect.
 class ScriptDriver {
   public:
@@ -35,6 +46,8 @@ class ScriptDriver {
         std::function<std::string()> currentScreen;
         // Dispatched with the class name of each newly shown screen.
         std::optional<platform::Listenable<std::string>> screenChanged;
+        // The rewarded-video stand-in the application asks; null when it has none.
+        std::function<shell::StandInRewardedVideos*()> rewardedVideos;
     };
     // What the driver prints to its output while it runs.
     struct Trace {
@@ -74,6 +87,12 @@ class ScriptDriver {
     Outcome screenshot(const std::string& png);
     Outcome expectScreen(std::string_view screenClass);
     Outcome waitScreen(std::string_view screenClass, int maxFrames = kDefaultWaitFrames);
+    Outcome waitShown(std::string_view path, int maxFrames = kDefaultWaitFrames);
+    // `watched`: none keeps what the stand-in does with a video shown.
+    Outcome rewardedVideo(bool available, std::optional<bool> watched);
+
+    // The shown object at that path (see `tap NAME`), or null.
+    platform::DisplayObject* findShown(std::string_view path) const;
 
     // Checks every line first and runs nothing when one is bad; then runs the steps in order and
     // stops at the first that fails. Failures carry their line numbers.

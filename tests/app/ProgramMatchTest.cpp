@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/AppStores.h"
 #include "app/CommandLine.h"
 #include "data/db/PlayersStore.h"
 #include "data/db/SettingsStore.h"
+#include "data/postMatch/PostClubScoreHandler.h"
+#include "data/services/StoreManager.h"
+#include "engine/components/finish/FinishClub.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/files/Paths.h"
 #include "support/TempDir.h"
@@ -74,6 +82,56 @@ TEST_F(ProgramMatch, IsAClubMatchOfTheShippedPlayersWithTheSameSkillOnBothSides)
     // Set up for that venue as a club match is: white kits there.
     EXPECT_EQ(config->player->kitColour, 0xFFFFFFu);
     EXPECT_EQ(config->opponent->kitColour, 0xFFFFFFu);
+}
+
+// The application's match is the club menu's own, with only what the command line names changed.
+TEST_F(ProgramMatch, TheApplicationsMatchIsTheClubsTopMatchWithTheCommandLinesOverrides) {
+    data::StoreManager stores;
+    openStores(stores, StoreSet::clubMatch);
+    struct Case {
+        std::vector<const char*> args;
+        int sets, games;
+        bool shortSets;
+        const char* venue;
+    };
+    for (const Case& c : {Case{{}, 1, 6, false, "park"}, Case{{"--sets", "3"}, 3, 6, false, "park"},
+                          Case{{"--games", "2", "--short-sets"}, 1, 2, true, "park"},
+                          Case{{"--venue", "rolandGarros", "--sets", "5"}, 5, 6, false, "rolandGarros"}}) {
+        std::vector<const char*> argv = {"lobwick", "--headless", "--seed", "9"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
+        CommandLine cl;
+        ASSERT_FALSE(cl.parse(static_cast<int>(argv.size()), argv.data()));
+        const auto config = applicationMatch(cl, &stores);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->gameMode, "club");
+        EXPECT_EQ(config->id, "club20");
+        EXPECT_EQ(config->numberOfSets(), c.sets);
+        EXPECT_EQ(config->numberOfGames(), c.games);
+        EXPECT_EQ(config->endSetWhenWinMoreThanHalfGames, c.shortSets);
+        ASSERT_TRUE(config->venue);
+        EXPECT_EQ(config->venue->id, c.venue);
+        EXPECT_EQ(config->seed, std::optional<std::uint64_t>(9));
+        // Its end is the club's: the club's finish and the result handler that records it.
+        EXPECT_TRUE(config->finishComponent.as<engine::FinishClub>());
+        EXPECT_TRUE(config->finishSystem);
+        EXPECT_TRUE(dynamic_cast<data::PostClubScoreHandler*>(config->postMatchScoreHandler.get()));
+        // The players keep the skills of the shipped players.
+        const auto opponent = shipped(config->opponent->id.c_str());
+        ASSERT_TRUE(opponent);
+        EXPECT_EQ(config->opponent->runSpeed, opponent->runSpeed);
+    }
+
+    // An unknown venue, or no stores, gives no match.
+    CommandLine cl;
+    const char* argv[] = {"lobwick", "--venue", "moon"};
+    ASSERT_FALSE(cl.parse(3, argv));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(applicationMatch(cl, &stores));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no venue \"moon\""), std::string::npos);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(applicationMatch(CommandLine{}, nullptr));
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/signals/Signal.h"
+#include "shell/RewardedVideos.h"
 
 namespace lobwick {
 namespace {
@@ -73,7 +74,7 @@ struct FixtureApp {
         screenChanged.dispatch(s);
     }
     ScriptDriver::Hooks hooks() {
-        return {[this] { return screen; }, screenChanged.listenable()};
+        return {[this] { return screen; }, screenChanged.listenable(), {}};
     }
 };
 
@@ -138,6 +139,11 @@ TEST(ScriptDriver, BadLinesAreAllReportedWithTheirNumbersAndNothingRuns) {
         {"screenshot", "expected screenshot FILE"},
         {"expect-screen", "expected expect-screen CLASS"},
         {"wait-screen Game 0", "0 is not a number of frames from 1"},
+        {"wait-shown", "expected wait-shown NAME [MAX_FRAMES]"},
+        {"wait-shown play x", "x is not a number of frames from 1"},
+        {"rewarded-video", "expected rewarded-video available|unavailable [watched|closed]"},
+        {"rewarded-video ready", "ready is not available or unavailable"},
+        {"rewarded-video available seen", "seen is not watched or closed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -175,6 +181,10 @@ TEST(ScriptDriver, AFailedStepStopsTheRunWithItsLineAndWhy) {
          "screen Game not shown within 1 frames, current screen is Menu", 2},
         {"screenshot /nonexistent/dir/x.png\nframes 1\n", 1,
          "cannot write the screenshot /nonexistent/dir/x.png", 0},
+        {"wait-shown quit 3\nframes 1\n", 1, "nothing shown at quit within 3 frames, current screen is Menu",
+         3},
+        // The fixture has no rewarded videos to drive.
+        {"rewarded-video available\n", 1, "rewarded-video: the program has no stand-in rewarded videos", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -209,6 +219,86 @@ TEST(ScriptDriver, AFailedStepStopsTheRunWithItsLineAndWhy) {
     auto wait = driver.waitScreen("Game");
     ASSERT_TRUE(wait);
     EXPECT_NE(wait->message.find("before the program exited"), std::string::npos);
+}
+
+// A name found below unnamed containers: the front-most shown object whose names end so.
+TEST(ScriptDriver, ATapByLastNamesFindsTheFrontMostShownObjectAndWaitsForIt) {
+    FixtureApp app;
+    auto layer = std::make_shared<platform::Sprite>();  // unnamed, as screens' layers are
+    auto card = box("card", 600, 100, 400, 300);
+    auto cardPlay = box("play", 50, 50, 100, 40);
+    card->addChild(cardPlay);
+    card->setVisible(false);
+    layer->addChild(card);
+    app.root->addChild(layer);
+    int cardTaps = 0;
+    cardPlay->addEventListener(MouseEvent::click, [&cardTaps](Event&) { ++cardTaps; });
+    // The card shows with the game.
+    platform::ScopedConnection reveal = app.screenChanged.add([&](const std::string& s) {
+        if (s == "Game") card->setVisible(true);
+    });
+    std::ostringstream out;
+    ScriptDriver driver(app.host, app.hooks(), out);
+    driver.setTrace({false, true});
+    auto menuTaps = [&out] {
+        const std::string text = out.str();
+        int n = 0;
+        for (auto at = text.find("Play tapped"); at != std::string::npos;
+             at = text.find("Play tapped", at + 1))
+            ++n;
+        return n;
+    };
+
+    // Only the menu's play is shown: it is the one tapped.
+    ASSERT_FALSE(driver.tap("play"));
+    EXPECT_EQ(menuTaps(), 1);
+    EXPECT_TRUE(driver.waitShown("card/play", 1)) << "the game comes two frames after the tap";
+    ASSERT_FALSE(driver.waitShown("card/play", 10));
+    ASSERT_FALSE(driver.back());
+    // Both are shown; the card's lies in front. A longer path still reaches the menu's.
+    ASSERT_FALSE(driver.tap("play"));
+    EXPECT_EQ(cardTaps, 1);
+    EXPECT_EQ(menuTaps(), 1);
+    ASSERT_FALSE(driver.tap("menu/play"));
+    EXPECT_EQ(cardTaps, 1);
+    EXPECT_EQ(menuTaps(), 2);
+
+    // Something over it at its middle: the tap does not reach it, and says so.
+    app.root->addChild(box("cover", 600, 100, 400, 300));
+    auto covered = driver.tap("card/play");
+    ASSERT_TRUE(covered);
+    EXPECT_EQ(covered->message, "something lies on top of card/play");
+    EXPECT_EQ(cardTaps, 1);
+}
+
+TEST(ScriptDriver, TheRewardedVideoStepSetsWhatTheStandInAnswers) {
+    FixtureApp app;
+    shell::StandInRewardedVideos videos;
+    std::vector<bool> announced;
+    platform::ScopedConnection heard =
+        videos.rewardedVideoAvailable().add([&](bool a) { announced.push_back(a); });
+    ScriptDriver::Hooks hooks = app.hooks();
+    hooks.rewardedVideos = [&videos] { return &videos; };
+    std::ostringstream out;
+    ScriptDriver driver(app.host, std::move(hooks), out);
+    struct Case {
+        const char* script;
+        bool available;
+        bool watched;  // what a video shown next reports
+    };
+    for (const Case& c : {Case{"rewarded-video available\n", true, true},
+                          Case{"rewarded-video available closed\n", true, false},
+                          Case{"rewarded-video unavailable\n", false, false},
+                          Case{"rewarded-video available watched\n", true, true}}) {
+        SCOPED_TRACE(c.script);
+        ASSERT_TRUE(driver.run(c.script).empty());
+        EXPECT_EQ(videos.isAvailable(), c.available);
+        std::optional<bool> watched;
+        videos.show([&watched](bool w) { watched = w; });
+        EXPECT_EQ(watched, c.watched);
+    }
+    // A change of readiness is announced, a repeat is not.
+    EXPECT_EQ(announced, (std::vector<bool>{true, false, true}));
 }
 
 TEST(ScriptDriver, TraceKindsAreTheOnlyValuesTakenForTraces) {
