@@ -12,6 +12,7 @@ import dialogs  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
 import players  # noqa: E402
+import prematch  # noqa: E402
 import sampletiles  # noqa: E402
 import shell  # noqa: E402
 import tutorial  # noqa: E402
@@ -32,6 +33,7 @@ def main():
     dialogs.write_all(args.out)
     sampletiles.write_all(args.out)
     shell.write_all(args.out)
+    prematch.write_all(args.out)
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ namespace lobwick::menus {
 // view, listens to the two signals. Centred on its own origin.
 class PreMatchTip : public platform::Sprite, public engine::Disposable {
   public:
-    static constexpr double stepAnimAlphaTime = 20;   // ms per fade step
+    static constexpr double stepAnimAlphaTime = 20;    // ms per fade step
     static constexpr double totalAnimAlphaTime = 700;  // ms per fade
 
     // Builds everything. A "quick" match's extra data is its data::QuickChallenge (shared).

@@ -1,0 +1,451 @@
+#include "menus/matchView/PreMatchTip.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "data/config/GameModes.h"
+#include "data/config/Id.h"
+#include "data/services/StoreManager.h"
+#include "data/vo/QuickChallenge.h"
+#include "engine/display/BitmapSprite.h"
+#include "engine/display/StandardButton.h"
+#include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/drawWithQuality.h"
+#include "engine/display/getColourTransform.h"
+#include "engine/utils/ScreenSize.h"
+#include "engine/utils/StringsStore.h"
+#include "match/utils/configureMenuCharacter.h"
+#include "menus/matchView/PreMatchTipCatalogue.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Timer.h"
+#include "shell/App.h"
+#include "shell/TutorialManager.h"
+#include "widgets/ProfilePic.h"
+#include "widgets/utils/CharacterManager.h"
+
+namespace lobwick::menus {
+
+using data::GameModes;
+using data::Id;
+using engine::ScreenSize;
+using engine::StringsStore;
+using platform::ArtLibrary;
+using platform::DisplayObjectContainer;
+using platform::DisplayObjectPtr;
+
+namespace {
+
+constexpr const char* kLog = "PreMatchTip";
+
+void setText(DisplayObjectContainer& art, std::string_view name, const std::string& text) {
+    if (auto field = ArtLibrary::textField(art, name)) field->setText(text);
+}
+
+// A child looked up without the art library's complaint: for the optional parts.
+DisplayObjectPtr optionalChild(DisplayObjectContainer& art, std::string_view name) {
+    return art.getChildByName(name);
+}
+
+void removeFromParent(const DisplayObjectPtr& object) {
+    if (object && object->parent()) object->parent()->removeChild(object.get());
+}
+
+}  // namespace
+
+struct PreMatchTip::Impl {
+    Impl(PreMatchTip& self_, shell::App& app_, std::shared_ptr<engine::MatchConfig> match_, std::any extra)
+        : self(self_), app(app_), match(std::move(match_)), additionalData(std::move(extra)) {}
+
+    PreMatchTip& self;
+    shell::App& app;
+    std::shared_ptr<engine::MatchConfig> match;
+    std::shared_ptr<platform::Bitmap> overlay;
+    std::shared_ptr<engine::UpdateableBitmapSprite> tip;
+    std::shared_ptr<engine::StandardButton> playBtn;
+    std::shared_ptr<engine::StandardButton> changeBtn;
+    std::shared_ptr<engine::BitmapSprite> loading;
+    std::any additionalData;
+    std::shared_ptr<widgets::ProfilePic> profilePic;
+    std::shared_ptr<widgets::ProfilePic> profilePic2;
+    std::unique_ptr<platform::Timer> timer;
+    double valuePerAnimStep = stepAnimAlphaTime / totalAnimAlphaTime;
+    DisplayObjectPtr objectToAnimateAlpha;
+
+    // The card's art, kept by `tip` for re-baking.
+    std::shared_ptr<DisplayObjectContainer> art;
+    platform::ConnectionSet buttonListeners;
+    platform::ConnectionSet timerListeners;
+    // The hostess message's answer: dropped at dispose, so a disposed card is never called back.
+    platform::ScopedConnection hostessAnswer;
+    bool disposed = false;
+
+    const std::string& mode() const { return match->gameMode; }
+
+    // --- construction -----------------------------------------------------------------------
+
+    void createOverlay() {
+        const int width = static_cast<int>(std::trunc(ScreenSize::displayWidth));
+        const int height = static_cast<int>(std::trunc(ScreenSize::displayHeight));
+        auto data = platform::BitmapData::create(std::max(width, 1), std::max(height, 1));
+        const double s = ScreenSize::scale;
+        if (match->venue && !match->venue->display1.empty()) {
+            platform::Matrix court = platform::Matrix::scaling(s, s);
+            court.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
+            engine::drawWithQuality(*data, *ArtLibrary::create(match->venue->display1), court,
+                                    platform::Quality::Best);
+        } else {
+            platform::log::warning(kLog, "the match has no venue: the card's backdrop shows no court");
+        }
+        platform::Matrix centre = platform::Matrix::scaling(s, s);
+        centre.translate(width / 2.0, height / 2.0);
+        engine::drawWithQuality(*data, *ArtLibrary::create("Net"), centre, platform::Quality::Best);
+        // The blur of the match's own blurred court: the court fills the picture, so its edges clamp.
+        const platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+        data->applyFilter(*data, data->rect(), {0, 0}, blur);
+        engine::drawWithQuality(*data, *ArtLibrary::create("Vignette"), centre, platform::Quality::Best);
+        overlay = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);
+        overlay->setName("overlay");
+        overlay->setX(-data->width() / 2.0);
+        overlay->setY(-data->height() / 2.0);
+    }
+
+    void createButtons() {
+        playBtn = std::make_shared<engine::StandardButton>(StringsStore::get("playButton"));
+        playBtn->setName("playBtn");
+        changeBtn = std::make_shared<engine::StandardButton>(StringsStore::get("changeButton"));
+        changeBtn->setName("changeBtn");
+    }
+
+    void createTip() {
+        const std::string intro = preMatchTip::introLine(*match);
+        switch (preMatchTip::cardKind(mode())) {
+            case preMatchTip::CardKind::Daily:
+                createDailyTip(intro);
+                return;
+            case preMatchTip::CardKind::FriendChallenge:
+                if (auto challenge = std::any_cast<std::shared_ptr<data::QuickChallenge>>(&additionalData);
+                    challenge && *challenge) {
+                    createQuickChallengeTip(**challenge, intro);
+                    return;
+                }
+                platform::log::error(kLog,
+                                     "a friend challenge came without its challenge: a playing tip is shown");
+                break;
+            case preMatchTip::CardKind::Tip:
+                break;
+        }
+        createNumberedTip(preMatchTip::pickTip(preMatchTip::tipsFor(mode())), intro);
+    }
+
+    void createNumberedTip(int number, const std::string& intro) {
+        const preMatchTip::TipEntry entry{number};
+        auto card = ArtLibrary::createContainer(entry.art());
+        card->setName(entry.art());
+        setText(*card, "intro", intro);
+        setText(*card, "title", StringsStore::get(entry.titleKey()));
+        setText(*card, "message", StringsStore::get(entry.messageKey()));
+        if (number == 12)
+            for (const char* part : {"a", "b", "c"})
+                setText(*card, std::string("message") + part, StringsStore::get(entry.messageKey() + part));
+        finishCard(card);
+    }
+
+    void createDailyTip(const std::string& intro) {
+        auto card = ArtLibrary::createContainer("DCintro");
+        card->setName("DCintro");
+        setText(*card, "intro", intro);
+        setText(*card, "title", match->title);
+        setText(*card, "message", match->description);
+        finishCard(card);
+    }
+
+    void createQuickChallengeTip(const data::QuickChallenge& challenge, const std::string& intro) {
+        auto card = ArtLibrary::createContainer("FriendChallengePreMatchTip");
+        card->setName("FriendChallengePreMatchTip");
+        setText(*card, "intro", intro);
+        placeButtonsAndLoading(*card);
+        paintRacquet(*card, match->playerRacquet().get());
+        setText(*card, "youName",
+                challenge.you && challenge.you->character ? challenge.you->character->shortName : "");
+        setText(*card, "opponentName", challenge.opponent ? challenge.opponent->shortName : "");
+        if (auto diff = std::dynamic_pointer_cast<platform::MovieClip>(ArtLibrary::child(*card, "diff")))
+            diff->gotoAndStop("difficulty" + std::to_string(challenge.difficulty));
+        setText(*card, "vs", StringsStore::get("dailyVersus"));
+
+        const double s = ScreenSize::scale;
+        if (auto place = ArtLibrary::child(*card, "profilePic")) {
+            profilePic2 = std::make_shared<widgets::ProfilePic>(challenge.you ? challenge.you->imageUrl : "",
+                                                                place->width(), true);
+            profilePic2->setName("profilePic2");
+            profilePic2->setX(place->x() * s);
+            profilePic2->setY(place->y() * s);
+        }
+        if (auto place = ArtLibrary::child(*card, "friendPic")) {
+            profilePic = std::make_shared<widgets::ProfilePic>(
+                challenge.friend_ ? challenge.friend_->imageUrl : "", place->width(), true);
+            profilePic->setName("profilePic");
+            profilePic->setX(place->x() * s);
+            profilePic->setY(place->y() * s);
+            place->setVisible(false);
+        }
+        placeCharacter(*card, "player", match->player.get());
+        placeCharacter(*card, "opponent", match->opponent.get());
+        bake(card);
+    }
+
+    void placeCharacter(DisplayObjectContainer& card, std::string_view name,
+                        const engine::PlayerConfig* player) {
+        auto place = ArtLibrary::child(card, name);
+        if (!place || !player) return;
+        auto clip = widgets::getCharacterClipLeft(*player);
+        if (!clip) return;
+        match::configureMenuCharacter(*clip, *player);
+        clip->setName(std::string(name));
+        match::replaceDisplayObject(*place, clip);
+    }
+
+    // Steps shared by every card: the buttons' places, the loading line, the racquet, the bake.
+    void finishCard(const std::shared_ptr<DisplayObjectContainer>& card) {
+        placeButtonsAndLoading(*card);
+        paintRacquet(*card, match->playerRacquet().get());
+        bake(card);
+    }
+
+    void placeButtonsAndLoading(DisplayObjectContainer& card) {
+        const double s = ScreenSize::scale;
+        for (auto& [name, button] : {std::pair{"playBtn", playBtn}, std::pair{"changeBtn", changeBtn}}) {
+            auto place = ArtLibrary::child(card, name);
+            if (!place) continue;
+            button->setX(place->x() * s);
+            button->setY(place->y() * s);
+            removeFromParent(place);
+        }
+        auto field = ArtLibrary::textField(card, "loading");
+        if (!field) return;
+        field->setText(StringsStore::get("introLoading"));
+        loading = std::make_shared<engine::BitmapSprite>(field);
+        loading->setName("loading");
+        loading->setX(field->x() * s);
+        loading->setY(field->y() * s);
+        removeFromParent(field);
+    }
+
+    void paintRacquet(DisplayObjectContainer& card, const engine::Racquet* racquet) {
+        auto picture = std::dynamic_pointer_cast<DisplayObjectContainer>(ArtLibrary::child(card, "racquet"));
+        if (racquet && picture) {
+            if (auto high = ArtLibrary::child(*picture, "highlight"))
+                high->setColorTransform(engine::getColourTransform(racquet->highlightColour));
+            if (auto low = ArtLibrary::child(*picture, "lowlight"))
+                low->setColorTransform(engine::getColourTransform(racquet->lowlightColour));
+        }
+        setText(card, "racquetName", racquet ? racquet->nameLocalised : "");
+    }
+
+    void bake(const std::shared_ptr<DisplayObjectContainer>& card) {
+        art = card;
+        tip = std::make_shared<engine::UpdateableBitmapSprite>();
+        tip->setName("tip");
+        tip->source = card;
+        tip->update();
+    }
+
+    // --- display ----------------------------------------------------------------------------
+
+    void toggleRacquetVisibility(bool shown) {
+        changeBtn->setVisible(shown);
+        if (!art) return;
+        for (const char* name : {"racquet", "racquetName"})
+            if (auto part = optionalChild(*art, name)) part->setVisible(shown);
+        if (auto bag = optionalChild(*art, "kitBag")) bag->setVisible(!shown);
+        tip->update();
+    }
+
+    void startAlphaAnimationFor(const DisplayObjectPtr& target) {
+        if (!target) return;
+        target->setAlpha(0);
+        target->setVisible(true);
+        if (!timer) {
+            timer = std::make_unique<platform::Timer>(
+                stepAnimAlphaTime, static_cast<int>(totalAnimAlphaTime / stepAnimAlphaTime), app.timers());
+        }
+        timerListeners.clear();
+        timer->reset();
+        objectToAnimateAlpha = target;
+        timerListeners += timer->timer.add([this] {
+            if (objectToAnimateAlpha)
+                objectToAnimateAlpha->setAlpha(
+                    std::min(1.0, objectToAnimateAlpha->alpha() + valuePerAnimStep));
+        });
+        timerListeners += timer->timerComplete.add([this] {
+            if (objectToAnimateAlpha) objectToAnimateAlpha->setAlpha(1);
+            timerListeners.clear();
+            objectToAnimateAlpha.reset();
+        });
+        timer->start();
+    }
+
+    void onDismissedSelectRacquetOverlay() {
+        if (disposed) return;
+        storeSetting(1);
+        startAlphaAnimationFor(changeBtn);
+    }
+
+    double selectRacquetSetting() const {
+        auto* stores = app.storeManager();
+        if (!stores || !stores->settingsStore) return std::nan("");
+        return stores->settingsStore->retrieve(Id::tutorialSelectRacquet);
+    }
+
+    void storeSetting(double value) {
+        auto* stores = app.storeManager();
+        if (stores && stores->settingsStore) stores->settingsStore->store(Id::tutorialSelectRacquet, value);
+    }
+
+    bool tutorialCompleted() const {
+        return app.tutorialManager && app.tutorialManager->isTutorialCompleted();
+    }
+
+    bool hasStoredClubResult() const {
+        auto* stores = app.storeManager();
+        return stores && stores->progressStore && stores->progressStore->retrieveClub(match->id).has_value();
+    }
+};
+
+PreMatchTip::PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra)
+    : _impl(std::make_unique<Impl>(
+          *this, app, match ? std::move(match) : std::make_shared<engine::MatchConfig>(), std::move(extra))) {
+    auto& d = *_impl;
+    setName("preMatchTip");
+    d.createOverlay();
+    d.createButtons();
+    d.createTip();
+    if (d.match->playerRacquet())
+        changeDisplayedRacquet(*d.match->playerRacquet());
+    else
+        platform::log::warning(kLog, "the match has no racquet for the user: none is shown");
+    addChild(d.overlay);
+    addChild(d.tip);
+    if (d.profilePic) addChild(d.profilePic);
+    if (d.profilePic2) addChild(d.profilePic2);
+}
+
+PreMatchTip::~PreMatchTip() {
+    dispose();
+}
+
+void PreMatchTip::changeDisplayedRacquet(const engine::Racquet& racquet) {
+    auto& d = *_impl;
+    if (d.disposed || !d.art) return;
+    d.paintRacquet(*d.art, &racquet);
+    d.tip->update();
+}
+
+void PreMatchTip::hideTap() {
+    auto& d = *_impl;
+    if (d.disposed) return;
+    for (auto* button : {d.playBtn.get(), d.changeBtn.get()})
+        if (button && contains(button)) removeChild(button);
+    if (d.loading && !contains(d.loading.get())) addChild(d.loading);
+    d.buttonListeners.clear();
+}
+
+void PreMatchTip::showTap() {
+    auto& d = *_impl;
+    if (d.disposed) return;
+    addChild(d.playBtn);
+    addChild(d.changeBtn);
+    if (d.loading && contains(d.loading.get())) removeChild(d.loading.get());
+    d.buttonListeners.clear();
+    d.buttonListeners += d.playBtn->click.add([this] { dispatchPlay(); });
+    d.buttonListeners += d.changeBtn->click.add([this] { dispatchChange(); });
+    checkTutorialsAndHostessOverlay();
+}
+
+void PreMatchTip::onRacquetChanged(const engine::Racquet& racquet) {
+    auto& d = *_impl;
+    if (d.disposed) return;
+    changeDisplayedRacquet(racquet);
+    if (d.selectRacquetSetting() == 1) {
+        d.storeSetting(2);
+        d.toggleRacquetVisibility(true);
+        d.startAlphaAnimationFor(d.playBtn);
+    }
+}
+
+bool PreMatchTip::shouldShowRacquetSelectionTutorial() const {
+    const auto& d = *_impl;
+    return !d.tutorialCompleted() && d.selectRacquetSetting() < 1 && d.mode() != GameModes::tutorial;
+}
+
+void PreMatchTip::checkTutorialsAndHostessOverlay() {
+    auto& d = *_impl;
+    if (d.disposed) return;
+    if (shouldShowRacquetSelectionTutorial()) {
+        d.hostessAnswer = d.app.showHostessOverlay(StringsStore::get("HostessRacquetInfoTitle"),
+                                                   StringsStore::get("HostessRacquetInfoDescription"),
+                                                   [this] { _impl->onDismissedSelectRacquetOverlay(); });
+        d.playBtn->setVisible(false);
+        d.toggleRacquetVisibility(false);
+        return;
+    }
+    d.playBtn->setVisible(true);
+    d.toggleRacquetVisibility(d.mode() != GameModes::tutorial);
+}
+
+void PreMatchTip::dispatchPlay() {
+    auto& d = *_impl;
+    if (d.disposed) return;
+    if (d.mode() == GameModes::club && (d.match->gameLevel == 1 || d.match->gameLevel == 2) &&
+        !d.hasStoredClubResult()) {
+        platform::Analytics::main().logEvent(d.match->gameLevel == 1 ? "OB_Casual_Sets_Level_1_Started"
+                                                                     : "OB_Casual_Sets_Level_2_Started");
+    }
+    _playMatch.dispatch();
+}
+
+void PreMatchTip::dispatchChange() {
+    if (_impl->disposed) return;
+    _changeRacquet.dispatch();
+}
+
+void PreMatchTip::dispose() {
+    if (!_impl || _impl->disposed) return;
+    auto& d = *_impl;
+    d.disposed = true;
+    // Nothing the card started may call back into it any more.
+    if (d.timer) d.timer->stop();
+    d.timerListeners.clear();
+    d.timer.reset();
+    d.objectToAnimateAlpha.reset();
+    d.hostessAnswer.disconnect();
+    d.buttonListeners.clear();
+    _playMatch.removeAll();
+    _changeRacquet.removeAll();
+    removeChildren();
+    if (d.overlay && d.overlay->bitmapData()) d.overlay->bitmapData()->dispose();
+    for (auto& sprite : {std::static_pointer_cast<engine::BitmapSprite>(d.tip), d.loading})
+        if (sprite) sprite->dispose();
+    for (auto& button : {d.playBtn, d.changeBtn})
+        if (button) button->dispose();
+    for (auto& pic : {d.profilePic, d.profilePic2})
+        if (pic) pic->dispose();
+    d.overlay.reset();
+    d.tip.reset();
+    d.loading.reset();
+    d.playBtn.reset();
+    d.changeBtn.reset();
+    d.profilePic.reset();
+    d.profilePic2.reset();
+    d.art.reset();
+}
+
+}  // namespace lobwick::menus
