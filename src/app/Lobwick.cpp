@@ -17,6 +17,7 @@
 #include "shell/NotificationsManager.h"
 #include "shell/ScreenRoles.h"
 #include "shell/TutorialManager.h"
+#include "shell/ViewContainer.h"
 #include "widgets/HostessOverlayView.h"
 
 namespace lobwick {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/DemoMatchView.h"
+#include "app/ScreenFactories.h"
 #include "platform/display/Sprite.h"
 #include "platform/signals/Signal.h"
 
@@ -30,8 +30,8 @@ class Stats;
 class Lobwick : public platform::Sprite {
   public:
     struct Options {
-        // The match the stand-in match screen plays.
-        DemoMatchView::ConfigSource matchConfig;
+        // The program's match: the first screen when no other exists, and the match view's default.
+        MatchConfigSource matchConfig;
         bool autoPlay = false;
         // A cold start's notification payload, delivered before the first screen is chosen.
         std::optional<std::string> launchPayload;

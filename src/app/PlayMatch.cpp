@@ -406,7 +406,7 @@ int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
 
 std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay) {
     Lobwick::Options options;
-    options.matchConfig = [cl, autoPlay]() -> std::shared_ptr<MatchConfig> {
+    options.matchConfig = [cl, autoPlay](data::StoreManager*) -> std::shared_ptr<MatchConfig> {
         auto config = programMatchConfig(cl, 4);
         if (config && !autoPlay) config->userControlMethod = engine::UserControlOptions::mouse;
         return config;

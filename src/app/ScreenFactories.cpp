@@ -1,23 +1,57 @@
 #include "app/ScreenFactories.h"
 
 #include <memory>
+#include <utility>
 
+#include "data/services/MatchConfigurator.h"
+#include "data/services/StoreManager.h"
+#include "engine/vo/MatchConfig.h"
+#include "menus/matchView/GameView.h"
+#include "menus/matchView/RestartGameView.h"
+#include "platform/core/Log.h"
 #include "shell/App.h"
 
 namespace lobwick {
 
-void registerScreens(shell::App& app, platform::Stage& stage, DemoMatchView::ConfigSource matchConfig,
-                     bool autoPlay) {
-    shell::ScreenFactory match = [&stage, matchConfig, autoPlay](shell::App& a,
-                                                                 const shell::ScreenArgs& args) {
+void registerScreens(shell::App& app, platform::Stage&, MatchConfigSource matchConfig, bool autoPlay) {
+    shell::ScreenFactory gameView =
+        [matchConfig, autoPlay](shell::App& a,
+                                const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
         // startMatch hands its configuration; otherwise the program's match is played.
-        DemoMatchView::ConfigSource source = matchConfig;
-        if (args.config) source = [config = args.config] { return config; };
-        return std::make_shared<DemoMatchView>(&a.uiTick(), &a, a.storeManager(), stage, std::move(source),
-                                               autoPlay);
+        auto config = args.config ? args.config : matchConfig ? matchConfig(a.storeManager()) : nullptr;
+        if (!config) {
+            platform::log::warning("ScreenFactories", "no match to play: no match view is made");
+            return nullptr;
+        }
+        if (args.flag) config->isReplay = true;
+        auto view = std::make_shared<menus::GameView>(&a.uiTick(), &a, a.storeManager(), std::move(config),
+                                                      args.extra);
+        view->setAutoPlay(autoPlay);
+        return view;
     };
-    app.setScreenFactory("GameView", match);
-    app.firstScreenFallback = match;
+    app.setScreenFactory("GameView", gameView);
+    app.setScreenFactory(
+        "RestartGameView",
+        [autoPlay](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+            if (!args.restored || !args.restored->match) {
+                platform::log::warning("ScreenFactories", "no saved match to resume");
+                return nullptr;
+            }
+            data::RestoredMatchData restored = *args.restored;
+            if (args.flag) restored.match->isReplay = true;
+            // A friend match carries its challenge, read anew.
+            std::any extra;
+            auto* stores = a.storeManager();
+            if (stores && stores->matchConfigurator)
+                if (auto challenge = stores->matchConfigurator->restoreAdditionalData(restored.match->id))
+                    extra = std::move(challenge);
+            auto view = std::make_shared<menus::RestartGameView>(&a.uiTick(), &a, stores, std::move(restored),
+                                                                 std::move(extra));
+            view->setAutoPlay(autoPlay);
+            return view;
+        });
+    // TODO(lead): register "KitBag" (menus::KitBag) once the kit bag lands.
+    app.firstScreenFallback = gameView;
 }
 
 }  // namespace lobwick

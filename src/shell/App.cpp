@@ -234,8 +234,14 @@ void App::showBackView() {
         showView(oldView);
         return;
     }
-    platform::log::warning("App", "no back screen; showing the main menu");
-    showMainMenu();
+    if (hasScreen("MainMenu") || !firstScreenFallback) {
+        platform::log::warning("App", "no back screen; showing the main menu");
+        showMainMenu();
+        return;
+    }
+    // Without a main menu yet the user would stay on the screen that asked (a finished match).
+    platform::log::warning("App", "no back screen and no main menu; showing the first screen again");
+    showView(firstScreenFallback(*this, {}));
 }
 
 // --- show operations ---

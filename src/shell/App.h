@@ -149,7 +149,7 @@ class App : public data::ErrorLog::ViewSource {
     platform::EventDispatcher& keys() const { return *_keys; }
     platform::Signal<double>& uiTick() const { return *_uiTick; }
     data::StoreManager* storeManager() const { return _storeManager; }
-    // The timer queue the navigator's fades run on; the program's main queue unless Parts gave one.
+    // Where the screens' timers run (the program's main queue unless one was given).
     platform::TimerQueue& timers() const { return *_timers; }
     ViewContainer* currentView() const { return view.get(); }
     ViewContainer* backView() const { return oldView.get(); }
@@ -276,7 +276,8 @@ class App : public data::ErrorLog::ViewSource {
     // Keeps a request made while a fade runs until that change has ended; only the latest.
     void waitForChange(const std::string& what, std::function<void()> request);
     void showScreen(const std::string& screenClass, const ScreenArgs& args = {});
-    // The back screen, or a new main menu when there is none, so no screen is a dead end.
+    // The back screen, or a new main menu when there is none (the first screen that exists while
+    // there is no main menu), so no screen is a dead end.
     void showBackView();
     void routeMatchEnd(bool won);
     // The match again from its start, keeping the back screen of the match it replaces; the back

@@ -20,7 +20,7 @@ std::string app(const lobwick::test::TempDir& dir, const std::string& args) {
 
 TEST(ApplicationRun, TheTraceShowsTheSplashThePreparedFirstScreenAndTheScreenItBecomes) {
     const lobwick::test::TempDir dir("app-run");
-    { std::ofstream(dir / "s.txt") << "frames 250\nexpect-screen DemoMatchView\n"; }
+    { std::ofstream(dir / "s.txt") << "frames 250\nexpect-screen GameView\n"; }
     const std::string script = "--script " + shellQuoted((dir / "s.txt").string()) + " --trace screens";
     // A fresh install: the splash at once, the swipe tutorial chosen at the first tick after the
     // logo's second, and the first screen that exists after the title's three more.
@@ -28,20 +28,21 @@ TEST(ApplicationRun, TheTraceShowsTheSplashThePreparedFirstScreenAndTheScreenItB
     EXPECT_NE(out.find("screen 0 Splash\n"), std::string::npos) << out;
     EXPECT_NE(out.find("prepared 61 TutorialView\n"), std::string::npos) << out;
     EXPECT_NE(out.find("the screen TutorialView is not built yet"), std::string::npos) << out;
-    EXPECT_NE(out.find("screen 240 DemoMatchView\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 GameView\n"), std::string::npos) << out;
 
-    // After a killed match the restart screen is chosen.
+    // After a killed match the restart screen is chosen and shown.
     app(dir, "--autoplay --points 2 --hard-exit");
-    out = app(dir, script);
+    { std::ofstream(dir / "r.txt") << "frames 250\nexpect-screen RestartGameView\n"; }
+    out = app(dir, "--script " + shellQuoted((dir / "r.txt").string()) + " --trace screens");
     EXPECT_NE(out.find("prepared 61 RestartGameView\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("the screen RestartGameView is not built yet"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 RestartGameView\n"), std::string::npos) << out;
 }
 
 TEST(ApplicationRun, ALaunchPayloadThatIsNoJsonIsLoggedAndTheStartGoesOn) {
     const lobwick::test::TempDir dir("app-payload");
     const std::string out = app(dir, "--frames 250 --trace screens --launch-payload '{\"type\":'");
     EXPECT_NE(out.find("the notification payload is not a JSON object"), std::string::npos) << out;
-    EXPECT_NE(out.find("screen 240 DemoMatchView\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 GameView\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/config/AppConfig.h"
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
+#include "engine/vo/MatchConfig.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/files/Paths.h"
@@ -169,6 +170,10 @@ TEST_F(LobwickTest, ALaunchPayloadIsDeliveredBeforeTheFirstScreenIsChosen) {
     const auto dc = [this](const char* payload) {
         Lobwick::Options options;
         options.launchPayload = payload;
+        // The first screen that exists is a match view of the club's top match.
+        options.matchConfig = [](data::StoreManager* stores) -> std::shared_ptr<engine::MatchConfig> {
+            return stores && stores->playersStore ? stores->playersStore->retrieveMatch("club20") : nullptr;
+        };
         main = Lobwick::create(host, options);
         host.step(250);
     };

@@ -1,5 +1,5 @@
 """Writes the generated art (courts, net, vignette, player clips, the tutorial's cards and hints, the
-menus' widgets and dialogs, the splash pictures and the screen changes' cover) as SVG files."""
+menus' widgets and dialogs, the kit bag, the splash pictures and the screen changes' cover) as SVG files."""
 
 import argparse
 import os
@@ -11,6 +11,7 @@ import courts  # noqa: E402
 import dialogs  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
+import kitbag  # noqa: E402
 import players  # noqa: E402
 import prematch  # noqa: E402
 import sampletiles  # noqa: E402
@@ -34,6 +35,7 @@ def main():
     sampletiles.write_all(args.out)
     shell.write_all(args.out)
     prematch.write_all(args.out)
+    kitbag.write_all(args.out)
 
 
 if __name__ == "__main__":

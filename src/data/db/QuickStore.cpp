@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/config/QuickChallengeStatus.h"
 #include "data/db/Database.h"
 #include "data/db/StoreWrite.h"
 #include "data/utils/ErrorLog.h"
@@ -143,6 +144,23 @@ void QuickStore::updateChallengeWithPlayerInfo(const QuickChallenge& c) {
                   {":youLowlight", c.you ? c.you->racquetLowlightColour : 0u}});
     } catch (const Error& e) {
         ErrorLog::log("QuickStore.updateChallengeWithPlayerInfo", e);
+    }
+}
+
+void QuickStore::forfeitChallenge(const QuickChallenge& c) {
+    try {
+        if (!_connection) throw Error(0, "Error", "daily.db is not open");
+        runWrite(
+            *_connection,
+            "UPDATE quick SET syncRequired = 1, showInMenu = 0, status = :status, youStatus = :youStatus, "
+            "youHighlight = :youHighlight, youLowlight = :youLowlight WHERE id = :id",
+            {{":id", c.id},
+             {":status", std::string(QuickChallengeStatus::cancelled)},
+             {":youStatus", std::string(QuickChallengeStatus::cancelled)},
+             {":youHighlight", c.you ? c.you->racquetHighlightColour : 0u},
+             {":youLowlight", c.you ? c.you->racquetLowlightColour : 0u}});
+    } catch (const Error& e) {
+        ErrorLog::log("QuickStore.forfeitChallenge", e);
     }
 }
 

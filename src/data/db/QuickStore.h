@@ -21,6 +21,9 @@ class QuickStore {
     // Marks the row for upload and writes the statuses, the user's character, colours and score.
     void updateChallengePlayed(const QuickChallenge& challenge);
     void updateChallengeWithPlayerInfo(const QuickChallenge& challenge);
+    // Marks the row cancelled by the user, hidden from the menu and due for upload, with the
+    // user's racquet colours.
+    void forfeitChallenge(const QuickChallenge& challenge);
     int getChallengeIDByServerID(int serverId);
     // The id of a new row holding the challenge; -1 when it could not be written.
     int insertChallenge(const QuickChallenge& challenge);

@@ -4,6 +4,10 @@
 
 namespace lobwick::data {
 
+void DailyService::forfeitMatch(int id) {
+    if (_store) _store->forfeitMatch(id);
+}
+
 void DailyService::onDailyChallengeMatchFinished(const DailyMatchStats& stats) {
     if (_store && _store->storeResult(stats)) unsubmitted.push_back(stats);
 }

@@ -16,6 +16,8 @@ class DailyService {
     explicit DailyService(DailyStore* store) : _store(store) {}
 
     void onDailyChallengeMatchFinished(const DailyMatchStats& stats);
+    // Marks the stored daily match as forfeited until a result for it is recorded.
+    void forfeitMatch(int id);
 
     // Results stored and waiting for their submission, oldest first.
     std::vector<DailyMatchStats> unsubmitted;

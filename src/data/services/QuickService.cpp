@@ -22,6 +22,18 @@ void QuickService::secondPlayerPlayedChallenge(const QuickChallenge& challenge) 
     request(challenge, false);
 }
 
+void QuickService::forfeitChallenge(const QuickChallenge& challenge) {
+    request(challenge, false);
+}
+
+void QuickService::forfeitBeforeIssueChallenge(const QuickChallenge& challenge) {
+    request(challenge, true);
+}
+
+void QuickService::storeForfeit(const QuickChallenge& challenge) {
+    if (_store) _store->forfeitChallenge(challenge);
+}
+
 void QuickService::request(const QuickChallenge& challenge, bool first) {
     if (challengeRequestInProgress) {
         syncDue = true;

@@ -39,6 +39,13 @@ class QuickService {
 
     void firstPlayerPlayedChallenge(const QuickChallenge& challenge);
     void secondPlayerPlayedChallenge(const QuickChallenge& challenge);
+    // The user forfeited a challenge the friend has already played: its status goes to the
+    // server's copy.
+    void forfeitChallenge(const QuickChallenge& challenge);
+    // The user forfeited a new challenge: it is issued to the server already forfeited.
+    void forfeitBeforeIssueChallenge(const QuickChallenge& challenge);
+    // The forfeit in the local store (QuickStore::forfeitChallenge).
+    void storeForfeit(const QuickChallenge& challenge);
 
   private:
     void request(const QuickChallenge& challenge, bool first);

@@ -1,0 +1,262 @@
+#include "data/config/GameModes.h"
+#include "data/config/QuickChallengePlayerStatus.h"
+#include "data/config/QuickChallengeStatus.h"
+#include "data/db/DailyStore.h"
+#include "data/db/QuickStore.h"
+#include "data/services/QuickService.h"
+#include "data/vo/QuickChallenge.h"
+#include "engine/components/finish/FinishSlam.h"
+#include "engine/core/MessageBus.h"
+#include "menus/matchView/GameViewFixture.h"
+#include "platform/ecs/AnyObject.h"
+
+namespace lobwick::menus::test {
+namespace {
+
+// Onboarding's two ends of a match, recorded; the stand-in's own behaviour follows.
+class RecordingTutorial : public shell::TutorialManager {
+  public:
+    using TutorialManager::TutorialManager;
+    void onTutorialMatchEnded(const engine::MatchConfig& config, bool won) override {
+        calls.push_back(std::string("onboarding ") + (won ? "won" : "lost"));
+        TutorialManager::onTutorialMatchEnded(config, won);
+    }
+    void onMatchEnded(const engine::MatchConfig&, bool won) override {
+        calls.push_back(std::string("ended ") + (won ? "won" : "lost"));
+    }
+    std::vector<std::string> calls;
+};
+
+class GameViewRoutingTest : public GameViewTest {
+  protected:
+    void SetUp() override {
+        GameViewTest::SetUp();
+        auto recorder = std::make_unique<RecordingTutorial>(*app);
+        tutorial = recorder.get();
+        app->tutorialManager = std::move(recorder);
+        for (const char* name : {"DailyChallengeMenu", "FriendChallengeResultMenu", "SlamMenu2014"})
+            fake(name);
+        app->setScreenFactory("SlamDraw", [this](shell::App& a, const shell::ScreenArgs& args) {
+            return std::make_shared<shell::test::SlamDraw>("SlamDraw", a, args, journal);
+        });
+    }
+    void fake(const std::string& name) {
+        app->setScreenFactory(name, [this, name](shell::App& a, const shell::ScreenArgs& args) {
+            return std::make_shared<FakeScreen>(name, a, args, journal);
+        });
+    }
+    // A stored friend challenge that the friend has or has not played yet.
+    std::shared_ptr<data::QuickChallenge> storedChallenge(bool friendPlayed) {
+        auto c = std::make_shared<data::QuickChallenge>();
+        c->status = data::QuickChallengeStatus::inProgress;
+        c->venue = "park";
+        c->you = std::make_shared<data::QuickChallengePlayer>();
+        c->friend_ = std::make_shared<data::QuickChallengePlayer>();
+        if (friendPlayed) c->friend_->status = data::QuickChallengePlayerStatus::played;
+        c->id = stores->quickStore->insertChallenge(*c);
+        EXPECT_GT(c->id, 0);
+        return c;
+    }
+    bool reported(const std::string& message) const {
+        for (const auto& [title, text] : reports())
+            if (text.find(message) != std::string::npos) return true;
+        return false;
+    }
+    // The match started, with its view kept for reading after it has gone.
+    std::shared_ptr<GameView> playedMatch(std::shared_ptr<engine::MatchConfig> config, std::any extra = {}) {
+        show([&] { app->startMatch(config, extra); });
+        auto view = std::dynamic_pointer_cast<GameView>(gameView()->shared_from_this());
+        // Onboarding's racquet message would keep the card; it is answered.
+        if (app->isOverlayVisible()) app->hideHostessOverlay();
+        playToStart(*view);
+        EXPECT_TRUE(view->matchHasStarted());
+        EXPECT_TRUE(configurator().hasStoredMatch());
+        return view;
+    }
+
+    RecordingTutorial* tutorial = nullptr;
+};
+
+TEST_F(GameViewRoutingTest, TheEndOfAMatchGoesWhereItsModeAndOnboardingSay) {
+    struct Case {
+        const char* name;
+        std::string mode;
+        int level;
+        int slam;  // -1: no FinishSlam; else its `won`
+        bool onboarded;
+        bool challenge;
+        bool friendsHub;
+        const char* from;
+        const char* to;
+        std::vector<std::string> tutorialCalls;
+    } cases[] = {
+        {"a club match", "club", 1, -1, true, false, true, "ClubMenu", "ClubMenu", {"ended lost"}},
+        {"a daily match",
+         "daily",
+         1,
+         -1,
+         true,
+         false,
+         true,
+         "ClubMenu",
+         "DailyChallengeMenu",
+         {"ended lost"}},
+        {"a friend match",
+         "quick",
+         1,
+         -1,
+         true,
+         true,
+         true,
+         "ClubMenu",
+         "FriendChallengeMenu",
+         {"ended lost"}},
+        {"a friend match without its challenge",
+         "quick",
+         1,
+         -1,
+         true,
+         false,
+         true,
+         "ClubMenu",
+         "FriendChallengeMenu",
+         {"ended lost"}},
+        {"neither challenge nor hub",
+         "quick",
+         1,
+         -1,
+         true,
+         false,
+         false,
+         "ClubMenu",
+         "ClubMenu",
+         {"ended lost"}},
+        {"during onboarding", "club", 1, -1, false, false, true, "ClubMenu", "ClubMenu", {"onboarding lost"}},
+        {"a slam final won", "au2014", 4, 1, true, false, true, "SlamDraw", "SlamMenu2014", {}},
+        {"a slam match lost", "au2014", 2, 0, true, false, true, "SlamDraw", "SlamMenu2014", {}},
+        {"a slam match won before the final",
+         "au2014",
+         2,
+         1,
+         true,
+         false,
+         true,
+         "SlamDraw",
+         "SlamDraw",
+         {"ended lost"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial->calls.clear();
+        sink->clear();
+        data::ErrorLog::resetSession();
+        completeOnboarding(c.onboarded);
+        if (c.friendsHub)
+            fake("FriendChallengeMenu");
+        else
+            app->setScreenFactory("FriendChallengeMenu", {});
+        shell::ScreenArgs from;
+        from.slamId = c.mode;
+        from.gender = "male";
+        show([&] { app->showView(app->makeScreen(c.from, from)); });
+        auto config = clubMatch();
+        config->gameMode = c.mode;
+        config->gameLevel = c.level;
+        if (c.slam >= 0) {
+            auto slam = std::make_shared<engine::FinishSlam>();
+            slam->won = c.slam == 1;
+            config->finishComponent = platform::ecs::AnyObject::of(slam);
+        }
+        std::any extra;
+        if (c.challenge) extra = storedChallenge(false);
+        auto view = playedMatch(config, extra);
+        view->game()->messageBus().exitMatch.dispatch();
+        settle();
+        EXPECT_EQ(current(), c.to);
+        EXPECT_EQ(tutorial->calls, c.tutorialCalls);
+        EXPECT_FALSE(configurator().hasStoredMatch());
+        EXPECT_EQ(reported("ERROR: The additionalData is not a QuickChallenge"),
+                  c.mode == "quick" && !c.challenge);
+    }
+}
+
+TEST_F(GameViewRoutingTest, AForfeitIsCountedClearedLoggedAndEndsThroughTheApp) {
+    struct Case {
+        const char* name;
+        std::string mode;
+        const char* to;
+    } cases[] = {
+        {"a club match", "club", "ClubMenu"},
+        // Not the daily menu: a forfeited daily match ends as any other does.
+        {"a daily match", "daily", "ClubMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().store(data::Id::matchesLost, 2);
+        show([&] { app->showView(app->makeScreen("ClubMenu")); });
+        auto config = clubMatch();
+        config->gameMode = c.mode;
+        auto view = playedMatch(config);
+        view->game()->messageBus().forfeitMatch.dispatch();
+        settle();
+        EXPECT_EQ(current(), c.to);
+        EXPECT_EQ(settings().retrieve(data::Id::matchesLost), 3);
+        EXPECT_FALSE(configurator().hasStoredMatch());
+        EXPECT_FALSE(configurator().isBackupEnabled());
+        EXPECT_TRUE(std::isnan(settings().retrieve(data::Id::lastDailyChallengePlayedDate)));
+        const auto* forfeited = lastEvent("Match forfeited");
+        ASSERT_TRUE(forfeited);
+        EXPECT_EQ(forfeited->params.at("won"), platform::AnalyticsValue(false));
+        EXPECT_EQ(forfeited->params.at("gameMode"), platform::AnalyticsValue(c.mode));
+    }
+}
+
+TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsItsResult) {
+    for (bool friendPlayed : {false, true}) {
+        SCOPED_TRACE(friendPlayed ? "the friend has played" : "a new challenge");
+        show([&] { app->showView(app->makeScreen("ClubMenu")); });
+        auto challenge = storedChallenge(friendPlayed);
+        auto config = clubMatch();
+        config->gameMode = "quick";
+        std::vector<bool> sent;  // first: issued anew
+        stores->quickService->send = [&](const data::QuickChallenge&, bool first, auto done) {
+            sent.push_back(first);
+            done(0);
+        };
+        auto view = playedMatch(config, challenge);
+        view->game()->messageBus().forfeitMatch.dispatch();
+        settle();
+        EXPECT_EQ(current(), "FriendChallengeResultMenu");
+        EXPECT_EQ(challenge->status, data::QuickChallengeStatus::cancelled);
+        EXPECT_EQ(challenge->you->status, data::QuickChallengeStatus::cancelled);
+        EXPECT_EQ(challenge->you->racquetHighlightColour, config->playerRacquet()->highlightColour);
+        auto stored = stores->quickStore->retrieveChallenge(challenge->id);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->status, data::QuickChallengeStatus::cancelled);
+        EXPECT_FALSE(stored->showInMenu);
+        EXPECT_EQ(sent, std::vector<bool>{!friendPlayed});
+        stores->quickService->send = nullptr;
+    }
+}
+
+TEST_F(GameViewRoutingTest, AStartedDailyMatchIsMarkedForfeitedUntilItsResultIsRecorded) {
+    auto& db = *stores->dailyStore->connection;
+    db.exec("INSERT INTO matches (id) VALUES (7)");
+    auto forfeited = [&] {
+        auto st = db.prepare("SELECT forfeited FROM matches WHERE id = 7");
+        return st.step() && st.getBool("forfeited");
+    };
+    auto config = clubMatch();
+    config->gameMode = "daily";
+    config->id = "7";
+    show([&] { app->startMatch(config); });
+    gameView()->tip()->dispatchPlay();
+    step(4);
+    EXPECT_FALSE(forfeited());  // not before the match starts
+    step(1);
+    EXPECT_TRUE(gameView()->matchHasStarted());
+    EXPECT_TRUE(forfeited());
+}
+
+}  // namespace
+}  // namespace lobwick::menus::test
