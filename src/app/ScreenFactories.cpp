@@ -6,6 +6,7 @@
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
 #include "engine/vo/MatchConfig.h"
+#include "menus/kitBag/KitBag.h"
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
 #include "platform/core/Log.h"
@@ -50,7 +51,10 @@ void registerScreens(shell::App& app, platform::Stage&, MatchConfigSource matchC
             view->setAutoPlay(autoPlay);
             return view;
         });
-    // TODO(lead): register "KitBag" (menus::KitBag) once the kit bag lands.
+    // Laid over the pre-match card by the match view; never shown through a screen change.
+    app.setScreenFactory("KitBag", [](shell::App& a, const shell::ScreenArgs& args) {
+        return std::make_shared<menus::KitBag>(&a.uiTick(), &a, a.storeManager(), args.racquet);
+    });
     app.firstScreenFallback = gameView;
 }
 

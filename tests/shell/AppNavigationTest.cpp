@@ -649,3 +649,29 @@ TEST_F(AppNavigationTest, QuittingLogsFirstAndTheErrorLogKnowsTheApplication) {
 
 }  // namespace
 }  // namespace lobwick::shell::test
+
+namespace lobwick::shell::test {
+namespace {
+
+TEST_F(AppNavigationTest, AMatchEndWithNoBackScreenShowsTheMainMenuOrElseTheFirstScreenAgain) {
+    for (bool mainMenu : {true, false}) {
+        SCOPED_TRACE(mainMenu ? "a main menu exists" : "no main menu yet");
+        auto s = shell();
+        if (!mainMenu) s->app.setScreenFactory("MainMenu", {});
+        s->app.firstScreenFallback = [&s](App& a, const ScreenArgs& args) {
+            auto screen = std::make_shared<FakeScreen>("GameView", a, args, s->journal);
+            s->made.push_back(screen);
+            return screen;
+        };
+        s->show([&] { s->app.showView(s->app.firstScreenFallback(s->app, {})); });
+        ViewContainer* finished = s->app.currentView();
+        s->app.setOldView(nullptr);
+        s->app.endMatch(nullptr, nullptr, true);
+        s->settle();
+        EXPECT_EQ(s->currentName(), mainMenu ? "MainMenu" : "GameView");
+        EXPECT_NE(s->app.currentView(), finished) << "never left on the finished match";
+    }
+}
+
+}  // namespace
+}  // namespace lobwick::shell::test

@@ -6,7 +6,9 @@
 #include "data/services/QuickService.h"
 #include "data/vo/QuickChallenge.h"
 #include "engine/components/finish/FinishSlam.h"
+#include "engine/components/match/Scorecard.h"
 #include "engine/core/MessageBus.h"
+#include "engine/nodes/ScorecardNode.h"
 #include "menus/matchView/GameViewFixture.h"
 #include "platform/ecs/AnyObject.h"
 
@@ -209,6 +211,22 @@ TEST_F(GameViewRoutingTest, AForfeitIsCountedClearedLoggedAndEndsThroughTheApp) 
         EXPECT_EQ(forfeited->params.at("won"), platform::AnalyticsValue(false));
         EXPECT_EQ(forfeited->params.at("gameMode"), platform::AnalyticsValue(c.mode));
     }
+}
+
+TEST_F(GameViewRoutingTest, YesOnTheForfeitQuestionEndsTheMatchThroughTheApplication) {
+    auto view = playedMatch(clubMatch());
+    view->pauseGame();
+    view->resumeGame();
+    auto& cards = view->game()->gameEngine().getNodeList<engine::ScorecardNode>();
+    ASSERT_FALSE(cards.empty());
+    for (engine::ScorecardNode& node : cards)
+        node.scorecard->forfeitConfirmed = true;
+    clock.advance(0.02);
+    platform::frameSignal().dispatch(clock.monotonicSeconds());
+    settle();
+    EXPECT_EQ(current(), "ClubMenu");
+    EXPECT_EQ(count("Match forfeited"), 1);
+    EXPECT_FALSE(configurator().hasStoredMatch());
 }
 
 TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsItsResult) {

@@ -121,6 +121,26 @@ TEST_F(GameViewTest, BackBeforeTheMatchStartsCancelsItAndNothingIsBuiltOrSavedAf
     }
 }
 
+TEST_F(GameViewTest, TheBackgroundDoesNothingBeforeTheMatchStartsAndSavesAndPausesItAfter) {
+    GameView& view = startClubMatch();
+    view.tip()->dispatchPlay();
+    step(4);  // the card fades
+    ASSERT_TRUE(view.game());
+    app->enterBackground();
+    app->returnFromBackground();
+    EXPECT_FALSE(configurator().hasStoredMatch());
+    step(1);
+    ASSERT_TRUE(view.matchHasStarted());
+    EXPECT_TRUE(view.game()->playing());
+
+    configurator().clearAll();
+    app->enterBackground();
+    EXPECT_TRUE(configurator().hasStoredMatch()) << "saved on the way out";
+    EXPECT_FALSE(view.game()->gameTick().running());
+    app->returnFromBackground();
+    EXPECT_TRUE(view.game()->gameTick().running());
+}
+
 TEST_F(GameViewTest, TheScorecardBannerFollowsTheRampOfCompletedMatches) {
     struct Case {
         const char* name;

@@ -1,0 +1,68 @@
+#include "data/DataTest.h"
+#include "data/config/QuickChallengeStatus.h"
+#include "data/db/DailyStore.h"
+#include "data/db/Database.h"
+#include "data/db/QuickStore.h"
+#include "data/db/SettingsStore.h"
+#include "data/services/DailyService.h"
+#include "data/services/QuickService.h"
+
+namespace lobwick::data::test {
+namespace {
+
+class ForfeitServicesTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        settings = std::make_unique<SettingsStore>();
+        daily = std::make_shared<DailyStore>(settings.get());
+        quick = std::make_shared<QuickStore>(daily->connection, settings.get());
+    }
+    std::unique_ptr<SettingsStore> settings;
+    std::shared_ptr<DailyStore> daily;
+    std::shared_ptr<QuickStore> quick;
+};
+
+TEST_F(ForfeitServicesTest, ADailyForfeitMarksItsRowAndAMissingStoreDoesNothing) {
+    daily->connection->exec("INSERT INTO matches (id) VALUES (7)");
+    DailyService(daily.get()).forfeitMatch(7);
+    auto st = daily->connection->prepare("SELECT forfeited FROM matches WHERE id = 7");
+    ASSERT_TRUE(st.step());
+    EXPECT_TRUE(st.getBool("forfeited"));
+    DailyService(nullptr).forfeitMatch(7);
+}
+
+TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays) {
+    QuickChallenge c;
+    c.status = QuickChallengeStatus::inProgress;
+    c.you = std::make_shared<QuickChallengePlayer>();
+    c.you->racquetHighlightColour = 0x112233;
+    c.id = quick->insertChallenge(c);
+    ASSERT_GT(c.id, 0);
+    QuickService service(quick.get(), settings.get());
+    service.storeForfeit(c);
+    auto stored = quick->retrieveChallenge(c.id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->status, QuickChallengeStatus::cancelled);
+    EXPECT_EQ(stored->you->status, QuickChallengeStatus::cancelled);
+    EXPECT_EQ(stored->you->racquetHighlightColour, 0x112233u);
+    EXPECT_FALSE(stored->showInMenu);
+    EXPECT_TRUE(stored->syncRequired);
+
+    std::vector<bool> sent;  // true: issued anew
+    std::function<void(std::optional<int>)> pending;
+    service.send = [&](const QuickChallenge&, bool first, std::function<void(std::optional<int>)> done) {
+        sent.push_back(first);
+        pending = std::move(done);
+    };
+    service.forfeitBeforeIssueChallenge(c);
+    // One request at a time: a second only marks a synchronisation as due.
+    service.forfeitChallenge(c);
+    EXPECT_TRUE(service.syncDue);
+    pending(std::nullopt);
+    service.forfeitChallenge(c);
+    EXPECT_EQ(sent, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace lobwick::data::test

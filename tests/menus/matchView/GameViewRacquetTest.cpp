@@ -1,0 +1,95 @@
+#include "menus/matchView/GameViewFixture.h"
+#include "shell/ScreenRoles.h"
+
+namespace lobwick::menus::test {
+namespace {
+
+// A racquet chooser that chooses when the test says, and closes as the kit bag does.
+class FakeChooser : public shell::ViewContainer, public shell::RacquetChooser {
+  public:
+    FakeChooser(shell::App& app, std::shared_ptr<engine::Racquet> inUse)
+        : ViewContainer(&app.uiTick(), &app, app.storeManager()), inUse(std::move(inUse)) {}
+    platform::Listenable<std::shared_ptr<engine::Racquet>> chooseRacquet() const override {
+        return _choose.listenable();
+    }
+    platform::Listenable<> closing() const override { return _closing.listenable(); }
+    void dispose() override { ++disposals; }
+    void choose(std::shared_ptr<engine::Racquet> racquet) {
+        _choose.dispatch(std::move(racquet));
+        close();
+    }
+    void close() {
+        _closing.dispatch();
+        if (auto* p = parent()) p->removeChild(this);
+        stop();
+        dispose();
+    }
+    std::shared_ptr<engine::Racquet> inUse;
+    int disposals = 0;
+
+  private:
+    platform::Signal<std::shared_ptr<engine::Racquet>> _choose;
+    platform::Signal<> _closing;
+};
+
+class GameViewRacquetTest : public GameViewTest {
+  protected:
+    void SetUp() override {
+        GameViewTest::SetUp();
+        app->setScreenFactory("KitBag", [this](shell::App& a, const shell::ScreenArgs& args) {
+            chooser = std::make_shared<FakeChooser>(a, args.racquet);
+            return chooser;
+        });
+    }
+    std::shared_ptr<FakeChooser> chooser;
+};
+
+TEST_F(GameViewRacquetTest, TheKitBagOpensOverTheCardTakesBackAndItsChoiceBecomesTheMatchRacquet) {
+    GameView& view = startClubMatch();
+    const auto inUse = view.match()->playerRacquet();
+    view.tip()->dispatchChange();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->inUse, inUse);
+    EXPECT_EQ(view.racquetSelector(), chooser.get());
+    EXPECT_EQ(chooser->parent(), &view);
+    EXPECT_TRUE(chooser->started());
+    // Neither the key nor the card's buttons act while it is open.
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), "GameView");
+    view.tip()->dispatchPlay();
+    step(4);
+    EXPECT_FALSE(view.game());
+
+    // No racquet is never taken.
+    auto fresh = std::make_shared<engine::Racquet>(*inUse);
+    fresh->id = "pro";
+    chooser->choose(nullptr);
+    EXPECT_EQ(view.match()->playerRacquet(), inUse);
+    EXPECT_FALSE(view.racquetSelector());
+
+    view.tip()->dispatchChange();
+    chooser->choose(fresh);
+    EXPECT_EQ(view.match()->playerRacquet(), fresh);
+    EXPECT_EQ(settings().retrieveString(data::Id::currentRacquet), "pro");
+    // Closed, the card and the back button answer again.
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), "ClubMenu");
+}
+
+TEST_F(GameViewRacquetTest, PlayIsOffWhileTheKitBagIsOpenAndOnAgainOnceItCloses) {
+    GameView& view = startClubMatch();
+    view.tip()->dispatchChange();
+    ASSERT_TRUE(chooser);
+    // The card's signal is off while the kit bag is open; Play comes from the card's own code.
+    view.tip()->dispatchPlay();
+    EXPECT_TRUE(view.racquetSelector());
+    chooser->close();
+    view.tip()->dispatchPlay();
+    step(5);
+    EXPECT_TRUE(view.matchHasStarted());
+}
+
+}  // namespace
+}  // namespace lobwick::menus::test
