@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and plays a match against the computer: in a window where there is
-# a display (mouse and keyboard, with sound), otherwise a seeded headless match of the computer against
-# itself that prints the score and writes a few screenshots. Extra arguments go to the game.
+# Installs what is missing, builds and starts the game: in a window where there is a display (mouse
+# and keyboard, with sound) at its first screen; otherwise a scripted headless session on a fresh
+# storage directory (tools/scripts/headless-session.txt): the first screen, a match with its
+# pre-match card played by the computer to its end, and the screen it was started from, printing
+# the screens and the score and writing screenshots. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 bash deps/setup.sh
@@ -10,6 +12,9 @@ cmake --build --preset release
 game=build/release/lobwick
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec "$game" "$@"
-else
-  exec "$game" --headless --autoplay --seed 42 --screenshots build/release/screenshots "$@"
 fi
+mkdir -p build/release/screenshots
+storage="$(mktemp -d "${TMPDIR:-/tmp}/lobwick-session-XXXXXX")"
+trap 'rm -rf "$storage"' EXIT
+"$game" --headless --mute --seed 42 --storage-dir "$storage" \
+  --script tools/scripts/headless-session.txt --trace screens "$@"

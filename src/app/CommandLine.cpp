@@ -120,15 +120,20 @@ void addAutoPlayOptions(CLI::App& app, CLI::Option* headless, CommandLine& cl) {
         ->check(wholeNumber(1, 1000000))
         ->needs(autoplay);
     app.add_flag("--hard-exit", cl.hardExit,
-                 "With --autoplay --points N: play a saved match (the stored one, else a new club match) "
-                 "to its N-th point and stop at once, without cleaning up")
+                 "With --autoplay: start the application and play its first match (the saved one in its "
+                 "restart view, else the club match, pressing Play for the user) to its end, or with "
+                 "--points N to its N-th point's save and stop at once, without cleaning up")
         ->needs(autoplay);
-    app.add_option("--sets", cl.sets, "Sets of the match: 1, 3 or 5 (default 3)")
+    app.add_option("--sets", cl.sets,
+                   "Sets of the match: 1, 3 or 5 (--autoplay: 3; the application's club match: its own)")
         ->check(CLI::IsMember({1, 3, 5}));
     app.add_option("--games", cl.games, "Games that win a set (default 6)")->check(wholeNumber(1, 6));
     app.add_flag("--short-sets", cl.shortSets,
                  "A set also ends when a player has won more than half its games");
-    app.add_option("--venue", cl.venue, "Where the match is played (default park; the ids are below)");
+    app.add_option(
+        "--venue", cl.venue,
+        "Where the match is played (--autoplay: park; the application's club match: its own; the ids "
+        "are below)");
     app.add_option("--screenshots", cl.screenshotDir,
                    "With --autoplay: write pictures of a few moments of the match into this directory")
         ->needs(autoplay);

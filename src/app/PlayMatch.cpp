@@ -15,6 +15,7 @@
 #include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/MatchTexts.h"
+#include "app/SavedMatchRun.h"
 #include "app/ScriptDriver.h"
 #include "data/config/Venues.h"
 #include "data/db/PlayersStore.h"
@@ -55,6 +56,7 @@
 #include "platform/time/TickTime.h"
 #include "shell/App.h"
 #include "shell/RewardedVideos.h"
+#include "shell/ViewContainer.h"
 
 namespace lobwick {
 
@@ -404,15 +406,13 @@ int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
     return 0;
 }
 
-std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay) {
+std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay,
+                                          data::StoreManager* stores) {
     Lobwick::Options options;
-    options.matchConfig = [cl, autoPlay](data::StoreManager*) -> std::shared_ptr<MatchConfig> {
-        auto config = programMatchConfig(cl, 4);
-        if (config && !autoPlay) config->userControlMethod = engine::UserControlOptions::mouse;
-        return config;
-    };
+    options.matchConfig = [cl](data::StoreManager* sm) { return applicationMatch(cl, sm); };
     options.autoPlay = autoPlay;
     options.launchPayload = cl.launchPayload;
+    options.storeManager = stores;
     // Headless runs (tests, demos, the bench) stay offline; the window refreshes the content.
     options.refreshContent = !cl.headless;
     return Lobwick::create(host, std::move(options));
@@ -424,8 +424,14 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     nlohmann::json start{{"version", LOBWICK_VERSION}, {"frames", cl.frames}, {"frameTime", cl.frameTime}};
     if (cl.seed) start["seed"] = *cl.seed;
     host.trace("start", std::move(start));
+    if (!data::Venues::byId(cl.venue)) {
+        sayUnknownVenue(cl);
+        return 2;
+    }
     auto main = startApplication(host, cl, true);
     shell::App& app = main->app();
+    // The matches it plays, a line each; with --autoplay the program presses Play for the user.
+    auto report = std::make_unique<MatchRunReport>(app, host, MatchRunReport::Options{cl.autoplay, 0, {}});
     platform::ConnectionSet traced;
     traced.add(app.screenChanged().add([&host](const std::string& view) {
         host.trace("screen", {{"view", view}});
@@ -440,6 +446,7 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     ScriptDriver::Hooks hooks;
     hooks.currentScreen = [&app] { return app.viewClass().value_or(""); };
     hooks.screenChanged = app.screenChanged();
+    hooks.currentScreenStarted = [&app] { return app.currentView() && app.currentView()->started(); };
     hooks.rewardedVideos = [&app] {
         return dynamic_cast<shell::StandInRewardedVideos*>(&app.rewardedVideos());
     };
@@ -452,6 +459,8 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
         driver.frames(cl.frames);
     }
     if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
+    report->printEnd();
+    report.reset();
     host.trace("end", {{"frames", host.frameCount()}});
     traced.clear();
     main->shutdown();

@@ -1,11 +1,13 @@
 #include "app/Program.h"
 
+#include "app/AppStores.h"
 #include "app/AutoPlay.h"
 #include "app/DemoFinish.h"
 #include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/PlayMatch.h"
 #include "app/SavedMatchRun.h"
+#include "app/ScriptDriver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,12 +28,16 @@
 #include <memory>
 #include <optional>
 
+#include "data/config/Id.h"
 #include "data/config/Venues.h"
+#include "data/db/SettingsStore.h"
+#include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
 #include "engine/display/BakeCache.h"
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
+#include "menus/matchView/GameView.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/display/BitmapData.h"
@@ -199,10 +205,15 @@ std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platfor
 }
 
 // The application from its first frame: the splash's first presented frame (its moment on the
-// shared monotonic clock), the frames until the first screen has started with the longest of them,
-// then a change to a new match screen and its longest frame. Every frame is drawn as a window would.
+// shared monotonic clock), the frames until the first screen has started with the longest of them;
+// then on the first screen's pre-match card Play is pressed: the frames' work from Play to the
+// match's first frame, with the frame that builds the world, and the peak memory once the match
+// has played. Every frame is drawn as a window would. The probe's storage has onboarding done,
+// so the card shows Play.
 int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
-    auto main = startApplication(host, cl, true);
+    auto stores = initStores();
+    if (stores->settingsStore) stores->settingsStore->store(data::Id::tutorialCompleted, 1);
+    auto main = startApplication(host, cl, true, stores.get());
     shell::App& app = main->app();
     auto frame = [&host] {
         const auto started = WallClock::now();
@@ -229,16 +240,41 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     }
     if (!interactive()) return 1;
     std::printf("to the first screen: %.3f %.3f %d %d\n", total, longest, longestAt, frames);
-    app.showView(app.makeScreen("GameView"));
-    longest = 0;
-    frames = 0;
-    do {
-        longest = std::max(longest, frame());
-        ++frames;
-    } while (app.isChangingScreen() && frames < 600);
-    std::printf("screen change: %.3f %d\n", longest, frames);
+
+    // Without a match from Play the start's figures still stand.
+    auto fromPlay = [&]() -> bool {
+        auto* view = dynamic_cast<menus::GameView*>(app.currentView());
+        if (!view) return false;
+        platform::DisplayObject* play = nullptr;
+        for (int i = 0; i < 600 && !(play = findShownObject(host.stage(), "playBtn")); ++i)
+            frame();
+        if (!play) return false;
+        const platform::Rectangle b = play->getBounds(nullptr);
+        host.tap(b.x + b.width / 2, b.y + b.height / 2);
+        double toMatch = 0, build = 0;
+        int count = 0;
+        // The tap's frame to the first frame the started match shows.
+        while (!view->matchHasStarted() && count < 600) {
+            const bool built = view->game() != nullptr;
+            const double ms = frame();
+            toMatch += ms;
+            ++count;
+            if (!built && view->game()) build = ms;
+        }
+        if (!view->matchHasStarted()) return false;
+        toMatch += frame();
+        std::printf("play to the match: %.3f %.3f %d\n", toMatch, build, count + 1);
+        // Ten seconds of the match in play, drawn.
+        for (int i = 0; i < 600 && app.currentView() == view; ++i)
+            frame();
+        std::printf("application peak memory: %.1f\n", peakMemoryMib());
+        return true;
+    };
+    if (!fromPlay()) std::fprintf(stderr, "bench: no match was started from the first screen's Play\n");
     std::fflush(stdout);
     main->shutdown();
+    main.reset();
+    stores.reset();
     return 0;
 }
 
@@ -355,17 +391,28 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
         } else {
             printFigure("start-up to the splash's first frame",
                         static_cast<double>(std::stoll(text->substr(at + 13)) - spawned) / 1e6);
-            double work = 0, longest = 0, change = 0;
+            double work = 0, longest = 0, toMatch = 0, build = 0, peak = 0;
             const auto first = text->find("to the first screen: ");
-            const auto changed = text->find("screen change: ");
-            if (first != std::string::npos && changed != std::string::npos &&
-                std::sscanf(text->c_str() + first, "to the first screen: %lf %lf", &work, &longest) == 2 &&
-                std::sscanf(text->c_str() + changed, "screen change: %lf", &change) == 1) {
+            const auto played = text->find("play to the match: ");
+            const auto memory = text->find("application peak memory: ");
+            const std::string size = screenText(cl.screenWidth, cl.screenHeight);
+            if (first != std::string::npos &&
+                std::sscanf(text->c_str() + first, "to the first screen: %lf %lf", &work, &longest) == 2) {
                 printFigure("splash's first frame to the first screen, its frames' work", work);
                 printFigure("longest frame to the first screen", longest);
-                printFigure("screen change's longest frame", change);
             } else {
                 std::fprintf(stderr, "bench: the application probe did not reach its first screen\n");
+            }
+            if (played != std::string::npos && memory != std::string::npos &&
+                std::sscanf(text->c_str() + played, "play to the match: %lf %lf", &toMatch, &build) == 2 &&
+                std::sscanf(text->c_str() + memory, "application peak memory: %lf", &peak) == 1) {
+                printFigure((size + " play to the match's first frame, its frames' work").c_str(), toMatch);
+                printFigure((size + " match start within it (the frame that builds the world)").c_str(),
+                            build);
+                std::printf("%s peak memory of the application with a match in play: %.1f MiB\n",
+                            size.c_str(), peak);
+            } else {
+                std::fprintf(stderr, "bench: the application probe did not start its match from Play\n");
             }
             std::fflush(stdout);
         }
@@ -409,7 +456,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     return 0;
 }
 
-// A script or a printed trace plays the application, which resumes a saved match itself.
+// A script or a printed trace plays the application.
 bool drivesTheApplication(const CommandLine& cl) {
     return !cl.script.empty() || cl.traceScreens || cl.traceAnalytics;
 }
@@ -461,8 +508,10 @@ int runProgram(const CommandLine& cl) {
             } else {
                 status = runMatchFigures(host, cl, ticks, frames);
             }
-        } else if (wantsSavedMatchRun(cl) && (cl.hardExit || !drivesTheApplication(cl))) {
-            status = runSavedMatch(host, cl);
+        } else if (cl.hardExit) {
+            status = runApplicationMatch(host, cl);
+        } else if (drivesTheApplication(cl)) {
+            status = runHeadlessApplication(host, cl);
         } else if (cl.autoplay && cl.points > 0) {
             status = runAutoPlay(host, cl);
         } else if (!cl.demoFinish.empty()) {

@@ -1,6 +1,10 @@
 #include "app/SavedMatchRun.h"
 #include "app/AppStores.h"
+#include "app/Lobwick.h"
 #include "app/MatchMount.h"
+#include "app/MatchTexts.h"
+#include "app/PlayMatch.h"
+#include "app/ScriptDriver.h"
 
 #include <chrono>
 #include <csignal>
@@ -13,33 +17,33 @@
 #include <string>
 #include <system_error>
 
-#include "data/postMatch/PostClubScoreHandler.h"
 #include "data/postMatch/ResultSteps.h"
 #include "data/services/MatchConfigurator.h"
-#include "data/services/MatchSaving.h"
 #include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
-#include "engine/components/finish/FinishClub.h"
+#include "engine/components/common/Display.h"
 #include "engine/components/match/Scoreboard.h"
 #include "engine/core/MessageBus.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/systems/ScorecardSystem.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
-#include "match/systems/FinishClubSystem.h"
 #include "match/systems/FinishSequence.h"
+#include "menus/matchView/GameView.h"
+#include "menus/matchView/GameViewBase.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ecs/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TickTime.h"
+#include "shell/App.h"
 
 namespace lobwick {
 
 namespace {
 
-// The match a new saved run plays: the last club level, one set of six games.
+// The match a new run plays: the last club level, one set of six games.
 constexpr const char* newMatchId = "club20";
 // Match time the end sequence of an auto-played match is watched before the computer leaves it.
 constexpr double endSequenceSeconds = 12;
@@ -50,19 +54,6 @@ struct EndMoment {
     const char* name;
 };
 constexpr EndMoment endMoments[] = {{3.0, "finish-card"}, {8.0, "finish-end"}};
-
-// A club match as the club menu starts it.
-std::shared_ptr<engine::MatchConfig> newClubMatch(data::StoreManager& sm) {
-    auto config = sm.playersStore->retrieveMatch(newMatchId);
-    if (!config) return nullptr;
-    config->celebrationLevel = 1;
-    config->pracometer = true;
-    auto finish = std::make_shared<engine::FinishClub>();
-    config->finishComponent = platform::ecs::AnyObject::of(finish);
-    config->finishSystem = match::FinishClubSystem::factory();
-    config->postMatchScoreHandler = std::make_shared<data::PostClubScoreHandler>(sm, finish);
-    return config;
-}
 
 std::string boardText(engine::Tennis& world) {
     auto* entity = world.gameEngine().getEntityByName("scoreboard");
@@ -108,21 +99,201 @@ double threadCpuMs() {
 
 }  // namespace
 
-bool wantsSavedMatchRun(const CommandLine& cl) {
-    if (cl.hardExit) return true;
-    if (cl.storageDir.empty() || cl.bench || !cl.demoFinish.empty() || (cl.autoplay && cl.points > 0))
-        return false;
-    return initStores()->matchConfigurator->hasStoredMatch();
+MatchRunReport::MatchRunReport(shell::App& app, platform::HeadlessHost& host, Options options)
+    : _app(app), _host(host), _options(std::move(options)) {
+    _appListeners += _app.screenChanged().add([this](const std::string&) { attach(_app.currentView()); });
+    // A resumed match is built and restarted under the splash.
+    _appListeners +=
+        _app.firstScreenPrepared().add([this](const std::string&) { attach(_app.preparedFirstScreen()); });
+    _appListeners += _host.loop().frames().add([this](double) { onFrame(); });
+    if (!_options.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(_options.screenshotDir, ec);
+    }
+    attach(_app.currentView());
 }
 
-int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
-    const auto stores = initStores();
-    data::StoreManager& sm = *stores;
-    data::MatchConfigurator& mc = *sm.matchConfigurator;
+MatchRunReport::~MatchRunReport() = default;
 
-    std::shared_ptr<engine::MatchConfig> config;
-    bool restored = false;
-    if (mc.completeFinishedMatch()) {
+void MatchRunReport::attach(shell::ViewContainer* screen) {
+    auto* view = dynamic_cast<menus::GameViewBase*>(screen);
+    if (view == _view) return;
+    // A finished match's end sequence hands over to the next screen: its match is over.
+    if (_view && _finishedAt >= 0) _over = true;
+    _viewListeners.clear();
+    _view = view;
+    _pressedPlay = _closedCard = _left = false;
+    _cardDeadline = -1;
+    _finishedAt = -1;
+    _moment = 0;
+    if (!_view) return;
+    // A resumed match's world was built and restarted when the view was prepared.
+    if (_view->game()) {
+        hookWorld(_view->matchHasStarted());
+        return;
+    }
+    _viewListeners += _view->worldBuilt().add([this] { hookWorld(false); });
+}
+
+std::string MatchRunReport::savedState() const {
+    auto* stores = _app.storeManager();
+    if (!stores || !stores->matchConfigurator) return {};
+    const auto record = stores->matchConfigurator->restoreData();
+    return record && record->matchEngineState ? *record->matchEngineState : std::string();
+}
+
+void MatchRunReport::hookWorld(bool started) {
+    engine::Tennis* world = _view ? _view->game() : nullptr;
+    if (!world) return;
+    _restored = !_view->isNewMatch();
+    const engine::MatchConfig& config = *_view->match();
+    auto playId = [this] {
+        auto* stores = _app.storeManager();
+        const auto record =
+            stores && stores->matchConfigurator ? stores->matchConfigurator->restoreData() : std::nullopt;
+        return record && record->matchPlayId ? *record->matchPlayId : std::string("?");
+    };
+    // Once the match has (re)started and the view has saved it.
+    auto begun = [this, world, playId] {
+        _lastState = savedState();
+        if (_restored) {
+            std::printf("restored: %s\n", scoreText(*world).c_str());
+            std::printf("board: %s\n", boardText(*world).c_str());
+        }
+        std::printf("play: %s\n", playId().c_str());
+        std::fflush(stdout);
+    };
+    if (!_restored) std::printf("new match: %s %s\n", config.gameMode.c_str(), config.id.c_str());
+    if (started)
+        begun();
+    else
+        // After the view's own listener, which saves the match as it starts.
+        _viewListeners += world->messenger.matchStarted.add(begun);
+    std::fflush(stdout);
+    _viewListeners += world->messenger.scoreChanged.add([this] { onScoreChanged(); });
+    _viewListeners += world->messenger.matchFinished.add([this, world](bool) {
+        _finishedAt = static_cast<double>(_host.frameCount()) * _host.frameTimeStep();
+        std::printf("match finished: %s\n", scoreText(*world).c_str());
+        std::fflush(stdout);
+    });
+    _viewListeners += world->messenger.matchComplete.add([this](auto, auto) { _over = true; });
+}
+
+void MatchRunReport::onScoreChanged() {
+    engine::Tennis* world = _view ? _view->game() : nullptr;
+    if (!world || world->finished()) return;
+    // The view has saved: a write that held changed what the store holds.
+    const std::string state = savedState();
+    const bool stored = !state.empty() && state != _lastState;
+    _lastState = state;
+    if (stored) {
+        std::printf("saved: %s\n", scoreText(*world).c_str());
+        std::fflush(stdout);
+    } else {
+        std::fprintf(stderr, "not saved: %s\n", scoreText(*world).c_str());
+    }
+    const int played = pointsPlayed(*world);
+    if (_options.hardExitAt > 0 && played >= _options.hardExitAt) {
+        std::printf("hard exit at point %d\n", played);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+}
+
+void MatchRunReport::onFrame() {
+    if (!_view || _app.currentView() != _view) return;
+    engine::Tennis* world = _view->game();
+    if (_options.autoPlay && !world && !_pressedPlay) {
+        pressThroughTheCard();
+        return;
+    }
+    if (!world || world->disposed()) return;
+    if (_options.autoPlay && _restored && !_closedCard && _view->started()) {
+        // The user closes the pause card to play on. A card between games closes by itself under
+        // automatic play, as it does in play; it is closed by hand when it has not by its time.
+        const double now = static_cast<double>(_host.frameCount()) * _host.frameTimeStep();
+        if (_cardDeadline < 0) {
+            auto* card = world->gameEngine().getSystem<engine::ScorecardSystem>();
+            const double left = card ? card->autoCloseScorecardTimeRemaining() : 0;
+            _cardDeadline = now + (left > 0 ? left + 1 : 0);
+        }
+        if (platform::ticks::reached(now, _cardDeadline)) {
+            _closedCard = true;
+            auto* entity = world->gameEngine().getEntityByName("scorecard");
+            auto* display = entity ? entity->get<engine::Display>() : nullptr;
+            if (display && display->visible) _host.pressBack();
+        }
+    }
+    if (_finishedAt < 0) return;
+    const double now = static_cast<double>(_host.frameCount()) * _host.frameTimeStep();
+    const double sinceEnd = now - _finishedAt;
+    if (_moment < std::size(endMoments) && platform::ticks::reached(sinceEnd, endMoments[_moment].after)) {
+        if (_moment == 0) {
+            auto* sequence = world->gameEngine().getSystem<match::FinishSequence>();
+            const match::FinishSequence::CardTexts texts =
+                sequence ? sequence->cardTexts() : match::FinishSequence::CardTexts{};
+            std::printf("end card: %s | %s\n", texts.headline.c_str(), texts.message.c_str());
+        }
+        if (!_options.screenshotDir.empty()) {
+            const auto path = std::filesystem::path(_options.screenshotDir) /
+                              (std::string(endMoments[_moment].name) + ".png");
+            if (_host.screenshot(path)) {
+                std::printf("screenshot: %s\n", path.string().c_str());
+            } else {
+                std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+                _ok = false;
+            }
+        }
+        std::fflush(stdout);
+        ++_moment;
+    }
+    // The computer, which plays the user's end in a headless run, taps to leave once the end
+    // sequence has had its time.
+    if (!_left && sinceEnd > endSequenceSeconds) {
+        _left = true;
+        world->messageBus().exitMatch.dispatch();
+    }
+}
+
+// As the user would: Play once the card shows it; during onboarding's racquet step first the
+// hostess's answer, the change button, the kit bag's equip (or choose) button.
+void MatchRunReport::pressThroughTheCard() {
+    if (!_view->started()) return;
+    // A press waits for the fades it starts.
+    if (_host.frameCount() < _nextPress) return;
+    platform::Stage& stage = _host.stage();
+    platform::DisplayObject* target = nullptr;
+    // The card's own buttons lie under the kit bag while it is open.
+    auto* card = dynamic_cast<menus::GameView*>(_view);
+    const bool bagOpen = card && card->racquetSelector();
+    for (const char* name : {"yesButton", "equipBtn", "chooseBtn", "playBtn", "changeBtn"}) {
+        if (bagOpen && (std::string_view(name) == "playBtn" || std::string_view(name) == "changeBtn"))
+            continue;
+        if ((target = findShownObject(stage, name))) {
+            _pressedPlay = std::string_view(name) == "playBtn";
+            break;
+        }
+    }
+    if (!target) return;
+    const platform::Rectangle b = target->getBounds(nullptr);
+    _host.tap(b.x + b.width / 2, b.y + b.height / 2);
+    _nextPress = _host.frameCount() + 45;
+}
+
+void MatchRunReport::printEnd() {
+    if (_over) {
+        std::printf("match over\n");
+    } else if (engine::Tennis* world = _view ? _view->game() : nullptr) {
+        std::printf("stopped: %s\n", scoreText(*world).c_str());
+        std::printf("board: %s\n", boardText(*world).c_str());
+    }
+    std::fflush(stdout);
+}
+
+int runApplicationMatch(platform::HeadlessHost& host, const CommandLine& cl) {
+    MatchTexts texts;
+    auto stores = initStores();
+    if (stores->matchConfigurator->completeFinishedMatch()) {
         std::printf("finished match completed\n");
         std::fflush(stdout);
     }
@@ -132,132 +303,22 @@ int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl) {
         data::ResultSteps::hook = [at = std::string(step)](std::string_view s) {
             if (s == at) std::raise(SIGKILL);
         };
-    if (mc.hasStoredMatch()) {
-        const auto record = mc.restoreData();
-        if (auto r = mc.getRestartMatchView()) {
-            config = r->match;
-            restored = true;
-            std::printf("restored match: %s %s, back to %s\n", config->gameMode.c_str(), config->id.c_str(),
-                        r->oldView.c_str());
-        } else {
-            std::printf("saved match %s not restored\n",
-                        record && record->matchId ? record->matchId->c_str() : "?");
-        }
-    }
-    if (!config && cl.autoplay && cl.hardExit) {
-        config = newClubMatch(sm);
-        if (config) std::printf("new match: %s %s\n", config->gameMode.c_str(), config->id.c_str());
-    }
-    if (!config) {
-        std::printf("no match to play\n");
-        std::fflush(stdout);
-        host.step(cl.frames);
-        return cl.hardExit ? 1 : 0;
-    }
-
-    MatchMount mount(host.stage());
-    // A restored match carries on the sequence of its saved state; this seed is for the rest.
-    config->seed = cl.seed;
-    mc.configureMatch(*config);
-    auto world = mount.build(config, cl.autoplay, MatchMount::Ticks::programFrames, "saved match");
-    if (!world) return 1;
-    if (restored && !mc.overlayRestoredState(*world)) {
-        // Refused: the world is not started, so nothing overwrites the saved state.
-        std::printf("saved match refused\n");
-        return 1;
-    }
-
-    data::MatchSaving saving(mc, config, *world, restored);
-    std::printf("play: %s\n", saving.playId().c_str());
-    bool over = false;
-    double finishedAt = -1;
-    world->messenger.matchFinished.add([&world, &finishedAt, &host](bool) {
-        finishedAt = static_cast<double>(host.frameCount()) * host.frameTimeStep();
-        std::printf("match finished: %s\n", scoreText(*world).c_str());
-        std::fflush(stdout);
-    });
-    world->messenger.matchComplete.add([&over](auto, auto) { over = true; });
-    // After the saving's listener, so each line follows its save.
-    world->messenger.scoreChanged.add([&world, &cl, &saving] {
-        if (world->finished()) return;
-        const int played = pointsPlayed(*world);
-        if (saving.lastSaveStored()) {
-            std::printf("saved: %s\n", scoreText(*world).c_str());
-            std::fflush(stdout);
-        } else {
-            std::fprintf(stderr, "not saved: %s\n", scoreText(*world).c_str());
-        }
-        if (cl.hardExit && cl.points > 0 && played >= cl.points) {
-            std::printf("hard exit at point %d\n", played);
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-    });
-
-    if (restored) {
-        world->restart();
-        std::printf("restored: %s\n", scoreText(*world).c_str());
-        std::printf("board: %s\n", boardText(*world).c_str());
-        // The computer stands in for the user, who closes the card to play on. A card between
-        // games closes by itself under automatic play, as it does in play.
-        auto* card = world->gameEngine().getSystem<engine::ScorecardSystem>();
-        if (cl.autoplay && !(card && card->autoCloseScorecardTimeRemaining() > 0)) {
-            host.step();
-            world->handleBackButton();
-        }
-    } else {
-        world->start();
-    }
-    std::fflush(stdout);
-    if (!cl.screenshotDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(cl.screenshotDir, ec);
-    }
-    std::size_t moment = 0;
-    bool left = false;
+    auto main = startApplication(host, cl, true, stores.get());
     int status = 0;
-    // A hard exit plays on to its point, or to the end of the match.
-    const double limit = cl.hardExit ? 6 * 3600 / host.frameTimeStep() : cl.frames;
-    for (double i = 0; i < limit && !over && !world->disposed(); ++i) {
-        host.step();
-        const double now = static_cast<double>(host.frameCount()) * host.frameTimeStep();
-        const double sinceEnd = finishedAt >= 0 ? now - finishedAt : -1;
-        if (sinceEnd >= 0 && moment < std::size(endMoments) &&
-            platform::ticks::reached(sinceEnd, endMoments[moment].after)) {
-            if (moment == 0) {
-                auto* sequence = world->gameEngine().getSystem<match::FinishSequence>();
-                const match::FinishSequence::CardTexts texts =
-                    sequence ? sequence->cardTexts() : match::FinishSequence::CardTexts{};
-                std::printf("end card: %s | %s\n", texts.headline.c_str(), texts.message.c_str());
-            }
-            if (!cl.screenshotDir.empty()) {
-                const auto path =
-                    std::filesystem::path(cl.screenshotDir) / (std::string(endMoments[moment].name) + ".png");
-                if (host.screenshot(path)) {
-                    std::printf("screenshot: %s\n", path.string().c_str());
-                } else {
-                    std::fprintf(stderr, "could not write %s\n", path.string().c_str());
-                    status = 1;
-                }
-            }
-            std::fflush(stdout);
-            ++moment;
-        }
-        // The computer taps to leave once the end sequence has had its time.
-        if (cl.autoplay && !left && sinceEnd > endSequenceSeconds) {
-            left = true;
-            world->messageBus().exitMatch.dispatch();
-        }
+    {
+        MatchRunReport report(main->app(), host, {true, cl.points, cl.screenshotDir});
+        // A match the computer plays ends long before this much match time.
+        const double limit = 6 * 3600 / host.frameTimeStep();
+        for (double i = 0; i < limit && !report.over() && !host.exited(); ++i)
+            host.step();
+        report.printEnd();
+        if (!report.over()) status = 1;
+        if (!report.ok()) status = 1;
+        if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
     }
-    if (over) {
-        std::printf("match over\n");
-    } else {
-        std::printf("stopped: %s\n", scoreText(*world).c_str());
-        std::printf("board: %s\n", boardText(*world).c_str());
-    }
-    std::fflush(stdout);
-    if (!cl.screenshot.empty() && !host.screenshot(cl.screenshot)) status = 1;
-    mount.unmount();
+    main->shutdown();
+    main.reset();
+    stores.reset();
     return status;
 }
 
@@ -277,7 +338,7 @@ SavedMatchFigures benchSavedMatch(platform::HeadlessHost& host, int repeats) {
         data::StoreManager& sm = *stores;
         data::MatchConfigurator& mc = *sm.matchConfigurator;
         MatchMount mount(host.stage());
-        auto config = newClubMatch(sm);
+        auto config = newClubMatch(sm, newMatchId);
         std::shared_ptr<engine::Tennis> world;
         if (config) {
             mc.configureMatch(*config);

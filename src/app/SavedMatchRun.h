@@ -1,26 +1,95 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "app/CommandLine.h"
+#include "platform/signals/Signal.h"
 
 namespace lobwick::platform {
 class HeadlessHost;
 }
 
+namespace lobwick::shell {
+class App;
+class ViewContainer;
+}  // namespace lobwick::shell
+
+namespace lobwick::menus {
+class GameViewBase;
+}
+
 namespace lobwick {
 
-// Whether the headless run plays the saved match of the storage directory: with --hard-exit, or
-// when a match is saved there.
-bool wantsSavedMatchRun(const CommandLine& cl);
+// Prints, a line each, what happens to the matches an application run plays: "new match: MODE ID"
+// when a new match's world is built, "restored: SCORE" and "board: BOARD" for a saved match
+// resumed behind its scorecard, "play: ID" (the play its result is recorded under), "saved: SCORE"
+// after each point's save ("not saved: SCORE" on standard error when the write did not hold),
+// "match finished: SCORE", "end card: HEADLINE | MESSAGE" and, at the end of the run, "match over"
+// or "stopped: SCORE" with the board. The computer plays the user's end, so it leaves the end
+// sequence once that has had its time; with automatic play it also presses Play on the pre-match
+// card (during onboarding's racquet step after the hostess's answer, the change button and the
+// kit bag's equip button) and closes a resumed match's scorecard, as the user would. With a hard exit at N
+// points the process ends at once after the N-th point's save, as a kill would.
+class MatchRunReport {
+  public:
+    struct Options {
+        bool autoPlay = false;
+        // Points after whose save the process ends at once; 0: never.
+        int hardExitAt = 0;
+        // Pictures of the end sequence go here when set.
+        std::string screenshotDir;
+    };
 
-// The saved match of --storage-dir, headless: the stored match is rebuilt, laid over a fresh
-// world and started again behind its scorecard; without one, --autoplay --hard-exit starts a new
-// club match. The world is saved as the match view saves it (start, every point, backups) and
-// played for --frames frames (the computer plays the user's end with --autoplay). With
-// --hard-exit the program stops at once after the save of the match's --points-th point, as a
-// kill would. Prints what it restored, each saved score and the texts of the end card; with
-// --screenshots DIR writes pictures of the end sequence there. Returns 1 when no match could be
+    MatchRunReport(shell::App& app, platform::HeadlessHost& host, Options options);
+    ~MatchRunReport();
+    MatchRunReport(const MatchRunReport&) = delete;
+    MatchRunReport& operator=(const MatchRunReport&) = delete;
+
+    // A match's end sequence has exited.
+    bool over() const { return _over; }
+    // False when a picture could not be written.
+    bool ok() const { return _ok; }
+    // "match over", or where the match stands when it is not.
+    void printEnd();
+
+  private:
+    void attach(shell::ViewContainer* screen);
+    void pressThroughTheCard();
+    // `started`: the world has (re)started already.
+    void hookWorld(bool started);
+    void onScoreChanged();
+    void onFrame();
+    std::string savedState() const;
+
+    shell::App& _app;
+    platform::HeadlessHost& _host;
+    Options _options;
+    menus::GameViewBase* _view = nullptr;
+    bool _pressedPlay = false;
+    std::uint64_t _nextPress = 0;
+    bool _restored = false;
+    bool _closedCard = false;
+    bool _over = false;
+    bool _ok = true;
+    bool _left = false;
+    double _finishedAt = -1;
+    // When a resumed match's card is closed by hand if it is still up (match time).
+    double _cardDeadline = -1;
+    std::size_t _moment = 0;
+    std::string _lastState;
+    platform::ConnectionSet _appListeners;
+    platform::ConnectionSet _viewListeners;
+};
+
+// --headless --autoplay --hard-exit: the application started as on a device, in --storage-dir,
+// its match played by the computer on both ends: the saved match resumed in its restart view, or
+// a new club match whose card's Play it presses. A finished match found at the start gets its
+// result recorded first ("finished match completed"). The match is played to its end, or to the
+// save of its --points-th point, where the process ends at once. Returns 1 when no match was
 // played.
-int runSavedMatch(platform::HeadlessHost& host, const CommandLine& cl);
+int runApplicationMatch(platform::HeadlessHost& host, const CommandLine& cl);
 
 // Wall-clock milliseconds of the saved match of a club match six points in, each the mean of
 // `repeats` runs in a scratch storage directory: `write` is the save after a point (the world

@@ -250,8 +250,7 @@ ScriptDriver::Outcome ScriptDriver::frames(int n) {
     return std::nullopt;
 }
 
-platform::DisplayObject* ScriptDriver::findShown(std::string_view path) const {
-    platform::Stage& stage = _host.stage();
+platform::DisplayObject* findShownObject(platform::Stage& stage, std::string_view path) {
     if (auto exact = stage.getChildByPath(path); exact && shownWithItsParents(exact.get()))
         return exact.get();
     const auto names = namesOf(path);
@@ -271,7 +270,12 @@ ScriptDriver::Outcome ScriptDriver::tap(std::string_view path) {
         const platform::DisplayObject* hit = _host.stage().hitTest(x, y);
         const bool reaches = within(hit, target) ||
                              (!target->isInteractive() && within(target, hit) && target->hitTestPoint(x, y));
-        if (!reaches) return fail("something lies on top of " + std::string(path));
+        if (!reaches) {
+            std::string over;
+            for (const platform::DisplayObject* o = hit; o; o = o->parent())
+                if (!o->name().empty()) over = o->name() + (over.empty() ? "" : "/" + over);
+            return fail("something lies on top of " + std::string(path) + (over.empty() ? "" : ": " + over));
+        }
         _host.tap(x, y);
     }
     _host.step(1);
@@ -331,7 +335,8 @@ ScriptDriver::Outcome ScriptDriver::expectScreen(std::string_view screenClass) {
 ScriptDriver::Outcome ScriptDriver::waitScreen(std::string_view screenClass, int maxFrames) {
     if (!_hooks.currentScreen) return fail("wait-screen: the program reports no current screen");
     for (int waited = 0;; ++waited) {
-        if (currentScreen() == screenClass) return std::nullopt;
+        if (currentScreen() == screenClass && (!_hooks.currentScreenStarted || _hooks.currentScreenStarted()))
+            return std::nullopt;
         if (waited == maxFrames || _host.exited()) {
             const std::string why = _host.exited() ? " before the program exited"
                                                    : " within " + std::to_string(maxFrames) + " frames";

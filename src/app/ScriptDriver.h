@@ -20,6 +20,10 @@ namespace lobwick {
 
 struct CommandLine;
 
+// The shown object at that path of names: from the stage, else the front-most shown object whose
+// names end so (see `tap NAME`); null when none is shown.
+platform::DisplayObject* findShownObject(platform::Stage& stage, std::string_view path);
+
 // Plays the application on a headless host as a user would, from C++ or from a script of steps,
 // one a line (blank lines and `#` comments ignored):
 //   frames N                      run N frames
@@ -31,7 +35,8 @@ struct CommandLine;
 //   back | deactivate | activate
 //   screenshot FILE               the stage as it looks now, to a PNG
 //   expect-screen CLASS           the current screen must be that class
-//   wait-screen CLASS [FRAMES]    run frames until that class is current, at most FRAMES (600)
+//   wait-screen CLASS [FRAMES]    run frames until that class is current and has started (its
+//                                 fade-in over, so taps reach it), at most FRAMES (600)
 //   wait-shown NAME [FRAMES]      run frames until an object of that path is shown, at most FRAMES
 //                                 (600)
 //   rewarded-video available|unavailable [watched|closed]
@@ -46,6 +51,8 @@ class ScriptDriver {
         std::function<std::string()> currentScreen;
         // Dispatched with the class name of each newly shown screen.
         std::optional<platform::Listenable<std::string>> screenChanged;
+        // Whether the current screen has started; none: a current screen counts as started.
+        std::function<bool()> currentScreenStarted;
         // The rewarded-video stand-in the application asks; null when it has none.
         std::function<shell::StandInRewardedVideos*()> rewardedVideos;
     };
@@ -91,8 +98,9 @@ class ScriptDriver {
     // `watched`: none keeps what the stand-in does with a video shown.
     Outcome rewardedVideo(bool available, std::optional<bool> watched);
 
-    // The shown object at that path (see `tap NAME`), or null.
-    platform::DisplayObject* findShown(std::string_view path) const;
+    platform::DisplayObject* findShown(std::string_view path) const {
+        return findShownObject(_host.stage(), path);
+    }
 
     // Checks every line first and runs nothing when one is bad; then runs the steps in order and
     // stops at the first that fails. Failures carry their line numbers.

@@ -142,6 +142,8 @@ class App : public data::ErrorLog::ViewSource {
     platform::Listenable<std::string> firstScreenPrepared() const {
         return _firstScreenPrepared.listenable();
     }
+    // The first screen prepared under the splash, until the splash hands over to it.
+    ViewContainer* preparedFirstScreen() const { return postSplashView.get(); }
 
     // --- queries ---
     platform::DisplayObjectContainer& root() const { return *_root; }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/db/Database.h"
 #include "support/RunTool.h"
 #include "support/TempDir.h"
 
@@ -30,7 +31,12 @@ TEST(ApplicationRun, TheTraceShowsTheSplashThePreparedFirstScreenAndTheScreenItB
     EXPECT_NE(out.find("the screen TutorialView is not built yet"), std::string::npos) << out;
     EXPECT_NE(out.find("screen 240 GameView\n"), std::string::npos) << out;
 
-    // After a killed match the restart screen is chosen and shown.
+    // After a killed match the restart screen is chosen and shown. Onboarding done, the card
+    // shows Play, which the program presses.
+    {
+        lobwick::data::Database db(dir / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        db.exec("REPLACE INTO settings (id, value) VALUES ('tutorialCompleted', 1)");
+    }
     app(dir, "--autoplay --points 2 --hard-exit");
     { std::ofstream(dir / "r.txt") << "frames 250\nexpect-screen RestartGameView\n"; }
     out = app(dir, "--script " + shellQuoted((dir / "r.txt").string()) + " --trace screens");

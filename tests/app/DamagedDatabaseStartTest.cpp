@@ -112,7 +112,7 @@ struct Target {
     std::vector<const char*> kept;  // the other databases of the storage directory, sound
 };
 
-constexpr const char* kSavedEntry = "--frames 10";
+constexpr const char* kSavedEntry = "--frames 70";
 // The configuration a start opens: the encrypted one unless the platform word is "ios" or
 // "desktop".
 constexpr bool kEncryptedConfig =
@@ -206,7 +206,7 @@ TEST_P(DamagedDatabaseStart, IsSetAsideOnceAndTheStartGoesOn) {
             }
             // The saved match lives in settings.db: any other damage leaves it to restore.
             if (std::string(t.entry) == kSavedEntry) {
-                EXPECT_EQ(first.output.find("restored match: club club20") != std::string::npos,
+                EXPECT_EQ(first.output.find("restored: ") != std::string::npos,
                           std::string(t.file) != "settings.db")
                     << first.output;
             }
@@ -239,8 +239,9 @@ TEST(DamagedSettingsStart, TheNextMatchIsSaved) {
     EXPECT_NE(out.output.find("saved: points"), std::string::npos) << out.output;
     EXPECT_EQ(out.output.find("not saved"), std::string::npos) << out.output;
     EXPECT_EQ(aside(dir.path(), "settings.db").size(), 1u);
-    out = run(dir.path(), "--frames 10");
+    out = run(dir.path(), "--frames 70");
     ASSERT_EQ(out.status, 0) << out.output;
+    EXPECT_NE(out.output.find("restored: points"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("played 3"), std::string::npos) << out.output;
 }
 

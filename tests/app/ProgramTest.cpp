@@ -107,10 +107,13 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
             << line;
         names.push_back(m[1]);
     }
-    std::vector<std::string> expected = {
-        "start-up to the match's first frame, art from the cache", "start-up to the splash's first frame",
-        "splash's first frame to the first screen, its frames' work", "longest frame to the first screen",
-        "screen change's longest frame"};
+    std::vector<std::string> expected = {"start-up to the match's first frame, art from the cache",
+                                         "start-up to the splash's first frame",
+                                         "splash's first frame to the first screen, its frames' work",
+                                         "longest frame to the first screen",
+                                         "640x360 play to the match's first frame, its frames' work",
+                                         "640x360 match start within it (the frame that builds the world)",
+                                         "640x360 peak memory of the application with a match in play"};
     const char* phases[] = {"  courts and clips queued", "  systems", "  court pictures waited for",
                             "  entities, players' clips waited for"};
     for (const std::string size : {"480x320", "512x384"}) {

@@ -20,41 +20,19 @@ std::string run(const std::filesystem::path& storage, const std::string& args) {
     return r.output;
 }
 
+// A storage directory made by a first start, with onboarding done: the pre-match card shows Play.
+std::filesystem::path onboarded(const std::filesystem::path& storage) {
+    run(storage, "--frames 1");
+    lobwick::data::Database db(storage / "settings.db", lobwick::data::OpenMode::ReadWrite);
+    db.exec("REPLACE INTO settings (id, value) VALUES ('tutorialCompleted', 1)");
+    return storage;
+}
+
 // The score line a run printed after `prefix`, or "".
 std::string line(const std::string& output, const std::string& prefix) {
     std::smatch m;
     const std::regex re("(^|\n)" + prefix + "([^\n]*)");
     return std::regex_search(output, m, re) ? m[2].str() : "";
-}
-
-TEST(SavedMatchRun, AMatchStoppedHardGoesOnFromItsLastPointAtTheNextStart) {
-    const lobwick::test::TempDir dir("saved-run");
-    std::string out = run(dir.path(), "--autoplay --points 5 --hard-exit");
-    ASSERT_NE(out.find("new match: club club20"), std::string::npos) << out;
-    ASSERT_NE(out.find("hard exit at point 5"), std::string::npos) << out;
-    // The last save is the fifth point's.
-    const std::string last =
-        out.substr(out.rfind("saved: ") + 7, out.find('\n', out.rfind("saved: ")) - out.rfind("saved: ") - 7);
-    EXPECT_NE(last.find("played 5"), std::string::npos) << last;
-
-    out = run(dir.path(), "--frames 30");
-    EXPECT_NE(out.find("restored match: club club20, back to ClubMenu"), std::string::npos) << out;
-    EXPECT_EQ(line(out, "restored: "), last);
-    // Behind its scorecard, nothing moves without the user.
-    EXPECT_EQ(line(out, "stopped: "), last);
-    const std::string board = line(out, "board: ");
-    std::smatch m;
-    ASSERT_TRUE(
-        std::regex_match(board, m, std::regex("LOBWICK (\\S+) (\\d) (\\d) \\| YARROWBY (\\S+) (\\d) (\\d)")))
-        << board;
-    EXPECT_NE(last.find("games " + m[2].str() + "-" + m[5].str() + " sets " + m[3].str() + "-" + m[6].str()),
-              std::string::npos)
-        << board << " / " << last;
-
-    // Played on by the computer from there.
-    out = run(dir.path(), "--autoplay --points 8 --hard-exit");
-    EXPECT_EQ(line(out, "restored: "), last);
-    EXPECT_NE(out.find("hard exit at point 8"), std::string::npos) << out;
 }
 
 // The points played in a score line ("... played 19"), or -1.
@@ -75,7 +53,7 @@ std::string demoEndCard(bool won) {
 
 TEST(SavedMatchRun, AMatchRestoredAtTheLastPointOfAGamePlaysOnAfterItsCardAndEndsAsAnUnbrokenOne) {
     const lobwick::test::TempDir unbrokenDir("saved-run-whole");
-    const std::string unbroken = run(unbrokenDir.path(), "--autoplay --hard-exit");
+    const std::string unbroken = run(onboarded(unbrokenDir / "data"), "--autoplay --hard-exit");
     ASSERT_NE(unbroken.find("match over"), std::string::npos) << unbroken;
     // The first save after a game's last point: a new game at love.
     std::smatch m;
@@ -85,9 +63,10 @@ TEST(SavedMatchRun, AMatchRestoredAtTheLastPointOfAGamePlaysOnAfterItsCardAndEnd
     ASSERT_GT(point, 0) << gameEnd;
 
     const lobwick::test::TempDir dir("saved-run-game-end");
-    run(dir.path(), "--autoplay --points " + std::to_string(point) + " --hard-exit");
+    const auto storage = onboarded(dir / "data");
+    run(storage, "--autoplay --points " + std::to_string(point) + " --hard-exit");
     // The computer closes the card as in play, and the match goes on to its end.
-    const std::string restored = run(dir.path(), "--autoplay --frames 60000");
+    const std::string restored = run(storage, "--autoplay --hard-exit");
     EXPECT_EQ(line(restored, "restored: "), gameEnd);
     EXPECT_GT(played(line(restored, "saved: ")), point) << restored;
     EXPECT_NE(restored.find("match over"), std::string::npos) << restored;
@@ -104,43 +83,47 @@ TEST(SavedMatchRun, AMatchRestoredAtTheLastPointOfAGamePlaysOnAfterItsCardAndEnd
 
 TEST(SavedMatchRun, AnUnreadableSavedMatchIsDroppedAndTheGameGoesOn) {
     const lobwick::test::TempDir dir("saved-run-bad");
-    run(dir.path(), "--autoplay --points 2 --hard-exit");
+    const auto storage = onboarded(dir / "data");
+    run(storage, "--autoplay --points 2 --hard-exit");
     {
-        lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        lobwick::data::Database db(storage / "settings.db", lobwick::data::OpenMode::ReadWrite);
         db.exec("UPDATE current SET value = '{\"entities\": [' WHERE id = 'matchEngineState'");
     }
-    std::string out = run(dir.path(), "--frames 10");
-    EXPECT_NE(out.find("saved match club20 not restored"), std::string::npos) << out;
-    EXPECT_NE(out.find("refused"), std::string::npos) << out;
-    lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadOnly);
+    // Refused with its reason logged, and not offered: the first screen is the usual one.
+    std::string out = run(storage, "--frames 300 --trace screens");
+    EXPECT_NE(out.find("MatchConfigurator"), std::string::npos) << out;
+    EXPECT_NE(out.find("prepared 61 MainMenu"), std::string::npos) << out;
+    EXPECT_EQ(out.find("restored: "), std::string::npos) << out;
+    lobwick::data::Database db(storage / "settings.db", lobwick::data::OpenMode::ReadOnly);
     auto st = db.prepare("SELECT COUNT(*) FROM current WHERE id LIKE 'match%'");
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.getInt32(0), 0);
     // The next start is an ordinary one.
-    out = run(dir.path(), "--frames 10");
-    EXPECT_EQ(out.find("restored"), std::string::npos) << out;
+    out = run(storage, "--frames 300 --trace screens");
+    EXPECT_NE(out.find("prepared 61 MainMenu"), std::string::npos) << out;
 }
 
 TEST(SavedMatchRun, AWriteThatFailedIsNotReportedAsSaved) {
     const lobwick::test::TempDir dir("saved-run-refused");
-    std::string out = run(dir.path(), "--autoplay --points 2 --hard-exit");
+    const auto storage = onboarded(dir / "data");
+    std::string out = run(storage, "--autoplay --points 2 --hard-exit");
     ASSERT_NE(out.find("hard exit at point 2"), std::string::npos) << out;
     {
-        lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        lobwick::data::Database db(storage / "settings.db", lobwick::data::OpenMode::ReadWrite);
         db.exec(
             "CREATE TRIGGER refuse BEFORE INSERT ON current WHEN NEW.id = 'matchEngineState' "
             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
-    out = run(dir.path(), "--autoplay --points 4 --hard-exit");
+    out = run(storage, "--autoplay --points 4 --hard-exit");
     EXPECT_NE(out.find("hard exit at point 4"), std::string::npos) << out;
     EXPECT_EQ(line(out, "saved: "), "") << out;
     EXPECT_NE(line(out, "not saved: "), "") << out;
     {
-        lobwick::data::Database db(dir.path() / "settings.db", lobwick::data::OpenMode::ReadWrite);
+        lobwick::data::Database db(storage / "settings.db", lobwick::data::OpenMode::ReadWrite);
         db.exec("DROP TRIGGER refuse");
     }
     // What the next start finds is the last save that was committed.
-    out = run(dir.path(), "--frames 10");
+    out = run(storage, "--frames 300");
     EXPECT_NE(line(out, "restored: ").find("played 2"), std::string::npos) << out;
 }
 

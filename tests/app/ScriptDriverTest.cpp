@@ -74,7 +74,7 @@ struct FixtureApp {
         screenChanged.dispatch(s);
     }
     ScriptDriver::Hooks hooks() {
-        return {[this] { return screen; }, screenChanged.listenable(), {}};
+        return {[this] { return screen; }, screenChanged.listenable(), {}, {}};
     }
 };
 
@@ -267,7 +267,7 @@ TEST(ScriptDriver, ATapByLastNamesFindsTheFrontMostShownObjectAndWaitsForIt) {
     app.root->addChild(box("cover", 600, 100, 400, 300));
     auto covered = driver.tap("card/play");
     ASSERT_TRUE(covered);
-    EXPECT_EQ(covered->message, "something lies on top of card/play");
+    EXPECT_EQ(covered->message, "something lies on top of card/play: stage/app/cover");
     EXPECT_EQ(cardTaps, 1);
 }
 

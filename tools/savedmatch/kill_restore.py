@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Kills an auto-play saved match at random instants and checks every next start.
+"""Kills the application's auto-played match at random instants and checks every next start.
 
-Each cycle starts `lobwick --headless --autoplay --hard-exit` on one storage directory and sends
-it SIGKILL at a random instant: a random time after a random one of its saves, or during the end
+Each cycle starts `lobwick --headless --autoplay --hard-exit` on one storage directory: the
+application's real start-up, whose first screen is the restart view of the saved match when one
+is saved, else a new club match whose pre-match card's Play the program presses for the user.
+The storage directory is made once before the first cycle, by a start of the application, and
+marked as having completed onboarding, so no onboarding step hides Play and the match ends as
+any club match does. Each run gets SIGKILL at a random instant: a random time after a random one of its saves, or during the end
 sequence once its match has finished, or (a share of the cycles) at a chosen step of the writes of
 its result, where the program kills itself (LOBWICK_KILL_AT_RESULT_STEP). Before each start the saved
 rows are read straight from settings.db; the start must then restore exactly that score (the Score
@@ -107,6 +111,20 @@ def progress_state(storage, match_id):
     return plays, best
 
 
+def onboarded_storage(program, storage):
+    """Makes the storage directory by one start of the application and marks onboarding done."""
+    path = os.path.join(storage, "settings.db")
+    if not os.path.exists(path):
+        subprocess.run([program, "--headless", "--mute", "--storage-dir", storage, "--frames", "1"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    db = sqlite3.connect(path)
+    try:
+        with db:
+            db.execute("REPLACE INTO settings (id, value) VALUES ('tutorialCompleted', 1)")
+    finally:
+        db.close()
+
+
 def field(output, prefix):
     m = re.search(r"^" + re.escape(prefix) + r"(.*)$", output, re.M)
     return m.group(1) if m else None
@@ -129,6 +147,7 @@ def main():
 
     rng = random.Random(args.seed)
     storage = args.storage_dir or tempfile.mkdtemp(prefix="lobwick-kill-")
+    onboarded_storage(args.program, storage)
     outcomes = {"restored at the saved score": 0, "new match, nothing saved": 0,
                 "new match after a kill in the end sequence": 0, "match played to its end": 0}
     failures = []

@@ -92,6 +92,8 @@ std::shared_ptr<BitmapButton> ScorecardDisplay::buttonOf(const std::string& name
     }
     const double scale = ScreenSize::scale;
     auto button = std::make_shared<BitmapButton>(art);
+    // Named as its art, so a script finds it as a user sees it.
+    button->setName(name);
     button->blockEvents();
     button->setWidth(art->width() * scale);
     button->setHeight(art->height() * scale);
