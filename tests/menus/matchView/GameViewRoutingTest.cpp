@@ -11,6 +11,7 @@
 #include "engine/nodes/ScorecardNode.h"
 #include "menus/matchView/GameViewFixture.h"
 #include "platform/ecs/AnyObject.h"
+#include "shell/Adverts.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -180,6 +181,53 @@ TEST_F(GameViewRoutingTest, TheEndOfAMatchGoesWhereItsModeAndOnboardingSay) {
         EXPECT_EQ(reported("ERROR: The additionalData is not a QuickChallenge"),
                   c.mode == "quick" && !c.challenge);
     }
+}
+
+// Records the interstitial's preparation.
+class RecordingAdverts : public shell::Adverts {
+  public:
+    void prepareInterstitial() override { ++prepared; }
+    int prepared = 0;
+};
+
+TEST_F(GameViewRoutingTest, TheFinishedMatchIsClearedLoggedAndPreparesTheInterstitialUnlessReplayed) {
+    struct Case {
+        const char* name;
+        double trigger;
+        bool replay;
+        int prepared;
+    } cases[] = {
+        {"triggered at the end", 1, false, 1},
+        {"a replay", 1, true, 0},
+        {"not triggered", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink->clear();
+        auto adverts = std::make_shared<RecordingAdverts>();
+        app->setAdverts(adverts);
+        setConfig({{"isInterstitialTriggerAtMatchEnd", c.trigger}});
+        show([&] { app->showView(app->makeScreen("ClubMenu")); });
+        auto config = clubMatch();
+        config->isReplay = c.replay;
+        show([&] { app->startMatch(config); });
+        auto view = std::dynamic_pointer_cast<GameView>(gameView()->shared_from_this());
+        if (!c.replay) view->tip()->dispatchPlay();
+        step(5);
+        ASSERT_TRUE(view->matchHasStarted());
+        view->game()->messageBus().matchComplete.dispatch();
+        EXPECT_FALSE(view->playing());
+        EXPECT_FALSE(configurator().hasStoredMatch());
+        EXPECT_EQ(adverts->prepared, c.prepared);
+        const auto* completed = lastEvent("Match completed");
+        ASSERT_TRUE(completed);
+        EXPECT_EQ(completed->params.at("usedReplay"), platform::AnalyticsValue(c.replay));
+        EXPECT_EQ(completed->params.at("won"), platform::AnalyticsValue(false));
+        // The score's last change comes after the end: nothing is saved again.
+        view->pauseGame();
+        EXPECT_FALSE(configurator().hasStoredMatch());
+    }
+    EXPECT_EQ(settings().retrieve(data::Id::firstMatchFinished), 1);
 }
 
 TEST_F(GameViewRoutingTest, AForfeitIsCountedClearedLoggedAndEndsThroughTheApp) {
