@@ -277,6 +277,37 @@ TEST_F(GameViewRoutingTest, YesOnTheForfeitQuestionEndsTheMatchThroughTheApplica
     EXPECT_FALSE(configurator().hasStoredMatch());
 }
 
+TEST_F(GameViewRoutingTest, TheScorecardsSoundSwitchAndForfeitAnswerAreStoredAndLogged) {
+    auto challenge = storedChallenge(true);
+    auto config = clubMatch();
+    config->gameMode = "quick";
+    auto view = playedMatch(config, challenge);
+    view->pauseGame();
+    view->resumeGame();
+    auto& cards = view->game()->gameEngine().getNodeList<engine::ScorecardNode>();
+    ASSERT_FALSE(cards.empty());
+    engine::Scorecard& card = *cards.begin()->scorecard;
+    auto frame = [&] {
+        clock.advance(0.02);
+        platform::frameSignal().dispatch(clock.monotonicSeconds());
+    };
+    card.soundOff = true;
+    frame();
+    EXPECT_EQ(settings().retrieve(data::Id::soundVolume), 0);
+    EXPECT_EQ(lastEvent("Sound toggled")->params.at("muted"), platform::AnalyticsValue("yes"));
+    card.soundOn = true;
+    frame();
+    EXPECT_EQ(settings().retrieve(data::Id::soundVolume), 1);
+    EXPECT_EQ(lastEvent("Sound toggled")->params.at("muted"), platform::AnalyticsValue("no"));
+    card.forfeitCancelled = true;
+    frame();
+    const auto* chicken = lastEvent("Quick Challenge chicken displayed");
+    ASSERT_TRUE(chicken);
+    EXPECT_EQ(chicken->params.at("match"), platform::AnalyticsValue(2));
+    EXPECT_EQ(chicken->params.at("select"), platform::AnalyticsValue("no"));
+    EXPECT_EQ(current(), "GameView");
+}
+
 TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsItsResult) {
     for (bool friendPlayed : {false, true}) {
         SCOPED_TRACE(friendPlayed ? "the friend has played" : "a new challenge");
