@@ -263,10 +263,17 @@ struct PreMatchTip::Impl {
     void toggleRacquetVisibility(bool shown) {
         changeBtn->setVisible(shown);
         if (!art) return;
-        for (const char* name : {"racquet", "racquetName"})
-            if (auto part = optionalChild(*art, name)) part->setVisible(shown);
-        if (auto bag = optionalChild(*art, "kitBag")) bag->setVisible(!shown);
-        tip->update();
+        bool changed = false;
+        const auto show = [&changed](const DisplayObjectPtr& part, bool visible) {
+            if (!part || part->visible() == visible) return;
+            part->setVisible(visible);
+            changed = true;
+        };
+        show(optionalChild(*art, "racquet"), shown);
+        show(optionalChild(*art, "racquetName"), shown);
+        show(optionalChild(*art, "kitBag"), !shown);
+        // The same display again keeps the picture it has.
+        if (changed) tip->update();
     }
 
     void startAlphaAnimationFor(const DisplayObjectPtr& target) {
