@@ -66,20 +66,26 @@ def racquet(cx, cy, length=170.0, angle=-18.0, name="racquet", colours=("#ff0000
 
 
 def kit_bag(cx, cy, name="kitBag"):
-    """The kit bag that stands in for the racquet while it cannot be changed."""
+    """The kit bag that stands in for the racquet while it cannot be changed: a holdall with a
+    racquet's head peeking out of its end."""
     body = [
-        S.ellipse(0, 40, 96, 10, "#000000", opacity=0.25),
-        # A racquet handle sticking out of the bag.
-        S.rect(30, -64, 14, 44, "#1c2233", rx=5, transform="rotate(18 37 -42)"),
-        S.ellipse(58, -84, 22, 18, "none", stroke=LIME, stroke_width=6.0, transform="rotate(18 58 -84)"),
-        S.path("M -44 -24 C -44 -62 44 -62 44 -24", "none", stroke="#0e1a33", stroke_width=9.0, stroke_linecap="round"),
-        S.rect(-88, -30, 176, 68, "#1d3461", rx=30, stroke=WHITE, stroke_opacity=0.35, stroke_width=2.0),
-        S.rect(-88, -30, 176, 26, "#2a4a86", rx=13),
-        S.rect(-70, 2, 140, 8, LIME, rx=4),
-        S.circle(-74, 4, 9, "#0e1a33"), S.circle(74, 4, 9, "#0e1a33"),
-        S.rect(-20, -24, 40, 10, "#ffffff", rx=5, opacity=0.35),
+        S.ellipse(0, 38, 92, 8, "#000000", opacity=0.3),
+        # The racquet behind the bag, its head out at the right.
+        S.line(20, 0, 58, -26, "#1c2233", 9.0, stroke_linecap="round"),
+        S.ellipse(70, -34, 20, 15, "#ffffff", opacity=0.15, transform="rotate(-34 70 -34)"),
+        S.ellipse(70, -34, 20, 15, "none", stroke=LIME, stroke_width=5.0, transform="rotate(-34 70 -34)"),
+        # Strap, body, lid, zip and the round ends.
+        S.path("M -40 -14 C -36 -48 36 -48 40 -14", "none", stroke="#cfd8e8", stroke_width=8.0,
+               stroke_linecap="round"),
+        S.rect(-82, -18, 164, 54, "#2d6fd6", rx=27, stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
+        S.rect(-72, -14, 144, 18, "#5b95f0", rx=9),
+        S.line(-58, 8, 58, 8, LIME, 4.0, stroke_linecap="round"),
+        S.circle(56, 8, 5, LIME),
+        S.circle(-82, 9, 15, "#1d4f9e", stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
+        S.circle(82, 9, 15, "#1d4f9e", stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
+        S.rect(-18, 18, 36, 12, CORAL, rx=4),
     ]
-    return S.group(body, name, transform=f"translate({S.num(cx)},{S.num(cy)})")
+    return S.group(body, name, transform=f"translate({S.num(cx)},{S.num(cy)}) scale(1.12)")
 
 
 def placeholder_btn(name, x, y):
@@ -95,7 +101,7 @@ def bottom_band(a, accent=LIME, kit=True):
     out.append(S.rect(sx, sy, sw, sh, "none", rx=26, stroke=WHITE, stroke_opacity=0.1, stroke_width=2.0))
     out.append(racquet(sx + 108, sy + sh / 2 - 2, 156))
     if kit:
-        out.append(kit_bag(sx + sw / 2, sy + sh / 2 + 6))
+        out.append(kit_bag(sx + sw / 2, sy + sh / 2 + 4))
     out.append(T("racquetName", sx + 192, sy + 30, sw - 206, 40, "Starter", 26, fill=WHITE, align="left"))
     bx = CX + CW - 34 - 110
     out.append(placeholder_btn("playBtn", bx, sy + sh / 2))
@@ -235,13 +241,13 @@ def pic_aiming(a):
 
 
 def pic_serving(a):
-    out = [S.line(-150, 96, 150, 96, WHITE, 4.0, opacity=0.6, stroke_linecap="round")]
+    out = [S.line(-150, 108, 150, 108, WHITE, 4.0, opacity=0.6, stroke_linecap="round")]
     # The toss: dots up from the hand, the ball ringed at its top.
-    out.append(dots_on(quad_points((-40, 84), (-48, 0), (-30, -64), 11), 3.0, WHITE, 0.7))
-    out.append(ball(-30, -84, 16))
-    out.append(S.circle(-30, -84, 32, "none", stroke=LIME, stroke_width=3.0, opacity=0.8))
-    out.append(arrow(70, 76, 70, -92, LIME, 11.0))
-    out.append(swipe_hand(70, 86, -90))
+    out.append(dots_on(quad_points((-40, 96), (-48, 10), (-30, -60), 11), 3.0, WHITE, 0.7))
+    out.append(ball(-30, -82, 16))
+    out.append(S.circle(-30, -82, 32, "none", stroke=LIME, stroke_width=3.0, opacity=0.8))
+    out.append(arrow(70, 48, 70, -100, LIME, 11.0))
+    out.append(swipe_hand(70, 60, -90))
     for dx, op in ((0, 1.0), (-20, 0.6)):
         out.append(S.path(f"M {-110 + dx} -26 L {-88 + dx} -14 L {-110 + dx} -2", "none", stroke=GOLD, stroke_width=5.0,
                           stroke_linecap="round", stroke_linejoin="round", opacity=op))

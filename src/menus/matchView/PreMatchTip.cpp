@@ -1,6 +1,7 @@
 #include "menus/matchView/PreMatchTip.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
 #include "engine/display/drawWithQuality.h"
+#include "engine/display/fitTextInBox.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
@@ -46,10 +48,6 @@ namespace {
 
 constexpr const char* kLog = "PreMatchTip";
 
-void setText(DisplayObjectContainer& art, std::string_view name, const std::string& text) {
-    if (auto field = ArtLibrary::textField(art, name)) field->setText(text);
-}
-
 // A child looked up without the art library's complaint: for the optional parts.
 DisplayObjectPtr optionalChild(DisplayObjectContainer& art, std::string_view name) {
     return art.getChildByName(name);
@@ -62,10 +60,9 @@ void removeFromParent(const DisplayObjectPtr& object) {
 }  // namespace
 
 struct PreMatchTip::Impl {
-    Impl(PreMatchTip& self_, shell::App& app_, std::shared_ptr<engine::MatchConfig> match_, std::any extra)
-        : self(self_), app(app_), match(std::move(match_)), additionalData(std::move(extra)) {}
+    Impl(shell::App& app_, std::shared_ptr<engine::MatchConfig> match_, std::any extra)
+        : app(app_), match(std::move(match_)), additionalData(std::move(extra)) {}
 
-    PreMatchTip& self;
     shell::App& app;
     std::shared_ptr<engine::MatchConfig> match;
     std::shared_ptr<platform::Bitmap> overlay;
@@ -87,6 +84,20 @@ struct PreMatchTip::Impl {
     // The hostess message's answer: dropped at dispose, so a disposed card is never called back.
     platform::ScopedConnection hostessAnswer;
     bool disposed = false;
+    // Each field's font size in the art: a text is fitted from it, so a shorter text written
+    // after a long one is as large again.
+    std::map<const platform::TextField*, double> artFontSizes;
+
+    // Writes a text into a field of the card and shrinks it into the field's box, so a longer
+    // translation gets smaller instead of cut.
+    void setText(DisplayObjectContainer& card, std::string_view name, const std::string& text) {
+        auto field = ArtLibrary::textField(card, name);
+        if (!field) return;
+        const auto [it, added] = artFontSizes.emplace(field.get(), field->fontSize());
+        if (!added) field->setFontSize(it->second);
+        field->setText(text);
+        engine::fitTextInBox(*field);
+    }
 
     const std::string& mode() const { return match->gameMode; }
 
@@ -232,6 +243,7 @@ struct PreMatchTip::Impl {
         auto field = ArtLibrary::textField(card, "loading");
         if (!field) return;
         field->setText(StringsStore::get("introLoading"));
+        engine::fitTextInBox(*field);
         loading = std::make_shared<engine::BitmapSprite>(field);
         loading->setName("loading");
         loading->setX(field->x() * s);
@@ -328,8 +340,8 @@ struct PreMatchTip::Impl {
 };
 
 PreMatchTip::PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra)
-    : _impl(std::make_unique<Impl>(
-          *this, app, match ? std::move(match) : std::make_shared<engine::MatchConfig>(), std::move(extra))) {
+    : _impl(std::make_unique<Impl>(app, match ? std::move(match) : std::make_shared<engine::MatchConfig>(),
+                                   std::move(extra))) {
     auto& d = *_impl;
     setName("preMatchTip");
     d.createOverlay();

@@ -49,6 +49,13 @@ TEST_F(PreMatchTipShots, TheCardsOfEachKindAtAPhoneAndATablet) {
              return m;
          },
          false},
+        {"tutorial",
+         [] {
+             auto m = parkMatch("tutorial");
+             m->setNumberOfGames(3);
+             return m;
+         },
+         false},
         {"friend",
          [] {
              auto m = parkMatch("quick");

@@ -323,6 +323,21 @@ TEST_F(PreMatchTipTest, TheRacquetIsPaintedInItsColoursAndRepaintedOnAChange) {
     EXPECT_EQ(racquet()->getChildByName("lowlight")->colorTransform(), engine::getColourTransform(0xE0A100));
     EXPECT_EQ(card.text("racquetName"), "Gold Star");
     EXPECT_NE(card.sprite()->bitmapData(), before);  // baked again
+
+    // A long name is made smaller to fit its box; a short one after it is as large as drawn.
+    auto field = [&] {
+        return std::dynamic_pointer_cast<platform::TextField>(card.art()->getChildByName("racquetName"));
+    };
+    const double drawn =
+        platform::ArtLibrary::textField(*platform::ArtLibrary::createContainer(card.artName()), "racquetName")
+            ->fontSize();
+    EXPECT_DOUBLE_EQ(field()->fontSize(), drawn);
+    other.nameLocalised = "The Extraordinarily Long Carbon Championship Edition";
+    tip->changeDisplayedRacquet(other);
+    EXPECT_LT(field()->fontSize(), drawn);
+    other.nameLocalised = "Ace";
+    tip->changeDisplayedRacquet(other);
+    EXPECT_DOUBLE_EQ(field()->fontSize(), drawn);
 }
 
 TEST_F(PreMatchTipTest, HideTapSwapsTheButtonsForTheLoadingLineAndStopsListening) {
