@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "PreMatchTipTestSupport.h"
+#include "engine/display/BakeCache.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/DisplayTestSupport.h"
+#include "engine/display/bakeCacheKeys.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
 #include "menus/matchView/PreMatchTipCatalogue.h"
@@ -16,6 +18,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/random/RandomSource.h"
+#include "support/TempDir.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -277,6 +280,28 @@ TEST_F(PreMatchTipTest, TheBackdropIsOneDisplaySizedPictureCentredOnTheCard) {
     EXPECT_FALSE(overlay->smoothing());
     // The blurred court is opaque where the court is: no hole shows the stage through it.
     EXPECT_EQ(overlay->bitmapData()->getPixel32(1000, 560) >> 24, 0xFFu);
+}
+
+TEST_F(PreMatchTipTest, TheCourtIsTheMatchsOwnPictureSharedThroughTheBakeCache) {
+    tests::display::ScopedScreen screen(0.5, 693, 384);
+    lobwick::test::TempDir cacheDir{"prematch-bake"};
+    engine::BakeCache::useDirectory(cacheDir.path());
+    struct CacheOff {
+        ~CacheOff() { engine::BakeCache::useDirectory(""); }
+    } off;
+    platform::Matrix m = platform::Matrix::scaling(0.5, 0.5);
+    m.translate(engine::ScreenSize::displayOffset.x, engine::ScreenSize::displayOffset.y);
+    const auto key = engine::courtCacheKey("Park1", 693, 384, m);
+    ASSERT_TRUE(key);
+    EXPECT_FALSE(engine::BakeCache::shared().has(*key));
+    auto drawn = makeTip(parkMatch());
+    // The match start finds the court under its own key.
+    EXPECT_TRUE(engine::BakeCache::shared().has(*key));
+    auto cached = makeTip(parkMatch());
+    auto picture = [](const PreMatchTip& tip) {
+        return std::dynamic_pointer_cast<platform::Bitmap>(tip.getChildByName("overlay"))->bitmapData();
+    };
+    EXPECT_EQ(picture(*drawn)->compare(*picture(*cached)), platform::BitmapData::CompareResult::Equal);
 }
 
 TEST_F(PreMatchTipTest, ButtonsAndTheLoadingLineStandAtTheirPlaceholdersTimesTheScale) {
