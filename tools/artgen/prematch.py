@@ -425,12 +425,12 @@ def card_frame(a, accent=LIME):
     return out
 
 
-def text_column(title, message, message_h=190.0):
+def text_column(title, message, message_h=190.0, accent=LIME):
     tx = PIC[0] + PIC[2] + 36
     tw = CX + CW - 36 - tx
     ty = PIC[1] + 6
-    return [T("title", tx, ty, tw, 56, title, 44, fill=LIME, align="left"),
-            S.rect(tx, ty + 64, 84, 7, LIME, rx=3.5, opacity=0.9),
+    return [T("title", tx, ty, tw, 56, title, 44, fill=accent, align="left"),
+            S.rect(tx, ty + 64, 84, 7, accent, rx=3.5, opacity=0.9),
             T("message", tx, ty + 90, tw, message_h, message, 29, fill="#e8eef8", align="left",
               data_multiline="true")]
 
@@ -488,7 +488,7 @@ def daily_card():
     cal.append(star(0, 20, 46, GOLD, GOLD2))
     cal.append(star(-6, 14, 18, WHITE, "none").replace("<polygon", '<polygon opacity="0.45"', 1))
     a.add(picture_box(a, cal, "#5a3f8f", "#2e2058"))
-    a.add(*text_column("Daily challenge", "Win today's match to keep your streak going."))
+    a.add(*text_column("Daily challenge", "Win today's match to keep your streak going.", accent=GOLD))
     a.add(*bottom_band(a, GOLD))
     a.add(*intro_ribbon(a, accent=GOLD))
     return a.doc((CX - 20, CY - 40, CW + 40, CH + 70))

@@ -43,7 +43,7 @@ TEST_F(PreMatchTipShots, TheCardsOfEachKindAtAPhoneAndATablet) {
              auto m = parkMatch("daily");
              m->venue = std::make_shared<engine::VenueConfig>("RolandGarros", "clay", "RolandGarros1",
                                                               "RolandGarros2");
-             m->setNumberOfSets(1);
+             m->setNumberOfSets(3);
              m->title = "Comeback kid";
              m->description = "Win a set after losing the first two games.";
              return m;
