@@ -321,6 +321,9 @@ struct PreMatchTip::Impl {
         }
         timerListeners.clear();
         timer->reset();
+        // A fade cut short by the next one ends where it was going: the button it faded stays
+        // seen, not stuck half clear.
+        if (objectToAnimateAlpha && objectToAnimateAlpha != target) objectToAnimateAlpha->setAlpha(1);
         objectToAnimateAlpha = target;
         timerListeners += timer->timer.add([this] {
             if (objectToAnimateAlpha)

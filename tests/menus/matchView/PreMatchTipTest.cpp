@@ -556,6 +556,25 @@ TEST_F(PreMatchTipTest, AButtonCanBePressedWhileItFadesIn) {
     EXPECT_EQ(plays, 1);
 }
 
+TEST_F(PreMatchTipTest, APlayFadeThatCutsTheChangeFadeShortLeavesTheChangeButtonFullySeen) {
+    setOnboarded(false);
+    auto tip = makeTip(parkMatch("club"));
+    tip->showTap();
+    app->hideHostessOverlay();
+    advanceMs(640);  // the message closed: the change button starts to fade in
+    const CardView card(*tip);
+    ASSERT_DOUBLE_EQ(selectRacquet(), 1);
+    advanceMs(10 * kStep);
+    ASSERT_LT(card.child("changeBtn")->alpha(), 1);
+    // A racquet chosen at once, while the change button is still fading.
+    tip->onRacquetChanged(engine::Racquet("ace"));
+    EXPECT_DOUBLE_EQ(card.child("changeBtn")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(card.child("playBtn")->alpha(), 0);
+    advanceMs(35 * kStep);
+    EXPECT_DOUBLE_EQ(card.child("playBtn")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(card.child("changeBtn")->alpha(), 1);
+}
+
 // --- play and dispose ----------------------------------------------------------------------------
 
 TEST_F(PreMatchTipTest, PlayLogsTheOnboardingStartOfTheFirstTwoClubLevelsUntilAResultIsStored) {
