@@ -149,7 +149,7 @@ class App : public data::ErrorLog::ViewSource {
     platform::EventDispatcher& keys() const { return *_keys; }
     platform::Signal<double>& uiTick() const { return *_uiTick; }
     data::StoreManager* storeManager() const { return _storeManager; }
-    // The timer queue the navigator's fades run on; the program's main queue unless Parts gave one.
+    // Where the screens' timers run (the program's main queue unless one was given).
     platform::TimerQueue& timers() const { return *_timers; }
     ViewContainer* currentView() const { return view.get(); }
     ViewContainer* backView() const { return oldView.get(); }
