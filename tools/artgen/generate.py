@@ -29,11 +29,11 @@ def main():
     players.write_all(args.out)
     finish.write_all(args.out)
     tutorial.write_all(args.out)
-    prematch.write_all(args.out)
     widgets.write_all(args.out)
     dialogs.write_all(args.out)
     sampletiles.write_all(args.out)
     shell.write_all(args.out)
+    prematch.write_all(args.out)
 
 
 if __name__ == "__main__":
