@@ -61,10 +61,10 @@ struct Row {
 
 // The shipped line-up, first to last by level.
 inline std::vector<Row> shippedRacquets() {
-    return {{"standard", 4, 4, 0xFF0000, 0x9A1A1A},    {"sI135", 5, 5, 0x2E7D32, 0x1B4D1E},
-            {"cheetah", 6, 4, 0xF9A825, 0x8C5E0F},     {"proPower", 8, 4, 0xD84315, 0x7A2409},
-            {"proAccura", 5, 8, 0x1565C0, 0x0A3466},   {"ultimaGS5", 7, 7, 0x6A1B9A, 0x3B0E56},
-            {"ultimaX900", 8, 8, 0x212121, 0x000000},  {"ultimaX900R", 9, 9, 0xC62828, 0x212121}};
+    return {{"standard", 4, 4, 0xFF0000, 0x9A1A1A},   {"sI135", 5, 5, 0x2E7D32, 0x1B4D1E},
+            {"cheetah", 6, 4, 0xF9A825, 0x8C5E0F},    {"proPower", 8, 4, 0xD84315, 0x7A2409},
+            {"proAccura", 5, 8, 0x1565C0, 0x0A3466},  {"ultimaGS5", 7, 7, 0x6A1B9A, 0x3B0E56},
+            {"ultimaX900", 8, 8, 0x212121, 0x000000}, {"ultimaX900R", 9, 9, 0xC62828, 0x212121}};
 }
 
 // A UI clock the test steps, real stores in a temporary storage directory, an App with the real
@@ -97,14 +97,15 @@ class KitBagTest : public data::test::DataTest {
         std::string sql;
         int level = 1;
         for (const auto& r : rows) {
-            sql += sql.empty() ? "INSERT INTO racquets (id, name, description, highlightColour, lowlightColour,"
-                                 " displayPower, displayAccuracy, level) VALUES "
-                               : ", ";
+            sql += sql.empty()
+                       ? "INSERT INTO racquets (id, name, description, highlightColour, lowlightColour,"
+                         " displayPower, displayAccuracy, level) VALUES "
+                       : ", ";
             std::ostringstream row;
             std::string name = r.id;
             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-            row << "('" << r.id << "', 'racquet" << name << "', '', " << r.highlight << ", " << r.lowlight << ", "
-                << r.power << ", " << r.accuracy << ", " << level++ << ")";
+            row << "('" << r.id << "', 'racquet" << name << "', '', " << r.highlight << ", " << r.lowlight
+                << ", " << r.power << ", " << r.accuracy << ", " << level++ << ")";
             sql += row.str();
         }
         if (!sql.empty()) sql += ";";
@@ -117,9 +118,7 @@ class KitBagTest : public data::test::DataTest {
         stores.configStore = std::make_unique<data::ConfigStore>(stores.settingsStore.get(), package);
     }
 
-    void setTutorial(double value) {
-        stores.settingsStore->store(data::Id::tutorialSelectRacquet, value);
-    }
+    void setTutorial(double value) { stores.settingsStore->store(data::Id::tutorialSelectRacquet, value); }
 
     // The application on the host: its root on the stage, the screen below the kit bag started.
     void makeApp() {
@@ -149,8 +148,9 @@ class KitBagTest : public data::test::DataTest {
         bag = std::make_shared<KitBag>(&host->loop().uiClock(), app.get(), &stores, racquet);
         bag->prepare();
         bag->start();
-        heard += bag->chooseRacquet().add(
-            [this](std::shared_ptr<engine::Racquet> r) { journal.push_back("choose " + (r ? r->id : "null")); });
+        heard += bag->chooseRacquet().add([this](std::shared_ptr<engine::Racquet> r) {
+            journal.push_back("choose " + (r ? r->id : "null"));
+        });
         heard += bag->closing().add([this] { journal.push_back("closing"); });
         below->addChild(bag);
         return *bag;

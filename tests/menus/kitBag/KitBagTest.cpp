@@ -45,7 +45,8 @@ TEST_F(KitBagTest, TheGuidedMessageComesOneStepPerRacquetAfterTheLastWasReached)
         std::vector<int> reported;
         open(inUse);
         heard += bag->menu()->itemChanged().add([&](int i) { reported.push_back(i); });
-        EXPECT_EQ(currentId(), shippedRacquets()[static_cast<std::size_t>(c.n - 1)].id) << "opens on the last";
+        EXPECT_EQ(currentId(), shippedRacquets()[static_cast<std::size_t>(c.n - 1)].id)
+            << "opens on the last";
         EXPECT_FALSE(closeShown());
 
         const double due = (c.n - c.inUse) * KitBag::stepAnimScrollTime;
@@ -53,7 +54,8 @@ TEST_F(KitBagTest, TheGuidedMessageComesOneStepPerRacquetAfterTheLastWasReached)
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(choose() || equip());
         stepMs(80);
-        ASSERT_EQ(messages, (std::vector<std::string>{"Your kit bag / Pick a racquet that suits your game."}));
+        ASSERT_EQ(messages,
+                  (std::vector<std::string>{"Your kit bag / Pick a racquet that suits your game."}));
         EXPECT_TRUE(app->isOverlayVisible());
         EXPECT_EQ(currentId(), inUse);
         EXPECT_EQ(bag->currentSign(), bag->signs()[static_cast<std::size_t>(c.inUse)].get());
@@ -166,7 +168,8 @@ TEST_F(KitBagTest, WhichButtonShowsFollowsTheCentredRacquetAndTheSettingReadAnew
         SCOPED_TRACE(std::string(c.centred) + " with the setting at " + std::to_string(c.tutorial));
         setTutorial(c.tutorial);
         const auto& all = bag->racquets();
-        const auto at = std::find_if(all.begin(), all.end(), [&](const auto& r) { return r->id == c.centred; });
+        const auto at =
+            std::find_if(all.begin(), all.end(), [&](const auto& r) { return r->id == c.centred; });
         bag->racquetChanged(static_cast<int>(at - all.begin()));
         EXPECT_EQ(equip(), c.equip);
         EXPECT_EQ(choose(), c.choose);
@@ -462,6 +465,7 @@ std::uint32_t rgb(const platform::BitmapData& b, double x, double y) {
 }
 
 TEST_F(KitBagTest, TheCarouselRacquetIsPaintedInItsColoursBakedOnceAndShrinksAboutItsCentre) {
+    host.reset();
     host = makeHost(960, 640);  // the UI scale 1: pixels are art units
     auto racquet = std::make_shared<engine::Racquet>("cheetah");
     racquet->highlightColour = 0x1565C0;
