@@ -16,7 +16,7 @@ GOLD, RED = "#ffcf3f", "#d32f2f"
 # carousel spans y -215 to 265; each racquet is drawn in the upper part of its 480-unit box.
 SIGN_AT = (0.0, 140.0)
 BUTTON_AT = (0.0, 266.0)
-CLOSE_AT = (418.0, -282.0)
+CLOSE_AT = (390.0, -282.0)
 BAR_LENGTH = 140.0  # a rating of 10
 
 
@@ -97,7 +97,7 @@ def kit_bag_graphics():
         a.body.extend(handle(a, hx))
 
     # The title on a luggage tag hung between the straps.
-    tw, th = 300.0, 64.0
+    tw, th = 360.0, 64.0
     ty = -SAFE_HALF_H + 4
     a.add(S.rect(-tw / 2 + 3, ty + 8, tw, th, "#000000", rx=20, opacity=0.3))
     a.add(S.rect(-tw / 2, ty, tw, th, a.grad([(0, "#e4ff7a", 1), (1, "#a8dc1c", 1)]), rx=20, stroke=WHITE,
