@@ -16,7 +16,7 @@ GOLD, RED = "#ffcf3f", "#d32f2f"
 # carousel spans y -215 to 265; each racquet is drawn in the upper part of its 480-unit box.
 SIGN_AT = (0.0, 140.0)
 BUTTON_AT = (0.0, 266.0)
-CLOSE_AT = (418.0, -282.0)
+CLOSE_AT = (390.0, -282.0)
 BAR_LENGTH = 140.0  # a rating of 10
 
 
@@ -50,7 +50,7 @@ def zip_line(y, x0, x1):
     for i in range(n):
         x = x0 + 12 + i * 12
         out.append(S.rect(x, y - 5 + (i % 2) * 4, 7, 6, "#c9d6ee", rx=1.5, opacity=0.8))
-    px = x1 - 90
+    px = x1 - 40
     out.append(S.rect(px - 12, y - 10, 24, 20, "#d9e2f2", rx=6))
     out.append(S.path(f"M {S.num(px - 9)} {S.num(y + 6)} L {S.num(px + 9)} {S.num(y + 6)} L {S.num(px + 6)} "
                       f"{S.num(y + 46)} Q {S.num(px)} {S.num(y + 54)} {S.num(px - 6)} {S.num(y + 46)} Z", LIME,
@@ -63,23 +63,23 @@ def kit_bag_graphics():
     a = Art()
     x, y, w, h = STAGE
     # The room behind the bag: deep navy, darker to the floor, so the card below fades out of sight.
-    a.add(S.rect(x, y, w, h, a.grad([(0, "#1b2b52", 0.96), (1, "#070d1c", 0.97)])))
-    a.add(S.ellipse(0, 300, 560, 60, "#000000", opacity=0.35))
+    a.add(S.rect(x, y, w, h, a.grad([(0, "#1b2b52", 1), (1, "#070d1c", 1)])))
+    a.add(S.ellipse(0, 300, 520, 56, "#000000", opacity=0.35))
 
     # The bag: a long rounded body, a cylinder's round ends on either side.
-    bx0, bx1, by0, by1 = -500.0, 500.0, -200.0, 300.0
+    bx0, bx1, by0, by1 = -466.0, 466.0, -200.0, 300.0
     a.add(S.rect(bx0 + 6, by0 + 16, bx1 - bx0, by1 - by0, "#000000", rx=110, opacity=0.35))
     a.add(S.rect(bx0, by0, bx1 - bx0, by1 - by0, a.grad([(0, BAG_TOP, 1), (0.55, "#2458c0", 1), (1, BAG_BOTTOM, 1)]),
                  rx=110, stroke=BAG_EDGE, stroke_width=4.0))
     for side in (-1, 1):
-        ex = side * (bx1 - 38)
-        a.add(S.ellipse(ex, 50, 62, 232, a.grad([(0, "#2a63cc", 1), (1, "#12306f", 1)], x2=1, y2=0)
+        ex = side * (bx1 - 34)
+        a.add(S.ellipse(ex, 50, 54, 232, a.grad([(0, "#2a63cc", 1), (1, "#12306f", 1)], x2=1, y2=0)
                         if side < 0 else a.grad([(0, "#12306f", 1), (1, "#2a63cc", 1)], x2=1, y2=0),
                         stroke=BAG_EDGE, stroke_width=4.0))
-        a.add(S.ellipse(ex, 50, 40, 190, "none", stroke=LIME, stroke_width=3.0, stroke_opacity=0.8))
+        a.add(S.ellipse(ex, 50, 34, 190, "none", stroke=LIME, stroke_width=3.0, stroke_opacity=0.8))
         a.add(S.circle(ex, 50, 20, "#10244f", stroke=LIME, stroke_width=3.0))
     # The open inside where the racquets lie.
-    ix0, ix1, iy0, iy1 = -420.0, 420.0, -176.0, 224.0
+    ix0, ix1, iy0, iy1 = -396.0, 396.0, -176.0, 224.0
     a.add(S.rect(ix0, iy0, ix1 - ix0, iy1 - iy0, a.grad([(0, "#0b1730", 1), (1, "#13264d", 1)]), rx=60,
                  stroke="#000000", stroke_width=3.0, stroke_opacity=0.35))
     a.add(S.rect(ix0 + 10, iy0 + 8, ix1 - ix0 - 20, 36, "#000000", rx=30, opacity=0.25))
@@ -97,10 +97,8 @@ def kit_bag_graphics():
         a.body.extend(handle(a, hx))
 
     # The title on a luggage tag hung between the straps.
-    tw, th = 300.0, 64.0
+    tw, th = 360.0, 64.0
     ty = -SAFE_HALF_H + 4
-    a.add(S.line(-60, -196, -30, ty + th / 2, "#10244f", 5.0, stroke_linecap="round"))
-    a.add(S.line(60, -196, 30, ty + th / 2, "#10244f", 5.0, stroke_linecap="round"))
     a.add(S.rect(-tw / 2 + 3, ty + 8, tw, th, "#000000", rx=20, opacity=0.3))
     a.add(S.rect(-tw / 2, ty, tw, th, a.grad([(0, "#e4ff7a", 1), (1, "#a8dc1c", 1)]), rx=20, stroke=WHITE,
                  stroke_width=2.0, stroke_opacity=0.6))
@@ -119,7 +117,7 @@ def sign_card(a, w, h, accent, top="#22407a", bottom="#101f3f"):
             S.rect(x, y, w, h, a.grad([(0, top, 1), (1, bottom, 1)]), rx=22, stroke=WHITE, stroke_opacity=0.2,
                    stroke_width=2.0),
             S.rect(x + 3, y + 3, w - 6, h * 0.4, WHITE, rx=19, opacity=0.05),
-            S.rect(x, y + 20, 8, h - 40, accent, rx=4)]
+            S.rect(x + 12, y + 22, 6, h - 44, accent, rx=3)]
 
 
 def rating_bar(a, name, x, y, colour):
@@ -187,6 +185,17 @@ def strings_in_ellipse(rx, ry, pitch):
     return out
 
 
+def rim_arc(rx, ry, start, end, colour, width, opacity):
+    """A stroke along the rim from one angle to another (degrees, clockwise from +x)."""
+    def at(deg):
+        t = math.radians(deg)
+        return rx * math.cos(t), ry * math.sin(t)
+    (x0, y0), (x1, y1) = at(start), at(end)
+    large = 1 if (end - start) % 360 > 180 else 0
+    return S.path(f"M {S.num(x0)} {S.num(y0)} A {S.num(rx)} {S.num(ry)} 0 {large} 1 {S.num(x1)} {S.num(y1)}", "none",
+                  stroke=colour, stroke_width=width, stroke_linecap="round", opacity=opacity)
+
+
 def racket_kit_bag():
     """Drawn along its own axis (head at the origin, handle to +x), then laid at a slant in the
     upper part of the carousel's 480-unit box. `highlight` (frame, throat) and `lowlight` (grip,
@@ -213,10 +222,8 @@ def racket_kit_bag():
     shade = [
         # The throat's opening, the rim's gloss and its shadowed underside.
         S.path(f"M {S.num(rx + 6)} -16 L 152 -5 L 152 5 L {S.num(rx + 6)} 16 Z", "#0b1526", opacity=0.7),
-        S.path(f"M {S.num(-rx - 6)} -8 A {S.num(rx + 6)} {S.num(ry + 6)} 0 0 1 {S.num(rx * 0.6)} "
-               f"{S.num(-ry - 1)}", "none", stroke=WHITE, stroke_width=4.0, stroke_linecap="round", opacity=0.45),
-        S.path(f"M {S.num(-rx * 0.5)} {S.num(ry + 8)} A {S.num(rx + 7)} {S.num(ry + 7)} 0 0 0 {S.num(rx + 4)} 20",
-               "none", stroke="#000000", stroke_width=5.0, stroke_linecap="round", opacity=0.28),
+        rim_arc(rx + 6, ry + 6, 195, 300, WHITE, 4.0, 0.45),
+        rim_arc(rx + 7, ry + 7, 20, 120, "#000000", 5.0, 0.28),
     ]
     wraps = [S.line(186 + i * 18, -12, 196 + i * 18, 12, "#000000", 3.0, opacity=0.25) for i in range(7)]
     wraps.append(S.rect(178, -11, 128, 7, WHITE, rx=3, opacity=0.22))

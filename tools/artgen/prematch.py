@@ -8,28 +8,30 @@ import svgkit as S
 from hud import Art, T, INK, LIME, WHITE, MUTED
 from dialogs import card_panel, star, GOLD, GOLD2
 
-CW, CH = 960.0, 580.0            # the card, centred on its origin
+CW, CH = 900.0, 540.0            # the card, centred on its origin
 CX, CY = -CW / 2, -CH / 2
-PIC = (-440.0, -208.0, 380.0, 300.0)   # the tip's picture box: x, y, w, h
+PIC = (CX + 34, CY + 60, 350.0, 282.0)   # the tip's picture box: x, y, w, h
 GRASS, GRASS2, CLAY, HARD = "#3f9b4a", "#2f7d3a", "#d2703c", "#3d6fb6"
 CORAL = "#ff7a59"
 SKY = "#6ec6ff"
-BAND_Y = 132.0                   # top of the bottom band (racquet, buttons)
+# The ribbon's lighter top for each accent.
+LIGHTER = {LIME: "#eaff8c", GOLD: "#ffe27a", CORAL: "#ffb59e"}
+BAND_Y = CY + CH - 144           # top of the bottom band (racquet, buttons)
 
 
 # --- pieces ------------------------------------------------------------------------------------------
 
-def intro_ribbon(a, w=620.0, y=CY - 30, accent=LIME):
+def intro_ribbon(a, w=560.0, y=CY - 30, accent=LIME):
     """The mode's line on a pill that straddles the card's top edge."""
     x = -w / 2
     return [S.rect(x + 3, y + 8, w, 60, "#000000", rx=30, opacity=0.3),
-            S.rect(x, y, w, 60, a.grad([(0, "#eaff8c" if accent == LIME else "#ffe27a", 1), (1, accent, 1)]),
+            S.rect(x, y, w, 60, a.grad([(0, LIGHTER.get(accent, WHITE), 1), (1, accent, 1)]),
                    rx=30, stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
             S.rect(x + 14, y + 5, w - 28, 20, WHITE, rx=10, opacity=0.25),
             T("intro", x + 24, y + 12, w - 48, 40, "Casual set", 30, fill=INK)]
 
 
-def racquet(cx, cy, length=170.0, angle=-18.0, name="racquet"):
+def racquet(cx, cy, length=170.0, angle=-18.0, name="racquet", colours=("#ff0000", "#9a1a1a")):
     """A racquet lying on its side, head to the right: `lowlight` the frame, `highlight` its inner
     stripe and throat, both tinted by the code; the strings and grip stay as drawn."""
     k = length / 170.0
@@ -46,13 +48,13 @@ def racquet(cx, cy, length=170.0, angle=-18.0, name="racquet"):
         if half > 2:
             strings.append(S.line(hx + xx, -half, hx + xx, half, WHITE, 1.6, opacity=0.85))
     low = S.group([
-        S.ellipse(hx, 0, hr_x, hr_y, "none", stroke="#9a1a1a", stroke_width=9.0),
-        S.path("M -8 -5 L 4 -5 C 10 -5 12 -12 0 -22 M -8 5 L 4 5 C 10 5 12 12 0 22", "none", stroke="#9a1a1a",
+        S.ellipse(hx, 0, hr_x, hr_y, "none", stroke=colours[1], stroke_width=9.0),
+        S.path("M -8 -5 L 4 -5 C 10 -5 12 -12 0 -22 M -8 5 L 4 5 C 10 5 12 12 0 22", "none", stroke=colours[1],
                stroke_width=7.0, stroke_linecap="round"),
     ], "lowlight")
     high = S.group([
-        S.ellipse(hx, 0, hr_x - 1, hr_y - 1, "none", stroke="#ff0000", stroke_width=3.0),
-        S.rect(-14, -5, 20, 10, "#ff0000", rx=3),
+        S.ellipse(hx, 0, hr_x - 1, hr_y - 1, "none", stroke=colours[0], stroke_width=3.0),
+        S.rect(-14, -5, 20, 10, colours[0], rx=3),
     ], "highlight")
     grip = [S.rect(-84, -7, 72, 14, "#1c2233", rx=6),
             *[S.line(-78 + 10 * i, -7, -72 + 10 * i, 7, "#3a4563", 2.5) for i in range(7)],
@@ -64,20 +66,26 @@ def racquet(cx, cy, length=170.0, angle=-18.0, name="racquet"):
 
 
 def kit_bag(cx, cy, name="kitBag"):
-    """The kit bag that stands in for the racquet while it cannot be changed."""
+    """The kit bag that stands in for the racquet while it cannot be changed: a holdall with a
+    racquet's head peeking out of its end."""
     body = [
-        S.ellipse(0, 40, 96, 10, "#000000", opacity=0.25),
-        # A racquet handle sticking out of the bag.
-        S.rect(30, -64, 14, 44, "#1c2233", rx=5, transform="rotate(18 37 -42)"),
-        S.ellipse(58, -84, 22, 18, "none", stroke=LIME, stroke_width=6.0, transform="rotate(18 58 -84)"),
-        S.path("M -44 -24 C -44 -62 44 -62 44 -24", "none", stroke="#0e1a33", stroke_width=9.0, stroke_linecap="round"),
-        S.rect(-88, -30, 176, 68, "#1d3461", rx=30, stroke=WHITE, stroke_opacity=0.35, stroke_width=2.0),
-        S.rect(-88, -30, 176, 26, "#2a4a86", rx=13),
-        S.rect(-70, 2, 140, 8, LIME, rx=4),
-        S.circle(-74, 4, 9, "#0e1a33"), S.circle(74, 4, 9, "#0e1a33"),
-        S.rect(-20, -24, 40, 10, "#ffffff", rx=5, opacity=0.35),
+        S.ellipse(0, 38, 92, 8, "#000000", opacity=0.3),
+        # The racquet behind the bag, its head out at the right.
+        S.line(20, 0, 58, -26, "#1c2233", 9.0, stroke_linecap="round"),
+        S.ellipse(70, -34, 20, 15, "#ffffff", opacity=0.15, transform="rotate(-34 70 -34)"),
+        S.ellipse(70, -34, 20, 15, "none", stroke=LIME, stroke_width=5.0, transform="rotate(-34 70 -34)"),
+        # Strap, body, lid, zip and the round ends.
+        S.path("M -40 -14 C -36 -48 36 -48 40 -14", "none", stroke="#cfd8e8", stroke_width=8.0,
+               stroke_linecap="round"),
+        S.rect(-82, -18, 164, 54, "#2d6fd6", rx=27, stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
+        S.rect(-72, -14, 144, 18, "#5b95f0", rx=9),
+        S.line(-58, 8, 58, 8, LIME, 4.0, stroke_linecap="round"),
+        S.circle(56, 8, 5, LIME),
+        S.circle(-82, 9, 15, "#1d4f9e", stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
+        S.circle(82, 9, 15, "#1d4f9e", stroke=WHITE, stroke_opacity=0.6, stroke_width=2.0),
+        S.rect(-18, 18, 36, 12, CORAL, rx=4),
     ]
-    return S.group(body, name, transform=f"translate({S.num(cx)},{S.num(cy)})")
+    return S.group(body, name, transform=f"translate({S.num(cx)},{S.num(cy)}) scale(1.12)")
 
 
 def placeholder_btn(name, x, y):
@@ -88,17 +96,17 @@ def placeholder_btn(name, x, y):
 def bottom_band(a, accent=LIME, kit=True):
     """The racquet slot with the racquet's name, the places of the two buttons and the loading line."""
     out = [S.line(CX + 40, BAND_Y, CX + CW - 40, BAND_Y, WHITE, 2.0, stroke_opacity=0.12)]
-    sx, sy, sw, sh = CX + 36, BAND_Y + 20, 420.0, 112.0
+    sx, sy, sw, sh = CX + 34, BAND_Y + 18, 380.0, 100.0
     out.append(S.rect(sx, sy, sw, sh, "#000000", rx=26, opacity=0.22))
     out.append(S.rect(sx, sy, sw, sh, "none", rx=26, stroke=WHITE, stroke_opacity=0.1, stroke_width=2.0))
-    out.append(racquet(sx + 110, sy + sh / 2 - 2, 176))
+    out.append(racquet(sx + 108, sy + sh / 2 - 2, 156))
     if kit:
-        out.append(kit_bag(sx + sw / 2, sy + sh / 2 + 6))
-    out.append(T("racquetName", sx + 206, sy + 34, sw - 222, 44, "Starter", 28, fill=WHITE, align="left"))
-    bx = CX + CW - 36 - 110
+        out.append(kit_bag(sx + sw / 2, sy + sh / 2 + 4))
+    out.append(T("racquetName", sx + 192, sy + 30, sw - 206, 40, "Starter", 26, fill=WHITE, align="left"))
+    bx = CX + CW - 34 - 110
     out.append(placeholder_btn("playBtn", bx, sy + sh / 2))
-    out.append(placeholder_btn("changeBtn", bx - 240, sy + sh / 2))
-    out.append(T("loading", bx - 350, sy + sh / 2 - 24, 460, 48, "LOADING", 34, fill=accent))
+    out.append(placeholder_btn("changeBtn", bx - 236, sy + sh / 2))
+    out.append(T("loading", bx - 346, sy + sh / 2 - 24, 460, 48, "LOADING", 34, fill=accent))
     return out
 
 
@@ -229,22 +237,20 @@ def pic_aiming(a):
         out.append(S.circle(tx, ty, 12, "none", stroke=LIME, stroke_width=3.0))
     out.append(arrow(-80, 28, 82, -62, LIME, 7.0, curve=(0, -40)))
     out.append(arrow(-80, 30, 78, 66, WHITE, 5.0, curve=(0, 70), head=15.0))
-    out.append(swipe_hand(-108, 110, -30))
     return out
 
 
 def pic_serving(a):
-    out = [S.path("M -150 120 L 150 120", "none", stroke=WHITE, stroke_width=4.0, opacity=0.6)]
-    # The toss: a dotted path up, the ball at its top.
-    out.append(dots_on(quad_points((-40, 100), (-48, 0), (-30, -72), 12), 3.0, WHITE, 0.7))
-    out.append(ball(-30, -96, 16))
-    out.append(S.circle(-30, -96, 34, "none", stroke=LIME, stroke_width=3.0, opacity=0.8))
-    out.append(arrow(70, 100, 70, -80, LIME, 11.0))
-    out.append(swipe_hand(70, 110, -90))
-    out.append(S.path("M -120 -40 L -98 -30 L -120 -20", "none", stroke=GOLD, stroke_width=5.0, stroke_linecap="round",
-                      stroke_linejoin="round"))
-    out.append(S.path("M -140 -40 L -118 -30 L -140 -20", "none", stroke=GOLD, stroke_width=5.0, stroke_linecap="round",
-                      stroke_linejoin="round", opacity=0.6))
+    out = [S.line(-150, 108, 150, 108, WHITE, 4.0, opacity=0.6, stroke_linecap="round")]
+    # The toss: dots up from the hand, the ball ringed at its top.
+    out.append(dots_on(quad_points((-40, 96), (-48, 10), (-30, -60), 11), 3.0, WHITE, 0.7))
+    out.append(ball(-30, -82, 16))
+    out.append(S.circle(-30, -82, 32, "none", stroke=LIME, stroke_width=3.0, opacity=0.8))
+    out.append(arrow(70, 48, 70, -100, LIME, 11.0))
+    out.append(swipe_hand(70, 60, -90))
+    for dx, op in ((0, 1.0), (-20, 0.6)):
+        out.append(S.path(f"M {-110 + dx} -26 L {-88 + dx} -14 L {-110 + dx} -2", "none", stroke=GOLD, stroke_width=5.0,
+                          stroke_linecap="round", stroke_linejoin="round", opacity=op))
     return out
 
 
@@ -259,48 +265,54 @@ def pic_angles(a):
 
 
 def pic_long_matches(a):
-    out = [S.rect(-150, -80, 300, 150, "#0e1a33", rx=18, stroke=WHITE, stroke_opacity=0.3, stroke_width=2.0)]
+    out = [S.rect(-150, -62, 300, 150, "#0e1a33", rx=18, stroke=WHITE, stroke_opacity=0.3, stroke_width=2.0)]
     rows = [("YOU", ["6", "4", "5"], CORAL), ("CPU", ["3", "6", "5"], SKY)]
     for r, (_, sets, colour) in enumerate(rows):
-        y = -54 + r * 66
+        y = -36 + r * 66
         out.append(S.circle(-118, y + 22, 14, colour, stroke=WHITE, stroke_width=2.5))
         for c, v in enumerate(sets):
             x = -80 + c * 76
             out.append(S.rect(x, y, 60, 48, "#1d3461" if c < 2 else LIME, rx=10, opacity=1 if c < 2 else 0.9))
             out.append(T(None, x, y + 6, 60, 36, v, 30, fill=WHITE if c < 2 else INK))
-    out.append(S.circle(120, -100, 30, "#ffffff", opacity=0.12))
-    out.append(S.path("M 120 -118 L 120 -100 L 134 -92", "none", stroke=WHITE, stroke_width=4.0, stroke_linecap="round"))
-    out.append(S.circle(120, -100, 24, "none", stroke=WHITE, stroke_width=3.0))
+    out.append(S.circle(122, -84, 30, "#0e1a33", stroke=WHITE, stroke_width=3.0))
+    out.append(S.path("M 122 -102 L 122 -84 L 136 -76", "none", stroke=LIME, stroke_width=4.0, stroke_linecap="round",
+                      stroke_linejoin="round"))
     return out
 
 
 def pic_meter(a):
-    w = 300.0
-    out = [S.rect(-w / 2 - 6, -26, w + 12, 52, "#0e1a33", rx=26, stroke=WHITE, stroke_opacity=0.3, stroke_width=2.0)]
+    w, y0 = 300.0, 20.0
+    out = [S.rect(-w / 2 - 6, y0 - 26, w + 12, 52, "#0e1a33", rx=26, stroke=WHITE, stroke_opacity=0.3, stroke_width=2.0)]
     zones = [(-w / 2, w * 0.3, CORAL), (-w / 2 + w * 0.3, w * 0.4, LIME), (-w / 2 + w * 0.7, w * 0.3, CORAL)]
     for x, zw, colour in zones:
-        out.append(S.rect(x, -16, zw, 32, colour, rx=8, opacity=0.9))
-    out.append(T(None, -w / 2, 34, w * 0.3, 28, "EARLY", 20, fill=WHITE))
-    out.append(T(None, -w / 2 + w * 0.7, 34, w * 0.3, 28, "LATE", 20, fill=WHITE))
-    out.append(S.path("M 12 -52 L 24 -52 L 18 -30 Z", WHITE))
-    out.append(S.rect(15, -30, 6, 62, WHITE, rx=3))
-    out.append(ball(18, -80, 14))
+        out.append(S.rect(x, y0 - 16, zw, 32, colour, rx=8, opacity=0.9))
+    # Too early on the left, too late on the right.
+    for cx, d in ((-w / 2 + w * 0.15, -1), (-w / 2 + w * 0.85, 1)):
+        for k in (0, 1):
+            x = cx + d * (k * 14 - 7)
+            out.append(S.path(f"M {x - d * 6} {y0 + 44} L {x + d * 6} {y0 + 54} L {x - d * 6} {y0 + 64}", "none",
+                              stroke=WHITE, stroke_width=4.0, stroke_linecap="round", stroke_linejoin="round",
+                              opacity=0.8))
+    out.append(S.path(f"M 8 {y0 - 54} L 28 {y0 - 54} L 18 {y0 - 32} Z", WHITE))
+    out.append(S.rect(15, y0 - 32, 6, 64, WHITE, rx=3))
+    out.append(ball(18, y0 - 84, 15))
+    out.append(dots_on(ring_points(18, y0 - 84, 28, 14), 2.4, LIME, 1))
     return out
 
 
 def pic_surfaces(a):
     out = []
-    for i, (colour, label) in enumerate([(GRASS, "GRASS"), (CLAY, "CLAY"), (HARD, "HARD")]):
+    for i, colour in enumerate([GRASS, CLAY, HARD]):
         x = -150 + i * 104
-        out.append(S.rect(x + 3, -70, 92, 140, "#000000", rx=14, opacity=0.25))
-        out.append(S.rect(x, -76, 92, 140, colour, rx=14, stroke=WHITE, stroke_width=3.0))
+        out.append(S.rect(x + 3, -62, 92, 150, "#000000", rx=14, opacity=0.25))
+        out.append(S.rect(x, -68, 92, 150, colour, rx=14, stroke=WHITE, stroke_width=3.0))
         out.append(S.line(x + 12, -40, x + 80, -40, WHITE, 2.5, opacity=0.8))
-        out.append(S.line(x + 46, -40, x + 46, 40, WHITE, 2.5, opacity=0.8))
-        # Faster surfaces, longer streaks.
-        for k in range(3 - i):
-            out.append(S.line(x + 14 + k * 8, 50 - k * 6, x + 78, 50 - k * 6, WHITE, 3.0, opacity=0.5,
+        out.append(S.line(x + 46, -40, x + 46, 20, WHITE, 2.5, opacity=0.8))
+        # A ball with its streaks: the faster the surface, the longer they are.
+        for k in range(3):
+            out.append(S.line(x + 14 + k * 4 + i * 14, 42 + k * 8, x + 58, 42 + k * 8, WHITE, 3.0, opacity=0.55,
                               stroke_linecap="round"))
-        out.append(T(None, x, 84, 92, 28, label, 20, fill=WHITE))
+        out.append(ball(x + 70, 50, 10))
     return out
 
 
@@ -313,15 +325,13 @@ def pic_net(a):
 
 
 def pic_smash(a):
-    out = [S.rect(-20, 20, 40, 100, "#e8eef8", opacity=0.0)]
-    out.append(S.line(-150, 110, 150, 110, WHITE, 4.0, opacity=0.6))
-    out.append(S.rect(-6, 30, 12, 80, "#e8eef8", rx=3))
-    out.append(S.path("M -6 30 L -6 110 M 6 30 L 6 110", "none", stroke=INK, stroke_width=1.5, opacity=0.4))
-    out.append(dots_on(quad_points((-140, 80), (-80, -150), (34, -92), 16), 3.0, WHITE, 0.7))
-    out.append(ball(48, -96, 15))
-    out.append(arrow(60, -80, 128, 96, GOLD, 10.0))
-    for dx, dy in [(-20, -40), (0, -52), (20, -40)]:
-        out.append(S.line(48 + dx * 0.6, -96 + dy * 0.6, 48 + dx, -96 + dy, GOLD, 4.0, stroke_linecap="round"))
+    out = [S.line(-150, 112, 150, 112, WHITE, 4.0, opacity=0.6, stroke_linecap="round")]
+    out.append(S.rect(-6, 34, 12, 78, "#e8eef8", rx=3))
+    out.append(dots_on(quad_points((-140, 96), (-80, -120), (34, -66), 16), 3.0, WHITE, 0.7))
+    out.append(ball(48, -70, 15))
+    out.append(arrow(60, -54, 126, 100, GOLD, 10.0))
+    for dx, dy in [(-20, -36), (0, -46), (20, -36)]:
+        out.append(S.line(48 + dx * 0.6, -70 + dy * 0.6, 48 + dx, -70 + dy, GOLD, 4.0, stroke_linecap="round"))
     return out
 
 
@@ -351,7 +361,7 @@ def pic_short_sets(a):
 
 
 def pic_tour(a):
-    pts = [(-140, 80), (-60, 20), (20, 60), (90, -10), (130, -90)]
+    pts = [(-130, 90), (-56, 36), (14, 74), (84, 4), (116, -64)]
     out = [dots_on(line_points(pts, 16), 3.5, WHITE, 0.7)]
     for i, (x, y) in enumerate(pts[:-1]):
         done = i < 2
@@ -365,12 +375,16 @@ def pic_tour(a):
 
 
 def pic_racquets(a):
-    out = [racquet(-60, -30, 150, -30, None), racquet(40, 50, 190, -20, None)]
-    for i, (w, colour) in enumerate([(90, MUTED), (150, LIME)]):
-        y = 90 + i * 0
-    out.append(S.rect(-150, 100, 300, 18, "#0e1a33", rx=9))
-    out.append(S.rect(-150, 100, 240, 18, LIME, rx=9))
-    out.append(S.path("M 112 80 L 132 100 L 112 120", "none", stroke=GOLD, stroke_width=5.0, stroke_linecap="round",
+    out = []
+    # A plain racquet with its short bar, a better one with a long bar.
+    for cx, cy, length, colours, bar in ((-70, -40, 130, ("#b8c4d8", "#6b7a96"), 0.4),
+                                         (60, 10, 180, (GOLD, "#b07800"), 0.9)):
+        out.append(racquet(cx, cy, length, -24, None, colours))
+    for i, (fill, frac) in enumerate(((MUTED, 0.4), (LIME, 0.9))):
+        y = 78 + i * 30
+        out.append(S.rect(-140, y, 280, 16, "#0e1a33", rx=8))
+        out.append(S.rect(-140, y, 280 * frac, 16, fill, rx=8))
+    out.append(S.path("M 112 -100 L 124 -88 L 140 -112", "none", stroke=LIME, stroke_width=6.0, stroke_linecap="round",
                       stroke_linejoin="round"))
     return out
 
@@ -411,29 +425,46 @@ def card_frame(a, accent=LIME):
     return out
 
 
-def text_column(title, message, y_message=-128.0, message_h=220.0):
-    tx = PIC[0] + PIC[2] + 40
-    tw = CX + CW - 40 - tx
-    return [T("title", tx, -206, tw, 60, title, 46, fill=LIME, align="left"),
-            S.rect(tx, -140, 84, 7, LIME, rx=3.5, opacity=0.9),
-            T("message", tx, y_message + 14, tw, message_h, message, 30, fill="#e8eef8", align="left",
+def text_column(title, message, message_h=190.0, accent=LIME):
+    tx = PIC[0] + PIC[2] + 36
+    tw = CX + CW - 36 - tx
+    ty = PIC[1] + 6
+    return [T("title", tx, ty, tw, 56, title, 44, fill=accent, align="left"),
+            S.rect(tx, ty + 64, 84, 7, accent, rx=3.5, opacity=0.9),
+            T("message", tx, ty + 90, tw, message_h, message, 29, fill="#e8eef8", align="left",
               data_multiline="true")]
+
+
+def watermark():
+    """A faint ball behind the tip's text."""
+    cx, cy, r = CX + CW - 120, BAND_Y - 70, 90.0
+    return S.group([
+        S.circle(cx, cy, r, WHITE, opacity=0.035),
+        S.path(f"M {S.num(cx - r * 0.92)} {S.num(cy - r * 0.38)} C {S.num(cx - r * 0.25)} {S.num(cy - r * 0.1)} "
+               f"{S.num(cx - r * 0.25)} {S.num(cy + r * 0.55)} {S.num(cx - r * 0.55)} {S.num(cy + r * 0.82)}", "none",
+               stroke=WHITE, stroke_width=6.0, stroke_linecap="round", opacity=0.05),
+        S.path(f"M {S.num(cx + r * 0.55)} {S.num(cy - r * 0.82)} C {S.num(cx + r * 0.25)} {S.num(cy - r * 0.5)} "
+               f"{S.num(cx + r * 0.25)} {S.num(cy + r * 0.1)} {S.num(cx + r * 0.92)} {S.num(cy + r * 0.38)}", "none",
+               stroke=WHITE, stroke_width=6.0, stroke_linecap="round", opacity=0.05)])
 
 
 def tip_card(number):
     title, message, picture, top, bottom = TIPS[number]
     a = Art()
     a.add(*card_frame(a))
+    if number != 12:
+        a.add(watermark())
     a.add(picture_box(a, picture(a), top, bottom))
     if number == 12:
-        a.add(*text_column(title, message, -128.0, 70.0))
-        tx = PIC[0] + PIC[2] + 40
+        a.add(*text_column(title, message, 78.0))
+        tx = PIC[0] + PIC[2] + 36
         for i, (name, value) in enumerate([("messagea", "Win the match"), ("messageb", "Win without losing a set"),
                                            ("messagec", "Win without losing a game")]):
-            y = -34 + i * 52
+            y = PIC[1] + 180 + i * 46
+            a.add(S.rect(tx - 6, y - 4, CX + CW - 30 - tx, 40, "#000000", rx=20, opacity=0.18))
             for k in range(i + 1):
-                a.add(star(tx + 16 + k * 26, y + 20, 13, GOLD, GOLD2))
-            a.add(T(name, tx + 100, y + 4, CX + CW - 40 - tx - 100, 36, value, 26, fill=WHITE, align="left"))
+                a.add(star(tx + 18 + k * 24, y + 16, 12, GOLD, GOLD2))
+            a.add(T(name, tx + 92, y + 2, CX + CW - 40 - tx - 92, 32, value, 24, fill=WHITE, align="left"))
     else:
         a.add(*text_column(title, message))
     a.add(*bottom_band(a))
@@ -457,7 +488,7 @@ def daily_card():
     cal.append(star(0, 20, 46, GOLD, GOLD2))
     cal.append(star(-6, 14, 18, WHITE, "none").replace("<polygon", '<polygon opacity="0.45"', 1))
     a.add(picture_box(a, cal, "#5a3f8f", "#2e2058"))
-    a.add(*text_column("Daily challenge", "Win today's match to keep your streak going."))
+    a.add(*text_column("Daily challenge", "Win today's match to keep your streak going.", accent=GOLD))
     a.add(*bottom_band(a, GOLD))
     a.add(*intro_ribbon(a, accent=GOLD))
     return a.doc((CX - 20, CY - 40, CW + 40, CH + 70))
@@ -474,7 +505,7 @@ def pic_placeholder(name, px, py, size):
                    transform=f"translate({S.num(px)},{S.num(py)})")
 
 
-def difficulty_badge():
+def difficulty_badge(y):
     """The friend's difficulty: bars filled up to it, one frame per difficulty."""
     frames = []
     levels = range(0, 9)
@@ -488,27 +519,32 @@ def difficulty_badge():
             parts.append(S.rect(x, 12 - h, 14, h, colour if filled else WHITE, rx=3,
                                 opacity=1 if filled else 0.18))
         frames.append(f'<g data-frame="{i + 1}" data-label="difficulty{n}">{"".join(parts)}</g>')
-    return f'<g data-name="diff" data-timeline="true" transform="translate(0,40)">{"".join(frames)}</g>'
+    return f'<g data-name="diff" data-timeline="true" transform="translate(0,{S.num(y)})">{"".join(frames)}</g>'
 
 
 def friend_card():
     a = Art()
     a.add(*card_frame(a, CORAL))
+    feet = 64.0
     # Two spotlights, one for each player.
-    for sx, colour in ((-250, LIME), (250, CORAL)):
-        a.add(S.ellipse(sx, 100, 150, 26, "#000000", opacity=0.25))
-        a.add(S.circle(sx, -20, 150, a.radial([(0, colour, 0.3), (1, colour, 0)])))
-    a.add(char_placeholder("player", -250, 100, 0.78))
-    a.add(char_placeholder("opponent", 250, 100, 0.78))
-    a.add(pic_placeholder("profilePic", -400, -150, 96))
-    a.add(pic_placeholder("friendPic", 400, -150, 96))
-    a.add(S.circle(0, -60, 64, "#000000", opacity=0.25))
-    a.add(S.circle(0, -66, 62, a.grad([(0, "#ff9b7f", 1), (1, "#d94f31", 1)]), stroke=WHITE, stroke_width=4.0))
-    a.add(T("vs", -56, -90, 112, 50, "VS", 42, fill=WHITE))
-    a.add(difficulty_badge())
-    for name, x in (("youName", -250), ("opponentName", 250)):
-        a.add(S.rect(x - 130, 104, 260, 44, "#0e1a33", rx=22, opacity=0.85))
-        a.add(T(name, x - 120, 110, 240, 34, "Player", 26, fill=WHITE))
+    for sx, colour in ((-230, LIME), (230, CORAL)):
+        a.add(S.circle(sx, feet - 100, 140, a.radial([(0, colour, 0.32), (1, colour, 0)])))
+        a.add(S.ellipse(sx, feet, 120, 20, "#000000", opacity=0.28))
+    a.add(char_placeholder("player", -230, feet, 0.64))
+    a.add(char_placeholder("opponent", 230, feet, 0.64))
+    # The pictures' places, each in a soft socket of the card.
+    for name, x in (("profilePic", -372), ("friendPic", 372)):
+        a.add(S.rect(x - 50, -200, 100, 100, "#000000", rx=18, opacity=0.22))
+        a.add(pic_placeholder(name, x, -150, 88))
+    a.add(S.circle(0, -84, 58, "#000000", opacity=0.25))
+    a.add(S.circle(0, -90, 56, a.grad([(0, "#ff9b7f", 1), (1, "#d94f31", 1)]), stroke=WHITE, stroke_width=4.0))
+    a.add(S.ellipse(0, -112, 36, 16, WHITE, opacity=0.18))
+    a.add(T("vs", -50, -112, 100, 46, "VS", 38, fill=WHITE))
+    a.add(difficulty_badge(8))
+    for name, x in (("youName", -230), ("opponentName", 230)):
+        a.add(S.rect(x - 120, feet + 8, 240, 42, "#0e1a33", rx=21, opacity=0.9, stroke=WHITE, stroke_opacity=0.15,
+                     stroke_width=2.0))
+        a.add(T(name, x - 110, feet + 13, 220, 32, "Player", 25, fill=WHITE))
     a.add(*bottom_band(a, CORAL, kit=False))
     a.add(*intro_ribbon(a, accent=CORAL))
     return a.doc((CX - 20, CY - 40, CW + 40, CH + 70))

@@ -1,6 +1,7 @@
 #include "menus/matchView/PreMatchTip.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -8,10 +9,13 @@
 #include "data/config/Id.h"
 #include "data/services/StoreManager.h"
 #include "data/vo/QuickChallenge.h"
+#include "engine/display/BakeCache.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/bakeCacheKeys.h"
 #include "engine/display/drawWithQuality.h"
+#include "engine/display/fitTextInBox.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
@@ -20,6 +24,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
@@ -46,10 +51,6 @@ namespace {
 
 constexpr const char* kLog = "PreMatchTip";
 
-void setText(DisplayObjectContainer& art, std::string_view name, const std::string& text) {
-    if (auto field = ArtLibrary::textField(art, name)) field->setText(text);
-}
-
 // A child looked up without the art library's complaint: for the optional parts.
 DisplayObjectPtr optionalChild(DisplayObjectContainer& art, std::string_view name) {
     return art.getChildByName(name);
@@ -62,10 +63,9 @@ void removeFromParent(const DisplayObjectPtr& object) {
 }  // namespace
 
 struct PreMatchTip::Impl {
-    Impl(PreMatchTip& self_, shell::App& app_, std::shared_ptr<engine::MatchConfig> match_, std::any extra)
-        : self(self_), app(app_), match(std::move(match_)), additionalData(std::move(extra)) {}
+    Impl(shell::App& app_, std::shared_ptr<engine::MatchConfig> match_, std::any extra)
+        : app(app_), match(std::move(match_)), additionalData(std::move(extra)) {}
 
-    PreMatchTip& self;
     shell::App& app;
     std::shared_ptr<engine::MatchConfig> match;
     std::shared_ptr<platform::Bitmap> overlay;
@@ -87,29 +87,63 @@ struct PreMatchTip::Impl {
     // The hostess message's answer: dropped at dispose, so a disposed card is never called back.
     platform::ScopedConnection hostessAnswer;
     bool disposed = false;
+    // Each field's font size in the art: a text is fitted from it, so a shorter text written
+    // after a long one is as large again.
+    std::map<const platform::TextField*, double> artFontSizes;
+
+    // Writes a text into a field of the card and shrinks it into the field's box, so a longer
+    // translation gets smaller instead of cut.
+    void setText(DisplayObjectContainer& card, std::string_view name, const std::string& text) {
+        auto field = ArtLibrary::textField(card, name);
+        if (!field) return;
+        const auto [it, added] = artFontSizes.emplace(field.get(), field->fontSize());
+        if (!added) field->setFontSize(it->second);
+        field->setText(text);
+        engine::fitTextInBox(*field);
+    }
 
     const std::string& mode() const { return match->gameMode; }
 
     // --- construction -----------------------------------------------------------------------
 
-    void createOverlay() {
-        const int width = static_cast<int>(std::trunc(ScreenSize::displayWidth));
-        const int height = static_cast<int>(std::trunc(ScreenSize::displayHeight));
-        auto data = platform::BitmapData::create(std::max(width, 1), std::max(height, 1));
+    // The venue's court as the match draws it: the same picture, so a court the match start drew
+    // before comes from the bake cache, and one drawn here is there for the match.
+    static std::shared_ptr<platform::BitmapData> court(const std::string& className, int width, int height) {
         const double s = ScreenSize::scale;
+        platform::Matrix m = platform::Matrix::scaling(s, s);
+        m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
+        auto& cache = engine::BakeCache::shared();
+        const auto key = engine::courtCacheKey(className, width, height, m);
+        if (key && cache.has(*key))
+            if (auto cached = cache.loadPicture(*key)) return cached;
+        auto art = ArtLibrary::read(className);
+        ArtLibrary::report(art);
+        auto picture = platform::BitmapData::create(width, height);
+        engine::drawWithQuality(*picture, *ArtLibrary::build(art), m, platform::Quality::Best);
+        // A placeholder for art that did not parse is not kept.
+        if (key && art.node) cache.storePicture(*key, *picture);
+        return picture;
+    }
+
+    void createOverlay() {
+        const int width = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayWidth)));
+        const int height = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayHeight)));
+        std::shared_ptr<platform::BitmapData> data;
         if (match->venue && !match->venue->display1.empty()) {
-            platform::Matrix court = platform::Matrix::scaling(s, s);
-            court.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
-            engine::drawWithQuality(*data, *ArtLibrary::create(match->venue->display1), court,
-                                    platform::Quality::Best);
+            data = court(match->venue->display1, width, height);
         } else {
             platform::log::warning(kLog, "the match has no venue: the card's backdrop shows no court");
+            data = platform::BitmapData::create(width, height);
         }
+        const double s = ScreenSize::scale;
         platform::Matrix centre = platform::Matrix::scaling(s, s);
         centre.translate(width / 2.0, height / 2.0);
         engine::drawWithQuality(*data, *ArtLibrary::create("Net"), centre, platform::Quality::Best);
-        // The blur of the match's own blurred court: the court fills the picture, so its edges clamp.
-        const platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+        // The blur of the match's own blurred court: the court fills the picture, so its edges
+        // clamp. It is the card's longest step: the bands share the cores.
+        platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
+        platform::WorkerPool pool;
+        blur.pool = &pool;
         data->applyFilter(*data, data->rect(), {0, 0}, blur);
         engine::drawWithQuality(*data, *ArtLibrary::create("Vignette"), centre, platform::Quality::Best);
         overlay = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);
@@ -232,6 +266,7 @@ struct PreMatchTip::Impl {
         auto field = ArtLibrary::textField(card, "loading");
         if (!field) return;
         field->setText(StringsStore::get("introLoading"));
+        engine::fitTextInBox(*field);
         loading = std::make_shared<engine::BitmapSprite>(field);
         loading->setName("loading");
         loading->setX(field->x() * s);
@@ -263,10 +298,17 @@ struct PreMatchTip::Impl {
     void toggleRacquetVisibility(bool shown) {
         changeBtn->setVisible(shown);
         if (!art) return;
-        for (const char* name : {"racquet", "racquetName"})
-            if (auto part = optionalChild(*art, name)) part->setVisible(shown);
-        if (auto bag = optionalChild(*art, "kitBag")) bag->setVisible(!shown);
-        tip->update();
+        bool changed = false;
+        const auto show = [&changed](const DisplayObjectPtr& part, bool visible) {
+            if (!part || part->visible() == visible) return;
+            part->setVisible(visible);
+            changed = true;
+        };
+        show(optionalChild(*art, "racquet"), shown);
+        show(optionalChild(*art, "racquetName"), shown);
+        show(optionalChild(*art, "kitBag"), !shown);
+        // The same display again keeps the picture it has.
+        if (changed) tip->update();
     }
 
     void startAlphaAnimationFor(const DisplayObjectPtr& target) {
@@ -279,6 +321,9 @@ struct PreMatchTip::Impl {
         }
         timerListeners.clear();
         timer->reset();
+        // A fade cut short by the next one ends where it was going: the button it faded stays
+        // seen, not stuck half clear.
+        if (objectToAnimateAlpha && objectToAnimateAlpha != target) objectToAnimateAlpha->setAlpha(1);
         objectToAnimateAlpha = target;
         timerListeners += timer->timer.add([this] {
             if (objectToAnimateAlpha)
@@ -321,8 +366,8 @@ struct PreMatchTip::Impl {
 };
 
 PreMatchTip::PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra)
-    : _impl(std::make_unique<Impl>(
-          *this, app, match ? std::move(match) : std::make_shared<engine::MatchConfig>(), std::move(extra))) {
+    : _impl(std::make_unique<Impl>(app, match ? std::move(match) : std::make_shared<engine::MatchConfig>(),
+                                   std::move(extra))) {
     auto& d = *_impl;
     setName("preMatchTip");
     d.createOverlay();

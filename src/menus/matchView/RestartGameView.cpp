@@ -31,10 +31,17 @@ void RestartGameView::prepare() {
 
 void RestartGameView::start() {
     GameViewBase::start();
-    if (!app || _restoredConfig.oldView.empty()) return;
-    shell::ScreenArgs args;
-    if (_restoredConfig.slamDraw) args.slamDraw = *_restoredConfig.slamDraw;
-    if (auto back = app->makeScreen(_restoredConfig.oldView, args)) app->setOldView(std::move(back));
+    if (!app) return;
+    if (!_restoredConfig.oldView.empty()) {
+        shell::ScreenArgs args;
+        if (_restoredConfig.slamDraw) args.slamDraw = *_restoredConfig.slamDraw;
+        if (auto back = app->makeScreen(_restoredConfig.oldView, args)) app->setOldView(std::move(back));
+    }
+    // A saved match that builds no world would leave an empty screen: its return screen follows.
+    if (!_game) {
+        platform::log::warning("RestartGameView", "the saved match could not be built; leaving it");
+        app->cancelMatch();
+    }
 }
 
 void RestartGameView::dispose() {

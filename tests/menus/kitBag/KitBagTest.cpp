@@ -465,6 +465,7 @@ std::uint32_t rgb(const platform::BitmapData& b, double x, double y) {
 }
 
 TEST_F(KitBagTest, TheCarouselRacquetIsPaintedInItsColoursBakedOnceAndShrinksAboutItsCentre) {
+    host.reset();
     host = makeHost(960, 640);  // the UI scale 1: pixels are art units
     auto racquet = std::make_shared<engine::Racquet>("cheetah");
     racquet->highlightColour = 0x1565C0;

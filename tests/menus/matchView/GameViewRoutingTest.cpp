@@ -11,6 +11,7 @@
 #include "engine/nodes/ScorecardNode.h"
 #include "menus/matchView/GameViewFixture.h"
 #include "platform/ecs/AnyObject.h"
+#include "shell/Adverts.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -182,6 +183,53 @@ TEST_F(GameViewRoutingTest, TheEndOfAMatchGoesWhereItsModeAndOnboardingSay) {
     }
 }
 
+// Records the interstitial's preparation.
+class RecordingAdverts : public shell::Adverts {
+  public:
+    void prepareInterstitial() override { ++prepared; }
+    int prepared = 0;
+};
+
+TEST_F(GameViewRoutingTest, TheFinishedMatchIsClearedLoggedAndPreparesTheInterstitialUnlessReplayed) {
+    struct Case {
+        const char* name;
+        double trigger;
+        bool replay;
+        int prepared;
+    } cases[] = {
+        {"triggered at the end", 1, false, 1},
+        {"a replay", 1, true, 0},
+        {"not triggered", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink->clear();
+        auto adverts = std::make_shared<RecordingAdverts>();
+        app->setAdverts(adverts);
+        setConfig({{"isInterstitialTriggerAtMatchEnd", c.trigger}});
+        show([&] { app->showView(app->makeScreen("ClubMenu")); });
+        auto config = clubMatch();
+        config->isReplay = c.replay;
+        show([&] { app->startMatch(config); });
+        auto view = std::dynamic_pointer_cast<GameView>(gameView()->shared_from_this());
+        if (!c.replay) view->tip()->dispatchPlay();
+        step(5);
+        ASSERT_TRUE(view->matchHasStarted());
+        view->game()->messageBus().matchComplete.dispatch();
+        EXPECT_FALSE(view->playing());
+        EXPECT_FALSE(configurator().hasStoredMatch());
+        EXPECT_EQ(adverts->prepared, c.prepared);
+        const auto* completed = lastEvent("Match completed");
+        ASSERT_TRUE(completed);
+        EXPECT_EQ(completed->params.at("usedReplay"), platform::AnalyticsValue(c.replay));
+        EXPECT_EQ(completed->params.at("won"), platform::AnalyticsValue(false));
+        // The score's last change comes after the end: nothing is saved again.
+        view->pauseGame();
+        EXPECT_FALSE(configurator().hasStoredMatch());
+    }
+    EXPECT_EQ(settings().retrieve(data::Id::firstMatchFinished), 1);
+}
+
 TEST_F(GameViewRoutingTest, AForfeitIsCountedClearedLoggedAndEndsThroughTheApp) {
     struct Case {
         const char* name;
@@ -227,6 +275,37 @@ TEST_F(GameViewRoutingTest, YesOnTheForfeitQuestionEndsTheMatchThroughTheApplica
     EXPECT_EQ(current(), "ClubMenu");
     EXPECT_EQ(count("Match forfeited"), 1);
     EXPECT_FALSE(configurator().hasStoredMatch());
+}
+
+TEST_F(GameViewRoutingTest, TheScorecardsSoundSwitchAndForfeitAnswerAreStoredAndLogged) {
+    auto challenge = storedChallenge(true);
+    auto config = clubMatch();
+    config->gameMode = "quick";
+    auto view = playedMatch(config, challenge);
+    view->pauseGame();
+    view->resumeGame();
+    auto& cards = view->game()->gameEngine().getNodeList<engine::ScorecardNode>();
+    ASSERT_FALSE(cards.empty());
+    engine::Scorecard& card = *cards.begin()->scorecard;
+    auto frame = [&] {
+        clock.advance(0.02);
+        platform::frameSignal().dispatch(clock.monotonicSeconds());
+    };
+    card.soundOff = true;
+    frame();
+    EXPECT_EQ(settings().retrieve(data::Id::soundVolume), 0);
+    EXPECT_EQ(lastEvent("Sound toggled")->params.at("muted"), platform::AnalyticsValue("yes"));
+    card.soundOn = true;
+    frame();
+    EXPECT_EQ(settings().retrieve(data::Id::soundVolume), 1);
+    EXPECT_EQ(lastEvent("Sound toggled")->params.at("muted"), platform::AnalyticsValue("no"));
+    card.forfeitCancelled = true;
+    frame();
+    const auto* chicken = lastEvent("Quick Challenge chicken displayed");
+    ASSERT_TRUE(chicken);
+    EXPECT_EQ(chicken->params.at("match"), platform::AnalyticsValue(2));
+    EXPECT_EQ(chicken->params.at("select"), platform::AnalyticsValue("no"));
+    EXPECT_EQ(current(), "GameView");
 }
 
 TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsItsResult) {

@@ -80,6 +80,8 @@ TEST_F(GameViewTest, PlayBuildsTheWorldOnTheThirdTickFadesTheCardAndStartsASaved
     EXPECT_TRUE(configurator().hasStoredMatch());
     EXPECT_TRUE(configurator().isBackupEnabled());
     ASSERT_EQ(count("Match started"), 1);
+    EXPECT_EQ(count("First match started"), 1);
+    EXPECT_EQ(settings().retrieve(data::Id::firstMatchPlayed), 1);
     const auto* started = lastEvent("Match started");
     EXPECT_EQ(started->params.at("gameMode"), platform::AnalyticsValue("club"));
     EXPECT_EQ(started->params.at("player"), platform::AnalyticsValue(view.match()->player->id));

@@ -80,8 +80,13 @@ class PreMatchTipTest : public data::test::DataTest {
         DataTest::SetUp();
         stores.settingsStore = std::make_unique<data::SettingsStore>();
         stores.progressStore = std::make_unique<data::ProgressStore>();
-        app = std::make_unique<shell::App>(shell::App::Parts{
-            root, nullptr, &tick, &stores, widgets::HostessOverlayView::factory(timers), &timers});
+        // The widgets' own card, with each message it is asked to show recorded.
+        auto cards = [this](shell::App& a, std::shared_ptr<platform::DisplayObjectContainer> r,
+                            shell::HostessMessage m) -> std::shared_ptr<shell::HostessCard> {
+            messages.push_back({m.title, m.text, static_cast<bool>(m.no)});
+            return std::make_shared<widgets::HostessOverlayView>(a, std::move(r), std::move(m), timers);
+        };
+        app = std::make_unique<shell::App>(shell::App::Parts{root, nullptr, &tick, &stores, cards, &timers});
         app->tutorialManager = std::make_unique<shell::TutorialManager>(*app);
     }
     void TearDown() override {
@@ -102,6 +107,11 @@ class PreMatchTipTest : public data::test::DataTest {
         return std::make_shared<PreMatchTip>(*app, std::move(m), std::move(extra));
     }
 
+    struct Message {
+        std::string title, text;
+        bool hasSecondAnswer;
+    };
+    std::vector<Message> messages;
     ShippedStrings strings;
     platform::TimerQueue timers;
     platform::Signal<double> tick;

@@ -50,6 +50,18 @@ TEST_F(RestartGameViewTest, AResumedMatchRestartsPausedBehindItsCardWithoutStart
     EXPECT_EQ(current(), "RestartGameView");
 }
 
+TEST_F(RestartGameViewTest, ASavedMatchThatBuildsNoWorldGivesWayToItsReturnScreen) {
+    data::RestoredMatchData restored;
+    restored.match = clubMatch();
+    restored.match->venue = nullptr;
+    restored.oldView = "ClubMenu";
+    app->setOldView(nullptr);
+    shell::ScreenArgs args;
+    args.restored = restored;
+    show([&] { app->showView(app->makeScreen("RestartGameView", args)); });
+    EXPECT_EQ(current(), "ClubMenu");
+}
+
 TEST_F(RestartGameViewTest, AWatchedVideoReplaysTheLostGameFromTheBackupOrElseTheWholeMatch) {
     for (bool backup : {true, false}) {
         SCOPED_TRACE(backup ? "with a backup" : "without a backup");

@@ -1,0 +1,144 @@
+// The art the kit bag creates, as it reaches it: every class with its named children and text
+// fields, the bars at their full length, the racquet's box the carousel's pitch, the places inside
+// what every device shows, and every shipped text inside its field once fitted as the kit bag fits it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/display/fitTextInBox.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/text/TextCase.h"
+#include "platform/text/TextField.h"
+
+namespace lobwick::menus {
+namespace {
+
+using platform::ArtLibrary;
+using platform::Rectangle;
+
+// One text id's shipped texts by language, from the strings source.
+std::map<std::string, std::string> shippedTexts(const std::string& id) {
+    std::ifstream in(std::string(LOBWICK_CONTENT_DIR) + "/strings/strings.tsv");
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> head;
+    std::stringstream hs(line);
+    for (std::string cell; std::getline(hs, cell, '\t');)
+        head.push_back(cell);
+    std::map<std::string, std::string> out;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream ls(line);
+        for (std::string cell; std::getline(ls, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.empty() || cells[0] != id) continue;
+        for (std::size_t i = 1; i < cells.size() && i < head.size(); ++i)
+            out[head[i]] = cells[i];
+    }
+    return out;
+}
+
+TEST(KitBagArtContract, EveryClassHasTheChildrenAndTextFieldsTheKitBagReaches) {
+    struct Contract {
+        const char* cls;
+        std::vector<const char*> texts;
+        std::vector<const char*> children;
+    };
+    const Contract contracts[] = {
+        {"KitBagGraphics", {"title"}, {"standardSign", "closeBtn", "chooseBtn"}},
+        {"KitBagStandardSign",
+         {"RacquetName", "accuracyDescription", "powerDescription", "accuracyLabel", "powerLabel"},
+         {"power/bar", "accuracy/bar"}},
+        {"KitBagZelbrinSign", {"description"}, {}},
+        {"RacketKitBag", {}, {"Racquet/highlight", "Racquet/lowlight"}},
+    };
+    for (const auto& c : contracts) {
+        SCOPED_TRACE(c.cls);
+        ASSERT_TRUE(ArtLibrary::has(c.cls));
+        auto art = ArtLibrary::createContainer(c.cls);
+        for (const char* t : c.texts)
+            EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(t))) << t;
+        for (const char* path : c.children)
+            EXPECT_TRUE(art->getChildByPath(path)) << path;
+    }
+    // A rating of 10 fills the bar: 140 art units.
+    auto sign = ArtLibrary::createContainer("KitBagStandardSign");
+    for (const char* bar : {"power/bar", "accuracy/bar"}) {
+        ASSERT_TRUE(sign->getChildByPath(bar));
+        EXPECT_NEAR(sign->getChildByPath(bar)->width(), 140, 0.01) << bar;
+    }
+}
+
+TEST(KitBagArtContract, TheRacquetFillsOneCarouselItemFromItsCorner) {
+    // The renderer shrinks the picture about half its baked size: the box is the item, 480 units
+    // square with its corner at the registration point.
+    auto art = ArtLibrary::create("RacketKitBag");
+    const Rectangle b = art->getBounds(art.get());
+    EXPECT_NEAR(b.x, 0, 0.01);
+    EXPECT_NEAR(b.y, 0, 0.01);
+    EXPECT_NEAR(b.width, 480, 0.01);
+    EXPECT_NEAR(b.height, 480, 0.01);
+}
+
+TEST(KitBagArtContract, ThePlacesLieInsideWhatEveryDeviceShowsAndApart) {
+    // Every device shows at least 960 x 640 art units around the centre.
+    const Rectangle core{-480, -320, 960, 640};
+    auto art = ArtLibrary::createContainer("KitBagGraphics");
+    std::map<std::string, Rectangle> at;
+    for (const char* name : {"title", "standardSign", "closeBtn", "chooseBtn"}) {
+        SCOPED_TRACE(name);
+        auto child = art->getChildByName(name);
+        ASSERT_TRUE(child);
+        const Rectangle b = child->getBounds(art.get());
+        EXPECT_GE(b.x, core.x);
+        EXPECT_GE(b.y, core.y);
+        EXPECT_LE(b.x + b.width, core.x + core.width);
+        EXPECT_LE(b.y + b.height, core.y + core.height);
+        at[name] = b;
+    }
+    // The button lies below the sign; the sign below the carousel's racquets (their pictures end
+    // about 300 units into the carousel, which starts at -215).
+    EXPECT_GE(at["chooseBtn"].y, at["standardSign"].y + at["standardSign"].height);
+    EXPECT_GE(at["standardSign"].y, -215 + 280);
+}
+
+TEST(KitBagArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
+    struct Field {
+        const char* cls;
+        const char* field;
+        std::string textId;
+        bool capitals;
+    };
+    std::vector<Field> fields = {
+        {"KitBagGraphics", "title", "racquetKitBag", false},
+        {"KitBagStandardSign", "powerDescription", "statsPower", false},
+        {"KitBagStandardSign", "accuracyDescription", "statsAccuracy", false},
+        {"KitBagZelbrinSign", "description", "displayDescriptionUltimaX900R", true},
+    };
+    for (const char* name : {"racquetStandard", "racquetSI135", "racquetCheetah", "racquetProPower",
+                             "racquetProAccura", "racquetUltimaGS5", "racquetUltimaX900", "racquetUltimaX900R"})
+        fields.push_back({"KitBagStandardSign", "RacquetName", name, false});
+    for (const auto& f : fields) {
+        const auto texts = shippedTexts(f.textId);
+        ASSERT_EQ(texts.size(), 3u) << f.textId;
+        for (const auto& [lang, text] : texts) {
+            SCOPED_TRACE(std::string(f.cls) + " " + f.field + " " + lang);
+            auto art = ArtLibrary::createContainer(f.cls);
+            auto tf = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(f.field));
+            ASSERT_TRUE(tf);
+            const double designed = tf->fontSize();
+            tf->setText(f.capitals ? platform::toUpperCase(text) : text);
+            const double fitted = engine::fitTextInBox(*tf);
+            EXPECT_GE(fitted, designed * 0.75) << "readable: " << text;
+            EXPECT_LE(tf->textWidth(), tf->boxWidth()) << text;
+            EXPECT_LE(tf->textHeight(), tf->boxHeight()) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lobwick::menus
