@@ -337,6 +337,7 @@ void KitBag::dispose() {
         drop(sign);
     _signs.clear();
     _currentSign.reset();
+    _currentRacquet.reset();
     _chooseRacquet.removeAll();
     _closing.removeAll();
 }

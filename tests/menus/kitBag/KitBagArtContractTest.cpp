@@ -119,8 +119,9 @@ TEST(KitBagArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
         {"KitBagStandardSign", "accuracyDescription", "statsAccuracy", false},
         {"KitBagZelbrinSign", "description", "displayDescriptionUltimaX900R", true},
     };
-    for (const char* name : {"racquetStandard", "racquetSI135", "racquetCheetah", "racquetProPower",
-                             "racquetProAccura", "racquetUltimaGS5", "racquetUltimaX900", "racquetUltimaX900R"})
+    for (const char* name :
+         {"racquetStandard", "racquetSI135", "racquetCheetah", "racquetProPower", "racquetProAccura",
+          "racquetUltimaGS5", "racquetUltimaX900", "racquetUltimaX900R"})
         fields.push_back({"KitBagStandardSign", "RacquetName", name, false});
     for (const auto& f : fields) {
         const auto texts = shippedTexts(f.textId);
