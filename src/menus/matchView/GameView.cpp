@@ -150,6 +150,7 @@ void GameView::initMatch() {
 void GameView::removeTip() {
     _removeTip.disconnect();
     if (!_tip) return;
+    _tip->flatten();
     _transition = std::make_unique<shell::FadeOutTransition>(_tip, *tick);
     _fadeComplete = _transition->complete().add([this] { startMatch(); });
     _transition->start();

@@ -30,6 +30,7 @@
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
 #include "shell/App.h"
@@ -69,6 +70,8 @@ struct PreMatchTip::Impl {
     shell::App& app;
     std::shared_ptr<engine::MatchConfig> match;
     std::shared_ptr<platform::Bitmap> overlay;
+    // The card laid flat for its fade.
+    std::shared_ptr<platform::Bitmap> flat;
     std::shared_ptr<engine::UpdateableBitmapSprite> tip;
     std::shared_ptr<engine::StandardButton> playBtn;
     std::shared_ptr<engine::StandardButton> changeBtn;
@@ -462,6 +465,25 @@ void PreMatchTip::dispatchChange() {
     _changeRacquet.dispatch();
 }
 
+void PreMatchTip::flatten() {
+    if (!_impl || _impl->disposed || !stage()) return;
+    const platform::Matrix m = concatenatedMatrix();
+    // Only an unscaled card keeps its pixels when laid flat.
+    if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) return;
+    const platform::Rectangle b = getBounds(stage());
+    const double x0 = std::floor(b.x), y0 = std::floor(b.y);
+    const int w = static_cast<int>(std::ceil(b.right()) - x0),
+              h = static_cast<int>(std::ceil(b.bottom()) - y0);
+    if (w <= 0 || h <= 0) return;
+    auto data = std::make_shared<platform::BitmapData>(w, h);
+    data->draw(*this, m.concatenated(platform::Matrix::translation(-x0, -y0)), nullptr, stage()->quality());
+    _impl->flat = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);
+    _impl->flat->setX(x0 - m.tx);
+    _impl->flat->setY(y0 - m.ty);
+    removeChildren();
+    addChild(_impl->flat);
+}
+
 void PreMatchTip::dispose() {
     if (!_impl || _impl->disposed) return;
     auto& d = *_impl;
@@ -477,6 +499,8 @@ void PreMatchTip::dispose() {
     _changeRacquet.removeAll();
     removeChildren();
     if (d.overlay && d.overlay->bitmapData()) d.overlay->bitmapData()->dispose();
+    if (d.flat && d.flat->bitmapData()) d.flat->bitmapData()->dispose();
+    d.flat.reset();
     for (auto& sprite : {std::static_pointer_cast<engine::BitmapSprite>(d.tip), d.loading})
         if (sprite) sprite->dispose();
     for (auto& button : {d.playBtn, d.changeBtn})

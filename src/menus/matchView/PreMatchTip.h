@@ -41,6 +41,9 @@ class PreMatchTip : public platform::Sprite, public engine::Disposable {
     void checkTutorialsAndHostessOverlay();
     void dispatchPlay();
     void dispatchChange();
+    // Lays the card as it shows now into one picture, so that fading it out blends that picture
+    // alone instead of compositing the backdrop, the card and its lines afresh at every step.
+    void flatten();
     // Stops the fade timer, drops every callback and frees what the card built.
     void dispose() override;
 

@@ -106,6 +106,19 @@ void drawCachedContent(const DisplayObject& o, const RenderContext& ctx) {
     cairo_restore(ctx.cr);
 }
 
+void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, double alpha);
+
+// A container that draws nothing of its own around one picture that draws with an alpha and has
+// no colour transform or filter beyond it: fading the container is fading the picture.
+bool holdsOnePictureOnly(const DisplayObject& o) {
+    const auto children = o.displayChildren();
+    if (children.size() != 1 || !children.front() || o.cachesContent() || !o.contentBounds().isEmpty())
+        return false;
+    const DisplayObject& child = *children.front();
+    return child.displayChildren().empty() && child.rendersWithAlpha() && child.filters().empty() &&
+           child.colorTransform().isAlphaOnly();
+}
+
 void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx) {
     if (ctx.live && o.cachesContent())
         drawCachedContent(o, ctx);
@@ -132,6 +145,11 @@ void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform c
         RenderContext c = ctx;
         c.alpha = ct.alphaMultiplier;
         drawContentAndChildren(o, c);
+        return;
+    }
+    if (simple && holdsOnePictureOnly(o)) {
+        // The picture drawn with both alphas is what the group would give, without a layer.
+        drawObjectWithAlpha(*o.displayChildren().front(), ctx, ct.alphaMultiplier);
         return;
     }
     if (simple) {
@@ -197,15 +215,23 @@ void clipTo(cairo_t* cr, const Rectangle& r) {
 
 }  // namespace
 
-void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
+namespace {
+
+void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, double alpha) {
     if (!o.visible()) return;
     ColorTransform ct = o.colorTransform();
-    ct.alphaMultiplier *= o.alpha();
+    ct.alphaMultiplier *= o.alpha() * alpha;
     cairo_save(ctx.cr);
     transformBy(ctx.cr, o.displayMatrix());
     if (const auto& clip = o.scrollRect()) clipTo(ctx.cr, *clip);
     drawWith(o, ctx, ct, o.filters());
     cairo_restore(ctx.cr);
+}
+
+}  // namespace
+
+void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
+    drawObjectWithAlpha(o, ctx, 1);
 }
 
 void Renderer::drawSource(const DisplayObject& o, const RenderContext& ctx, const ColorTransform* ct) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "platform/random/RandomSource.h"
 #include "support/TempDir.h"
 
@@ -661,6 +664,53 @@ TEST_F(PreMatchTipTest, DisposeStopsTheFadeDropsEveryCallbackAndFreesTheCard) {
     tip->onRacquetChanged(engine::Racquet("x"));
     tip->dispose();
     EXPECT_EQ(tip->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace lobwick::menus::test
+
+namespace lobwick::menus::test {
+namespace {
+
+// The card laid flat for its fade shows what the live card showed, at full and at half opacity.
+TEST_F(PreMatchTipTest, TheCardLaidFlatShowsWhatTheLiveCardShowed) {
+    tests::display::ScopedScreen screen(0.5, 667, 375);
+    setOnboarded(true);
+    // Both cards draw the same tip.
+    platform::seedRandom(3);
+    auto live = makeTip(parkMatch());
+    platform::seedRandom(3);
+    auto flat = makeTip(parkMatch());
+    live->hideTap();
+    flat->hideTap();
+    auto shot = [](const std::shared_ptr<PreMatchTip>& tip, double alpha, bool layFlat) {
+        platform::Stage stage(667, 375);
+        stage.setColor(0x204060);
+        tip->setX(333.5);
+        tip->setY(187.5);
+        stage.addChild(tip);
+        if (layFlat) tip->flatten();
+        tip->setAlpha(alpha);
+        auto picture = stage.snapshot()->clone();
+        stage.removeChild(tip.get());
+        return picture;
+    };
+    for (const double alpha : {1.0, 0.5}) {
+        SCOPED_TRACE(alpha);
+        const auto a = shot(live, alpha, false), b = shot(flat, alpha, alpha == 1.0);
+        int worst = 0;
+        for (int y = 0; y < a->height(); ++y)
+            for (int x = 0; x < a->width(); ++x) {
+                const std::uint32_t p = a->getPixel32(x, y), q = b->getPixel32(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                                     static_cast<int>((q >> shift) & 0xFF)));
+            }
+        EXPECT_LE(worst, 1);
+    }
+    EXPECT_EQ(flat->numChildren(), 1);
+    flat->dispose();
+    EXPECT_EQ(flat->numChildren(), 0);
 }
 
 }  // namespace

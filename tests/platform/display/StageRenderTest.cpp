@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -100,6 +102,45 @@ TEST(StageRender, TreeStateShowsInThePicture) {
         auto shot = stage.snapshot();
         for (const auto& p : c.probes)
             EXPECT_EQ(shot->getPixel32(p.x, p.y), 0xFF000000u | p.rgb) << p.x << "," << p.y;
+    }
+}
+
+// A faded container of one picture draws the picture with both alphas instead of through a layer;
+// the pixels are the layer's (an empty second child forces the layer).
+TEST(StageRender, AFadedContainerOfOnePictureDrawsAsItsLayer) {
+    auto picture = [] {
+        auto d = BitmapData::create(12, 10, 0xFF2040A0);
+        d->fillRect({2, 2, 5, 5}, 0x80C08010);
+        return std::make_shared<Bitmap>(d, PixelSnapping::Always);
+    };
+    for (const double alpha : {0.5, 0.23, 0.97}) {
+        SCOPED_TRACE(alpha);
+        std::shared_ptr<BitmapData> shots[2];
+        for (int layered = 0; layered < 2; ++layered) {
+            Stage stage(20, 20);
+            stage.setColor(0x336699);
+            auto c = std::make_shared<Sprite>();
+            c->setX(3);
+            c->setY(4);
+            auto p = picture();
+            p->setAlpha(0.8);
+            p->setX(1.4);
+            c->addChild(p);
+            if (layered) c->addChild(std::make_shared<Sprite>());
+            c->setAlpha(alpha);
+            stage.addChild(c);
+            shots[layered] = stage.snapshot()->clone();
+        }
+        int worst = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const std::uint32_t a = shots[0]->getPixel32(x, y), b = shots[1]->getPixel32(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+            }
+        // Rounding once instead of twice.
+        EXPECT_LE(worst, 1);
     }
 }
 
