@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -53,7 +54,9 @@ class StoreManagerCrashTest : public DataTest {
     }
 
     // Runs one start in a child, killed after `delay` unless it ends first; true when it was killed.
-    bool startKilledAfter(std::chrono::microseconds delay) {
+    // A start that ends first leaves its length in `lasted`.
+    bool startKilledAfter(std::chrono::microseconds delay, std::chrono::microseconds* lasted = nullptr) {
+        const auto t0 = Clock::now();
         pid_t pid = ::fork();
         if (pid == 0) {
             {
@@ -74,15 +77,16 @@ class StoreManagerCrashTest : public DataTest {
             ::waitpid(pid, &status, 0);
         }
         if (WIFSIGNALED(status)) return true;
+        if (lasted) *lasted = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start failed";
         return false;
     }
 
     std::chrono::microseconds fullStart(const std::function<void()>& prepare) {
         prepare();
-        const auto t0 = Clock::now();
-        EXPECT_FALSE(startKilledAfter(std::chrono::seconds(30)));
-        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0);
+        std::chrono::microseconds lasted{0};
+        EXPECT_FALSE(startKilledAfter(std::chrono::seconds(30), &lasted));
+        return lasted;
     }
 
     std::optional<std::string> committed(const std::string& table, const std::string& id) {
@@ -97,14 +101,20 @@ class StoreManagerCrashTest : public DataTest {
     }
 
     void sweep(const std::function<void()>& prepare, const std::function<void(int)>& check) {
-        const auto full = fullStart(prepare);
+        auto full = fullStart(prepare);
         check(-1);
         std::mt19937 rng(20191231);
-        std::uniform_int_distribution<long> at(0, full.count());
         int killed = 0;
         for (int i = 0; i < 40 && !HasFailure(); ++i) {
             prepare();
-            killed += startKilledAfter(std::chrono::microseconds(at(rng)));
+            // The window shrinks to the quickest whole start seen, so a slow first start on a busy
+            // machine does not push most instants past the end of the work.
+            std::uniform_int_distribution<long> at(0, full.count());
+            std::chrono::microseconds lasted{0};
+            if (startKilledAfter(std::chrono::microseconds(at(rng)), &lasted))
+                ++killed;
+            else
+                full = std::min(full, lasted);
             check(i);
         }
         EXPECT_GT(killed, 10);
