@@ -16,6 +16,7 @@
 #include "data/utils/TimeUtils.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
@@ -72,6 +73,7 @@ App::App(Parts parts)
       _storeManager(parts.storeManager),
       _cards(std::move(parts.cards)),
       _adverts(std::make_shared<Adverts>()),
+      _playGames(std::make_shared<nativeExtensions::ScriptedPlayGames>()),
       _timers(parts.timers ? parts.timers : &platform::TimerQueue::main()) {
     // Error reports name the current screen.
     data::ErrorLog::app = this;
@@ -94,6 +96,10 @@ void App::setScreenFactory(const std::string& screenClass, ScreenFactory factory
         return;
     }
     _screens[screenClass] = std::move(factory);
+}
+
+void App::setPlayGames(std::shared_ptr<nativeExtensions::PlayGames> playGames) {
+    _playGames = playGames ? std::move(playGames) : std::make_shared<nativeExtensions::ScriptedPlayGames>();
 }
 
 void App::setAdverts(std::shared_ptr<Adverts> adverts) {

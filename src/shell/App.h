@@ -31,6 +31,10 @@ namespace lobwick::data {
 class StoreManager;
 }
 
+namespace lobwick::nativeExtensions {
+class PlayGames;
+}
+
 namespace lobwick::platform {
 class Timer;
 class MovieClip;
@@ -254,6 +258,11 @@ class App : public data::ErrorLog::ViewSource {
     bool isInterstitialTriggerAtMatchEnd() const;
     void prepareInterstitial();
 
+    // The game service the menus sign in to and show achievements of; the desktop's stand-in
+    // (never available, signed out) until one is set.
+    nativeExtensions::PlayGames& playGames() const { return *_playGames; }
+    void setPlayGames(std::shared_ptr<nativeExtensions::PlayGames> playGames);
+
     BlackFadeTransition& menuTransition() const { return *_menuTransition; }
     FadeUnderTransition& underTransition() const { return *_underTransition; }
     Splash* splash() const;
@@ -295,6 +304,7 @@ class App : public data::ErrorLog::ViewSource {
     data::StoreManager* _storeManager;
     CardFactory _cards;
     std::shared_ptr<Adverts> _adverts;
+    std::shared_ptr<nativeExtensions::PlayGames> _playGames;
     std::map<std::string, ScreenFactory> _screens;
 
     std::shared_ptr<ViewContainer> view;

@@ -70,4 +70,13 @@ void TutorialManager::onTutorialMatchEnded(const engine::MatchConfig&, bool) {
 
 void TutorialManager::onMatchEnded(const engine::MatchConfig&, bool) {}
 
+std::optional<TutorialManager::OverlayContent> TutorialManager::getOverlayContent() const {
+    return std::nullopt;
+}
+
+void TutorialManager::onDismissedGameOverlay(const std::optional<std::string>& nextState) {
+    if (!nextState || nextState->empty() || nextState == storedState(_app)) return;
+    if (auto* settings = settingsOf(_app)) settings->storeString(data::Id::tutorialState, *nextState);
+}
+
 }  // namespace lobwick::shell

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace lobwick::engine {
 struct MatchConfig;
@@ -36,6 +38,17 @@ class TutorialManager {
     virtual void onTutorialMatchEnded(const engine::MatchConfig& config, bool won);
     // A match after onboarding has ended, before the App routes it.
     virtual void onMatchEnded(const engine::MatchConfig& config, bool won);
+
+    // The onboarding message due in the current state, with the state its dismissal leads to.
+    struct OverlayContent {
+        std::string title;  // text keys
+        std::string text;
+        std::optional<std::string> nextState;
+    };
+    // None until onboarding's own messages exist.
+    virtual std::optional<OverlayContent> getOverlayContent() const;
+    // After a message was dismissed: stores the next state unless it is none or the current one.
+    virtual void onDismissedGameOverlay(const std::optional<std::string>& nextState);
 
   protected:
     App& _app;

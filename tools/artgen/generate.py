@@ -1,5 +1,5 @@
 """Writes the generated art (courts, net, vignette, player clips, the tutorial's cards and hints, the
-menus' widgets and dialogs, the kit bag, the splash pictures and the screen changes' cover) as SVG files."""
+menus' widgets and dialogs, the kit bag, the menus, the splash pictures and the screen changes' cover) as SVG files."""
 
 import argparse
 import os
@@ -7,17 +7,23 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import club  # noqa: E402
 import courts  # noqa: E402
+import credits  # noqa: E402
 import dialogs  # noqa: E402
 import finish  # noqa: E402
 import hud  # noqa: E402
 import kitbag  # noqa: E402
+import ladders  # noqa: E402
+import mainmenu  # noqa: E402
+import menus  # noqa: E402
 import players  # noqa: E402
 import prematch  # noqa: E402
 import sampletiles  # noqa: E402
 import shell  # noqa: E402
 import tutorial  # noqa: E402
 import widgets  # noqa: E402
+import worlddom  # noqa: E402
 
 
 def main():
@@ -36,6 +42,12 @@ def main():
     shell.write_all(args.out)
     prematch.write_all(args.out)
     kitbag.write_all(args.out)
+    menus.write_all(args.out)
+    mainmenu.write_all(args.out)
+    credits.write_all(args.out)
+    ladders.write_all(args.out)
+    club.write_all(args.out)
+    worlddom.write_all(args.out)
 
 
 if __name__ == "__main__":

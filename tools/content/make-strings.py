@@ -4,6 +4,7 @@ one id per line. The families (slam tiles, slam names, rounds) are spelled out f
 below. Run it after changing a text and commit its output; the content tool checks it.
 Placeholders: # is a number the game fills in; \\1, \\2, \\3 are names filled in by the brag texts."""
 
+import importlib.util
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "strings" / "strings.tsv"
@@ -340,6 +341,13 @@ for n, (en, fr, es) in enumerate(ROUNDS, 1):
     S.append((f"introSlamRound{n}", en.capitalize(), fr.capitalize(), es.capitalize()))
     S.append((f"introSlam2014Round{n}", f"{en.capitalize()}: best of # sets", f"{fr.capitalize()} : au meilleur des # sets",
               f"{es.capitalize()}: al mejor de # sets"))
+
+# Each screen family keeps its texts in a module of its own beside this script (strings_*.py, a list S).
+for module in sorted(pathlib.Path(__file__).resolve().parent.glob("strings_*.py")):
+    spec = importlib.util.spec_from_file_location(module.stem, module)
+    texts = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(texts)
+    S.extend(texts.S)
 
 ids = [s[0] for s in S]
 assert len(ids) == len(set(ids)), "duplicate ids"

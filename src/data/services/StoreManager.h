@@ -2,6 +2,7 @@
 
 #include "data/db/AchievementsStore.h"
 #include "data/db/ConfigStore.h"
+#include "data/db/CreditsStore.h"
 #include "data/db/CurrentMatchStore.h"
 #include "data/db/ImageCache.h"
 #include "data/db/PlayersStore.h"
@@ -78,6 +79,8 @@ class StoreManager {
     std::unique_ptr<CurrentMatchStore> currentMatchStore;
     std::unique_ptr<ImageCache> imageCache;
     std::unique_ptr<PromoStore> promoStore;
+    // The shipped credits; reads its file at each call.
+    std::unique_ptr<CreditsStore> creditsStore = std::make_unique<CreditsStore>();
     std::shared_ptr<DailyService> dailyService;
     std::shared_ptr<QuickService> quickService;
     std::shared_ptr<AchievementService> achievementService;

@@ -46,4 +46,20 @@ void ScriptedGameCenter::deliver() {
         answer();
 }
 
+void ScriptedPlayGames::signIn() {
+    calls.push_back("signIn");
+    if (signInAnswer == Answer::none) return;
+    signedIn = signInAnswer == Answer::yes;
+    if (signedIn)
+        signInSucceeded.dispatch();
+    else
+        signInFailed.dispatch();
+}
+
+void ScriptedPlayGames::signOut() {
+    calls.push_back("signOut");
+    signedIn = false;
+    signedOut.dispatch();
+}
+
 }  // namespace lobwick::nativeExtensions

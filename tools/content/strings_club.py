@@ -1,0 +1,4 @@
+"""The texts of the club screens: (id, English, French, Spanish)."""
+
+S = [
+]

@@ -1,0 +1,4 @@
+"""The texts of the credits screens: (id, English, French, Spanish)."""
+
+S = [
+]

@@ -1,0 +1,4 @@
+"""The texts of the mainmenu screens: (id, English, French, Spanish)."""
+
+S = [
+]

@@ -1,0 +1,4 @@
+"""The texts of the worlddom screens: (id, English, French, Spanish)."""
+
+S = [
+]
