@@ -9,9 +9,13 @@ ClubMenu::~ClubMenu() = default;
 
 void ClubMenu::prepare() {}
 
-void ClubMenu::start() { ViewContainer::start(); }
+void ClubMenu::start() {
+    ViewContainer::start();
+}
 
-void ClubMenu::stop() { ViewContainer::stop(); }
+void ClubMenu::stop() {
+    ViewContainer::stop();
+}
 
 void ClubMenu::dispose() {}
 

@@ -9,9 +9,13 @@ MainMenu::~MainMenu() = default;
 
 void MainMenu::prepare() {}
 
-void MainMenu::start() { ViewContainer::start(); }
+void MainMenu::start() {
+    ViewContainer::start();
+}
 
-void MainMenu::stop() { ViewContainer::stop(); }
+void MainMenu::stop() {
+    ViewContainer::stop();
+}
 
 void MainMenu::dispose() {}
 

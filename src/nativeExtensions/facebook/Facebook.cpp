@@ -6,8 +6,12 @@ namespace {
 bool sessionOpen = false;
 }
 
-bool Facebook::isSessionOpen() { return sessionOpen; }
+bool Facebook::isSessionOpen() {
+    return sessionOpen;
+}
 
-void Facebook::setStandInSession(bool open) { sessionOpen = open; }
+void Facebook::setStandInSession(bool open) {
+    sessionOpen = open;
+}
 
 }  // namespace lobwick::nativeExtensions

@@ -22,33 +22,14 @@
 #include "platform/host/HeadlessHost.h"
 #include "shell/App.h"
 #include "shell/ViewContainer.h"
+#include "support/ShippedStrings.h"
 #include "widgets/CentredHList.h"
 #include "widgets/CloseButton.h"
 #include "widgets/HostessOverlayView.h"
 
 namespace lobwick::menus::test {
 
-// The shipped English texts, read from the strings source; an id without one reads as itself.
-class EnglishStrings : public engine::StringsStore {
-  public:
-    EnglishStrings() {
-        std::ifstream in(std::string(LOBWICK_CONTENT_DIR) + "/strings/strings.tsv");
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            std::stringstream cells(line);
-            std::string id, en;
-            std::getline(cells, id, '\t');
-            std::getline(cells, en, '\t');
-            texts[id] = en;
-        }
-    }
-    std::string retrieve(const std::string& id) override {
-        auto it = texts.find(id);
-        return it == texts.end() ? id : it->second;
-    }
-    std::map<std::string, std::string> texts;
-};
+using EnglishStrings = lobwick::test::ShippedStringsStore;
 
 // One racquet row of the configuration database.
 struct Row {
