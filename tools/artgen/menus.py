@@ -2,26 +2,20 @@
 
 import svgkit as S
 from hud import Art
-from shell import STAGE, clip_line, clip_polygon, glow
+from shell import STAGE, clip_line, clip_polygon
 
 SKY_TOP, SKY_BOTTOM = "#2563c9", "#0b2357"
 LINE = "#ffffff"
 
 
 def menu_background():
-    """A deep blue court seen from high up: flat lines in perspective under a soft glow, so the
-    tiles and titles in front stay the brightest things on the screen. Flat shapes only, all inside
-    the stage box: it is baked whenever a menu opens."""
+    """A deep blue court seen from high up: faint flat lines in perspective, so the tiles and titles
+    in front stay the brightest things on the screen. Few shapes that cover much, all inside the
+    stage box: it is baked whenever a menu opens, and each full-screen layer costs a pass over
+    every pixel of a tablet."""
     a = Art()
     x, y, w, h = STAGE
     a.add(S.rect(x, y, w, h, a.grad([(0, SKY_TOP, 1), (0.6, "#143f94", 1), (1, SKY_BOTTOM, 1)])))
-    a.add(*glow(0, -230, 660, 150, "#6fa8ff", 5, 0.05))
-    # Diagonal bands, faint, for depth.
-    for i in range(-4, 5):
-        bx = i * 260.0
-        band = clip_polygon([(bx - 60, y), (bx + 40, y), (bx + 240, y + h), (bx + 140, y + h)])
-        if band:
-            a.add(S.polygon(band, LINE, opacity=0.025))
     # The court: a trapezoid with its singles lines, service line and centre line, vanishing upwards.
     top_y, bottom_y = 60.0, y + h + 40
     tl, tr, bl, br = -360.0, 360.0, -900.0, 900.0
