@@ -160,7 +160,7 @@ def match_half(a, top, scheme, level=True, play=True, locked=False, stars=False,
     # The character's spot, and the character standing on the card's floor.
     out.append(S.ellipse(102, cy1 - 16, 62, 10, "#000000", opacity=0.25))
     out.append(S.circle(102, (cy0 + cy1) / 2, 72, WHITE, opacity=0.08))
-    out.append(_placeholder("character", 102, cy1 - 14, 120, 330, 0.52, anchor="feet"))
+    out.append(_placeholder("character", 102, cy1 - 14, 120, 330, 0.46, anchor="feet"))
     # The venue's court at the right; a locked half is washed grey under its texts and padlock.
     out.append(court_clip("court", 480, cy0 + 60, 120))
     if locked:
