@@ -23,5 +23,4 @@ S = [
      "You have won enough matches to enter The Slams. Let's go and have a look!",
      "Tu as gagné assez de matchs pour entrer dans les Grands Chelems. Allons voir !",
      "Has ganado suficientes partidos para entrar en los Grandes Torneos. ¡Vamos a verlo!"),
-    ("menuBestScore", "BEST SCORE:", "MEILLEUR SCORE :", "MEJOR RESULTADO:"),
 ]

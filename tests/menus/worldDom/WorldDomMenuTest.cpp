@@ -11,6 +11,7 @@
 #include "data/postMatch/PostWorldDomScoreHandler.h"
 #include "engine/components/finish/FinishWorldDom.h"
 #include "engine/display/BitmapButton.h"
+#include "engine/utils/StringsStore.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "widgets/PageIndicator.h"
@@ -57,7 +58,8 @@ TEST_F(WorldDomMenuTest, ANewUserHasLevelOneOpenTheRestLockedAndTheHintAfterThre
     EXPECT_EQ(tile(1)->tile()->level, 2);
 
     // The texts a new user reads on them.
-    EXPECT_EQ(WorldDomItemRenderer::bestScoreMessage(std::nullopt), "BEST SCORE: -");
+    const std::string bestScore = engine::StringsStore::get("menuBestScore");
+    EXPECT_EQ(WorldDomItemRenderer::bestScoreMessage(std::nullopt), bestScore + " -");
     EXPECT_EQ(WorldDomItemRenderer::lockedMessage(2), "Win level 1 to unlock");
     auto locked = WorldDomItemRenderer::lockedHalfArt(true, *tile(1)->tile()->match1, 2);
     auto message = std::dynamic_pointer_cast<platform::TextField>(locked->getChildByName("message"));
@@ -171,7 +173,7 @@ TEST_F(WorldDomMenuTest, AWonHalfShowsItsStarsAndGreysTheMissingOnes) {
             EXPECT_EQ(art->getChildByName("star3") != nullptr, c.stars >= 3);
             auto message = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("message"));
             ASSERT_TRUE(message);
-            EXPECT_EQ(message->text(), "BEST SCORE: 6-2");
+            EXPECT_EQ(message->text(), engine::StringsStore::get("menuBestScore") + " 6-2");
             auto court = std::dynamic_pointer_cast<platform::MovieClip>(art->getChildByName("court"));
             ASSERT_TRUE(court);
             EXPECT_EQ(court->currentFrameLabel(), "wimbledon");
