@@ -144,8 +144,9 @@ def _placeholder(name, x, y, w, h, scale=1.0, anchor="centre"):
 def match_half(a, top, scheme, level=True, play=True, locked=False, stars=False, message="BEST SCORE -"):
     s = SCHEMES[scheme] if isinstance(scheme, str) else scheme
     y0 = 0.0 if top else HALF_H
-    cy0 = y0 + (CARD_INSET if top else 0.0)
-    cy1 = y0 + (HALF_H if top else HALF_H - CARD_INSET)
+    # The rim's stroke stays inside the half at the seam.
+    cy0 = y0 + (CARD_INSET if top else 1.0)
+    cy1 = y0 + (HALF_H - 1.0 if top else HALF_H - CARD_INSET)
     out = [S.rect(0, y0, W, HALF_H, WHITE, opacity=0)]
     card = _card_path(CARD_X0, cy0, CARD_X1, cy1, RADIUS, top)
     out.append(S.path(card, "#000000", opacity=0.28, transform="translate(3,7)"))
@@ -159,7 +160,7 @@ def match_half(a, top, scheme, level=True, play=True, locked=False, stars=False,
     # The character's spot, and the character standing on the card's floor.
     out.append(S.ellipse(102, cy1 - 16, 62, 10, "#000000", opacity=0.25))
     out.append(S.circle(102, (cy0 + cy1) / 2, 72, WHITE, opacity=0.08))
-    out.append(_placeholder("character", 102, cy1 - 14, 120, 330, 0.52, anchor="feet"))
+    out.append(_placeholder("character", 102, cy1 - 14, 120, 330, 0.46, anchor="feet"))
     # The venue's court at the right; a locked half is washed grey under its texts and padlock.
     out.append(court_clip("court", 480, cy0 + 60, 120))
     if locked:
