@@ -1,7 +1,6 @@
 #include "menus/credits/QuillmoorMenu.h"
 
 #include <any>
-#include <cctype>
 
 #include "data/config/AppConfig.h"
 #include "data/services/StoreManager.h"
@@ -221,20 +220,8 @@ void QuillmoorMenu::onBack() {
 
 void QuillmoorMenu::moreGames() {
     logEvent("Menu - Quillmoor - More Games");
-    openOutside(data::AppConfig::moreGamesUrl);
-}
-
-bool QuillmoorMenu::openOutside(std::string_view url) {
-    const auto colon = url.find(':');
-    std::string scheme(url.substr(0, colon == std::string_view::npos ? 0 : colon));
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http" && scheme != "https") {
-        platform::log::warning("QuillmoorMenu", "not opened, not an http or https link: " + std::string(url));
-        return false;
-    }
-    platform::LinkOpener::open(url);
-    return true;
+    // A build setting, not outside input: a store link (market:, itms-apps:) is what it should be.
+    platform::LinkOpener::open(data::AppConfig::moreGamesUrl);
 }
 
 void QuillmoorMenu::stop() {

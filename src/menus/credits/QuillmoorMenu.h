@@ -36,8 +36,7 @@ class QuillmoorMenu : public shell::ViewContainer {
 
     // The version as shown: with the build number in a debug build only.
     static std::string versionText(std::string_view version, std::string_view build, bool debug);
-    // Opens an http or https link outside the app; anything else is logged and left.
-    static bool openOutside(std::string_view url);
+
     // The credits two by two, then the disclaimer page.
     static std::vector<std::shared_ptr<const CreditTileData>> pagesOf(
         const std::vector<data::CreditConfig>& credits);

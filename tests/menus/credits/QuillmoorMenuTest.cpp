@@ -194,18 +194,6 @@ TEST_F(CreditsTest, MoreGamesLogsAndOpensTheMakersListOutsideTheApp) {
     host->step();
     EXPECT_EQ(events(), std::vector<std::string>{"Menu - Quillmoor - More Games"});
     EXPECT_EQ(opened, std::vector<std::string>{std::string(data::AppConfig::moreGamesUrl)});
-
-    // Only web links leave the app.
-    opened.clear();
-    struct Case {
-        const char* url;
-        bool opens;
-    };
-    for (const auto& c : {Case{"https://example.com/games", true}, Case{"HTTP://example.com", true},
-                          Case{"market://search?q=x", false}, Case{"javascript:alert(1)", false},
-                          Case{"example.com", false}, Case{"", false}})
-        EXPECT_EQ(QuillmoorMenu::openOutside(c.url), c.opens) << c.url;
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/games", "HTTP://example.com"}));
 }
 
 TEST_F(CreditsTest, TheVersionCarriesTheBuildNumberInADebugBuildOnly) {
