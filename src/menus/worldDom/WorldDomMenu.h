@@ -1,12 +1,36 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/vo/MatchConfig.h"
+#include "menus/worldDom/WorldDomTileData.h"
+#include "platform/signals/Signal.h"
 #include "shell/ViewContainer.h"
+
+namespace lobwick::engine {
+class BitmapSprite;
+}
+
+namespace lobwick::platform {
+class Timer;
+}
+
+namespace lobwick::widgets {
+class BackButton;
+class CentredHList;
+class PageIndicator;
+}  // namespace lobwick::widgets
 
 namespace lobwick::menus {
 
-// The world-domination ladder: levels of two matches, with stars.
+// The world-domination ladder: a carousel of levels of two matches each, a level open once every
+// earlier one is fully won, with the stars earned, a hint about the slams until enough matches
+// are won, and the hostess messages of the first visit and of the slams' unlock.
 class WorldDomMenu : public shell::ViewContainer {
   public:
+    static constexpr double unlockWaitBeforeCloseTime = 400;  // ms
+
     WorldDomMenu(platform::Signal<double>* tick, shell::App* app, data::StoreManager* storeManager);
     ~WorldDomMenu() override;
 
@@ -14,6 +38,41 @@ class WorldDomMenu : public shell::ViewContainer {
     void start() override;
     void stop() override;
     void dispose() override;
+
+    // --- what a look at the ladder needs (tests) ---
+    const std::vector<std::shared_ptr<WorldDomTileData>>& tiles() const { return _tiles; }
+    int starsCount() const { return _starsCount; }
+    int starsTotal() const { return _starsTotal; }
+    bool unlockedSlams() const { return _unlockedSlams; }
+    widgets::CentredHList* menu() const { return _menu.get(); }
+    widgets::PageIndicator* pageIndicator() const { return _pageIndicator.get(); }
+    bool timerRunning() const;
+
+  protected:
+    void handleBackButton(platform::Event& event) override;
+
+  private:
+    void setMenuData();
+    void buildBackground();
+    void checkForHostessOverlay();
+    void onMatchSelected(std::shared_ptr<engine::MatchConfig> match);
+    void onCompletedMessageClosed();
+    double setting(std::string_view key) const;
+    void storeSetting(std::string_view key, double value);
+
+    std::vector<std::shared_ptr<engine::MatchConfig>> _matches;
+    std::vector<std::shared_ptr<WorldDomTileData>> _tiles;
+    std::shared_ptr<engine::BitmapSprite> _background;
+    std::shared_ptr<widgets::BackButton> _backBtn;
+    std::shared_ptr<widgets::CentredHList> _menu;
+    std::shared_ptr<widgets::PageIndicator> _pageIndicator;
+    int _starsCount = 0;
+    int _starsTotal = 0;
+    int _startIndex = 0;
+    bool _unlockedSlams = false;
+    double _unlockLevel = 0;
+    std::unique_ptr<platform::Timer> _timer;
+    platform::ConnectionSet _timerHandlers;
 };
 
 }  // namespace lobwick::menus
