@@ -12,7 +12,7 @@ option(LOBWICK_FRIENDS_CHALLENGE "Friend challenges switched on" OFF)
 set(LOBWICK_PROD_URL_PREFIX "https://game.lobwick.invalid" CACHE STRING "Game server base address")
 set(LOBWICK_CONTENT_URL_PREFIX "https://content.lobwick.invalid" CACHE STRING "Content server base address")
 set(LOBWICK_RATE_URL "market://details?id=com.lobwick.tennis" CACHE STRING "Store page of the game")
-set(LOBWICK_MORE_GAMES_URL "market://search?q=pub:Lobwick" CACHE STRING "Store search for the maker's games")
+set(LOBWICK_MORE_GAMES_URL "https://play.google.com/store/search?q=pub:Lobwick&c=apps" CACHE STRING "Store search for the maker's games")
 # The game service's achievement ids: this prefix (16 letters and digits) and two per achievement.
 set(LOBWICK_ACHIEVEMENT_ID_PREFIX "CgkIlobwickdevEA" CACHE STRING "Shared start of the achievement ids")
 foreach(sw AI_AUTO_PLAY DEBUG AD_TESTING USER_DONE_OLD_TUTORIAL ALWAYS_SHOW_BANNERS NOTIFICATION_MINUTES
