@@ -258,8 +258,8 @@ def friend_challenge_tile():
     a.add(subtitle("FRIEND CHALLENGES"))
     size = 54.0
     a.add(facebook_logo(SUB_X, SUB_Y + (SUB_H - size) / 2, size))
-    a.add(T("facebookText", SUB_X + size + 14, SUB_Y, SUB_W - size - 14, SUB_H, "LOG IN WITH FACEBOOK", 34,
-            fill=WHITE))
+    a.add(T("facebookText", SUB_X + size + 14, SUB_Y + 10, SUB_W - size - 14, SUB_H - 16, "LOG IN WITH FACEBOOK",
+            32, fill=WHITE))
     return a.doc((0, 0, TILE_W, TILE_H))
 
 

@@ -4,7 +4,7 @@ S = [
     ("menuSubtitle", "CHOOSE YOUR GAME", "CHOISIS TON JEU", "ELIGE TU JUEGO"),
     ("fbLoginButton", "LOG IN WITH FACEBOOK", "CONNEXION FACEBOOK", "ENTRAR CON FACEBOOK"),
     ("HostessDailyChallengeUnlockedTitle", "DAILY CHALLENGE UNLOCKED!", "DÉFI DU JOUR DÉBLOQUÉ !",
-     "¡DESAFÍO DIARIO DESBLOQUEADO!"),
+     "¡DESAFÍO DIARIO ABIERTO!"),
     ("HostessDailyChallengeUnlockedDescription",
      "A new match every day against the same opponent as everyone else. Play it, post your score and see "
      "where you rank!",

@@ -103,10 +103,22 @@ void MainMenu::buildTileList() {
 }
 
 void MainMenu::buildBackground() {
-    _bgArt = std::make_shared<platform::Sprite>();
-    _bgArt->addChild(ArtLibrary::create("MenuBackground"));
-    auto art = ArtLibrary::createContainer("MainMenuBackground");
-    widgets::setFittedText(*art, "subtitle", StringsStore::get("menuSubtitle"));
+    // The backdrop is soft (gradients, faint lines) and covers the whole stage: baked at half the
+    // resolution and drawn smoothed at twice the size, it costs a quarter of a full bake, which on
+    // a tablet is most of the hub's opening.
+    _backdrop =
+        std::make_shared<engine::BitmapSprite>(ArtLibrary::create("MenuBackground"), backdropResolution);
+    _backdrop->setName("backdrop");
+    _backdrop->setMouseEnabled(false);
+    _backdrop->setSmoothing(true);
+    _backdrop->setScale(1 / backdropResolution);
+    if (const auto& image = _backdrop->image()) {
+        _backdrop->platform::DisplayObject::setX(image->offsetX / backdropResolution);
+        _backdrop->platform::DisplayObject::setY(image->offsetY / backdropResolution);
+    }
+
+    _bgArt = ArtLibrary::createContainer("MainMenuBackground");
+    widgets::setFittedText(*_bgArt, "subtitle", StringsStore::get("menuSubtitle"));
     bool dominated = false;
     if (storeManager && storeManager->progressStore) {
         auto won = [this](std::string_view id) {
@@ -115,8 +127,7 @@ void MainMenu::buildBackground() {
         };
         dominated = won("worldDom32") && won("worldDom31");
     }
-    ArtLibrary::child(*art, "logo")->setVisible(!dominated);
-    _bgArt->addChild(art);
+    ArtLibrary::child(*_bgArt, "logo")->setVisible(!dominated);
     _background = std::make_shared<engine::BitmapSprite>(_bgArt, 1);
     _background->setName("background");
     _background->setMouseEnabled(false);
@@ -160,6 +171,7 @@ void MainMenu::prepare() {
     _achievementsBtn->setY(ScreenSize::safeDisplayHeight / 2);
     _achievementsBtn->setVisible(false);
 
+    addChild(_backdrop);
     addChild(_background);
     addChild(_menu);
     addChild(_pageIndicator);
@@ -448,6 +460,7 @@ void MainMenu::dispose() {
         object->dispose();
         object.reset();
     };
+    drop(_backdrop);
     drop(_background);
     drop(_menu);
     drop(_pageIndicator);

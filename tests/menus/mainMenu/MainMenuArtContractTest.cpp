@@ -126,5 +126,35 @@ TEST(MainMenuArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
     }
 }
 
+TEST(MainMenuArtContract, TheHubsCardTextsFitTheCard) {
+    // The card fits its title and writes its message as it is, in lines.
+    const auto shipped = lobwick::test::shippedTexts();
+    for (const auto& [title, message] :
+         {std::pair{"HostessDailyChallengeUnlockedTitle", "HostessDailyChallengeUnlockedDescription"},
+          std::pair{"HostessWelcomeMessageTitleExistingUser",
+                    "HostessWelcomeMessageDescriptionExistingUser"}}) {
+        ASSERT_EQ(shipped.count(title), 1u) << title;
+        ASSERT_EQ(shipped.count(message), 1u) << message;
+        for (const auto& [lang, text] : shipped.at(title)) {
+            SCOPED_TRACE(std::string(title) + " " + lang);
+            auto art = ArtLibrary::createContainer("HostessOverlay");
+            auto tf = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("title"));
+            ASSERT_TRUE(tf);
+            const double designed = tf->fontSize();
+            tf->setText(text);
+            EXPECT_GE(engine::fitTextInBox(*tf), designed * 0.75) << text;
+        }
+        for (const auto& [lang, text] : shipped.at(message)) {
+            SCOPED_TRACE(std::string(message) + " " + lang);
+            auto art = ArtLibrary::createContainer("HostessOverlay");
+            auto tf = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("message"));
+            ASSERT_TRUE(tf);
+            tf->setText(text);
+            EXPECT_LE(tf->textHeight(), tf->boxHeight()) << text;
+            EXPECT_LE(tf->textWidth(), tf->boxWidth()) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lobwick::menus

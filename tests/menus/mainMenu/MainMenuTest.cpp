@@ -287,8 +287,7 @@ TEST_F(MainMenuTest, TheLogoGoesOnceBothLastWorldDominationMatchesAreWon) {
         for (const auto& id : won)
             winWorldDom(id);
         open();
-        auto bg = hub()->backgroundArt();
-        auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bg->getChildAt(1));
+        auto art = hub()->backgroundArt();
         ASSERT_TRUE(art && art->getChildByName("logo"));
         EXPECT_EQ(art->getChildByName("logo")->visible(), logo);
         auto subtitle = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("subtitle"));
