@@ -25,14 +25,17 @@
 
 namespace lobwick::menus::test {
 
-// The hub as far as the maker's menu sees it: a screen of that class.
+// The hub as far as the maker's menu sees it: a screen of that class name (in a namespace of its
+// own, apart from the real hub and other tests' stand-ins).
+namespace creditsHub {
 class MainMenu : public shell::ViewContainer {
   public:
     using ViewContainer::ViewContainer;
 };
+}  // namespace creditsHub
 
 // One credited person.
-struct Person {
+struct CreditedPerson {
     std::string name;
     bool female = false;
     bool leftHanded = false;
@@ -67,7 +70,7 @@ class CreditsTest : public data::test::DataTest {
     }
 
     // The credits database with these people, in this order.
-    void install(const std::vector<Person>& people) {
+    void install(const std::vector<CreditedPerson>& people) {
         std::ifstream in(std::string(LOBWICK_CONTENT_DIR) + "/credits/schema.sql");
         std::stringstream sql;
         sql << in.rdbuf();
@@ -82,11 +85,11 @@ class CreditsTest : public data::test::DataTest {
     }
     // The first n of a cast of five.
     void installCast(int n) {
-        std::vector<Person> cast = {{"Ada Quill", true, false},
-                                    {"Bram Stoke", false, true},
-                                    {"Cora Vale", true, true},
-                                    {"Dov Marsh", false, false},
-                                    {"Eli Brook", false, false}};
+        std::vector<CreditedPerson> cast = {{"Ada Quill", true, false},
+                                            {"Bram Stoke", false, true},
+                                            {"Cora Vale", true, true},
+                                            {"Dov Marsh", false, false},
+                                            {"Eli Brook", false, false}};
         cast.resize(static_cast<std::size_t>(n));
         install(cast);
     }
@@ -105,7 +108,7 @@ class CreditsTest : public data::test::DataTest {
             return std::make_shared<QuillmoorMenu>(&a.uiTick(), &a, a.storeManager());
         });
         app->setScreenFactory("MainMenu", [](shell::App& a, const shell::ScreenArgs&) {
-            return std::make_shared<MainMenu>(&a.uiTick(), &a, a.storeManager());
+            return std::make_shared<creditsHub::MainMenu>(&a.uiTick(), &a, a.storeManager());
         });
     }
 
