@@ -46,12 +46,12 @@ class ClubItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
     // Drops both signals' listeners and everything built.
     void dispose() override;
 
+  private:
     // The art of one half as the tile fills it, before baking (open or locked by `locked`).
     static std::shared_ptr<platform::DisplayObjectContainer> halfArt(
         const engine::MatchConfig& match, const std::optional<data::BestScoreClub>& best, bool upper,
         bool locked, engine::StandardButtonMaker* playButton);
 
-  private:
     void clear();
     void buildTutorial();
     void buildHint();
