@@ -61,7 +61,6 @@ void WorldDomItemRenderer::setData(std::any data) {
     dispose();
     _tile = *tile;
     _data = std::move(data);
-    build();
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> WorldDomItemRenderer::levelArt(int level) {
@@ -174,6 +173,7 @@ std::shared_ptr<engine::BitmapButton> WorldDomItemRenderer::makeHalf(
 }
 
 void WorldDomItemRenderer::build() {
+    if (_built || !_tile) return;
     const auto& t = *_tile;
     // A name per item, so a shown half has a path of names.
     setName(t.isUnlockSlams ? "hint" : "level" + std::to_string(t.level));

@@ -28,9 +28,13 @@ class WorldDomItemRenderer : public platform::Sprite, public widgets::ItemRender
     WorldDomItemRenderer();
     ~WorldDomItemRenderer() override;
 
-    // A shared_ptr<WorldDomTileData>; the record already shown changes nothing.
+    // A shared_ptr<WorldDomTileData>; the record already shown changes nothing. The tile is drawn
+    // by build, so a ladder of many levels draws only what comes into view.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    // Draws the tile for the record once; nothing when it is drawn already or has no record.
+    void build();
+    bool built() const { return _built; }
     void dispose() override;
 
     // A half of an open level was tapped.
@@ -60,7 +64,6 @@ class WorldDomItemRenderer : public platform::Sprite, public widgets::ItemRender
     static std::string lockedMessage(int level);
 
   private:
-    void build();
     std::shared_ptr<engine::BitmapButton> makeHalf(bool top,
                                                    const std::shared_ptr<engine::MatchConfig>& match,
                                                    const std::optional<data::BestScoreWorldDom>& best,

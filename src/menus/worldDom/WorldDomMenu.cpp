@@ -176,6 +176,39 @@ void WorldDomMenu::setMenuData() {
         data.emplace_back(tile);
     _menu->setData(std::move(data));
     if (start > 0 && start < items) _menu->scrollToIndexInstantly(start);
+    // Only what shows now: the screen opens within one frame of the fade.
+    buildNearby(0);
+    _layout += _menu->move().add([this] { buildNearby(1); });
+}
+
+void WorldDomMenu::buildNearby(int beyond) {
+    if (!_menu) return;
+    const auto& renderers = _menu->itemRenderers;
+    const int n = static_cast<int>(renderers.size());
+    if (n == 0) return;
+    const int middle = std::clamp(_menu->middleItem(), 0, n - 1);
+    // An item shows while its centre is within half the display and half an item of the middle.
+    const int reach =
+        static_cast<int>(std::ceil(ScreenSize::displayWidth / 2 / _menu->pitch() + 0.5)) - 1 + beyond;
+    for (int i = std::max(0, middle - reach); i <= std::min(n - 1, middle + reach); ++i)
+        if (auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderers[i].get())) tile->build();
+}
+
+bool WorldDomMenu::buildNext() {
+    if (!_menu) return false;
+    const auto& renderers = _menu->itemRenderers;
+    const int n = static_cast<int>(renderers.size());
+    const int middle = std::clamp(_menu->middleItem(), 0, std::max(0, n - 1));
+    for (int d = 0; d < n; ++d)
+        for (int i : {middle + d, middle - d}) {
+            if (i < 0 || i >= n) continue;
+            auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderers[i].get());
+            if (tile && !tile->built()) {
+                tile->build();
+                return true;
+            }
+        }
+    return false;
 }
 
 void WorldDomMenu::buildBackground() {
@@ -208,6 +241,14 @@ void WorldDomMenu::start() {
     for (const auto& renderer : _menu->itemRenderers)
         if (auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderer.get()))
             whileStarted += tile->matchSelected().add(this, &WorldDomMenu::onMatchSelected);
+    // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them drawn.
+    _lastPosition = _menu->scrollPosition();
+    whileStarted += tick->add([this](double) {
+        const double position = _menu->scrollPosition();
+        const bool resting = position == _lastPosition;
+        _lastPosition = position;
+        if (resting && !(app && app->isChangingScreen())) buildNext();
+    });
     checkForHostessOverlay();
 }
 
@@ -277,6 +318,7 @@ bool WorldDomMenu::timerRunning() const {
 void WorldDomMenu::dispose() {
     if (_timer) _timer->stop();
     _timerHandlers.clear();
+    _layout.clear();
     whileStarted.clear();
     auto drop = [this](auto& object) {
         if (!object) return;

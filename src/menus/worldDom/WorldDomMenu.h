@@ -53,6 +53,10 @@ class WorldDomMenu : public shell::ViewContainer {
 
   private:
     void setMenuData();
+    // Draws the tiles in view and `beyond` more on each side.
+    void buildNearby(int beyond);
+    // Draws one tile not drawn yet, nearest the middle first; false when all are.
+    bool buildNext();
     void buildBackground();
     void checkForHostessOverlay();
     void onMatchSelected(std::shared_ptr<engine::MatchConfig> match);
@@ -73,6 +77,9 @@ class WorldDomMenu : public shell::ViewContainer {
     double _unlockLevel = 0;
     std::unique_ptr<platform::Timer> _timer;
     platform::ConnectionSet _timerHandlers;
+    // The carousel's moves, heard from prepare to dispose.
+    platform::ConnectionSet _layout;
+    double _lastPosition = 0;
 };
 
 }  // namespace lobwick::menus

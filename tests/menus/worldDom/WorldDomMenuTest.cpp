@@ -57,6 +57,13 @@ TEST_F(WorldDomMenuTest, ANewUserHasLevelOneOpenTheRestLockedAndTheHintAfterThre
     EXPECT_FALSE(find("worldDom3"));
     EXPECT_EQ(tile(1)->tile()->level, 2);
 
+    // What is out of view is drawn on the frames after, while the carousel rests.
+    EXPECT_FALSE(tile(kLevels)->built());
+    stepMs(kLevels * kFrame * 1000 + 100);
+    for (int i = 0; i <= kLevels; ++i)
+        EXPECT_TRUE(tile(i) && tile(i)->built()) << i;
+    EXPECT_TRUE(tile(kLevels)->background());
+
     // The texts a new user reads on them.
     const std::string bestScore = engine::StringsStore::get("menuBestScore");
     EXPECT_EQ(WorldDomItemRenderer::bestScoreMessage(std::nullopt), bestScore + " -");
