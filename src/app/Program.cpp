@@ -207,14 +207,16 @@ std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platfor
 // The application from its first frame: the splash's first presented frame (its moment on the
 // shared monotonic clock), the frames until the first screen (the hub) has started with the
 // longest of them. Then every menu is opened, each from its show request through its prepare to
-// its first frame (the frames' work and the longest), and the carousels of the hub and the two
-// ladders are dragged; on the club ladder the first match is chosen and Play pressed on its card:
-// the frames' work from Play to the match's first frame, with the frame that builds the world.
-// The match is played to its end and back on the ladder the peak memory is taken. Every frame is
-// drawn as a window would. The probe's storage has onboarding done, so the card shows Play.
+// its first frame (the frames' work and the longest), and the carousels of the hub and world
+// domination are dragged; on the club ladder the first match is chosen and Play pressed on its
+// card: the frames' work from Play to the match's first frame, with the frame that builds the
+// world. The match is played to its end; back on the ladder its carousel is dragged and the
+// peak memory taken. Every frame is drawn as a window would.
 int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     auto stores = initStores();
-    if (stores->settingsStore) stores->settingsStore->store(data::Id::tutorialCompleted, 1);
+    // A new player past onboarding's racquet step: the club opens on its first match, whose card
+    // shows Play.
+    if (stores->settingsStore) stores->settingsStore->store(data::Id::tutorialSelectRacquet, 2);
     auto main = startApplication(host, cl, true, stores.get());
     shell::App& app = main->app();
     // Leaves the match's end sequence once it has had its time, as the user would.
@@ -300,7 +302,6 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     drag("world domination");
     if (!open("the hub", "MainMenu", &shell::App::showMainMenu)) return 1;
     if (!open("the club", "ClubMenu", &shell::App::showClub)) return 1;
-    drag("club");
 
     // The club's first match, chosen as the user does; its card's Play.
     auto fromPlay = [&]() -> bool {
@@ -357,6 +358,8 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
             if (i % 30 == 0) host.snapshot();
         }
         if (!report.over() || !backOnTheLadder()) return false;
+        // Dragged once its first match is played: a drag can leave it far from that match.
+        drag("club");
         std::printf("application peak memory: %.1f\n", peakMemoryMib());
         return true;
     };
