@@ -103,22 +103,10 @@ void MainMenu::buildTileList() {
 }
 
 void MainMenu::buildBackground() {
-    // The backdrop is soft (gradients, faint lines) and covers the whole stage: baked at half the
-    // resolution and drawn smoothed at twice the size, it costs a quarter of a full bake, which on
-    // a tablet is most of the hub's opening.
-    _backdrop =
-        std::make_shared<engine::BitmapSprite>(ArtLibrary::create("MenuBackground"), backdropResolution);
-    _backdrop->setName("backdrop");
-    _backdrop->setMouseEnabled(false);
-    _backdrop->setSmoothing(true);
-    _backdrop->setScale(1 / backdropResolution);
-    if (const auto& image = _backdrop->image()) {
-        _backdrop->platform::DisplayObject::setX(image->offsetX / backdropResolution);
-        _backdrop->platform::DisplayObject::setY(image->offsetY / backdropResolution);
-    }
-
-    _bgArt = ArtLibrary::createContainer("MainMenuBackground");
-    widgets::setFittedText(*_bgArt, "subtitle", StringsStore::get("menuSubtitle"));
+    _bgArt = std::make_shared<platform::Sprite>();
+    _bgArt->addChild(ArtLibrary::create("MenuBackground"));
+    auto art = ArtLibrary::createContainer("MainMenuBackground");
+    widgets::setFittedText(*art, "subtitle", StringsStore::get("menuSubtitle"));
     bool dominated = false;
     if (storeManager && storeManager->progressStore) {
         auto won = [this](std::string_view id) {
@@ -127,7 +115,8 @@ void MainMenu::buildBackground() {
         };
         dominated = won("worldDom32") && won("worldDom31");
     }
-    ArtLibrary::child(*_bgArt, "logo")->setVisible(!dominated);
+    ArtLibrary::child(*art, "logo")->setVisible(!dominated);
+    _bgArt->addChild(art);
     _background = std::make_shared<engine::BitmapSprite>(_bgArt, 1);
     _background->setName("background");
     _background->setMouseEnabled(false);
@@ -171,7 +160,6 @@ void MainMenu::prepare() {
     _achievementsBtn->setY(ScreenSize::safeDisplayHeight / 2);
     _achievementsBtn->setVisible(false);
 
-    addChild(_backdrop);
     addChild(_background);
     addChild(_menu);
     addChild(_pageIndicator);
@@ -460,7 +448,6 @@ void MainMenu::dispose() {
         object->dispose();
         object.reset();
     };
-    drop(_backdrop);
     drop(_background);
     drop(_menu);
     drop(_pageIndicator);

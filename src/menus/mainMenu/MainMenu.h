@@ -44,7 +44,6 @@ class MainMenu : public shell::ViewContainer {
     static constexpr double fadeStepTime = 20;     // ms per step of the lock's fade
     static constexpr double fadeTime = 900;        // ms of the fade
     static constexpr double itemWidth = 580;       // art units between tiles
-    static constexpr double backdropResolution = 0.5;
 
     MainMenu(platform::Signal<double>* tick, shell::App* app, data::StoreManager* storeManager);
     ~MainMenu() override;
@@ -64,7 +63,7 @@ class MainMenu : public shell::ViewContainer {
     // The tile the tour leads to, -1 when there is none.
     int tourTarget() const { return _target; }
     bool tourRunning() const;
-    // The logo and subtitle's art as it was baked (its logo hidden or not).
+    // The background's art as it was baked (its logo hidden or not).
     const std::shared_ptr<platform::DisplayObjectContainer>& backgroundArt() const { return _bgArt; }
 
   protected:
@@ -95,7 +94,6 @@ class MainMenu : public shell::ViewContainer {
     int indexOf(const std::string& id) const;
 
     std::shared_ptr<platform::DisplayObjectContainer> _bgArt;
-    std::shared_ptr<engine::BitmapSprite> _backdrop;
     std::shared_ptr<engine::BitmapSprite> _background;
     std::shared_ptr<widgets::CentredHList> _menu;
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;

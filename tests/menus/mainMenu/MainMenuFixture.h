@@ -36,7 +36,7 @@ namespace lobwick::menus::test {
 // A screen the hub leads to: it only notes that it was made.
 class Destination : public shell::ViewContainer {
   public:
-    Destination(shell::App& app) : ViewContainer(&app.uiTick(), &app, app.storeManager()) {}
+    explicit Destination(shell::App& app) : ViewContainer(&app.uiTick(), &app, app.storeManager()) {}
 };
 
 // A headless host stepping 20 ms frames, real settings, progress and promotion stores in a

@@ -287,7 +287,8 @@ TEST_F(MainMenuTest, TheLogoGoesOnceBothLastWorldDominationMatchesAreWon) {
         for (const auto& id : won)
             winWorldDom(id);
         open();
-        auto art = hub()->backgroundArt();
+        auto bg = hub()->backgroundArt();
+        auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bg->getChildAt(1));
         ASSERT_TRUE(art && art->getChildByName("logo"));
         EXPECT_EQ(art->getChildByName("logo")->visible(), logo);
         auto subtitle = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("subtitle"));
