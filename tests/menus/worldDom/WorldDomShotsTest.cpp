@@ -62,6 +62,17 @@ TEST_F(WorldDomShots, NewUserAndStarsAtEverySize) {
         host->step();
         EXPECT_TRUE(host->screenshot(shot("hint", w, h)));
     }
+
+    // The longest texts: French and Spanish on the narrowest phone.
+    for (const char* lang : {"fr", "es"}) {
+        SCOPED_TRACE(lang);
+        atSize(640, 1136);
+        strings = std::make_unique<lobwick::test::ShippedStringsStore>(lang);
+        open();
+        menu()->menu()->scrollToIndexInstantly(2);
+        host->step();
+        EXPECT_TRUE(host->screenshot(shot(std::string("stars-") + lang, 640, 1136)));
+    }
 }
 
 }  // namespace
