@@ -210,4 +210,9 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     return std::nullopt;
 }
 
+bool CommandLine::opensOnTheMatch() const {
+    return (autoplay && script.empty()) || points > 0 || hardExit || given.sets || given.games ||
+           given.shortSets || given.venue;
+}
+
 }  // namespace lobwick

@@ -60,6 +60,10 @@ struct CommandLine {
     // The program the start-up figure starts afresh; this very program when empty.
     std::string benchProgram;
 
+    // The developer's match entries open on the program's match instead of the hub: automatic
+    // play without a script, a number of points or a hard exit, or a match option given.
+    bool opensOnTheMatch() const;
+
     // Parses argv. Returns an exit code when the program should stop at once (help, version,
     // a bad option), with what to print already printed.
     std::optional<int> parse(int argc, const char* const* argv);

@@ -72,7 +72,7 @@ void Lobwick::init() {
     _app = std::make_unique<shell::App>(std::move(parts));
     _app->refreshContent = _options.refreshContent;
     _app->onExit = [this] { _host.quit(); };
-    registerScreens(*_app, stage, _options.matchConfig, _options.autoPlay);
+    registerScreens(*_app, stage, _options.matchConfig, _options.autoPlay, _options.matchFirst);
     _app->showSplash();
     next(&Lobwick::initApp);
 }

@@ -33,6 +33,8 @@ class Lobwick : public platform::Sprite {
         // The program's match: the first screen when no other exists, and the match view's default.
         MatchConfigSource matchConfig;
         bool autoPlay = false;
+        // The program's match, not the hub, is the first screen (the developer's match entries).
+        bool matchFirst = false;
         // A cold start's notification payload, delivered before the first screen is chosen.
         std::optional<std::string> launchPayload;
         // Whether the stores App::init opens refresh their content from the servers.

@@ -45,6 +45,7 @@
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 #include "match/systems/FinishClubSystem.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
@@ -411,6 +412,7 @@ std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLin
     Lobwick::Options options;
     options.matchConfig = [cl](data::StoreManager* sm) { return applicationMatch(cl, sm); };
     options.autoPlay = autoPlay;
+    options.matchFirst = cl.opensOnTheMatch();
     options.launchPayload = cl.launchPayload;
     options.storeManager = stores;
     // Headless runs (tests, demos, the bench) stay offline; the window refreshes the content.
@@ -430,8 +432,10 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     }
     auto main = startApplication(host, cl, true);
     shell::App& app = main->app();
-    // The matches it plays, a line each; with --autoplay the program presses Play for the user.
-    auto report = std::make_unique<MatchRunReport>(app, host, MatchRunReport::Options{cl.autoplay, 0, {}});
+    // The matches it plays, a line each; with --autoplay the program presses Play for the user,
+    // unless a script plays the user.
+    auto report = std::make_unique<MatchRunReport>(
+        app, host, MatchRunReport::Options{cl.autoplay && cl.script.empty(), 0, {}});
     platform::ConnectionSet traced;
     traced.add(app.screenChanged().add([&host](const std::string& view) {
         host.trace("screen", {{"view", view}});
@@ -450,6 +454,7 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     hooks.rewardedVideos = [&app] {
         return dynamic_cast<shell::StandInRewardedVideos*>(&app.rewardedVideos());
     };
+    hooks.playGames = [&app] { return dynamic_cast<nativeExtensions::ScriptedPlayGames*>(&app.playGames()); };
     int status = 0;
     if (!cl.script.empty()) {
         status = runScript(host, cl, std::move(hooks));

@@ -51,16 +51,16 @@ double benchAutoPlayMatch(platform::HeadlessHost& host, const CommandLine& cl);
 int showFirstMatchFrame(platform::HeadlessHost& host, const CommandLine& cl,
                         const std::function<void()>& shown);
 
-// The application on `host`: start-up behind the splash, then the first screen; a match view
-// plays the application's match where no menu has started one (the computer plays both ends
-// with `autoPlay`). `stores`, when given, are the ones it uses (opened already, outliving it).
-// The caller runs the host's frames and calls Lobwick::shutdown when done.
+// The application on `host`: start-up behind the splash, then the first screen: the hub, or the
+// application's match for the command line's developer entries (CommandLine::opensOnTheMatch);
+// the match views play on their own with `autoPlay`. `stores`, when given, are the ones it uses (opened
+// already, outliving it). The caller runs the host's frames and calls Lobwick::shutdown when done.
 std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLine& cl, bool autoPlay,
                                           data::StoreManager* stores = nullptr);
 
 // --headless without a mode (or with a --script): the application for --frames frames or the
 // script's steps, with the screens in the trace, its matches reported a line each
-// (MatchRunReport; with --autoplay the program presses Play for the user) and --screenshot of
+// (MatchRunReport; with --autoplay and no script the program presses Play for the user) and --screenshot of
 // the last frame. Returns 1 when the screenshot cannot be written.
 int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl);
 

@@ -205,16 +205,22 @@ std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platfor
 }
 
 // The application from its first frame: the splash's first presented frame (its moment on the
-// shared monotonic clock), the frames until the first screen has started with the longest of them;
-// then on the first screen's pre-match card Play is pressed: the frames' work from Play to the
-// match's first frame, with the frame that builds the world, and the peak memory once the match
-// has played. Every frame is drawn as a window would. The probe's storage has onboarding done,
-// so the card shows Play.
+// shared monotonic clock), the frames until the first screen (the hub) has started with the
+// longest of them. Then every menu is opened, each from its show request through its prepare to
+// its first frame (the frames' work and the longest), and the carousels of the hub and world
+// domination are dragged; on the club ladder the first match is chosen and Play pressed on its
+// card: the frames' work from Play to the match's first frame, with the frame that builds the
+// world. The match is played to its end; back on the ladder its carousel is dragged and the
+// peak memory taken. Every frame is drawn as a window would.
 int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     auto stores = initStores();
-    if (stores->settingsStore) stores->settingsStore->store(data::Id::tutorialCompleted, 1);
+    // A new player past onboarding's racquet step: the club opens on its first match, whose card
+    // shows Play.
+    if (stores->settingsStore) stores->settingsStore->store(data::Id::tutorialSelectRacquet, 2);
     auto main = startApplication(host, cl, true, stores.get());
     shell::App& app = main->app();
+    // Leaves the match's end sequence once it has had its time, as the user would.
+    MatchRunReport report(app, host, {false, 0, {}});
     auto frame = [&host] {
         const auto started = WallClock::now();
         host.step();
@@ -241,12 +247,90 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     if (!interactive()) return 1;
     std::printf("to the first screen: %.3f %.3f %d %d\n", total, longest, longestAt, frames);
 
-    // Without a match from Play the start's figures still stand.
+    const std::string size = screenText(host.stage().stageWidth(), host.stage().stageHeight());
+    auto figure = [&size](const std::string& name, double ms) {
+        std::printf("figure: %s %s: %.3f ms\n", size.c_str(), name.c_str(), ms);
+        std::fflush(stdout);
+    };
+    auto settle = [&](int most) {
+        for (int i = 0; i < most && !interactive(); ++i)
+            frame();
+    };
+    // From the request to the first frame that holds the screen (placed under the black cover at
+    // the fade's middle, the frame it is prepared in), then on to its start.
+    auto open = [&](const char* name, const std::string& screenClass, void (shell::App::*show)()) {
+        const auto started = WallClock::now();
+        (app.*show)();
+        double work = msSince(started), longestFrame = 0;
+        shell::ViewContainer* screen = app.currentView();
+        if (!screen || app.viewClass() != screenClass) {
+            std::fprintf(stderr, "bench: the screen %s was not shown\n", screenClass.c_str());
+            return false;
+        }
+        for (int i = 0; i < 600 && !screen->parent(); ++i) {
+            const double ms = frame();
+            work += ms;
+            longestFrame = std::max(longestFrame, ms);
+        }
+        if (!screen->parent()) return false;
+        figure(std::string("opening ") + name + ", its frames' work to its first frame", work);
+        figure(std::string("opening ") + name + ", its longest frame", longestFrame);
+        settle(600);
+        return interactive();
+    };
+    // A finger across the middle of the stage, half its width each way, then let go to settle.
+    auto drag = [&](const char* name) {
+        const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+        constexpr int moves = 30;
+        double work = 0, longestFrame = 0;
+        for (const auto& [from, to] : {std::pair{0.7, 0.3}, std::pair{0.3, 0.7}}) {
+            host.drag({w * from, h / 2}, {w * to, h / 2}, moves);
+            for (int i = 0; i <= moves; ++i) {
+                const double ms = frame();
+                work += ms;
+                longestFrame = std::max(longestFrame, ms);
+            }
+        }
+        figure(std::string("dragged ") + name + ", mean frame", work / (2 * (moves + 1)));
+        figure(std::string("dragged ") + name + ", longest frame", longestFrame);
+        for (int i = 0; i < 120; ++i)
+            frame();
+    };
+    drag("hub");
+    if (!open("the credits", "QuillmoorMenu", &shell::App::showQuillmoor)) return 1;
+    if (!open("world domination", "WorldDomMenu", &shell::App::showWorldDom)) return 1;
+    drag("world domination");
+    if (!open("the hub", "MainMenu", &shell::App::showMainMenu)) return 1;
+    if (!open("the club", "ClubMenu", &shell::App::showClub)) return 1;
+
+    // The club's first match, chosen as the user does; its card's Play.
     auto fromPlay = [&]() -> bool {
-        auto* view = dynamic_cast<menus::GameView*>(app.currentView());
+        platform::DisplayObject* half = nullptr;
+        for (int i = 0; i < 600 && !(half = findShownObject(host.stage(), "club1")); ++i)
+            frame();
+        if (half) {
+            const platform::Rectangle h = half->getBounds(nullptr);
+            host.tap(h.x + h.width / 2, h.y + h.height / 2);
+        } else if (auto config = newClubMatch(*stores, "club1")) {
+            // The figures still come when the ladder cannot be tapped.
+            std::fprintf(stderr,
+                         "bench: the club shows no club1; its match is started as the ladder would\n");
+            app.startMatch(std::move(config));
+        }
+        menus::GameView* view = nullptr;
+        for (int i = 0; i < 1200 && !(view = dynamic_cast<menus::GameView*>(app.currentView())); ++i) {
+            // A hostess message on the way is answered.
+            if (auto* yes = findShownObject(host.stage(), "yesButton")) {
+                const platform::Rectangle b = yes->getBounds(nullptr);
+                host.tap(b.x + b.width / 2, b.y + b.height / 2);
+            }
+            frame();
+        }
         if (!view) return false;
+        // Once the card's screen has started, taps reach it.
         platform::DisplayObject* play = nullptr;
-        for (int i = 0; i < 600 && !(play = findShownObject(host.stage(), "playBtn")); ++i)
+        for (int i = 0; i < 600 && !(view->started() && (play = findShownObject(host.stage(), "playBtn")));
+             ++i)
             frame();
         if (!play) return false;
         const platform::Rectangle b = play->getBounds(nullptr);
@@ -264,13 +348,23 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
         if (!view->matchHasStarted()) return false;
         toMatch += frame();
         std::printf("play to the match: %.3f %.3f %d\n", toMatch, build, count + 1);
-        // Ten seconds of the match in play, drawn.
-        for (int i = 0; i < 600 && app.currentView() == view; ++i)
-            frame();
+        // Played by the computer to its end, whose sequence goes back to the ladder; drawn now and
+        // then, which is enough for the memory its pictures take.
+        const auto backOnTheLadder = [&app] {
+            return app.viewClass() == "ClubMenu" && app.currentView()->started();
+        };
+        for (int i = 0; i < 60 * 3600 && !backOnTheLadder(); ++i) {
+            host.step();
+            if (i % 30 == 0) host.snapshot();
+        }
+        if (!report.over() || !backOnTheLadder()) return false;
+        // Dragged once its first match is played: a drag can leave it far from that match.
+        drag("club");
         std::printf("application peak memory: %.1f\n", peakMemoryMib());
         return true;
     };
-    if (!fromPlay()) std::fprintf(stderr, "bench: no match was started from the first screen's Play\n");
+    if (!fromPlay())
+        std::fprintf(stderr, "bench: the club's first match was not played from its card's Play\n");
     std::fflush(stdout);
     main->shutdown();
     main.reset();
@@ -403,16 +497,25 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
             } else {
                 std::fprintf(stderr, "bench: the application probe did not reach its first screen\n");
             }
+            // The menus' figures, as the probe measured them.
+            for (auto f = text->find("figure: "); f != std::string::npos; f = text->find("figure: ", f + 1)) {
+                const auto eol = text->find('\n', f);
+                std::printf("%s\n",
+                            text->substr(f + 8, eol == std::string::npos ? eol : eol - f - 8).c_str());
+            }
             if (played != std::string::npos && memory != std::string::npos &&
                 std::sscanf(text->c_str() + played, "play to the match: %lf %lf", &toMatch, &build) == 2 &&
                 std::sscanf(text->c_str() + memory, "application peak memory: %lf", &peak) == 1) {
-                printFigure((size + " play to the match's first frame, its frames' work").c_str(), toMatch);
+                printFigure(
+                    (size + " play to the match's first frame, the club's first match, its frames' work")
+                        .c_str(),
+                    toMatch);
                 printFigure((size + " match start within it (the frame that builds the world)").c_str(),
                             build);
-                std::printf("%s peak memory of the application with a match in play: %.1f MiB\n",
+                std::printf("%s peak memory of the application after every screen and a match: %.1f MiB\n",
                             size.c_str(), peak);
             } else {
-                std::fprintf(stderr, "bench: the application probe did not start its match from Play\n");
+                std::fprintf(stderr, "bench: the application probe did not play the club's first match\n");
             }
             std::fflush(stdout);
         }

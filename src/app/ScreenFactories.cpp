@@ -1,20 +1,46 @@
 #include "app/ScreenFactories.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
 #include "engine/vo/MatchConfig.h"
+#include "menus/club/ClubMenu.h"
+#include "menus/credits/QuillmoorMenu.h"
 #include "menus/kitBag/KitBag.h"
+#include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
+#include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
 
 namespace lobwick {
 
-void registerScreens(shell::App& app, platform::Stage&, MatchConfigSource matchConfig, bool autoPlay) {
+namespace {
+
+template <class Screen>
+shell::ScreenFactory menu() {
+    return [](shell::App& a, const shell::ScreenArgs&) -> std::shared_ptr<shell::ViewContainer> {
+        return std::make_shared<Screen>(&a.uiTick(), &a, a.storeManager());
+    };
+}
+
+void registerMenus(shell::App& app) {
+    app.setScreenFactory("MainMenu", menu<menus::MainMenu>());
+    app.setScreenFactory("QuillmoorMenu", menu<menus::QuillmoorMenu>());
+    app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
+    app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
+    // Onboarding's screens are not built: the hub stands in for them.
+    app.firstScreenFallback = menu<menus::MainMenu>();
+}
+
+}  // namespace
+
+void registerScreens(shell::App& app, platform::Stage&, MatchConfigSource matchConfig, bool autoPlay,
+                     bool matchFirst) {
     shell::ScreenFactory gameView =
         [matchConfig, autoPlay](shell::App& a,
                                 const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
@@ -55,7 +81,14 @@ void registerScreens(shell::App& app, platform::Stage&, MatchConfigSource matchC
     app.setScreenFactory("KitBag", [](shell::App& a, const shell::ScreenArgs& args) {
         return std::make_shared<menus::KitBag>(&a.uiTick(), &a, a.storeManager(), args.racquet);
     });
+    if (!matchFirst) {
+        registerMenus(app);
+        return;
+    }
+    // The menus are missing while the first screen is chosen, so the program's match stands in
+    // for whichever it would be (a saved match is still resumed); after it they are all there.
     app.firstScreenFallback = gameView;
+    app.firstScreenPrepared().addOnce([&app](const std::string&) { registerMenus(app); });
 }
 
 }  // namespace lobwick

@@ -26,7 +26,10 @@ namespace lobwick {
 using MatchConfigSource = std::function<std::shared_ptr<engine::MatchConfig>(data::StoreManager*)>;
 
 // Tells the App how to make each screen class that exists, and which one stands in for a first
-// screen that is not built yet: a match view of the program's match.
-void registerScreens(shell::App& app, platform::Stage& stage, MatchConfigSource matchConfig, bool autoPlay);
+// screen that is not built yet: the hub. With `matchFirst` (the developer's match entries) the
+// program's match is the first screen instead, unless a saved match is resumed, and the menus
+// are registered once it has been chosen. The match views play on their own with `autoPlay`.
+void registerScreens(shell::App& app, platform::Stage& stage, MatchConfigSource matchConfig, bool autoPlay,
+                     bool matchFirst = false);
 
 }  // namespace lobwick

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "nativeExtensions/facebook/Facebook.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -112,6 +114,19 @@ std::variant<Step, std::string> parseStep(ScriptDriver& d, const std::vector<std
             frames = *n;
         }
         return Step([&d, path = t[1], frames] { return d.waitShown(path, frames); });
+    }
+    if (word == "expect-shown" || word == "expect-hidden") {
+        if (args != 1) return usage((word + " NAME").c_str());
+        return Step([&d, path = t[1], shown = word == "expect-shown"] { return d.expectShown(path, shown); });
+    }
+    if (word == "social-session") {
+        if (args != 1 || (t[1] != "open" && t[1] != "closed")) return usage("social-session open|closed");
+        return Step([&d, open = t[1] == "open"] { return d.socialSession(open); });
+    }
+    if (word == "game-service") {
+        if (args != 1 || (t[1] != "signed-in" && t[1] != "signed-out"))
+            return usage("game-service signed-in|signed-out");
+        return Step([&d, in = t[1] == "signed-in"] { return d.gameService(in); });
     }
     if (word == "rewarded-video") {
         if (args != 1 && args != 2) return usage("rewarded-video available|unavailable [watched|closed]");
@@ -358,6 +373,24 @@ ScriptDriver::Outcome ScriptDriver::waitShown(std::string_view path, int maxFram
         }
         _host.step(1);
     }
+}
+
+ScriptDriver::Outcome ScriptDriver::expectShown(std::string_view path, bool wanted) {
+    if (static_cast<bool>(findShown(path)) == wanted) return std::nullopt;
+    return fail((wanted ? "nothing shown at " : "something shown at ") + std::string(path) +
+                ", current screen is " + shown(currentScreen()));
+}
+
+ScriptDriver::Outcome ScriptDriver::socialSession(bool open) {
+    nativeExtensions::Facebook::setStandInSession(open);
+    return std::nullopt;
+}
+
+ScriptDriver::Outcome ScriptDriver::gameService(bool signedIn) {
+    nativeExtensions::ScriptedPlayGames* games = _hooks.playGames ? _hooks.playGames() : nullptr;
+    if (!games) return fail("game-service: the program has no stand-in game service");
+    games->signedIn = signedIn;
+    return std::nullopt;
 }
 
 ScriptDriver::Outcome ScriptDriver::rewardedVideo(bool available, std::optional<bool> watched) {

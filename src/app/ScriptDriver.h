@@ -16,6 +16,10 @@ namespace lobwick::shell {
 class StandInRewardedVideos;
 }
 
+namespace lobwick::nativeExtensions {
+class ScriptedPlayGames;
+}
+
 namespace lobwick {
 
 struct CommandLine;
@@ -39,9 +43,14 @@ platform::DisplayObject* findShownObject(platform::Stage& stage, std::string_vie
 //                                 fade-in over, so taps reach it), at most FRAMES (600)
 //   wait-shown NAME [FRAMES]      run frames until an object of that path is shown, at most FRAMES
 //                                 (600)
+//   expect-shown NAME             an object of that path must be shown now
+//   expect-hidden NAME            no object of that path may be shown now
 //   rewarded-video available|unavailable [watched|closed]
 //                                 the rewarded-video stand-in has a video ready or not, and a video
 //                                 shown is watched to its end or closed before it
+//   social-session open|closed    the social network's stand-in session is open or not
+//   game-service signed-in|signed-out
+//                                 the game service's stand-in has the player signed in or not
 // Every input step runs the frames that deliver it, so the next step sees its effect.
 class ScriptDriver {
   public:
@@ -55,6 +64,8 @@ class ScriptDriver {
         std::function<bool()> currentScreenStarted;
         // The rewarded-video stand-in the application asks; null when it has none.
         std::function<shell::StandInRewardedVideos*()> rewardedVideos;
+        // The game-service stand-in the application asks; null when it has none.
+        std::function<nativeExtensions::ScriptedPlayGames*()> playGames;
     };
     // What the driver prints to its output while it runs.
     struct Trace {
@@ -95,8 +106,12 @@ class ScriptDriver {
     Outcome expectScreen(std::string_view screenClass);
     Outcome waitScreen(std::string_view screenClass, int maxFrames = kDefaultWaitFrames);
     Outcome waitShown(std::string_view path, int maxFrames = kDefaultWaitFrames);
+    // `wanted`: false expects nothing shown there.
+    Outcome expectShown(std::string_view path, bool wanted = true);
     // `watched`: none keeps what the stand-in does with a video shown.
     Outcome rewardedVideo(bool available, std::optional<bool> watched);
+    Outcome socialSession(bool open);
+    Outcome gameService(bool signedIn);
 
     platform::DisplayObject* findShown(std::string_view path) const {
         return findShownObject(_host.stage(), path);

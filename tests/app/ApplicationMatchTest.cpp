@@ -155,22 +155,23 @@ TEST(ApplicationMatch, AMulliganWithAWatchedVideoReplaysTheLostGameFromItsBackup
     const fs::path storage = dir / "data";
     onboarded(storage);
     const std::string out =
+        // The club's top match is one set: given, the developer's match entry opens on it.
         run(storage,
-            "--trace screens,analytics " + script(dir,
-                                                  "rewarded-video available watched\n"
-                                                  "wait-screen GameView 600\n"
-                                                  "wait-shown playBtn 300\n"
-                                                  "tap playBtn\n"
-                                                  "wait-shown replayBtn 200000\n"
-                                                  // Once per install the hostess tells of it.
-                                                  "wait-shown yesButton 60\n"
-                                                  "tap yesButton\n"
-                                                  // Its card's fade-out, within the second
-                                                  // the lost game's card stays up for.
-                                                  "frames 40\n"
-                                                  "tap replayBtn\n"
-                                                  "wait-screen RestartGameView 600\n"
-                                                  "frames 30\n"),
+            "--sets 1 --trace screens,analytics " + script(dir,
+                                                           "rewarded-video available watched\n"
+                                                           "wait-screen GameView 600\n"
+                                                           "wait-shown playBtn 300\n"
+                                                           "tap playBtn\n"
+                                                           "wait-shown replayBtn 200000\n"
+                                                           // Once per install the hostess tells of it.
+                                                           "wait-shown yesButton 60\n"
+                                                           "tap yesButton\n"
+                                                           // Its card's fade-out, within the second
+                                                           // the lost game's card stays up for.
+                                                           "frames 40\n"
+                                                           "tap replayBtn\n"
+                                                           "wait-screen RestartGameView 600\n"
+                                                           "frames 30\n"),
             // The user's side loses its second game.
             7);
     EXPECT_NE(out.find("\"Mulligan offered\" {\"accepted\":true"), std::string::npos) << out;

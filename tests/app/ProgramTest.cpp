@@ -107,13 +107,23 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
             << line;
         names.push_back(m[1]);
     }
-    std::vector<std::string> expected = {"start-up to the match's first frame, art from the cache",
-                                         "start-up to the splash's first frame",
-                                         "splash's first frame to the first screen, its frames' work",
-                                         "longest frame to the first screen",
-                                         "640x360 play to the match's first frame, its frames' work",
-                                         "640x360 match start within it (the frame that builds the world)",
-                                         "640x360 peak memory of the application with a match in play"};
+    std::vector<std::string> expected = {
+        "start-up to the match's first frame, art from the cache", "start-up to the splash's first frame",
+        "splash's first frame to the first screen, its frames' work", "longest frame to the first screen"};
+    // The menus, each opened and the carousels dragged, in the order the probe visits them.
+    for (const char* name :
+         {"dragged hub, mean frame", "dragged hub, longest frame",
+          "opening the credits, its frames' work to its first frame",
+          "opening the credits, its longest frame",
+          "opening world domination, its frames' work to its first frame",
+          "opening world domination, its longest frame", "dragged world domination, mean frame",
+          "dragged world domination, longest frame", "opening the hub, its frames' work to its first frame",
+          "opening the hub, its longest frame", "opening the club, its frames' work to its first frame",
+          "opening the club, its longest frame", "dragged club, mean frame", "dragged club, longest frame",
+          "play to the match's first frame, the club's first match, its frames' work",
+          "match start within it (the frame that builds the world)",
+          "peak memory of the application after every screen and a match"})
+        expected.push_back(std::string("640x360 ") + name);
     const char* phases[] = {"  courts and clips queued", "  systems", "  court pictures waited for",
                             "  entities, players' clips waited for"};
     for (const std::string size : {"480x320", "512x384"}) {

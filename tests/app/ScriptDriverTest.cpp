@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "nativeExtensions/facebook/Facebook.h"
+#include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
@@ -74,7 +76,7 @@ struct FixtureApp {
         screenChanged.dispatch(s);
     }
     ScriptDriver::Hooks hooks() {
-        return {[this] { return screen; }, screenChanged.listenable(), {}, {}};
+        return {[this] { return screen; }, screenChanged.listenable(), {}, {}, {}};
     }
 };
 
@@ -144,6 +146,11 @@ TEST(ScriptDriver, BadLinesAreAllReportedWithTheirNumbersAndNothingRuns) {
         {"rewarded-video", "expected rewarded-video available|unavailable [watched|closed]"},
         {"rewarded-video ready", "ready is not available or unavailable"},
         {"rewarded-video available seen", "seen is not watched or closed"},
+        {"expect-shown", "expected expect-shown NAME"},
+        {"expect-hidden a b", "expected expect-hidden NAME"},
+        {"social-session", "expected social-session open|closed"},
+        {"social-session opened", "expected social-session open|closed"},
+        {"game-service signed", "expected game-service signed-in|signed-out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -185,6 +192,12 @@ TEST(ScriptDriver, AFailedStepStopsTheRunWithItsLineAndWhy) {
          3},
         // The fixture has no rewarded videos to drive.
         {"rewarded-video available\n", 1, "rewarded-video: the program has no stand-in rewarded videos", 0},
+        // Shown now, not after frames: the game's screen comes two frames after the tap.
+        {"tap app/menu/play\nexpect-shown app/menu/play\nexpect-hidden play\nframes 1\n", 3,
+         "something shown at play, current screen is Menu", 1},
+        {"tap play\nframes 2\nexpect-hidden play\nexpect-shown play\n", 4,
+         "nothing shown at play, current screen is Game", 3},
+        {"game-service signed-in\n", 1, "game-service: the program has no stand-in game service", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -299,6 +312,27 @@ TEST(ScriptDriver, TheRewardedVideoStepSetsWhatTheStandInAnswers) {
     }
     // A change of readiness is announced, a repeat is not.
     EXPECT_EQ(announced, (std::vector<bool>{true, false, true}));
+}
+
+TEST(ScriptDriver, TheSessionStepsSetTheSocialAndGameServiceStandIns) {
+    FixtureApp app;
+    nativeExtensions::ScriptedPlayGames games;
+    int signals = 0;
+    platform::ScopedConnection in = games.signInSucceeded.add([&signals] { ++signals; });
+    platform::ScopedConnection out_ = games.signedOut.add([&signals] { ++signals; });
+    ScriptDriver::Hooks hooks = app.hooks();
+    hooks.playGames = [&games] { return &games; };
+    std::ostringstream out;
+    ScriptDriver driver(app.host, std::move(hooks), out);
+    ASSERT_TRUE(driver.run("social-session open\ngame-service signed-in\n").empty());
+    EXPECT_TRUE(nativeExtensions::Facebook::isSessionOpen());
+    EXPECT_TRUE(games.isSignedIn());
+    ASSERT_TRUE(driver.run("social-session closed\ngame-service signed-out\n").empty());
+    EXPECT_FALSE(nativeExtensions::Facebook::isSessionOpen());
+    EXPECT_FALSE(games.isSignedIn());
+    // The state a screen reads, not a user's sign-in: nothing is announced or recorded as asked.
+    EXPECT_EQ(signals, 0);
+    EXPECT_TRUE(games.calls.empty());
 }
 
 TEST(ScriptDriver, TraceKindsAreTheOnlyValuesTakenForTraces) {

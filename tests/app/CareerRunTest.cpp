@@ -1,0 +1,108 @@
+// The built program played as a new player would: from the hub to the club, the first match won
+// on automatic play, the next opponent open, and the progress kept across a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/RunTool.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lobwick::test::runTool;
+using lobwick::test::shellQuoted;
+
+lobwick::test::ToolRun play(const fs::path& storage, const fs::path& script) {
+    return runTool(LOBWICK_PROGRAM,
+                   "--headless --mute --autoplay --seed 3 --trace screens,analytics --storage-dir " +
+                       shellQuoted(storage.string()) + " --script " + shellQuoted(script.string()));
+}
+
+// The screens the trace shows, in order.
+std::vector<std::string> screens(const std::string& output) {
+    std::vector<std::string> shown;
+    const std::regex line("(^|\n)screen [0-9]+ ([A-Za-z]+)");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator();
+         ++it)
+        shown.push_back((*it)[2]);
+    return shown;
+}
+
+TEST(CareerRun, TheFirstClubMatchWonOpensTheNextAndTheProgressSurvivesARestart) {
+    const lobwick::test::TempDir dir("career-run");
+    const fs::path storage = dir / "data";
+    const fs::path first = dir / "first.txt", again = dir / "again.txt";
+    std::ofstream(first) << "wait-screen MainMenu\n"
+                            "tap menuClub\n"
+                            "wait-screen ClubMenu\n"
+                            "expect-hidden club2\n"
+                            "tap club1\n"
+                            "wait-screen GameView\n"
+                            // Onboarding's racquet step on the card and in the kit bag.
+                            "wait-shown yesButton 300\n"
+                            "tap yesButton\n"
+                            "wait-shown changeBtn 300\n"
+                            "frames 60\n"
+                            "tap changeBtn\n"
+                            "wait-shown yesButton 1200\n"
+                            "tap yesButton\n"
+                            "wait-shown equipBtn 300\n"
+                            "frames 60\n"
+                            "tap equipBtn\n"
+                            "wait-shown playBtn 300\n"
+                            "frames 60\n"
+                            "tap playBtn\n"
+                            "wait-screen ClubMenu 400000\n"
+                            "expect-shown club2\n";
+    std::ofstream(again) << "wait-screen MainMenu\n"
+                            "tap menuClub\n"
+                            "wait-screen ClubMenu\n"
+                            "expect-shown club1\n"
+                            "expect-shown club2\n";
+
+    const auto won = play(storage, first);
+    ASSERT_EQ(won.status, 0) << won.output;
+    EXPECT_EQ(screens(won.output),
+              (std::vector<std::string>{"Splash", "MainMenu", "ClubMenu", "GameView", "ClubMenu"}))
+        << won.output;
+    EXPECT_NE(won.output.find("new match: club club1\n"), std::string::npos) << won.output;
+    // The user's side takes the one set.
+    EXPECT_NE(won.output.find("match finished: points 0-0 games 0-0 sets 1-0"), std::string::npos)
+        << won.output;
+
+    const auto restarted = play(storage, again);
+    ASSERT_EQ(restarted.status, 0) << restarted.output;
+    EXPECT_EQ(screens(restarted.output), (std::vector<std::string>{"Splash", "MainMenu", "ClubMenu"}))
+        << restarted.output;
+}
+
+// The session ./run.sh plays without a display, its pictures written here instead.
+TEST(CareerRun, TheHeadlessSessionPlaysThroughEveryMenu) {
+    const lobwick::test::TempDir dir("career-session");
+    std::ifstream in(fs::path(LOBWICK_CONTENT_DIR) / ".." / "tools" / "scripts" / "headless-session.txt");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    const fs::path script = dir / "session.txt";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("build/release/screenshots/"),
+                                                (dir / "").string());
+    const auto r = runTool(LOBWICK_PROGRAM, "--headless --mute --seed 42 --trace screens --storage-dir " +
+                                                shellQuoted((dir / "data").string()) + " --script " +
+                                                shellQuoted(script.string()));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(screens(r.output),
+              (std::vector<std::string>{"Splash", "MainMenu", "ClubMenu", "GameView", "ClubMenu", "MainMenu",
+                                        "WorldDomMenu", "MainMenu", "QuillmoorMenu", "MainMenu"}))
+        << r.output;
+    for (const char* shot :
+         {"session-1-hub.png", "session-6-club-after-the-win.png", "session-9-hub-back.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+}
+
+}  // namespace
