@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     // shared by all threads keep most of it reusable; two save a little more but slow a first
     // start by half, the workers queueing on the allocator's locks.
     mallopt(M_ARENA_MAX, 4);
+    // Screens bake large pictures and free them when they go. glibc's sliding mmap threshold would
+    // keep such blocks in the heap once one was freed, where the next screen's other sizes cannot
+    // reuse them (~25 MiB held after world domination); a fixed threshold hands each back at once.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     lobwick::CommandLine cl;
     if (auto code = cl.parse(argc, argv)) return *code;
