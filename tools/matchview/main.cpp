@@ -20,6 +20,7 @@
 
 #include <cctype>
 
+#include "app/TutorialGestures.h"
 #include "data/config/Venues.h"
 #include "data/db/StringsStoreSqlite.h"
 #include "engine/Tennis.h"
@@ -167,44 +168,18 @@ struct TutorialView {
     }
 };
 
-// Plays the tutorial like a user up to the card of `step`: a tap, swipes left, right and down, a
-// tap, each made once its card can take it and held until it has. False when the card never came.
+// Plays the tutorial like a user up to the card of `step`. False when the card never came.
 bool playTutorialTo(platform::HeadlessHost& host, TutorialView& view, int step) {
-    platform::Stage& stage = host.stage();
-    const double reach = 160 * engine::ScreenSize::scale;
-    const platform::Point moves[] = {{0, 0}, {-reach, 0}, {reach, 0}, {0, reach}};
-    const platform::Point start{stage.stageWidth() * 0.62, stage.stageHeight() * 0.55};
-    int gesture = 0, frame = 0, held = 0;
+    TutorialGestures gestures(host);
     for (int i = 0; i < 60 * 30; ++i) {
         engine::TutorialState* s = view.state();
         if (!s) return false;
-        const bool up[] = {s->testToss, s->testServe, s->testHit, s->testDrop, s->testExit};
-        if (up[step - 1]) {
+        if (TutorialGestures::cardUp(*s) == step) {
             // Long enough for the hint's hand to be on its way.
             host.step(20);
             return true;
         }
-        if (!gesture) {
-            for (int k = 0; k < 4; ++k)
-                if (up[k] && s->countdown <= 0) gesture = k + 1;
-            if (gesture) {
-                frame = held = 0;
-                host.post([&stage, start] { stage.pointerDown(start.x, start.y); });
-            }
-        } else {
-            const platform::Point to = moves[gesture - 1];
-            ++frame;
-            if (frame <= 12) {
-                const double t = frame / 12.0;
-                host.post(
-                    [&stage, start, to, t] { stage.pointerMove(start.x + to.x * t, start.y + to.y * t); });
-            }
-            // Held a few frames after the card closed, so the game takes the same press.
-            if (!up[gesture - 1] && ++held > 4) {
-                host.post([&stage, start, to] { stage.pointerUp(start.x + to.x, start.y + to.y); });
-                gesture = 0;
-            }
-        }
+        gestures.step(*s);
         host.step(1);
     }
     return false;
