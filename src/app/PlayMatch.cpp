@@ -1,13 +1,16 @@
 #include "app/PlayMatch.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "app/ScriptDriver.h"
 #include "data/config/Venues.h"
 #include "data/db/PlayersStore.h"
+#include "data/db/SettingsStore.h"
 #include "data/postMatch/PostClubScoreHandler.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
@@ -455,6 +459,16 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
         return dynamic_cast<shell::StandInRewardedVideos*>(&app.rewardedVideos());
     };
     hooks.playGames = [&app] { return dynamic_cast<nativeExtensions::ScriptedPlayGames*>(&app.playGames()); };
+    hooks.setting = [&app](std::string_view key) -> std::optional<std::string> {
+        auto* stores = app.storeManager();
+        if (!stores || !stores->settingsStore) return std::nullopt;
+        if (auto text = stores->settingsStore->retrieveString(key)) return text;
+        const double n = stores->settingsStore->retrieve(key);
+        if (std::isnan(n)) return std::nullopt;
+        char shortest[32];
+        std::snprintf(shortest, sizeof shortest, "%.17g", n);
+        return std::string(shortest);
+    };
     int status = 0;
     if (!cl.script.empty()) {
         status = runScript(host, cl, std::move(hooks));

@@ -149,6 +149,16 @@ std::variant<Step, std::string> parseStep(ScriptDriver& d, const std::vector<std
         }
         return Step([&d, cls = t[1], frames] { return d.waitScreen(cls, frames); });
     }
+    if (word == "play-until") {
+        if (args != 2 && args != 3) return usage("play-until KEY VALUE [MAX_FRAMES]");
+        int frames = ScriptDriver::kDefaultPlayFrames;
+        if (args == 3) {
+            auto n = wholeNumber(t[3], 1);
+            if (!n) return t[3] + " is not a number of frames from 1 to " + std::to_string(kMaxFrames);
+            frames = *n;
+        }
+        return Step([&d, key = t[1], value = t[2], frames] { return d.playUntil(key, value, frames); });
+    }
     return "unknown step \"" + word + "\"";
 }
 
@@ -280,21 +290,28 @@ ScriptDriver::Outcome ScriptDriver::tap(std::string_view path) {
         if (!_host.tap(path)) return fail("nothing shown to tap at " + std::string(path));
     } else {
         // Found by its last names: tapped at its middle, when nothing lies over it there.
-        const platform::Rectangle b = target->getBounds(nullptr);
-        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        const platform::DisplayObject* hit = _host.stage().hitTest(x, y);
-        const bool reaches = within(hit, target) ||
-                             (!target->isInteractive() && within(target, hit) && target->hitTestPoint(x, y));
-        if (!reaches) {
+        if (!tapIfReachable(target)) {
+            const platform::Rectangle b = target->getBounds(nullptr);
             std::string over;
-            for (const platform::DisplayObject* o = hit; o; o = o->parent())
+            for (const platform::DisplayObject* o =
+                     _host.stage().hitTest(b.x + b.width / 2, b.y + b.height / 2);
+                 o; o = o->parent())
                 if (!o->name().empty()) over = o->name() + (over.empty() ? "" : "/" + over);
             return fail("something lies on top of " + std::string(path) + (over.empty() ? "" : ": " + over));
         }
-        _host.tap(x, y);
     }
     _host.step(1);
     return std::nullopt;
+}
+
+bool ScriptDriver::tapIfReachable(platform::DisplayObject* target) {
+    const platform::Rectangle b = target->getBounds(nullptr);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    const platform::DisplayObject* hit = _host.stage().hitTest(x, y);
+    const bool reaches = within(hit, target) ||
+                         (!target->isInteractive() && within(target, hit) && target->hitTestPoint(x, y));
+    if (reaches) _host.tap(x, y);
+    return reaches;
 }
 
 ScriptDriver::Outcome ScriptDriver::tap(double x, double y) {
@@ -399,6 +416,60 @@ ScriptDriver::Outcome ScriptDriver::rewardedVideo(bool available, std::optional<
     if (watched) videos->setWatches(*watched);
     videos->setAvailable(available);
     return std::nullopt;
+}
+
+bool ScriptDriver::settingHolds(std::string_view key, std::string_view value) const {
+    const auto stored = _hooks.setting ? _hooks.setting(key) : std::nullopt;
+    if (!stored) return false;
+    const auto a = realNumber(*stored), b = realNumber(std::string(value));
+    return a && b ? *a == *b : *stored == value;
+}
+
+ScriptDriver::Outcome ScriptDriver::playUntil(std::string_view key, std::string_view value, int maxFrames) {
+    if (!_hooks.setting) return fail("play-until: the program reports no settings");
+    // Frames left to an answered tap before the next: a card fades before it takes taps, and a
+    // tapped one fades out before it goes.
+    constexpr int kAfterTap = 30;
+    // Tried in this order: Play comes after the racquet step, which comes after its message.
+    static constexpr std::string_view kButtons[] = {"yesButton", "playBtn", "equipBtn", "changeBtn"};
+    // The club's matches are named by id; more than any ladder holds.
+    constexpr int kClubMatches = 100;
+    const double width = _host.stage().stageWidth(), height = _host.stage().stageHeight();
+    int wait = 0;
+    for (int frame = 0;; ++frame) {
+        if (settingHolds(key, value)) return std::nullopt;
+        if (frame >= maxFrames || _host.exited()) {
+            const std::string why = _host.exited() ? " before the program exited"
+                                                   : " within " + std::to_string(maxFrames) + " frames";
+            const auto stored = _hooks.setting(key);
+            return fail("setting " + std::string(key) + " not " + std::string(value) + why + " (it is " +
+                        stored.value_or("not stored") + "), current screen is " + shown(currentScreen()));
+        }
+        bool tapped = false;
+        if (wait > 0) {
+            --wait;
+        } else {
+            for (std::string_view name : kButtons)
+                if (auto* button = findShown(name); button && tapIfReachable(button)) {
+                    tapped = true;
+                    break;
+                }
+            const bool onTheLadder = currentScreen() == "ClubMenu" &&
+                                     (!_hooks.currentScreenStarted || _hooks.currentScreenStarted());
+            for (int n = kClubMatches; !tapped && onTheLadder && n > 0; --n) {
+                auto* half = findShown("club" + std::to_string(n));
+                if (!half) continue;
+                const platform::Rectangle b = half->getBounds(nullptr);
+                const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+                if (x < 0 || x >= width || y < 0 || y >= height) continue;
+                // The next open match only: a lower one is never played in its place.
+                tapped = tapIfReachable(half);
+                break;
+            }
+            if (tapped) wait = kAfterTap;
+        }
+        _host.step(1);
+    }
 }
 
 std::vector<ScriptDriver::Failure> ScriptDriver::run(std::istream& script) {

@@ -51,6 +51,12 @@ platform::DisplayObject* findShownObject(platform::Stage& stage, std::string_vie
 //   social-session open|closed    the social network's stand-in session is open or not
 //   game-service signed-in|signed-out
 //                                 the game service's stand-in has the player signed in or not
+//   play-until KEY VALUE [FRAMES] play on as a user until the setting KEY holds VALUE (a number
+//                                 or a text), at most FRAMES (1000000): answer every message card
+//                                 (yesButton), take the pre-match card's racquet step and Play
+//                                 (changeBtn, equipBtn, playBtn), and on the club ladder tap its
+//                                 highest open match; so it goes on from wherever it starts and
+//                                 copes with a lost match, which opens nothing new
 // Every input step runs the frames that deliver it, so the next step sees its effect.
 class ScriptDriver {
   public:
@@ -66,6 +72,9 @@ class ScriptDriver {
         std::function<shell::StandInRewardedVideos*()> rewardedVideos;
         // The game-service stand-in the application asks; null when it has none.
         std::function<nativeExtensions::ScriptedPlayGames*()> playGames;
+        // The stored setting of that key as a text (a number in its shortest form); none when it
+        // is not stored.
+        std::function<std::optional<std::string>(std::string_view)> setting;
     };
     // What the driver prints to its output while it runs.
     struct Trace {
@@ -81,6 +90,7 @@ class ScriptDriver {
 
     static constexpr int kDefaultDragFrames = 10;
     static constexpr int kDefaultWaitFrames = 600;
+    static constexpr int kDefaultPlayFrames = 1000000;
 
     ScriptDriver(platform::HeadlessHost& host, Hooks hooks, std::ostream& out);
     ~ScriptDriver();
@@ -112,6 +122,9 @@ class ScriptDriver {
     Outcome rewardedVideo(bool available, std::optional<bool> watched);
     Outcome socialSession(bool open);
     Outcome gameService(bool signedIn);
+    Outcome playUntil(std::string_view key, std::string_view value, int maxFrames = kDefaultPlayFrames);
+    // Whether the setting KEY holds VALUE: equal numbers, else equal texts.
+    bool settingHolds(std::string_view key, std::string_view value) const;
 
     platform::DisplayObject* findShown(std::string_view path) const {
         return findShownObject(_host.stage(), path);
@@ -124,6 +137,8 @@ class ScriptDriver {
 
   private:
     Outcome needsRunningProgram(std::string_view step) const;
+    // Taps the middle of a shown object when nothing lies over it there; false otherwise.
+    bool tapIfReachable(platform::DisplayObject* target);
 
     platform::HeadlessHost& _host;
     Hooks _hooks;

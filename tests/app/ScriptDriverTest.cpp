@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <unistd.h>
 #include "support/TempDir.h"
 
@@ -76,7 +78,7 @@ struct FixtureApp {
         screenChanged.dispatch(s);
     }
     ScriptDriver::Hooks hooks() {
-        return {[this] { return screen; }, screenChanged.listenable(), {}, {}, {}};
+        return {[this] { return screen; }, screenChanged.listenable(), {}, {}, {}, {}};
     }
 };
 
@@ -151,6 +153,8 @@ TEST(ScriptDriver, BadLinesAreAllReportedWithTheirNumbersAndNothingRuns) {
         {"social-session", "expected social-session open|closed"},
         {"social-session opened", "expected social-session open|closed"},
         {"game-service signed", "expected game-service signed-in|signed-out"},
+        {"play-until tutorialState", "expected play-until KEY VALUE [MAX_FRAMES]"},
+        {"play-until a b 0", "0 is not a number of frames from 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -333,6 +337,56 @@ TEST(ScriptDriver, TheSessionStepsSetTheSocialAndGameServiceStandIns) {
     // The state a screen reads, not a user's sign-in: nothing is announced or recorded as asked.
     EXPECT_EQ(signals, 0);
     EXPECT_TRUE(games.calls.empty());
+}
+
+// A user who plays on: a message card answered, then on a ladder the next open match (the
+// highest shown on the stage, never a lower one), until a setting holds.
+TEST(ScriptDriver, PlayUntilAnswersCardsAndTakesTheNextOpenMatchUntilTheSettingHolds) {
+    FixtureApp app;
+    std::map<std::string, std::string, std::less<>> settings{{"tutorialCompleted", "0"}};
+    auto card = box("yesButton", 600, 500, 100, 50);
+    app.root->addChild(card);
+    auto ladder = box("ladder", 0, 0, 1334, 750);
+    ladder->setVisible(false);
+    app.root->addChild(ladder);
+    // club3 lies beyond the stage's right edge, as the carousel's next tile does.
+    for (auto [name, x] :
+         {std::pair{"club1", 100.0}, std::pair{"club2", 500.0}, std::pair{"club3", 1400.0}}) {
+        auto half = box(name, x, 300, 200, 100);
+        half->addEventListener(MouseEvent::click, [&app, &settings, name = std::string(name)](Event&) {
+            app.log.push_back(name);
+            if (name == "club2") settings["tutorialCompleted"] = "1";
+        });
+        ladder->addChild(half);
+    }
+    card->addEventListener(MouseEvent::click, [&](Event&) {
+        app.log.push_back("yes");
+        card->setVisible(false);
+        ladder->setVisible(true);
+        app.show("ClubMenu");
+    });
+    auto hooks = app.hooks();
+    hooks.setting = [&settings](std::string_view key) -> std::optional<std::string> {
+        auto it = settings.find(key);
+        if (it == settings.end()) return std::nullopt;
+        return it->second;
+    };
+    std::ostringstream out;
+    ScriptDriver driver(app.host, hooks, out);
+    const auto failures = driver.run("play-until tutorialCompleted 1.0 200\n");
+    EXPECT_TRUE(failures.empty()) << failures.front().message;
+    EXPECT_EQ(app.log, (std::vector<std::string>{"yes", "club2"}));
+
+    // A setting that never comes fails with what it holds.
+    const auto never = driver.run("play-until tutorialState CASUAL_SETS_FINISHED 50\n");
+    ASSERT_EQ(never.size(), 1u);
+    EXPECT_EQ(never[0].message,
+              "setting tutorialState not CASUAL_SETS_FINISHED within 50 frames (it is not stored), current "
+              "screen is ClubMenu");
+    ScriptDriver blind(app.host, app.hooks(), out);
+    const auto noSettings = blind.run("play-until tutorialCompleted 1\n");
+    ASSERT_EQ(noSettings.size(), 1u);
+    EXPECT_EQ(noSettings[0].message, "play-until: the program reports no settings");
 }
 
 TEST(ScriptDriver, TraceKindsAreTheOnlyValuesTakenForTraces) {
