@@ -214,9 +214,13 @@ std::shared_ptr<engine::Tennis> startBenchMatch(MatchMount& mount, const platfor
 // peak memory taken. Every frame is drawn as a window would.
 int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     auto stores = initStores();
-    // A new player past onboarding's racquet step: the club opens on its first match, whose card
-    // shows Play.
-    if (stores->settingsStore) stores->settingsStore->store(data::Id::tutorialSelectRacquet, 2);
+    // A player past onboarding, and past its racquet step: the first screen is the hub, and the club
+    // opens on its first match, whose card shows Play.
+    if (stores->settingsStore) {
+        stores->settingsStore->store(data::Id::tutorialCompleted, 1);
+        stores->settingsStore->store(data::Id::tutorial2017Completed, 1);
+        stores->settingsStore->store(data::Id::tutorialSelectRacquet, 2);
+    }
     auto main = startApplication(host, cl, true, stores.get());
     shell::App& app = main->app();
     // Leaves the match's end sequence once it has had its time, as the user would.

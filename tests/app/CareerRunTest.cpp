@@ -1,5 +1,5 @@
-// The built program played as a new player would: from the hub to the club, the first match won
-// on automatic play, the next opponent open, and the progress kept across a restart.
+// The built program played as a player past onboarding would: from the hub to the club, the first
+// match won on automatic play, the next opponent open, and the progress kept across a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/db/Database.h"
 #include "support/RunTool.h"
 #include "support/TempDir.h"
 
@@ -24,6 +25,17 @@ lobwick::test::ToolRun play(const fs::path& storage, const fs::path& script) {
                        shellQuoted(storage.string()) + " --script " + shellQuoted(script.string()));
 }
 
+// A storage directory made by a first start, with onboarding done: the hub opens the game.
+fs::path onboarded(const fs::path& storage) {
+    const auto first = runTool(LOBWICK_PROGRAM,
+                               "--headless --mute --frames 1 --storage-dir " + shellQuoted(storage.string()));
+    EXPECT_EQ(first.status, 0) << first.output;
+    lobwick::data::Database db(storage / "settings.db", lobwick::data::OpenMode::ReadWrite);
+    db.exec("REPLACE INTO settings (id, value) VALUES ('tutorialCompleted', 1)");
+    db.exec("REPLACE INTO settings (id, value) VALUES ('tutorial2017Completed', 1)");
+    return storage;
+}
+
 // The screens the trace shows, in order.
 std::vector<std::string> screens(const std::string& output) {
     std::vector<std::string> shown;
@@ -36,7 +48,7 @@ std::vector<std::string> screens(const std::string& output) {
 
 TEST(CareerRun, TheFirstClubMatchWonOpensTheNextAndTheProgressSurvivesARestart) {
     const lobwick::test::TempDir dir("career-run");
-    const fs::path storage = dir / "data";
+    const fs::path storage = onboarded(dir / "data");
     const fs::path first = dir / "first.txt", again = dir / "again.txt";
     std::ofstream(first) << "wait-screen MainMenu\n"
                             "tap menuClub\n"
@@ -44,17 +56,7 @@ TEST(CareerRun, TheFirstClubMatchWonOpensTheNextAndTheProgressSurvivesARestart) 
                             "expect-hidden club2\n"
                             "tap club1\n"
                             "wait-screen GameView\n"
-                            // Onboarding's racquet step on the card and in the kit bag.
-                            "wait-shown yesButton 300\n"
-                            "tap yesButton\n"
-                            "wait-shown changeBtn 300\n"
-                            "frames 60\n"
-                            "tap changeBtn\n"
-                            "wait-shown yesButton 1200\n"
-                            "tap yesButton\n"
-                            "wait-shown equipBtn 300\n"
-                            "frames 60\n"
-                            "tap equipBtn\n"
+                            // Past onboarding, the card shows Play at once.
                             "wait-shown playBtn 300\n"
                             "frames 60\n"
                             "tap playBtn\n"
