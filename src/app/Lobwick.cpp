@@ -12,6 +12,8 @@
 #include "engine/utils/ScreenSize.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/host/Host.h"
+#include "platform/host/SdlHost.h"
+#include "platform/notifications/FileLocalNotifications.h"
 #include "platform/time/FrameTick.h"
 #include "shell/App.h"
 #include "shell/NotificationsManager.h"
@@ -61,6 +63,10 @@ void Lobwick::init() {
     _lifecycle.add(_host.exiting.add([] {}));
     _host.loop().setUncaughtErrorHook(
         [](const platform::UncaughtError& error) { data::ErrorLog::uncaughtErrorHandler(error.error); });
+    // A window run keeps its reminders in the storage directory, so the next start can open the
+    // one that came due; headless runs keep the in-memory service.
+    if (dynamic_cast<platform::SdlHost*>(&_host))
+        platform::LocalNotifications::install(std::make_shared<platform::FileLocalNotifications>());
     engine::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage, stage.dpi());
     stage.addChild(shared_from_this());
 

@@ -26,6 +26,7 @@
 #include "platform/time/FrameTick.h"
 #include "shell/Adverts.h"
 #include "shell/HostessCard.h"
+#include "shell/NotificationReceivedData.h"
 
 namespace lobwick::data {
 class StoreManager;
@@ -269,10 +270,7 @@ class App : public data::ErrorLog::ViewSource {
 
     // The pending notification (a cold start's payload).
     bool isTherePushNotification = false;
-    struct NotificationReceivedData {
-        std::string type;
-        nlohmann::json data;
-    };
+    using NotificationReceivedData = shell::NotificationReceivedData;
     NotificationReceivedData pushNotificationData;
     int notificationChallengeId = 0;
 
@@ -321,6 +319,7 @@ class App : public data::ErrorLog::ViewSource {
     bool _changing = false;
     std::function<void()> _waitingRequest;
     platform::ScopedConnection _rateClosing;
+    platform::ConnectionSet _notificationListeners;
     platform::TimerQueue* _timers;
 
     // Any art: the clip may be a still picture.

@@ -14,9 +14,11 @@
 #include "match/systems/modeFinishSystems.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/time/TimeSource.h"
 #include "shell/App.h"
 #include "shell/NotificationsManager.h"
+#include "shell/PushNotificationType.h"
 #include "shell/RatingPromptManager.h"
 #include "shell/ScreenRoles.h"
 #include "shell/Splash.h"
@@ -27,10 +29,6 @@
 namespace lobwick::shell {
 
 namespace {
-
-constexpr const char* challengeLocalNotification = "challengeLocalNotification";
-constexpr const char* challengePushNotification = "challengePushNotification";
-constexpr const char* dcLocalNotification = "dcLocalNotification";
 
 // A payload's challenge id: a whole number, or a text of one; anything else is 0.
 int challengeIdOf(const nlohmann::json& data) {
@@ -134,9 +132,15 @@ void App::initRewardedVideos() {
 // The desktop has no game service to sign in to.
 void App::onGooglePlayInitialised() {}
 
-// The desktop has no notifications service; a cold start's payload arrives through
-// onNotificationPayload.
-void App::addNotificationsListeners() {}
+// Received and selected alike: only a payload that arrives before the first screen is chosen is
+// acted on.
+void App::addNotificationsListeners() {
+    _notificationListeners.clear();
+    auto& service = platform::LocalNotifications::main();
+    if (!service.isSupported()) return;
+    _notificationListeners.add(service.received().add(this, &App::onNotificationPayload));
+    _notificationListeners.add(service.selected().add(this, &App::onNotificationPayload));
+}
 
 void App::onNotificationPayload(const std::string& payloadText) {
     nlohmann::json payload = nlohmann::json::parse(payloadText, nullptr, false);
@@ -184,10 +188,11 @@ void App::checkForPushNotification() {
         drop();
         return;
     }
-    const bool challenge = type == challengeLocalNotification || type == challengePushNotification;
+    const bool challenge = type == PushNotificationType::challengeLocalNotification ||
+                           type == PushNotificationType::challengePushNotification;
     if (challenge && data::AppConfig::IsFriendsChallengeEnabled) {
         int id = challengeIdOf(pushNotificationData.data);
-        if (type == challengePushNotification) {
+        if (type == PushNotificationType::challengePushNotification) {
             const int local = challengeIdByServerId ? challengeIdByServerId(id) : -1;
             // A server id with no stored challenge opens the hub without one.
             id = local < 0 ? 0 : local;
@@ -205,7 +210,7 @@ void App::checkForPushNotification() {
         if (auto* s = splash()) s->appReady();
         return;
     }
-    if (challenge || type == dcLocalNotification) {
+    if (challenge || type == PushNotificationType::dcLocalNotification) {
         if (!hasScreen("DailyChallengeMenu")) {
             // Waiting for a screen that does not exist would leave the user on the splash.
             platform::log::warning(
