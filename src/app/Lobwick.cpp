@@ -17,10 +17,12 @@
 #include "platform/time/FrameTick.h"
 #include "shell/App.h"
 #include "shell/NotificationsManager.h"
+#include "shell/RatingPromptManager.h"
 #include "shell/ScreenRoles.h"
 #include "shell/TutorialManager.h"
 #include "shell/ViewContainer.h"
 #include "widgets/HostessOverlayView.h"
+#include "widgets/RateGameView.h"
 
 namespace lobwick {
 
@@ -109,6 +111,9 @@ void Lobwick::initExtensions() {
                                                           std::to_string(stage.stageHeight())},
                                              {"dpi", stage.dpi()}});
     _app->initRewardedVideos();
+    if (_app->ratingPromptManager)
+        _app->ratingPromptManager->setDialogFactory(widgets::RateGameView::factory());
+    shell::RatingPromptManager::onLaunch();
     if (_app->notifications) {
         _app->notifications->init();
         _app->notifications->checkScheduledNotifications();

@@ -24,6 +24,13 @@ RateGameView::RateGameView(platform::Signal<double>* tick, shell::App* app, data
 
 RateGameView::~RateGameView() = default;
 
+shell::RatingPromptManager::DialogFactory RateGameView::factory() {
+    return [](shell::App& app) {
+        auto dialog = std::make_shared<RateGameView>(&app.uiTick(), &app, app.storeManager());
+        return shell::RatingPromptManager::Dialog{dialog, dialog};
+    };
+}
+
 void RateGameView::prepare() {
     auto art = platform::ArtLibrary::createContainer("RateTheGame");
     const bool ios = data::AppConfig::platform == data::Platform::ios;

@@ -4,6 +4,8 @@
 
 #include "engine/display/BitmapButton.h"
 #include "platform/signals/Signal.h"
+#include "shell/RateDialog.h"
+#include "shell/RatingPromptManager.h"
 #include "shell/ViewContainer.h"
 #include "widgets/DialogButton.h"
 
@@ -14,10 +16,13 @@ namespace lobwick::widgets {
 // store page; no and Back decline; a hostess card opening closes it without a report, and one
 // already open when it starts closes it at once as unavailable. It blocks input beneath it.
 // Create with std::make_shared; each dialog is used once.
-class RateGameView : public shell::ViewContainer {
+class RateGameView : public shell::ViewContainer, public shell::RateDialog {
   public:
     RateGameView(platform::Signal<double>* tick, shell::App* app, data::StoreManager* storeManager);
     ~RateGameView() override;
+
+    // What the rating prompt lays over the screen after a match.
+    static shell::RatingPromptManager::DialogFactory factory();
 
     void prepare() override;
     void start() override;
@@ -25,6 +30,7 @@ class RateGameView : public shell::ViewContainer {
 
     // Dispatched once, before the dialog is disposed.
     platform::Signal<> closing;
+    platform::Listenable<> closingSignal() const override { return closing.listenable(); }
 
     const std::shared_ptr<engine::BitmapButton>& background() const { return _background; }
     const std::shared_ptr<DialogButton>& rate() const { return _rate; }
