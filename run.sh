@@ -17,5 +17,5 @@ fi
 mkdir -p build/release/screenshots
 storage="$(mktemp -d "${TMPDIR:-/tmp}/lobwick-session-XXXXXX")"
 trap 'rm -rf "$storage"' EXIT
-"$game" --headless --mute --seed 42 --storage-dir "$storage" \
+"$game" --headless --mute --autoplay --seed 42 --storage-dir "$storage" \
   --script tools/scripts/headless-session.txt --trace screens "$@"

@@ -20,6 +20,7 @@
 #include "app/MatchTexts.h"
 #include "app/SavedMatchRun.h"
 #include "app/ScriptDriver.h"
+#include "app/TutorialGestures.h"
 #include "data/config/Venues.h"
 #include "data/db/PlayersStore.h"
 #include "data/db/SettingsStore.h"
@@ -27,6 +28,7 @@
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
+#include "engine/Tutorial.h"
 #include "engine/components/ball/Ball.h"
 #include "engine/components/ball/BounceDisplay.h"
 #include "engine/components/common/Display.h"
@@ -38,6 +40,7 @@
 #include "engine/components/match/ScorecardDisplay1.h"
 #include "engine/components/match/ScorecardDisplay3.h"
 #include "engine/components/match/ScorecardDisplay5.h"
+#include "engine/components/match/TutorialState.h"
 #include "engine/components/player/PlayerEntityWrapper.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/PostMatchScoreHandler.h"
@@ -49,6 +52,7 @@
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
 #include "match/systems/FinishClubSystem.h"
+#include "menus/onboarding/TutorialView.h"
 #include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ecs/Engine.h"
@@ -58,6 +62,7 @@
 #include "platform/host/SdlHost.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
+#include "platform/time/FrameTick.h"
 #include "platform/time/TickTime.h"
 #include "shell/App.h"
 #include "shell/RewardedVideos.h"
@@ -440,6 +445,23 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     // unless a script plays the user.
     auto report = std::make_unique<MatchRunReport>(
         app, host, MatchRunReport::Options{cl.autoplay && cl.script.empty(), 0, {}});
+    // With --autoplay the user's side of the swipe tutorial is played too, by its scripted gestures.
+    std::optional<TutorialGestures> tutorialUser;
+    platform::ScopedConnection tutorialFrames;
+    if (cl.autoplay)
+        tutorialFrames = platform::frameSignal().add([&app, &host, &tutorialUser](double) {
+            auto* view = dynamic_cast<menus::TutorialView*>(app.currentView());
+            engine::Tutorial* world = view && view->started() ? view->game() : nullptr;
+            auto* match =
+                world && !world->disposed() ? world->gameEngine().getEntityByName("match") : nullptr;
+            const auto* state = match ? match->get<engine::TutorialState>() : nullptr;
+            if (!state) {
+                tutorialUser.reset();
+                return;
+            }
+            if (!tutorialUser) tutorialUser.emplace(host);
+            tutorialUser->step(*state);
+        });
     platform::ConnectionSet traced;
     traced.add(app.screenChanged().add([&host](const std::string& view) {
         host.trace("screen", {{"view", view}});
@@ -482,6 +504,7 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     report.reset();
     host.trace("end", {{"frames", host.frameCount()}});
     traced.clear();
+    tutorialFrames.disconnect();
     main->shutdown();
     return status;
 }

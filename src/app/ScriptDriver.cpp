@@ -430,10 +430,13 @@ ScriptDriver::Outcome ScriptDriver::playUntil(std::string_view key, std::string_
     // Frames left to an answered tap before the next: a card fades before it takes taps, and a
     // tapped one fades out before it goes.
     constexpr int kAfterTap = 30;
-    // Tried in this order: Play comes after the racquet step, which comes after its message.
-    static constexpr std::string_view kButtons[] = {"yesButton", "playBtn", "equipBtn", "changeBtn"};
+    // Tried in this order: Play comes after the racquet step, which comes after its message; a
+    // restored match waits behind its card's continue.
+    static constexpr std::string_view kButtons[] = {"yesButton", "playBtn", "equipBtn", "changeBtn",
+                                                    "continueBtn"};
     // The club's matches are named by id; more than any ladder holds.
     constexpr int kClubMatches = 100;
+    constexpr int kSwipeFrames = 30;
     const double width = _host.stage().stageWidth(), height = _host.stage().stageHeight();
     int wait = 0;
     for (int frame = 0;; ++frame) {
@@ -459,14 +462,21 @@ ScriptDriver::Outcome ScriptDriver::playUntil(std::string_view key, std::string_
             for (int n = kClubMatches; !tapped && onTheLadder && n > 0; --n) {
                 auto* half = findShown("club" + std::to_string(n));
                 if (!half) continue;
+                // The next open match only: a lower one is never played in its place.
                 const platform::Rectangle b = half->getBounds(nullptr);
                 const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-                if (x < 0 || x >= width || y < 0 || y >= height) continue;
-                // The next open match only: a lower one is never played in its place.
-                tapped = tapIfReachable(half);
+                if (x >= 0 && x < width && y >= 0 && y < height) {
+                    tapped = tapIfReachable(half);
+                } else {
+                    // Beyond the stage's edge, on the carousel's next tile: swiped to the middle.
+                    const platform::Point from{width / 2, height / 2};
+                    _host.drag(from, {from.x - (x - width / 2), from.y}, kSwipeFrames);
+                    wait = kSwipeFrames;
+                    tapped = true;
+                }
                 break;
             }
-            if (tapped) wait = kAfterTap;
+            if (tapped) wait += kAfterTap;
         }
         _host.step(1);
     }

@@ -54,9 +54,11 @@ platform::DisplayObject* findShownObject(platform::Stage& stage, std::string_vie
 //   play-until KEY VALUE [FRAMES] play on as a user until the setting KEY holds VALUE (a number
 //                                 or a text), at most FRAMES (1000000): answer every message card
 //                                 (yesButton), take the pre-match card's racquet step and Play
-//                                 (changeBtn, equipBtn, playBtn), and on the club ladder tap its
-//                                 highest open match; so it goes on from wherever it starts and
-//                                 copes with a lost match, which opens nothing new
+//                                 (changeBtn, equipBtn, playBtn), close a restored match's card
+//                                 (continueBtn), and on the club ladder tap its
+//                                 highest open match (swiped to the middle when it lies beyond the
+//                                 stage's edge); so it goes on from wherever it starts and copes
+//                                 with a lost match, which opens nothing new
 // Every input step runs the frames that deliver it, so the next step sees its effect.
 class ScriptDriver {
   public:

@@ -21,15 +21,14 @@ std::string app(const lobwick::test::TempDir& dir, const std::string& args) {
 
 TEST(ApplicationRun, TheTraceShowsTheSplashThePreparedFirstScreenAndTheScreenItBecomes) {
     const lobwick::test::TempDir dir("app-run");
-    { std::ofstream(dir / "s.txt") << "frames 250\nexpect-screen MainMenu\n"; }
+    { std::ofstream(dir / "s.txt") << "frames 250\nexpect-screen TutorialView\n"; }
     const std::string script = "--script " + shellQuoted((dir / "s.txt").string()) + " --trace screens";
     // A fresh install: the splash at once, the swipe tutorial chosen at the first tick after the
-    // logo's second, and the hub standing in for it after the title's three more.
+    // logo's second and shown after the title's three more.
     std::string out = app(dir, script);
     EXPECT_NE(out.find("screen 0 Splash\n"), std::string::npos) << out;
     EXPECT_NE(out.find("prepared 61 TutorialView\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("the screen TutorialView is not built yet"), std::string::npos) << out;
-    EXPECT_NE(out.find("screen 240 MainMenu\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 TutorialView\n"), std::string::npos) << out;
 
     // After a killed match the restart screen is chosen and shown. Onboarding done, the card
     // shows Play, which the program presses.
@@ -48,20 +47,21 @@ TEST(ApplicationRun, ALaunchPayloadThatIsNoJsonIsLoggedAndTheStartGoesOn) {
     const lobwick::test::TempDir dir("app-payload");
     const std::string out = app(dir, "--frames 250 --trace screens --launch-payload '{\"type\":'");
     EXPECT_NE(out.find("the notification payload is not a JSON object"), std::string::npos) << out;
-    EXPECT_NE(out.find("screen 240 MainMenu\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 240 TutorialView\n"), std::string::npos) << out;
 }
 
 }  // namespace
 
 namespace {
 
-// The hub opens the game; the developer's match entries open on the program's match instead.
-TEST(ApplicationRun, TheFirstScreenIsTheHubUnlessAMatchEntryIsGiven) {
+// A fresh install opens on onboarding's swipe tutorial; the developer's match entries open on the
+// program's match instead.
+TEST(ApplicationRun, TheFirstScreenIsOnboardingUnlessAMatchEntryIsGiven) {
     struct Case {
         const char* args;
         const char* first;
     };
-    for (const Case& c : {Case{"", "MainMenu"}, Case{"--autoplay", "GameView"},
+    for (const Case& c : {Case{"", "TutorialView"}, Case{"--autoplay", "GameView"},
                           Case{"--venue park", "GameView"}, Case{"--sets 1", "GameView"}}) {
         SCOPED_TRACE(c.args);
         const lobwick::test::TempDir dir("app-first");

@@ -60,7 +60,11 @@ TEST(CareerRun, TheFirstClubMatchWonOpensTheNextAndTheProgressSurvivesARestart) 
                             "wait-shown playBtn 300\n"
                             "frames 60\n"
                             "tap playBtn\n"
-                            "wait-screen ClubMenu 400000\n"
+                            // The first won match asks for a rating over the ladder.
+                            "wait-shown rateDialog/cancel 400000\n"
+                            "frames 30\n"
+                            "tap rateDialog/cancel\n"
+                            "wait-screen ClubMenu\n"
                             "expect-shown club2\n";
     std::ofstream(again) << "wait-screen MainMenu\n"
                             "tap menuClub\n"
@@ -94,16 +98,27 @@ TEST(CareerRun, TheHeadlessSessionPlaysThroughEveryMenu) {
     const fs::path script = dir / "session.txt";
     std::ofstream(script) << std::regex_replace(text.str(), std::regex("build/release/screenshots/"),
                                                 (dir / "").string());
-    const auto r = runTool(LOBWICK_PROGRAM, "--headless --mute --seed 42 --trace screens --storage-dir " +
-                                                shellQuoted((dir / "data").string()) + " --script " +
-                                                shellQuoted(script.string()));
+    const auto r =
+        runTool(LOBWICK_PROGRAM, "--headless --mute --autoplay --seed 42 --trace screens --storage-dir " +
+                                     shellQuoted((dir / "data").string()) + " --script " +
+                                     shellQuoted(script.string()));
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(screens(r.output),
-              (std::vector<std::string>{"Splash", "MainMenu", "ClubMenu", "GameView", "ClubMenu", "MainMenu",
-                                        "WorldDomMenu", "MainMenu", "QuillmoorMenu", "MainMenu"}))
-        << r.output;
-    for (const char* shot :
-         {"session-1-hub.png", "session-6-club-after-the-win.png", "session-9-hub-back.png"})
+    // Onboarding first: the swipe tutorial, the two guided matches, the club's casual sets (as many
+    // as it takes); then the whole hub.
+    const std::vector<std::string> shown = screens(r.output);
+    const std::vector<std::string> first = {"Splash", "TutorialView", "GameView", "GameView", "ClubMenu"};
+    const std::vector<std::string> last = {"MainMenu", "WorldDomMenu", "MainMenu", "QuillmoorMenu",
+                                           "MainMenu"};
+    ASSERT_GE(shown.size(), first.size() + 2 + last.size()) << r.output;
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + first.size()), first) << r.output;
+    EXPECT_EQ(std::vector<std::string>(shown.end() - last.size(), shown.end()), last) << r.output;
+    // Between them, each casual set and the ladder after it.
+    const std::vector<std::string> sets(shown.begin() + first.size(), shown.end() - last.size());
+    ASSERT_EQ(sets.size() % 2, 0u) << r.output;
+    for (std::size_t i = 0; i < sets.size(); i += 2)
+        EXPECT_EQ(sets[i] + " " + sets[i + 1], "GameView ClubMenu") << r.output;
+    for (const char* shot : {"session-1-tutorial-welcome.png", "session-4-first-match-result.png",
+                             "session-7-club-onboarding-done.png", "session-12-hub-back.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
 }
 

@@ -66,6 +66,8 @@ class LobwickTest : public ::testing::Test {
         main->app().firstScreenFallback = [this, newMatch](shell::App& app, const shell::ScreenArgs&) {
             return std::make_shared<FakeMatchScreen>(app, newMatch, log);
         };
+        // A fresh install's first screen is onboarding's.
+        main->app().setScreenFactory("TutorialView", main->app().firstScreenFallback);
     }
     // Frames until the splash is no longer the current screen; -1 when it stays for `limit` frames.
     int framesUntilTheFirstScreen(int limit) {

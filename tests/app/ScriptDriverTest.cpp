@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include <unistd.h>
@@ -340,7 +341,8 @@ TEST(ScriptDriver, TheSessionStepsSetTheSocialAndGameServiceStandIns) {
 }
 
 // A user who plays on: a message card answered, then on a ladder the next open match (the
-// highest shown on the stage, never a lower one), until a setting holds.
+// highest shown, swiped to when it lies beyond the stage's edge, never a lower one), until a
+// setting holds.
 TEST(ScriptDriver, PlayUntilAnswersCardsAndTakesTheNextOpenMatchUntilTheSettingHolds) {
     FixtureApp app;
     std::map<std::string, std::string, std::less<>> settings{{"tutorialCompleted", "0"}};
@@ -349,16 +351,27 @@ TEST(ScriptDriver, PlayUntilAnswersCardsAndTakesTheNextOpenMatchUntilTheSettingH
     auto ladder = box("ladder", 0, 0, 1334, 750);
     ladder->setVisible(false);
     app.root->addChild(ladder);
-    // club3 lies beyond the stage's right edge, as the carousel's next tile does.
+    // club3 lies beyond the stage's right edge, as the carousel's next tile does; a swipe moves
+    // the ladder as far as the finger went.
     for (auto [name, x] :
          {std::pair{"club1", 100.0}, std::pair{"club2", 500.0}, std::pair{"club3", 1400.0}}) {
         auto half = box(name, x, 300, 200, 100);
         half->addEventListener(MouseEvent::click, [&app, &settings, name = std::string(name)](Event&) {
             app.log.push_back(name);
-            if (name == "club2") settings["tutorialCompleted"] = "1";
+            if (name == "club3") settings["tutorialCompleted"] = "1";
         });
         ladder->addChild(half);
     }
+    double pressedAt = 0;
+    app.host.stage().addEventListener(MouseEvent::mouseDown,
+                                      [&](Event& e) { pressedAt = static_cast<MouseEvent&>(e).stageX; });
+    app.host.stage().addEventListener(MouseEvent::mouseUp, [&](Event& e) {
+        const double moved = static_cast<MouseEvent&>(e).stageX - pressedAt;
+        if (std::abs(moved) > 20) {
+            app.log.push_back("swiped");
+            ladder->setX(ladder->x() + moved);
+        }
+    });
     card->addEventListener(MouseEvent::click, [&](Event&) {
         app.log.push_back("yes");
         card->setVisible(false);
@@ -375,7 +388,7 @@ TEST(ScriptDriver, PlayUntilAnswersCardsAndTakesTheNextOpenMatchUntilTheSettingH
     ScriptDriver driver(app.host, hooks, out);
     const auto failures = driver.run("play-until tutorialCompleted 1.0 200\n");
     EXPECT_TRUE(failures.empty()) << failures.front().message;
-    EXPECT_EQ(app.log, (std::vector<std::string>{"yes", "club2"}));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"yes", "swiped", "club3"}));
 
     // A setting that never comes fails with what it holds.
     const auto never = driver.run("play-until tutorialState CASUAL_SETS_FINISHED 50\n");
