@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts the game: in a window where there is a display (mouse
-# and keyboard, with sound) at the hub; otherwise a scripted headless session on a fresh storage
-# directory (tools/scripts/headless-session.txt): the hub, the club ladder, its first match played
-# by the computer to its end, the ladder with the next opponent open, world domination, the
-# maker's menu and the hub again, printing the screens and the score and writing screenshots.
+# and keyboard, with sound), where a fresh install starts in onboarding; otherwise a scripted
+# headless session on a fresh storage directory (tools/scripts/headless-session.txt): onboarding's
+# swipe tutorial, two guided matches and casual sets in the club, every match played by the
+# computer, then world domination, the maker's menu and the hub, printing the screens and the
+# scores and writing screenshots.
 # Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

@@ -35,7 +35,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
-    // Onboarding's screens are not built: the hub stands in for them.
+    // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
 
