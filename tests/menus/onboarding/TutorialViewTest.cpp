@@ -1,17 +1,63 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "OnboardingFixture.h"
 #include "engine/Tutorial.h"
+#include "engine/components/match/TutorialState.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
+#include "platform/display/Stage.h"
 #include "shell/TutorialStates.h"
 
 namespace lobwick::menus::test {
 namespace {
 
 namespace S = shell::TutorialStates;
+
+// Plays the swipe tutorial as a user: each card's gesture (a tap, swipes left, right and down, a
+// tap on the end card) once the card can take it, held until it has. False when it never ended.
+bool playToTheEnd(platform::HeadlessHost& host, TutorialView& view, const std::function<bool()>& ended) {
+    platform::Stage& stage = host.stage();
+    const double reach = 160 * engine::ScreenSize::scale;
+    const platform::Point moves[] = {{0, 0}, {-reach, 0}, {reach, 0}, {0, reach}, {0, 0}};
+    const platform::Point start{stage.stageWidth() * 0.62, stage.stageHeight() * 0.55};
+    int gesture = 0, frame = 0, held = 0;
+    for (int i = 0; i < 60 * 120 && !ended(); ++i) {
+        auto* match = view.game() ? view.game()->gameEngine().getEntityByName("match") : nullptr;
+        auto* s = match ? match->get<engine::TutorialState>() : nullptr;
+        if (s) {
+            const bool up[] = {s->testToss, s->testServe, s->testHit, s->testDrop, s->testExit};
+            auto cardUp = [&] {
+                for (int k = 0; k < 5; ++k)
+                    if (up[k]) return k + 1;
+                return 0;
+            };
+            if (!gesture) {
+                if (cardUp() && s->countdown <= 0) {
+                    gesture = cardUp();
+                    frame = held = 0;
+                    host.post([&stage, start] { stage.pointerDown(start.x, start.y); });
+                }
+            } else {
+                const platform::Point to = moves[gesture - 1];
+                if (++frame <= 12) {
+                    const double t = frame / 12.0;
+                    host.post([&stage, start, to, t] {
+                        stage.pointerMove(start.x + to.x * t, start.y + to.y * t);
+                    });
+                }
+                if (cardUp() != gesture && ++held > 4) {
+                    host.post([&stage, start, to] { stage.pointerUp(start.x + to.x, start.y + to.y); });
+                    gesture = 0;
+                }
+            }
+        }
+        host.step(1);
+    }
+    return ended();
+}
 
 std::vector<std::string> eventNames(const platform::RecordingAnalyticsSink& sink) {
     std::vector<std::string> out;
@@ -64,6 +110,17 @@ TEST_F(OnboardingTest, TheWelcomeOverTheBlurredCourtGivesWayToTheTutorial) {
     view->resumeGame();
     stepMs(200);
     EXPECT_EQ(tutorialView(), view);
+
+    // The tutorial's end hands onboarding on: the first guided match is announced over it.
+    ASSERT_TRUE(playToTheEnd(*host, *view, [&] { return sink->hasEvent("Tutorial - finished"); }));
+    EXPECT_EQ(state(), S::TOURNAMENT_START);
+    stepMs(1500);
+    EXPECT_EQ(messages.back(), strings.retrieve("HostessFirstMatchTitle"));
+    ASSERT_TRUE(tap("yesButton"));
+    stepMs(2500);
+    EXPECT_EQ(state(), S::TOURNAMENT_FIRST);
+    EXPECT_EQ(app->viewClass(), "GameView");
+    EXPECT_EQ(made.back(), "GameView tutorial1");
 }
 
 TEST_F(OnboardingTest, WithoutTheTutorialMatchOnboardingGoesOnAsIfItHadBeenPlayed) {
