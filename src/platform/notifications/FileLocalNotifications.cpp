@@ -67,7 +67,7 @@ nlohmann::json jsonOf(const FileLocalNotifications::Entry& e) {
 FileLocalNotifications::FileLocalNotifications(std::filesystem::path file) : _file(std::move(file)) {}
 
 std::filesystem::path FileLocalNotifications::file() const {
-    // The storage directory is looked up late: the program sets it after installing the service.
+    // Looked up at each use: a storage directory set after the service was made is the one used.
     return _file.empty() ? paths::storageDir() / fileName : _file;
 }
 
