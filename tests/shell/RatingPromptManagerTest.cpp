@@ -426,5 +426,16 @@ TEST_F(RatingDialogTest, AScreenOffTheRootOrNoDialogToMakeLeavesTheCountersAdvan
     }
 }
 
+TEST_F(RatingDialogTest, APromptWithNoScreenChangeUnderWayLaysNoDialogOverALaterScreen) {
+    prompts.showRating();
+    EXPECT_EQ(setting(data::Id::timesRatingShown), 1) << "the prompt still counts";
+    auto club = std::make_shared<ClubMenu>(&tick, &app, &stores);
+    app.showView(club);
+    for (int i = 0; i < 40 && app.isChangingScreen(); ++i)
+        tick.dispatch(0.25);
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(club->started());
+}
+
 }  // namespace
 }  // namespace lobwick::shell
