@@ -38,6 +38,10 @@ TEST_F(RatingPromptFlowTest, AFirstWonMatchComesBackToTheClubUnderTheDialogAndEa
         EXPECT_TRUE(find("backBtn"));
         EXPECT_FALSE(tap("backBtn")) << "the dialog takes the taps meant for the club";
         EXPECT_EQ(ratingEvents(), (std::vector<std::string>{"Rating showed false", "Rating showed true"}));
+        for (const auto& e : sink->events("Rating showed")) {
+            EXPECT_EQ(e.params.at("view").text(), "ClubMenu") << "the screen that came back";
+            EXPECT_EQ(e.params.at("times").number(), 1);
+        }
         EXPECT_EQ(stores.settingsStore->retrieve(data::Id::timesRatingShown), 1);
         EXPECT_EQ(stores.settingsStore->retrieve(data::Id::requestRatingIn), 5);
 
