@@ -331,10 +331,13 @@ class NestedScreen : public ViewContainer {
   public:
     NestedScreen(App& app, std::shared_ptr<platform::Sprite> holder)
         : ViewContainer(&app.uiTick(), &app, app.storeManager()), _holder(std::move(holder)) {}
-    void prepare() override { _holder->addChild(shared_from_this()); }
+    void prepare() override {
+        if (auto holder = _holder.lock()) holder->addChild(shared_from_this());
+    }
 
   private:
-    std::shared_ptr<platform::Sprite> _holder;
+    // Weak: the holder owns the screen once it is its child.
+    std::weak_ptr<platform::Sprite> _holder;
 };
 
 class RatingDialogTest : public RatingDecisionTest {
