@@ -85,8 +85,14 @@ bool RatingPromptManager::shouldShowRatingAfterMatch(bool won) {
 }
 
 void RatingPromptManager::showRating() {
-    _viewPrepared = _app.menuTransition().newViewPrepared().addOnce(
-        [this](const std::shared_ptr<platform::DisplayObject>& screen) { onViewReadyToShowRating(screen); });
+    // Without a change under way the next, unrelated one would get the dialog.
+    if (_app.isChangingScreen())
+        _viewPrepared = _app.menuTransition().newViewPrepared().addOnce(
+            [this](const std::shared_ptr<platform::DisplayObject>& screen) {
+                onViewReadyToShowRating(screen);
+            });
+    else
+        platform::log::warning("RatingPromptManager", "no screen change under way; no rate dialog");
     store(_app, data::Id::timesRatingShown, timesShown(_app) + 1);
     store(_app, data::Id::requestRatingIn, configuration(_app, data::Id::ratingMatchesInterval));
     auto params = common(_app);

@@ -331,10 +331,13 @@ class NestedScreen : public ViewContainer {
   public:
     NestedScreen(App& app, std::shared_ptr<platform::Sprite> holder)
         : ViewContainer(&app.uiTick(), &app, app.storeManager()), _holder(std::move(holder)) {}
-    void prepare() override { _holder->addChild(shared_from_this()); }
+    void prepare() override {
+        if (auto holder = _holder.lock()) holder->addChild(shared_from_this());
+    }
 
   private:
-    std::shared_ptr<platform::Sprite> _holder;
+    // Weak: the holder owns the screen once it is its child.
+    std::weak_ptr<platform::Sprite> _holder;
 };
 
 class RatingDialogTest : public RatingDecisionTest {
@@ -424,6 +427,17 @@ TEST_F(RatingDialogTest, AScreenOffTheRootOrNoDialogToMakeLeavesTheCountersAdvan
         EXPECT_EQ(setting(data::Id::timesRatingShown), 2);
         EXPECT_EQ(setting(data::Id::requestRatingIn), 5);
     }
+}
+
+TEST_F(RatingDialogTest, APromptWithNoScreenChangeUnderWayLaysNoDialogOverALaterScreen) {
+    prompts.showRating();
+    EXPECT_EQ(setting(data::Id::timesRatingShown), 1) << "the prompt still counts";
+    auto club = std::make_shared<ClubMenu>(&tick, &app, &stores);
+    app.showView(club);
+    for (int i = 0; i < 40 && app.isChangingScreen(); ++i)
+        tick.dispatch(0.25);
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(club->started());
 }
 
 }  // namespace
