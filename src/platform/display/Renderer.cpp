@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/ContentCache.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace lobwick::platform {
 
@@ -128,8 +129,9 @@ void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx) {
     }
     RenderContext childCtx = ctx;
     childCtx.alpha = 1;
-    for (const auto& child : o.displayChildren())
-        if (child) Renderer::drawObject(*child, childCtx);
+    const auto children = o.displayChildren();
+    for (std::size_t i = Renderer::firstShownChild(o, children, ctx); i < children.size(); ++i)
+        if (children[i]) Renderer::drawObject(*children[i], childCtx);
 }
 
 void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform ct,
@@ -238,6 +240,18 @@ void Renderer::drawSource(const DisplayObject& o, const RenderContext& ctx, cons
     cairo_save(ctx.cr);
     drawWith(o, ctx, ct ? *ct : ColorTransform{}, {});
     cairo_restore(ctx.cr);
+}
+
+std::size_t Renderer::firstShownChild(const DisplayObject& parent, std::span<const DisplayObjectPtr> children,
+                                      const RenderContext& ctx) {
+    if (!ctx.opaqueBase) return 0;
+    for (auto* p = static_cast<const DisplayObject*>(ctx.opaqueBase); p; p = p->parent()) {
+        if (p->parent() != &parent) continue;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i].get() == p) return i;
+        return 0;
+    }
+    return 0;
 }
 
 void Renderer::paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,
