@@ -219,6 +219,22 @@ void clipTo(cairo_t* cr, const Rectangle& r) {
 
 namespace {
 
+// A picture or shape wholly outside what can still be drawn to (a carousel's tiles out of its
+// window): drawing it would change no pixel. Two pixels of margin for snapping and rounding.
+bool outsideClip(const DisplayObject& o, cairo_t* cr) {
+    if (!o.displayChildren().empty() || !o.filters().empty()) return false;
+    const Rectangle own = o.contentBounds();
+    if (own.isEmpty()) return false;
+    const Rectangle r = currentMatrix(cr).transformRect(own);
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    constexpr double margin = 2;
+    return r.right() + margin <= x1 || r.x - margin >= x2 || r.bottom() + margin <= y1 || r.y - margin >= y2;
+}
+
 void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, double alpha) {
     if (!o.visible()) return;
     ColorTransform ct = o.colorTransform();
@@ -226,6 +242,10 @@ void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, doubl
     cairo_save(ctx.cr);
     transformBy(ctx.cr, o.displayMatrix());
     if (const auto& clip = o.scrollRect()) clipTo(ctx.cr, *clip);
+    if (outsideClip(o, ctx.cr)) {
+        cairo_restore(ctx.cr);
+        return;
+    }
     drawWith(o, ctx, ct, o.filters());
     cairo_restore(ctx.cr);
 }

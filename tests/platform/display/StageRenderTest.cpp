@@ -86,6 +86,22 @@ TEST(StageRender, TreeStateShowsInThePicture) {
              s.addChild(sq);
          },
          {{7, 9, 0x525252}, {9, 9, 0xA3A3A3}, {3, 9, 0x000000}}},
+        {"tiles of a scrolled window: one showing an edge, one out of it, one across it",
+         [](Stage& s) {
+             auto window = std::make_shared<Sprite>();
+             window->setScrollRect(Rectangle{10, 0, 10, 20});
+             auto edge = square(0xFF0000);
+             edge->setX(1.5);
+             window->addChild(edge);
+             auto out = square(0x00FF00);
+             out->setX(-12);
+             window->addChild(out);
+             auto across = std::make_shared<Bitmap>(BitmapData::create(30, 4, 0xFF0000FF));
+             across->setY(12);
+             window->addChild(across);
+             s.addChild(window);
+         },
+         {{0, 5, 0xFF0000}, {1, 5, 0x000000}, {0, 13, 0x0000FF}, {9, 13, 0x0000FF}, {10, 13, 0x000000}}},
         {"bitmap snapped to whole pixels",
          [](Stage& s) {
              auto b = std::make_shared<Bitmap>(BitmapData::create(2, 2, 0xFFFFFFFF));
