@@ -322,6 +322,32 @@ bool BitmapData::opaque() const {
     return _opaque == Opacity::Opaque;
 }
 
+bool BitmapData::opaqueWithin(int x, int y, int width, int height) const {
+    settle();
+    if (!_surface) return false;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
+    if (x1 <= x0 || y1 <= y0) return true;
+    if (_opaque == Opacity::Opaque) return true;
+    if (_partOpaque == Opacity::Unknown || _partX != x0 || _partY != y0 || _partW != x1 - x0 ||
+        _partH != y1 - y0) {
+        cairo_surface_flush(_surface);
+        bool all = true;
+        for (int row = y0; row < y1 && all; ++row) {
+            const auto* p =
+                reinterpret_cast<const std::uint32_t*>(data() + static_cast<std::ptrdiff_t>(row) * stride());
+            for (int col = x0; col < x1; ++col)
+                if ((p[col] >> 24) != 0xFF) {
+                    all = false;
+                    break;
+                }
+        }
+        _partOpaque = all ? Opacity::Opaque : Opacity::Translucent;
+        _partX = x0, _partY = y0, _partW = x1 - x0, _partH = y1 - y0;
+    }
+    return _partOpaque == Opacity::Opaque;
+}
+
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     settle();
     auto c = create(_width, _height);
@@ -427,6 +453,7 @@ void BitmapData::swapPixels(BitmapData& other) {
     std::swap(_width, other._width);
     std::swap(_height, other._height);
     std::swap(_opaque, other._opaque);
+    _partOpaque = other._partOpaque = Opacity::Unknown;
     std::swap(_packed, other._packed);
 }
 

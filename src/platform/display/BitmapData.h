@@ -69,6 +69,9 @@ class BitmapData {
     // Every pixel fully opaque. Found by a scan that is kept until the pixels change (writers through
     // data() or surface() call markDirty()).
     bool opaque() const;
+    // Every pixel of the part x, y, width, height (clipped to the picture) fully opaque; the last
+    // part asked about keeps its answer until the pixels change.
+    bool opaqueWithin(int x, int y, int width, int height) const;
     std::shared_ptr<BitmapData> clone() const;
 
     // Frees the pixels now (they are freed with the object otherwise).
@@ -114,7 +117,10 @@ class BitmapData {
   private:
     explicit BitmapData(cairo_surface_t* adopted);
 
-    void touched() { _opaque = Opacity::Unknown; }
+    void touched() {
+        _opaque = Opacity::Unknown;
+        _partOpaque = Opacity::Unknown;
+    }
     void settle() const {
         if (_deferred) runDeferred();
     }
@@ -125,6 +131,8 @@ class BitmapData {
     int _width = 0;
     int _height = 0;
     mutable Opacity _opaque = Opacity::Unknown;
+    mutable Opacity _partOpaque = Opacity::Unknown;
+    mutable int _partX = 0, _partY = 0, _partW = 0, _partH = 0;
     mutable std::function<void()> _deferred;
     std::vector<unsigned char> _packed;  // deflated rows while packed
 };

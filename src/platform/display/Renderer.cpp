@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/ContentCache.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace lobwick::platform {
 
@@ -128,8 +129,9 @@ void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx) {
     }
     RenderContext childCtx = ctx;
     childCtx.alpha = 1;
-    for (const auto& child : o.displayChildren())
-        if (child) Renderer::drawObject(*child, childCtx);
+    const auto children = o.displayChildren();
+    for (std::size_t i = Renderer::firstShownChild(o, children, ctx); i < children.size(); ++i)
+        if (children[i]) Renderer::drawObject(*children[i], childCtx);
 }
 
 void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform ct,
@@ -217,6 +219,22 @@ void clipTo(cairo_t* cr, const Rectangle& r) {
 
 namespace {
 
+// A picture or shape wholly outside what can still be drawn to (a carousel's tiles out of its
+// window): drawing it would change no pixel. Two pixels of margin for snapping and rounding.
+bool outsideClip(const DisplayObject& o, cairo_t* cr) {
+    if (!o.displayChildren().empty() || !o.filters().empty()) return false;
+    const Rectangle own = o.contentBounds();
+    if (own.isEmpty()) return false;
+    const Rectangle r = currentMatrix(cr).transformRect(own);
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    constexpr double margin = 2;
+    return r.right() + margin <= x1 || r.x - margin >= x2 || r.bottom() + margin <= y1 || r.y - margin >= y2;
+}
+
 void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, double alpha) {
     if (!o.visible()) return;
     ColorTransform ct = o.colorTransform();
@@ -224,6 +242,10 @@ void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, doubl
     cairo_save(ctx.cr);
     transformBy(ctx.cr, o.displayMatrix());
     if (const auto& clip = o.scrollRect()) clipTo(ctx.cr, *clip);
+    if (outsideClip(o, ctx.cr)) {
+        cairo_restore(ctx.cr);
+        return;
+    }
     drawWith(o, ctx, ct, o.filters());
     cairo_restore(ctx.cr);
 }
@@ -238,6 +260,18 @@ void Renderer::drawSource(const DisplayObject& o, const RenderContext& ctx, cons
     cairo_save(ctx.cr);
     drawWith(o, ctx, ct ? *ct : ColorTransform{}, {});
     cairo_restore(ctx.cr);
+}
+
+std::size_t Renderer::firstShownChild(const DisplayObject& parent, std::span<const DisplayObjectPtr> children,
+                                      const RenderContext& ctx) {
+    if (!ctx.opaqueBase) return 0;
+    for (auto* p = static_cast<const DisplayObject*>(ctx.opaqueBase); p; p = p->parent()) {
+        if (p->parent() != &parent) continue;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i].get() == p) return i;
+        return 0;
+    }
+    return 0;
 }
 
 void Renderer::paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include <cairo.h>
 
 #include "platform/display/ColorTransform.h"
@@ -18,6 +21,10 @@ class Renderer {
     // Draws `object` as a picture source: its own transform, opacity, colour transform and filters
     // are left out; `ct` (if any) takes the place of its colour transform.
     static void drawSource(const DisplayObject& object, const RenderContext& ctx, const ColorTransform* ct);
+    // Where drawing `parent`'s children starts: past those drawn before the child that holds (or
+    // is) the context's opaque base, which paints over them all.
+    static std::size_t firstShownChild(const DisplayObject& parent,
+                                       std::span<const DisplayObjectPtr> children, const RenderContext& ctx);
     // A picture at the origin of the current user space, clipped to its size.
     static void paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,
                              bool smooth, double alpha);

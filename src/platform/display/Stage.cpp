@@ -134,30 +134,33 @@ bool drawnPlain(const DisplayObject& o) {
            o.filters().empty();
 }
 
-// The first thing the stage draws, when it is an unscaled opaque picture on whole pixels that covers
-// 0..width x 0..height; only containers without content of their own may lie above it in the tree.
+// The last picture drawn that is an unscaled opaque picture on whole pixels covering 0..width x
+// 0..height: nothing drawn before it can show. Only plain containers without content of their own
+// may lie above it in the tree.
 const Bitmap* findOpaqueBase(std::span<const DisplayObjectPtr> children, const Matrix& parent, int width,
                              int height) {
-    for (const auto& child : children) {
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto& child = *it;
         if (!child || !child->visible()) continue;
-        // The first visible child is the bottom-most drawn: it is the base or there is none.
-        if (!drawnPlain(*child) || child->scrollRect()) return nullptr;
+        // Drawn through a layer or a clip: neither it nor anything below it covers for sure.
+        if (!drawnPlain(*child) || child->scrollRect()) continue;
         const Matrix m = child->matrix().concatenated(parent);
         if (auto* bitmap = dynamic_cast<const Bitmap*>(child.get())) {
             const auto& data = bitmap->bitmapData();
-            if (!data || data->disposed() || bitmap->smoothing()) return nullptr;
-            if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) return nullptr;
+            if (!data || data->disposed() || bitmap->smoothing()) continue;
+            if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) continue;
             if (bitmap->pixelSnapping() == PixelSnapping::Never &&
                 (m.tx != std::round(m.tx) || m.ty != std::round(m.ty)))
-                return nullptr;
+                continue;
             const double x = std::round(m.tx), y = std::round(m.ty);
-            if (x > 0 || y > 0 || x + data->width() < width || y + data->height() < height) return nullptr;
-            return data->opaque() ? bitmap : nullptr;
+            if (x > 0 || y > 0 || x + data->width() < width || y + data->height() < height) continue;
+            // Only the part on the stage has to be opaque: the rest is clipped away.
+            const int ox = static_cast<int>(-x), oy = static_cast<int>(-y);
+            if (data->opaqueWithin(ox, oy, width, height)) return bitmap;
+            continue;
         }
-        if (!dynamic_cast<const DisplayObjectContainer*>(child.get()) || !child->contentBounds().isEmpty() ||
-            child->cachesContent())
-            return nullptr;
-        return findOpaqueBase(child->displayChildren(), m, width, height);
+        if (child->contentBounds().isEmpty() && !child->cachesContent())
+            if (const Bitmap* base = findOpaqueBase(child->displayChildren(), m, width, height)) return base;
     }
     return nullptr;
 }
@@ -182,15 +185,21 @@ void Stage::render(BitmapData& target) const {
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    for (const auto& child : children())
-        Renderer::drawObject(*child, ctx);
+    const auto& shown = children();
+    for (std::size_t i = Renderer::firstShownChild(*this, shown, ctx); i < shown.size(); ++i)
+        Renderer::drawObject(*shown[i], ctx);
     cairo_destroy(cr);
 }
 
 std::shared_ptr<BitmapData> Stage::snapshot() const {
-    auto bd = BitmapData::create(_width, _height);
-    render(*bd);
-    return bd;
+    // The last frame's picture is drawn over again when nobody kept it: a fresh full-stage picture
+    // each frame is a fresh mapping whose every page faults in. render() sets every pixel.
+    if (!_lastSnapshot || _lastSnapshot.use_count() > 1 || _lastSnapshot->disposed() ||
+        _lastSnapshot->owesDrawing() || _lastSnapshot->width() != _width ||
+        _lastSnapshot->height() != _height)
+        _lastSnapshot = BitmapData::create(_width, _height);
+    render(*_lastSnapshot);
+    return _lastSnapshot;
 }
 
 }  // namespace lobwick::platform

@@ -53,6 +53,7 @@ class Stage : public DisplayObjectContainer {
     std::weak_ptr<DisplayObject> _pressed;
     std::weak_ptr<DisplayObject> _pressedButton;
     std::weak_ptr<DisplayObject> _overButton;
+    mutable std::shared_ptr<BitmapData> _lastSnapshot;
 };
 
 }  // namespace lobwick::platform

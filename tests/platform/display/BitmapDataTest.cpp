@@ -246,6 +246,41 @@ TEST(BitmapData, SwapPixelsKeepsEachPicturesIdentity) {
     EXPECT_EQ(a->getPixel32(4, 3), 0xFF00FF00u);
 }
 
+// A picture opaque but for its top-left pixel; the answer for a part is kept until the pixels change.
+TEST(BitmapData, OpaqueWithinLooksOnlyAtThePartAsked) {
+    struct Case {
+        const char* name;
+        int x, y, w, h;
+        bool opaque;
+    };
+    const std::vector<Case> cases = {
+        {"whole picture", 0, 0, 6, 4, false},
+        {"part past the translucent pixel", 1, 0, 5, 4, true},
+        {"part below it", 0, 1, 6, 3, true},
+        {"part hanging over the top-left edge", -3, -3, 4, 4, false},
+        {"part hanging past the far edges", 2, 2, 100, 100, true},
+        {"part off the picture", 10, 10, 2, 2, true},
+    };
+    auto picture = BitmapData::create(6, 4, 0xFF2040A0);
+    picture->setPixel32(0, 0, 0x80FFFFFF);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(picture->opaqueWithin(c.x, c.y, c.w, c.h), c.opaque);
+        // Asked again, from the kept answer.
+        EXPECT_EQ(picture->opaqueWithin(c.x, c.y, c.w, c.h), c.opaque);
+    }
+    EXPECT_TRUE(picture->opaqueWithin(1, 1, 5, 3));
+    picture->setPixel32(3, 2, 0x00000000);
+    EXPECT_FALSE(picture->opaqueWithin(1, 1, 5, 3));
+    picture->fillRect({0, 0, 6, 4}, 0xFF000000);
+    EXPECT_TRUE(picture->opaqueWithin(1, 1, 5, 3));
+    // Pixels taken from another picture bring its opacity, not the part's kept answer.
+    auto translucent = BitmapData::create(6, 4, 0x40000000);
+    picture->swapPixels(*translucent);
+    EXPECT_FALSE(picture->opaqueWithin(1, 1, 5, 3));
+    EXPECT_TRUE(translucent->opaqueWithin(1, 1, 5, 3));
+}
+
 TEST(BlurFilter, APictureFilteredOntoItselfMatchesOneFilteredIntoAnother) {
     auto source = BitmapData::create(200, 120);
     std::mt19937 noise(5);

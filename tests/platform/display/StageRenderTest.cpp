@@ -86,6 +86,22 @@ TEST(StageRender, TreeStateShowsInThePicture) {
              s.addChild(sq);
          },
          {{7, 9, 0x525252}, {9, 9, 0xA3A3A3}, {3, 9, 0x000000}}},
+        {"tiles of a scrolled window: one showing an edge, one out of it, one across it",
+         [](Stage& s) {
+             auto window = std::make_shared<Sprite>();
+             window->setScrollRect(Rectangle{10, 0, 10, 20});
+             auto edge = square(0xFF0000);
+             edge->setX(1.5);
+             window->addChild(edge);
+             auto out = square(0x00FF00);
+             out->setX(-12);
+             window->addChild(out);
+             auto across = std::make_shared<Bitmap>(BitmapData::create(30, 4, 0xFF0000FF));
+             across->setY(12);
+             window->addChild(across);
+             s.addChild(window);
+         },
+         {{0, 5, 0xFF0000}, {1, 5, 0x000000}, {0, 13, 0x0000FF}, {9, 13, 0x0000FF}, {10, 13, 0x000000}}},
         {"bitmap snapped to whole pixels",
          [](Stage& s) {
              auto b = std::make_shared<Bitmap>(BitmapData::create(2, 2, 0xFFFFFFFF));
@@ -144,9 +160,10 @@ TEST(StageRender, AFadedContainerOfOnePictureDrawsAsItsLayer) {
     }
 }
 
-// An opaque picture that covers the stage is copied without clearing the frame first; anything less
-// must still show the stage colour where the picture leaves it. Each frame is drawn over leftover
-// pixels and compared with the same tree drawn the ordinary way (an empty shape below everything).
+// An opaque picture that covers the stage is copied without clearing the frame first, and what is
+// drawn before it is left out; anything less must still show the stage colour and what lies under
+// it. Each frame is drawn over leftover pixels and compared with the same tree drawn the ordinary
+// way (under a clip the size of the stage, which no covering picture is looked for in).
 TEST(StageRender, OpaqueBasePictureGivesTheSamePixels) {
     const auto court = [](std::uint32_t corner) {
         auto d = BitmapData::create(24, 22, 0xFF2040A0);
@@ -156,46 +173,97 @@ TEST(StageRender, OpaqueBasePictureGivesTheSamePixels) {
     };
     struct Case {
         const char* name;
-        std::function<void(Stage&)> build;
+        std::function<void(Stage&, DisplayObjectContainer&)> build;
     };
     const std::vector<Case> cases = {
         {"covering picture in a moved container, a translucent shape over it",
-         [&](Stage& s) {
+         [&](Stage&, DisplayObjectContainer& root) {
              auto layer = std::make_shared<Sprite>();
              layer->setX(-2);
              layer->setY(-1);
              layer->addChild(std::make_shared<Bitmap>(court(0xFFFFFFFF)));
-             s.addChild(layer);
+             root.addChild(layer);
              auto sq = square(0x00FF00);
              sq->setAlpha(0.5);
-             s.addChild(sq);
+             root.addChild(sq);
          }},
         {"snapped from a fractional position",
-         [&](Stage& s) {
+         [&](Stage&, DisplayObjectContainer& root) {
              auto b = std::make_shared<Bitmap>(court(0xFFFFFFFF), PixelSnapping::Always);
              b->setX(-0.4);
-             s.addChild(b);
+             root.addChild(b);
          }},
-        {"one translucent pixel", [&](Stage& s) { s.addChild(std::make_shared<Bitmap>(court(0x80FFFFFF))); }},
+        {"one translucent pixel",
+         [&](Stage&, DisplayObjectContainer& root) {
+             root.addChild(std::make_shared<Bitmap>(court(0x80FFFFFF)));
+         }},
+        {"translucent only off the stage",
+         [&](Stage&, DisplayObjectContainer& root) {
+             auto b = std::make_shared<Bitmap>(court(0x00000000));
+             b->setX(-1);
+             root.addChild(b);
+         }},
         {"short of the right edge",
-         [&](Stage& s) {
+         [&](Stage&, DisplayObjectContainer& root) {
              auto b = std::make_shared<Bitmap>(court(0xFFFFFFFF));
              b->setX(-5);
-             s.addChild(b);
+             root.addChild(b);
          }},
         {"half transparent",
-         [&](Stage& s) {
+         [&](Stage&, DisplayObjectContainer& root) {
              auto b = std::make_shared<Bitmap>(court(0xFFFFFFFF));
              b->setAlpha(0.5);
-             s.addChild(b);
+             root.addChild(b);
          }},
         {"made translucent after a frame",
-         [&](Stage& s) {
+         [&](Stage& s, DisplayObjectContainer& root) {
              auto d = court(0xFFFFFFFF);
-             s.addChild(std::make_shared<Bitmap>(d));
+             root.addChild(std::make_shared<Bitmap>(d));
              auto frame = BitmapData::create(20, 20);
              s.render(*frame);
              d->fillRect({10, 10, 4, 4}, 0x00000000);
+         }},
+        {"shapes and a faded layer under the covering picture, one over it",
+         [&](Stage&, DisplayObjectContainer& root) {
+             root.addChild(square(0x00FF00));
+             auto faded = std::make_shared<Sprite>();
+             faded->addChild(square(0xFF0000, 15));
+             faded->setAlpha(0.5);
+             root.addChild(faded);
+             root.addChild(std::make_shared<Bitmap>(court(0xFFFFFFFF)));
+             root.addChild(square(0x0000FF, 4));
+         }},
+        {"covering picture deep in a container, after its siblings",
+         [&](Stage&, DisplayObjectContainer& root) {
+             root.addChild(square(0x00FF00));
+             auto screen = std::make_shared<Sprite>();
+             screen->addChild(square(0xFF0000, 15));
+             auto backdrop = std::make_shared<Sprite>();
+             backdrop->addChild(std::make_shared<Bitmap>(court(0xFFFFFFFF)));
+             screen->addChild(backdrop);
+             auto tile = square(0xFFFF00, 6);
+             tile->setX(7);
+             screen->addChild(tile);
+             root.addChild(screen);
+             root.addChild(square(0x0000FF, 4));
+         }},
+        {"a faded overlay holding a covering picture over the covering backdrop",
+         [&](Stage&, DisplayObjectContainer& root) {
+             root.addChild(std::make_shared<Bitmap>(court(0xFFFFFFFF)));
+             auto overlay = std::make_shared<Sprite>();
+             auto dim = std::make_shared<Bitmap>(BitmapData::create(20, 20, 0xFF000000));
+             overlay->addChild(dim);
+             overlay->addChild(square(0x00FF00, 6));
+             overlay->setAlpha(0.25);
+             root.addChild(overlay);
+         }},
+        {"a covering picture clipped short of the stage",
+         [&](Stage&, DisplayObjectContainer& root) {
+             root.addChild(square(0x00FF00, 20));
+             auto window = std::make_shared<Sprite>();
+             window->addChild(std::make_shared<Bitmap>(court(0xFFFFFFFF)));
+             window->setScrollRect(Rectangle{0, 0, 12, 20});
+             root.addChild(window);
          }},
     };
     for (const auto& c : cases) {
@@ -203,14 +271,47 @@ TEST(StageRender, OpaqueBasePictureGivesTheSamePixels) {
         Stage fast(20, 20), plain(20, 20);
         fast.setColor(0xFF00FF);
         plain.setColor(0xFF00FF);
-        c.build(fast);
-        plain.addChild(std::make_shared<Shape>());
-        c.build(plain);
+        c.build(fast, fast);
+        auto clipped = std::make_shared<Sprite>();
+        clipped->setScrollRect(Rectangle{0, 0, 20, 20});
+        plain.addChild(clipped);
+        c.build(plain, *clipped);
         auto a = BitmapData::create(20, 20, 0x7F123456), b = BitmapData::create(20, 20, 0xFF654321);
         fast.render(*a);
         plain.render(*b);
         EXPECT_EQ(a->compare(*b), BitmapData::CompareResult::Equal);
     }
+}
+
+// The stage draws each snapshot over the last one when nobody kept it; one that is kept stays as
+// it was drawn.
+TEST(StageRender, SnapshotsKeptStayAndOnesLetGoLeaveNothingBehind) {
+    Stage stage(20, 20);
+    stage.setColor(0x000000);
+    auto sq = square(0xFF0000);
+    stage.addChild(sq);
+    auto kept = stage.snapshot();
+    sq->setX(10);
+    auto next = stage.snapshot();
+    EXPECT_NE(kept, next);
+    EXPECT_EQ(kept->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(next->getPixel32(5, 5), 0xFF000000u);
+    kept.reset();
+    // Let go: the same pixels are drawn over, the square's old place cleared.
+    const BitmapData* reused = next.get();
+    next.reset();
+    sq->setX(0);
+    sq->setY(10);
+    auto third = stage.snapshot();
+    EXPECT_EQ(third.get(), reused);
+    EXPECT_EQ(third->getPixel32(15, 5), 0xFF000000u);
+    EXPECT_EQ(third->getPixel32(5, 15), 0xFFFF0000u);
+    // A stage of another size gets a picture of its size.
+    third.reset();
+    stage.setSize(30, 10);
+    auto resized = stage.snapshot();
+    EXPECT_EQ(resized->width(), 30);
+    EXPECT_EQ(resized->height(), 10);
 }
 
 }  // namespace
