@@ -13,6 +13,7 @@
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
+#include "menus/onboarding/TutorialView.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -33,6 +34,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("QuillmoorMenu", menu<menus::QuillmoorMenu>());
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
+    app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
     // Onboarding's screens are not built: the hub stands in for them.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
