@@ -120,6 +120,9 @@ void TutorialView::prepare() {
 void TutorialView::start() {
     ViewContainer::start();
     if (!app) return;
+    // Started again without a dispose: the old world goes first.
+    if (_game && !_game->disposed()) _game->dispose();
+    _game.reset();
     if (_match && _worldLayer) {
         auto world = std::make_shared<engine::Tutorial>(_worldLayer);
         world->initialise(_match);
