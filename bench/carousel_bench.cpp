@@ -4,6 +4,7 @@
 
 #include "CarouselDemo.h"
 #include "engine/utils/ScreenSize.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 
@@ -40,6 +41,37 @@ void BM_DraggedCarouselFrame(benchmark::State& state) {
     stage->pointerUp(x, 375);
 }
 BENCHMARK(BM_DraggedCarouselFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same drag as the menus draw it: over a full-stage opaque backdrop that reaches past the
+// stage's edges, each frame taken as a snapshot that nobody keeps.
+void BM_DraggedCarouselOverBackdropFrame(benchmark::State& state) {
+    auto stage = measuredStage();
+    auto backdrop = platform::BitmapData::create(1632, 903, 0xFF1E5A3C);
+    // Translucent only where the stage never shows it.
+    backdrop->fillRect({0, 0, 1632, 40}, 0x80000000);
+    auto picture = std::make_shared<platform::Bitmap>(backdrop);
+    picture->setX(-149);
+    picture->setY(-76);
+    stage->addChild(picture);
+    platform::Signal<double> tick;
+    menuview::CarouselDemo demo(*stage, tick.listenable());
+    demo.carousel()->scrollToIndexInstantly(3);
+    stage->pointerDown(667, 375);
+    tick.dispatch(1.0 / 60);
+    double x = 667;
+    int n = 0;
+    for (auto _ : state) {
+        x += (n++ / 20) % 2 == 0 ? 9 : -9;
+        stage->pointerMove(x, 375);
+        tick.dispatch(1.0 / 60);
+        benchmark::DoNotOptimize(stage->snapshot()->data());
+    }
+    stage->pointerUp(x, 375);
+}
+BENCHMARK(BM_DraggedCarouselOverBackdropFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Building the carousel: seven tiles made from their art and baked at the UI scale.
 void BM_BuildCarousel(benchmark::State& state) {
