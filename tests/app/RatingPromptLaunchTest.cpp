@@ -7,6 +7,9 @@
 
 #include "app/Lobwick.h"
 #include "data/config/AppConfig.h"
+#include "data/config/Id.h"
+#include "data/db/SettingsStore.h"
+#include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
 #include "engine/vo/Score.h"
 #include "platform/analytics/Analytics.h"
@@ -62,6 +65,8 @@ TEST_F(RatingPromptLaunchTest, PromptsStartWithTheExtensionsStepAndAWonMatchCome
     main = Lobwick::create(host, {});
     host.step();
     ASSERT_EQ(main->step(), 2);
+    // Past onboarding, so the first screen is the hub and the match ends through the navigator.
+    main->app().storeManager()->settingsStore->store(data::Id::tutorialCompleted, 1);
     EXPECT_FALSE(shell::RatingPromptManager::isRatingPromptEnabled());
     host.step();
     ASSERT_EQ(main->step(), 3);
