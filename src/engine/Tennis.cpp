@@ -72,7 +72,7 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
     }
     _matchConfig = std::move(config);
     _random.restore(
-        {_matchConfig->seed ? *_matchConfig->seed : platform::entropySeed(), _matchConfig->seedDraws});
+        {_matchConfig->seed ? *_matchConfig->seed : platform::drawSeed(), _matchConfig->seedDraws});
     _isDebugMode = debug;
     _isAutoPlayMode = autoPlay;
     createControl(ScreenSize::stage);

@@ -44,7 +44,7 @@ void Tutorial::initialise(std::shared_ptr<MatchConfig> config) {
     if (!configUsable(config.get())) return;
     _matchConfig = std::move(config);
     _random.restore(
-        {_matchConfig->seed ? *_matchConfig->seed : platform::entropySeed(), _matchConfig->seedDraws});
+        {_matchConfig->seed ? *_matchConfig->seed : platform::drawSeed(), _matchConfig->seedDraws});
 
     // The control reads the stage the tutorial is shown on.
     createControl(_root->stage() ? _root->stage() : ScreenSize::stage);

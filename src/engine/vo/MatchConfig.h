@@ -56,7 +56,7 @@ struct MatchConfig {
     bool isReplay = false;
     int userControlMethod = 1;
     // The world's random sequence: its seed, and the draws already taken from it when this match
-    // carries on another's sequence. Without a seed the world takes one from the device's entropy.
+    // carries on another's sequence. Without a seed the world draws one from the process's source.
     std::optional<std::uint64_t> seed;
     std::uint64_t seedDraws = 0;
 

@@ -43,6 +43,13 @@ void seedRandom(std::uint64_t seed) {
     processEngine().reseed(seed);
 }
 
+std::uint64_t drawSeed() {
+    // 32 bits a draw: each double holds 53 exact ones.
+    const auto half = [] { return static_cast<std::uint64_t>(randomSource().next() * 0x1.0p32); };
+    const std::uint64_t high = half();
+    return (high << 32) | half();
+}
+
 double random() {
     return randomSource().next();
 }

@@ -49,6 +49,9 @@ RandomSource& randomSource();
 void setRandomSource(RandomSource* source);
 // Reseeds the process engine (--seed).
 void seedRandom(std::uint64_t seed);
+// A seed for a match world whose configuration names none, drawn from the installed source: a run
+// seeded with --seed then seeds every world it builds, and an unseeded one stays unpredictable.
+std::uint64_t drawSeed();
 
 // A uniform number in [0, 1) from the installed source. Call it qualified (platform::random):
 // POSIX declares a ::random() too.

@@ -80,6 +80,23 @@ TEST(RandomSource, FreeFunctionReadsTheInstalledSourceAndSeedingRepeats) {
     EXPECT_EQ(first, draw(reference, 3));
 }
 
+TEST(RandomSource, AWorldSeedIsDrawnFromTheInstalledSourceAndRepeatsUnderTheSameSeed) {
+    {
+        // Both halves of the seed come from the source.
+        Fixed fixed(0.5);
+        ScopedRandomSource scope(fixed);
+        EXPECT_EQ(drawSeed(), 0x8000000080000000ull);
+    }
+    seedRandom(3);
+    const std::uint64_t first = drawSeed(), second = drawSeed();
+    seedRandom(3);
+    EXPECT_EQ(drawSeed(), first);
+    EXPECT_EQ(drawSeed(), second);
+    EXPECT_NE(first, second);
+    seedRandom(4);
+    EXPECT_NE(drawSeed(), first);
+}
+
 TEST(RandomSource, ARestoredStateContinuesTheSequenceWhereItStood) {
     for (std::uint64_t taken : {0ull, 1ull, 313ull, 5000ull}) {
         SCOPED_TRACE(taken);
