@@ -86,6 +86,23 @@ const std::string kDragToWorldDom = std::string(
                                         "frames 60\n"
                                         "drag 1000 400 330 400 90\n") +
                                     kWorldDom;
+// Three tiles on from the club's, the maker's menu.
+const char* const kCredits =
+    "wait-screen MainMenu\n"
+    "frames 60\n"
+    "drag 1000 400 330 400 90\n"
+    "frames 90\n"
+    "drag 1000 400 330 400 90\n"
+    "frames 90\n"
+    "drag 1000 400 330 400 90\n"
+    "frames 90\n"
+    "tap menuQuillmoor\n"
+    "wait-screen QuillmoorMenu\n"
+    "frames 120\n"
+    "drag 1000 400 330 400 90\n"
+    "frames 90\n"
+    "tap backBtn\n"
+    "wait-screen MainMenu\n";
 const char* const kClubAndKitBag =
     "wait-screen MainMenu\n"
     "frames 60\n"
@@ -123,6 +140,11 @@ TEST(MissingArtRun, ScreensOpenOverMissingArtAndLogIt) {
          {"HostessOverlay"},
          kDragToWorldDom,
          {"no art class 'HostessOverlay'"}},
+        {"no credits tiles",
+         true,
+         {"CreditsMenuTile", "CreditsMenuDisclaimerTile"},
+         kCredits,
+         {"no art class 'CreditsMenuTile'", "art has no child 'player1'"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +175,43 @@ TEST(MissingArtRun, AMatchRunsWithoutArt) {
     EXPECT_EQ(r.signal, 0) << r.output;
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("no art class 'Net'"), std::string::npos) << r.output;
+}
+
+// What the start says of a package that is not there, or there without its art.
+TEST(MissingArtRun, TheStartNamesTheMissingPackageFilesAndWhereItLooked) {
+    struct Case {
+        const char* name;
+        bool package;
+        bool art;
+        std::vector<std::string> missing;
+        std::vector<std::string> notMissing;
+    };
+    const std::vector<Case> cases = {
+        {"no package", false, false, {"assets/art", "players.db", "config.db", "en/strings.db"}, {}},
+        {"no art", true, false, {"assets/art"}, {"players.db"}},
+        {"the whole package", true, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const lobwick::test::TempDir dir("missing-package");
+        const fs::path exe = programIn(dir / "bin");
+        if (c.package) packageBeside(exe, c.art, {});
+        const auto r = runTool(exe.string(), "--headless --mute --frames 1 --storage-dir " +
+                                                 shellQuoted((dir / "data").string()));
+        EXPECT_EQ(r.status, 0) << r.output;
+        const auto at = r.output.find("package files not found: ");
+        if (c.missing.empty()) {
+            EXPECT_EQ(at, std::string::npos) << r.output;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << r.output;
+        const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+        for (const auto& entry : c.missing)
+            EXPECT_NE(line.find(entry), std::string::npos) << entry << "\n" << line;
+        for (const auto& entry : c.notMissing)
+            EXPECT_EQ(line.find(entry), std::string::npos) << entry << "\n" << line;
+        EXPECT_NE(line.find("looked in: " + (dir / "bin" / "package").string()), std::string::npos) << line;
+    }
 }
 
 }  // namespace
