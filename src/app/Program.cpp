@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "menus/matchView/GameView.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
+#include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
@@ -563,6 +565,26 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
     return 0;
 }
 
+// Run away from its package the program still starts, on placeholders and empty menus: say once
+// what it lacks and where it looked, so the cause is not left to the trail of art errors.
+void reportMissingPackageFiles() {
+    namespace fs = std::filesystem;
+    const auto roots = platform::paths::packageRoots();
+    std::string missing;
+    for (const char* entry : {"assets/art", "players.db", "config.db", "en/strings.db"}) {
+        std::error_code ec;
+        const bool found = std::any_of(roots.begin(), roots.end(),
+                                       [&](const fs::path& root) { return fs::exists(root / entry, ec); });
+        if (!found) missing += (missing.empty() ? "" : ", ") + std::string(entry);
+    }
+    if (missing.empty()) return;
+    std::string looked;
+    for (const auto& root : roots)
+        looked += (looked.empty() ? "" : ", ") + root.string();
+    platform::log::error("package", "package files not found: " + missing +
+                                        "; looked in: " + (looked.empty() ? "no folder" : looked));
+}
+
 // A script or a printed trace plays the application.
 bool drivesTheApplication(const CommandLine& cl) {
     return !cl.script.empty() || cl.traceScreens || cl.traceAnalytics;
@@ -574,6 +596,7 @@ int runProgram(const CommandLine& cl) {
     using namespace platform;
     std::printf("%s\n", versionString().c_str());
     std::fflush(stdout);
+    reportMissingPackageFiles();
     if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
     if (cl.cacheDir) engine::BakeCache::useDirectory(*cl.cacheDir);
     if (cl.seed) seedRandom(*cl.seed);

@@ -5,6 +5,7 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "widgets/labelledArt.h"
 
@@ -35,6 +36,13 @@ void HostessOverlayView::start() {
     auto art = platform::ArtLibrary::createContainer("HostessOverlay");
     auto buttonArt = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
         platform::ArtLibrary::child(*art, "continueBtn"));
+    if (!buttonArt) {
+        // Missing art comes back as a bare shape; the buttons need a container to label.
+        buttonArt = std::make_shared<platform::Sprite>();
+        buttonArt->setName("continueBtn");
+        buttonArt->addChild(platform::ArtLibrary::placeholder());
+        art->addChild(buttonArt);
+    }
     buttonArt->setVisible(false);
     platform::ArtLibrary::textField(*art, "message")->setText(_message.text);
     setFittedText(*art, "title", _message.title);
