@@ -305,6 +305,18 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     drag("hub");
     if (!open("the credits", "QuillmoorMenu", &shell::App::showQuillmoor)) return 1;
     if (!open("world domination", "WorldDomMenu", &shell::App::showWorldDom)) return 1;
+    // Its welcome card is answered first, as the user does: under it the carousel does not move.
+    if (auto* yes = findShownObject(host.stage(), "yesButton")) {
+        // Tapped once it has faded in, as a reader would.
+        for (int i = 0; i < 120 && yes->alpha() < 1; ++i)
+            frame();
+        const platform::Rectangle b = yes->getBounds(nullptr);
+        host.tap(b.x + b.width / 2, b.y + b.height / 2);
+        for (int i = 0; i < 600 && findShownObject(host.stage(), "yesButton"); ++i)
+            frame();
+        for (int i = 0; i < 120; ++i)
+            frame();
+    }
     drag("world domination");
     if (!open("the hub", "MainMenu", &shell::App::showMainMenu)) return 1;
     if (!open("the club", "ClubMenu", &shell::App::showClub)) return 1;
@@ -361,7 +373,13 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
         };
         for (int i = 0; i < 60 * 3600 && !backOnTheLadder(); ++i) {
             host.step();
-            if (i % 30 == 0) host.snapshot();
+            if (i % 30 != 0) continue;
+            host.snapshot();
+            // The ladder starts once a rating prompt over it is answered: declined, as many do.
+            if (auto* no = findShownObject(host.stage(), "rateDialog/cancel")) {
+                const platform::Rectangle r = no->getBounds(nullptr);
+                host.tap(r.x + r.width / 2, r.y + r.height / 2);
+            }
         }
         if (!report.over() || !backOnTheLadder()) return false;
         // Dragged once its first match is played: a drag can leave it far from that match.

@@ -78,20 +78,26 @@ void ClubItemRenderer::setData(std::any data) {
         platform::log::warning("ClubItemRenderer", "an item without a tile record is left empty");
         return;
     }
-    if (_built && *tile == _tile) return;
+    if (*tile == _tile) return;
     clear();
     _tile = *tile;
     _data = std::move(data);
-    if (_tile->isTutorial) {
+    if (_tile->isTutorial)
         setName("tutorialTile");
-        buildTutorial();
-    } else if (_tile->isUnlockWorldDom) {
+    else if (_tile->isUnlockWorldDom)
         setName("worldDomHint");
-        buildHint();
-    } else {
+    else
         setName(_tile->match1 ? "pair_" + _tile->match1->id : "pair");
+}
+
+void ClubItemRenderer::build() {
+    if (_built || !_tile) return;
+    if (_tile->isTutorial)
+        buildTutorial();
+    else if (_tile->isUnlockWorldDom)
+        buildHint();
+    else
         buildPair();
-    }
     _built = true;
 }
 

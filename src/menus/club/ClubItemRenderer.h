@@ -11,7 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapButton;
@@ -27,8 +27,8 @@ namespace lobwick::menus {
 
 // One tile of the club's carousel, origin at its top-left, 580 x 440 art units: the swipe
 // tutorial's button, the world-domination hint, or a pair of match halves, each open (a button
-// named by its match id) or locked (a picture named "locked"). Everything is baked once.
-class ClubItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+// named by its match id) or locked (a picture named "locked"). Baked once, by build.
+class ClubItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     ClubItemRenderer();
     ~ClubItemRenderer() override;
@@ -36,6 +36,8 @@ class ClubItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
     // A shared_ptr<ClubTileData>; the record already shown changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    void build() override;
+    bool built() const override { return _built; }
     const std::shared_ptr<ClubTileData>& tile() const { return _tile; }
 
     platform::Listenable<std::shared_ptr<engine::MatchConfig>> matchSelected() const {

@@ -22,6 +22,7 @@
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
 
@@ -79,6 +80,9 @@ void ClubMenu::prepare() {
     _menu->scrollToIndexInstantly(_startIndex);
     _menu->currentItem = _startIndex;
     _pageIndicator->setPage(_startIndex);
+    // Only what shows now: the rest is baked on later frames, always a tile ahead of a move.
+    widgets::buildNearby(*_menu, 0);
+    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 }
 
 void ClubMenu::setMenuData() {
@@ -175,6 +179,14 @@ void ClubMenu::start() {
         if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
             _pageIndicator->setPage(index);
     });
+    // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them baked.
+    _lastPosition = _menu->scrollPosition();
+    whileStarted += tick->add([this](double) {
+        const double position = _menu->scrollPosition();
+        const bool resting = position == _lastPosition;
+        _lastPosition = position;
+        if (resting && !(app && app->isChangingScreen())) widgets::buildNext(*_menu);
+    });
     checkForHostessOverlay();
 }
 
@@ -254,6 +266,7 @@ void ClubMenu::dispose() {
     stopTimer();
     _timerHandlers.clear();
     _timer.reset();
+    _layout.clear();
     whileStarted.clear();
     auto drop = [this](auto& object) {
         if (!object) return;

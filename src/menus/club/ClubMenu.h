@@ -75,6 +75,9 @@ class ClubMenu : public shell::ViewContainer {
     std::optional<shell::TutorialManager::OverlayContent> _message;
     std::unique_ptr<platform::Timer> _timer;
     platform::ConnectionSet _timerHandlers;
+    // The carousel's moves, heard from prepare to dispose.
+    platform::ConnectionSet _layout;
+    double _lastPosition = 0;
 };
 
 }  // namespace lobwick::menus

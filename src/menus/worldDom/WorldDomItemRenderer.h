@@ -11,7 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapButton;
@@ -23,7 +23,7 @@ namespace lobwick::menus {
 
 // One tile of the world-domination carousel: the slams hint, a locked level baked whole, or an
 // open level's banner with a button per match.
-class WorldDomItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+class WorldDomItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     WorldDomItemRenderer();
     ~WorldDomItemRenderer() override;
@@ -33,8 +33,8 @@ class WorldDomItemRenderer : public platform::Sprite, public widgets::ItemRender
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
     // Draws the tile for the record once; nothing when it is drawn already or has no record.
-    void build();
-    bool built() const { return _built; }
+    void build() override;
+    bool built() const override { return _built; }
     void dispose() override;
 
     // A half of an open level was tapped.

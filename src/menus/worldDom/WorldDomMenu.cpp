@@ -28,6 +28,7 @@
 #include "shell/TutorialManager.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
 
@@ -177,38 +178,8 @@ void WorldDomMenu::setMenuData() {
     _menu->setData(std::move(data));
     if (start > 0 && start < items) _menu->scrollToIndexInstantly(start);
     // Only what shows now: the screen opens within one frame of the fade.
-    buildNearby(0);
-    _layout += _menu->move().add([this] { buildNearby(1); });
-}
-
-void WorldDomMenu::buildNearby(int beyond) {
-    if (!_menu) return;
-    const auto& renderers = _menu->itemRenderers;
-    const int n = static_cast<int>(renderers.size());
-    if (n == 0) return;
-    const int middle = std::clamp(_menu->middleItem(), 0, n - 1);
-    // An item shows while its centre is within half the display and half an item of the middle.
-    const int reach =
-        static_cast<int>(std::ceil(ScreenSize::displayWidth / 2 / _menu->pitch() + 0.5)) - 1 + beyond;
-    for (int i = std::max(0, middle - reach); i <= std::min(n - 1, middle + reach); ++i)
-        if (auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderers[i].get())) tile->build();
-}
-
-bool WorldDomMenu::buildNext() {
-    if (!_menu) return false;
-    const auto& renderers = _menu->itemRenderers;
-    const int n = static_cast<int>(renderers.size());
-    const int middle = std::clamp(_menu->middleItem(), 0, std::max(0, n - 1));
-    for (int d = 0; d < n; ++d)
-        for (int i : {middle + d, middle - d}) {
-            if (i < 0 || i >= n) continue;
-            auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderers[i].get());
-            if (tile && !tile->built()) {
-                tile->build();
-                return true;
-            }
-        }
-    return false;
+    widgets::buildNearby(*_menu, 0);
+    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 }
 
 void WorldDomMenu::buildBackground() {
@@ -247,7 +218,7 @@ void WorldDomMenu::start() {
         const double position = _menu->scrollPosition();
         const bool resting = position == _lastPosition;
         _lastPosition = position;
-        if (resting && !(app && app->isChangingScreen())) buildNext();
+        if (resting && !(app && app->isChangingScreen())) widgets::buildNext(*_menu);
     });
     checkForHostessOverlay();
 }

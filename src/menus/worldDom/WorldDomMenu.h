@@ -53,10 +53,6 @@ class WorldDomMenu : public shell::ViewContainer {
 
   private:
     void setMenuData();
-    // Draws the tiles in view and `beyond` more on each side.
-    void buildNearby(int beyond);
-    // Draws one tile not drawn yet, nearest the middle first; false when all are.
-    bool buildNext();
     void buildBackground();
     void checkForHostessOverlay();
     void onMatchSelected(std::shared_ptr<engine::MatchConfig> match);

@@ -362,3 +362,125 @@ TEST_F(ClubTest, OddMissingOrFaultyContentStillGivesAWorkingLadder) {
 
 }  // namespace
 }  // namespace lobwick::menus::test
+
+namespace lobwick::menus::test {
+namespace {
+
+// The tiles are baked lazily: at the first frame only those in view, then each before it comes
+// into view, and once settled the screen is the one an eager build draws.
+class ClubBaking : public ClubTest {
+  protected:
+    // Shows the club and steps to the first frame that holds it.
+    ClubMenu& firstFrame(int wonUpTo) {
+        freshStorage();
+        useStores();
+        winUpTo(wonUpTo);
+        makeApp();
+        app->showClub();
+        auto* club = dynamic_cast<ClubMenu*>(app->currentView());
+        EXPECT_TRUE(club);
+        for (int i = 0; i < 200 && club && !club->parent(); ++i)
+            host->step();
+        EXPECT_TRUE(club && club->parent()) << "the club reaches the stage";
+        return *club;
+    }
+
+    // The tiles any part of which lies on the stage that are not baked, by index.
+    std::vector<int> unbakedInView() const {
+        std::vector<int> out;
+        const double width = 580 * engine::ScreenSize::scale;
+        const auto& renderers = club()->menu()->itemRenderers;
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            auto* tile = dynamic_cast<ClubItemRenderer*>(renderers[i].get());
+            const double left = tile->localToGlobal({0, 0}).x;
+            if (left < host->stage().stageWidth() && left + width > 0 && !tile->built())
+                out.push_back(static_cast<int>(i));
+        }
+        return out;
+    }
+
+    int bakedCount() const {
+        int n = 0;
+        for (const auto& r : club()->menu()->itemRenderers)
+            n += dynamic_cast<ClubItemRenderer*>(r.get())->built();
+        return n;
+    }
+};
+
+TEST_F(ClubBaking, AtEachStartTheTilesInViewAreBakedFirstAndEveryTileBeforeItShows) {
+    struct Case {
+        const char* name;
+        int wonUpTo;
+    };
+    for (const Case c : {Case{"first pair", 0}, Case{"middle", 10}, Case{"last pair", 20}}) {
+        SCOPED_TRACE(c.name);
+        closeAll();
+        auto& shown = firstFrame(c.wonUpTo);
+        const int n = static_cast<int>(shown.menu()->itemRenderers.size());
+        ASSERT_GT(n, 4);
+        if (c.wonUpTo == 20) {
+            EXPECT_EQ(shown.menu()->currentItem, n - 1);
+        }
+        EXPECT_EQ(unbakedInView(), std::vector<int>{});
+        EXPECT_LT(bakedCount(), n) << "tiles out of view wait for later frames";
+
+        // Swept to each end and back in a third of a second each: no tile shows unbaked.
+        for (const int target : {n - 1, 0, shown.menu()->currentItem}) {
+            shown.menu()->scrollToIndex(target, 0.3);
+            for (int i = 0; i < 150; ++i) {
+                host->step();
+                ASSERT_EQ(unbakedInView(), std::vector<int>{}) << "towards " << target << ", frame " << i;
+            }
+        }
+        stepMs(1500);
+        EXPECT_EQ(bakedCount(), n) << "the rest are baked while the carousel rests";
+    }
+}
+
+TEST_F(ClubBaking, SettledTheScreenIsTheOneAnEagerBuildDrawsAndEveryHalfTakesItsTap) {
+    for (const int wonUpTo : {0, 10, 20}) {
+        SCOPED_TRACE(wonUpTo);
+        closeAll();
+        firstFrame(wonUpTo);
+        stepMs(1500);
+        const auto lazy = host->snapshot()->clone();
+
+        closeAll();
+        firstFrame(wonUpTo);
+        for (const auto& r : club()->menu()->itemRenderers)
+            dynamic_cast<ClubItemRenderer*>(r.get())->build();
+        stepMs(1500);
+        EXPECT_EQ(host->snapshot()->compare(*lazy), platform::BitmapData::CompareResult::Equal);
+    }
+
+    // Each open half, scrolled to in a freshly opened club, starts its match.
+    closeAll();
+    firstFrame(6);
+    const auto tiles = club()->tiles();
+    int open = 0;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const auto& t = *tiles[i];
+        if (t.isTutorial || t.isUnlockWorldDom) continue;
+        for (const auto& [match, locked] :
+             {std::pair{t.match1, t.match1Locked}, {t.match2, t.match2Locked}}) {
+            if (locked) continue;
+            SCOPED_TRACE(match->id);
+            if (!club()) {
+                app->showClub();
+                stepMs(1500);
+            }
+            ASSERT_TRUE(club());
+            club()->menu()->scrollToIndex(static_cast<int>(i), 0.3);
+            stepMs(1500);
+            ASSERT_TRUE(tap(match->id));
+            stepMs(1500);
+            ASSERT_FALSE(matchesStarted.empty());
+            EXPECT_EQ(matchesStarted.back()->id, match->id);
+            ++open;
+        }
+    }
+    EXPECT_EQ(open, 7) << "club1 to club7";
+}
+
+}  // namespace
+}  // namespace lobwick::menus::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "widgets/ItemRenderer.h"
+
+namespace lobwick::widgets {
+
+class CentredHList;
+
+// A renderer that takes its item in setData but bakes it only on build, so a carousel of many
+// tiles bakes what comes into view and leaves the rest for later frames.
+class LazyItemRenderer : public ItemRenderer {
+  public:
+    // Bakes the item once; nothing when baked already or without an item.
+    virtual void build() = 0;
+    virtual bool built() const = 0;
+};
+
+// Bakes the carousel's renderers in view and `beyond` more on each side.
+void buildNearby(CentredHList& list, int beyond);
+// Bakes one renderer not baked yet, nearest the middle first; false when all are.
+bool buildNext(CentredHList& list);
+
+}  // namespace lobwick::widgets
