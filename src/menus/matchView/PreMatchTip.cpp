@@ -9,25 +9,21 @@
 #include "data/config/Id.h"
 #include "data/services/StoreManager.h"
 #include "data/vo/QuickChallenge.h"
-#include "engine/display/BakeCache.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
-#include "engine/display/bakeCacheKeys.h"
-#include "engine/display/drawWithQuality.h"
 #include "engine/display/fitTextInBox.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
+#include "match/utils/blurredCourt.h"
 #include "match/utils/configureMenuCharacter.h"
 #include "menus/matchView/PreMatchTipCatalogue.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/BlurFilter.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -109,46 +105,13 @@ struct PreMatchTip::Impl {
 
     // --- construction -----------------------------------------------------------------------
 
-    // The venue's court as the match draws it: the same picture, so a court the match start drew
-    // before comes from the bake cache, and one drawn here is there for the match.
-    static std::shared_ptr<platform::BitmapData> court(const std::string& className, int width, int height) {
-        const double s = ScreenSize::scale;
-        platform::Matrix m = platform::Matrix::scaling(s, s);
-        m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
-        auto& cache = engine::BakeCache::shared();
-        const auto key = engine::courtCacheKey(className, width, height, m);
-        if (key && cache.has(*key))
-            if (auto cached = cache.loadPicture(*key)) return cached;
-        auto art = ArtLibrary::read(className);
-        ArtLibrary::report(art);
-        auto picture = platform::BitmapData::create(width, height);
-        engine::drawWithQuality(*picture, *ArtLibrary::build(art), m, platform::Quality::Best);
-        // A placeholder for art that did not parse is not kept.
-        if (key && art.node) cache.storePicture(*key, *picture);
-        return picture;
-    }
-
     void createOverlay() {
-        const int width = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayWidth)));
-        const int height = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayHeight)));
-        std::shared_ptr<platform::BitmapData> data;
-        if (match->venue && !match->venue->display1.empty()) {
-            data = court(match->venue->display1, width, height);
-        } else {
+        std::string courtClass;
+        if (match->venue && !match->venue->display1.empty())
+            courtClass = match->venue->display1;
+        else
             platform::log::warning(kLog, "the match has no venue: the card's backdrop shows no court");
-            data = platform::BitmapData::create(width, height);
-        }
-        const double s = ScreenSize::scale;
-        platform::Matrix centre = platform::Matrix::scaling(s, s);
-        centre.translate(width / 2.0, height / 2.0);
-        engine::drawWithQuality(*data, *ArtLibrary::create("Net"), centre, platform::Quality::Best);
-        // The blur of the match's own blurred court: the court fills the picture, so its edges
-        // clamp. It is the card's longest step: the bands share the cores.
-        platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
-        platform::WorkerPool pool;
-        blur.pool = &pool;
-        data->applyFilter(*data, data->rect(), {0, 0}, blur);
-        engine::drawWithQuality(*data, *ArtLibrary::create("Vignette"), centre, platform::Quality::Best);
+        auto data = match::blurredCourt(courtClass);
         overlay = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);
         overlay->setName("overlay");
         overlay->setX(-data->width() / 2.0);

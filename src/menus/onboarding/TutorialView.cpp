@@ -8,20 +8,13 @@
 #include "data/services/StoreManager.h"
 #include "engine/Tutorial.h"
 #include "engine/core/UserControlOptions.h"
-#include "engine/display/BakeCache.h"
-#include "engine/display/bakeCacheKeys.h"
-#include "engine/display/drawWithQuality.h"
-#include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "engine/vo/MatchConfig.h"
+#include "match/utils/blurredCourt.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/BlurFilter.h"
-#include "platform/display/Matrix.h"
 #include "platform/display/Sprite.h"
 #include "shell/App.h"
 #include "shell/transitions/FadeOutTransition.h"
@@ -32,26 +25,6 @@ namespace {
 
 constexpr const char* kLog = "TutorialView";
 constexpr const char* tutorialMatchId = "tutorial";
-
-using engine::ScreenSize;
-using platform::ArtLibrary;
-
-// The venue's court as the match draws it, so the bake cache serves both.
-std::shared_ptr<platform::BitmapData> court(const std::string& className, int width, int height) {
-    const double s = ScreenSize::scale;
-    platform::Matrix m = platform::Matrix::scaling(s, s);
-    m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
-    auto& cache = engine::BakeCache::shared();
-    const auto key = engine::courtCacheKey(className, width, height, m);
-    if (key && cache.has(*key))
-        if (auto cached = cache.loadPicture(*key)) return cached;
-    auto art = ArtLibrary::read(className);
-    ArtLibrary::report(art);
-    auto picture = platform::BitmapData::create(width, height);
-    engine::drawWithQuality(*picture, *ArtLibrary::build(art), m, platform::Quality::Best);
-    if (key && art.node) cache.storePicture(*key, *picture);
-    return picture;
-}
 
 }  // namespace
 
@@ -85,24 +58,14 @@ TutorialView::~TutorialView() {
 }
 
 void TutorialView::prepare() {
-    const int width = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayWidth)));
-    const int height = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayHeight)));
-    if (_match && _match->venue && !_match->venue->display1.empty()) {
-        _overlayData = court(_match->venue->display1, width, height);
-    } else {
+    std::string courtClass;
+    if (_match && _match->venue && !_match->venue->display1.empty())
+        courtClass = _match->venue->display1;
+    else
         platform::log::warning(kLog, "no venue: the backdrop shows no court");
-        _overlayData = platform::BitmapData::create(width, height);
-    }
-    const double s = ScreenSize::scale;
-    platform::Matrix centre = platform::Matrix::scaling(s, s);
-    centre.translate(width / 2.0, height / 2.0);
-    engine::drawWithQuality(*_overlayData, *ArtLibrary::create("Net"), centre, platform::Quality::Best);
-    // The court fills the picture, so its edges clamp.
-    platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
-    platform::WorkerPool pool;
-    blur.pool = &pool;
-    _overlayData->applyFilter(*_overlayData, _overlayData->rect(), {0, 0}, blur);
-    engine::drawWithQuality(*_overlayData, *ArtLibrary::create("Vignette"), centre, platform::Quality::Best);
+    _overlayData = match::blurredCourt(courtClass);
+    const double width = _overlayData->width();
+    const double height = _overlayData->height();
     _overlay = std::make_shared<platform::Bitmap>(_overlayData, platform::PixelSnapping::Always, false);
     _overlay->setName("overlay");
     _overlay->setX(-width / 2.0);
