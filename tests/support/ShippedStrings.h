@@ -32,6 +32,13 @@ inline std::map<std::string, std::map<std::string, std::string>> shippedTexts() 
     return out;
 }
 
+// One text id's shipped texts: language -> text (empty when the id is not shipped).
+inline std::map<std::string, std::string> shippedTexts(const std::string& id) {
+    auto all = shippedTexts();
+    auto it = all.find(id);
+    return it == all.end() ? std::map<std::string, std::string>{} : it->second;
+}
+
 // A strings store of one shipped language; an unknown id reads as itself, so a missing text
 // shows in a screenshot.
 class ShippedStringsStore : public engine::StringsStore {

@@ -41,7 +41,8 @@ std::shared_ptr<platform::BitmapData> court(const std::string& className, int wi
 std::shared_ptr<platform::BitmapData> blurredCourt(const std::string& courtClass) {
     const int width = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayWidth)));
     const int height = std::max(1, static_cast<int>(std::trunc(ScreenSize::displayHeight)));
-    auto data = courtClass.empty() ? platform::BitmapData::create(width, height) : court(courtClass, width, height);
+    auto data =
+        courtClass.empty() ? platform::BitmapData::create(width, height) : court(courtClass, width, height);
     const double s = ScreenSize::scale;
     platform::Matrix centre = platform::Matrix::scaling(s, s);
     centre.translate(width / 2.0, height / 2.0);

@@ -13,6 +13,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/TextField.h"
+#include "support/ShippedStrings.h"
 
 namespace lobwick::menus {
 namespace {
@@ -20,27 +21,7 @@ namespace {
 using platform::ArtLibrary;
 using platform::Rectangle;
 
-// One text id's shipped texts by language, from the strings source.
-std::map<std::string, std::string> shippedTexts(const std::string& id) {
-    std::ifstream in(std::string(LOBWICK_CONTENT_DIR) + "/strings/strings.tsv");
-    std::string line;
-    std::getline(in, line);
-    std::vector<std::string> head;
-    std::stringstream hs(line);
-    for (std::string cell; std::getline(hs, cell, '\t');)
-        head.push_back(cell);
-    std::map<std::string, std::string> out;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream ls(line);
-        for (std::string cell; std::getline(ls, cell, '\t');)
-            cells.push_back(cell);
-        if (cells.empty() || cells[0] != id) continue;
-        for (std::size_t i = 1; i < cells.size() && i < head.size(); ++i)
-            out[head[i]] = cells[i];
-    }
-    return out;
-}
+using test::shippedTexts;
 
 TEST(KitBagArtContract, EveryClassHasTheChildrenAndTextFieldsTheKitBagReaches) {
     struct Contract {
