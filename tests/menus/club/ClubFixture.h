@@ -23,6 +23,7 @@
 #include "shell/TutorialManager.h"
 #include "shell/ViewContainer.h"
 #include "support/ShippedStrings.h"
+#include "support/display/ScreenHost.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
 #include "widgets/HostessOverlayView.h"
@@ -71,13 +72,7 @@ class ClubTest : public data::test::DataTest {
     }
 
     std::unique_ptr<platform::HeadlessHost> makeHost(int w, int h) {
-        platform::HeadlessHost::Options o;
-        o.screenWidth = w;
-        o.screenHeight = h;
-        o.frameTime = kFrame;
-        auto made = std::make_unique<platform::HeadlessHost>(o);
-        engine::ScreenSize::init(w, h, &made->stage(), 326);
-        return made;
+        return lobwick::test::makeScreenHost(w, h, kFrame);
     }
 
     static std::filesystem::path shippedPackage() {
@@ -204,35 +199,11 @@ class ClubTest : public data::test::DataTest {
         return true;
     }
 
-    // The front-most shown object of that name on the stage.
     platform::DisplayObject* find(const std::string& name) const {
-        platform::DisplayObject* found = nullptr;
-        std::function<void(platform::DisplayObject&)> walk = [&](platform::DisplayObject& o) {
-            if (!o.visible()) return;
-            if (o.name() == name) found = &o;
-            if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&o))
-                for (int i = 0; i < c->numChildren(); ++i)
-                    walk(*c->getChildAt(i));
-        };
-        walk(host->stage());
-        return found;
+        return lobwick::test::findShown(*host, name);
     }
 
-    // Taps the middle of a shown object as a user would; false when it is not shown or something
-    // else takes the tap there.
-    bool tap(const std::string& name) {
-        auto* target = find(name);
-        if (!target) return false;
-        const platform::Rectangle b = target->getBounds(nullptr);
-        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        for (const platform::DisplayObject* o = host->stage().hitTest(x, y); o; o = o->parent())
-            if (o == target) {
-                host->tap(x, y);
-                host->step(2);
-                return true;
-            }
-        return false;
-    }
+    bool tap(const std::string& name) { return lobwick::test::tapShown(*host, name); }
 
     void closeAll() {
         if (app && app->currentView()) app->currentView()->stop();

@@ -21,6 +21,7 @@
 #include "shell/App.h"
 #include "shell/ViewContainer.h"
 #include "support/ShippedStrings.h"
+#include "support/display/ScreenHost.h"
 #include "widgets/HostessOverlayView.h"
 
 namespace lobwick::menus::test {
@@ -60,13 +61,7 @@ class CreditsTest : public data::test::DataTest {
     }
 
     std::unique_ptr<platform::HeadlessHost> makeHost(int w, int h) {
-        platform::HeadlessHost::Options o;
-        o.screenWidth = w;
-        o.screenHeight = h;
-        o.frameTime = kFrame;
-        auto made = std::make_unique<platform::HeadlessHost>(o);
-        engine::ScreenSize::init(w, h, &made->stage(), 326);
-        return made;
+        return lobwick::test::makeScreenHost(w, h, kFrame);
     }
 
     // The credits database with these people, in this order.

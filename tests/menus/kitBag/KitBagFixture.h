@@ -23,6 +23,7 @@
 #include "shell/App.h"
 #include "shell/ViewContainer.h"
 #include "support/ShippedStrings.h"
+#include "support/display/ScreenHost.h"
 #include "widgets/CentredHList.h"
 #include "widgets/CloseButton.h"
 #include "widgets/HostessOverlayView.h"
@@ -64,13 +65,7 @@ class KitBagTest : public data::test::DataTest {
     }
 
     std::unique_ptr<platform::HeadlessHost> makeHost(int w, int h) {
-        platform::HeadlessHost::Options o;
-        o.screenWidth = w;
-        o.screenHeight = h;
-        o.frameTime = kFrame;
-        auto made = std::make_unique<platform::HeadlessHost>(o);
-        engine::ScreenSize::init(w, h, &made->stage(), 326);
-        return made;
+        return lobwick::test::makeScreenHost(w, h, kFrame);
     }
 
     // The racquets of config.db, and the stores over it and a fresh settings.db.

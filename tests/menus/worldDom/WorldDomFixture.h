@@ -24,6 +24,7 @@
 #include "shell/ShellFakes.h"
 #include "shell/TutorialManager.h"
 #include "support/ShippedStrings.h"
+#include "support/display/ScreenHost.h"
 #include "widgets/CentredHList.h"
 #include "widgets/HostessOverlayView.h"
 
@@ -65,13 +66,7 @@ class WorldDomTest : public data::test::DataTest {
     }
 
     std::unique_ptr<platform::HeadlessHost> makeHost(int w, int h) {
-        platform::HeadlessHost::Options opts;
-        opts.screenWidth = w;
-        opts.screenHeight = h;
-        opts.frameTime = kFrame;
-        auto made = std::make_unique<platform::HeadlessHost>(opts);
-        engine::ScreenSize::init(w, h, &made->stage(), 326);
-        return made;
+        return lobwick::test::makeScreenHost(w, h, kFrame);
     }
 
     void makeApp() {
