@@ -29,7 +29,9 @@ class StatusSide : public platform::native::NativeExtension {
   public:
     void contextCreated(const ExtensionContext& c) override { contexts.push_back(&c); }
     NativeValue call(const ExtensionContext&, const std::string&, const NativeArgs&) override { return true; }
-    void send(std::size_t context, const std::string& level) { sendStatus(*contexts.at(context), level, "payload"); }
+    void send(std::size_t context, const std::string& level) {
+        sendStatus(*contexts.at(context), level, "payload");
+    }
     std::vector<const ExtensionContext*> contexts;
 };
 
@@ -305,9 +307,8 @@ TEST_F(SocialTest, EachSentPostGetsAFolderOfItsOwnInTheUserOnlyOutbox) {
 TEST_F(SocialTest, TheScenarioIsCheckedPartByPart) {
     auto side = installDesktop(false);
     std::string why;
-    ASSERT_TRUE(side->configure(nlohmann::json::parse(
-                                    R"({"supported": true, "available": ["facebook"], "launch": "cancel"})"),
-                                why))
+    ASSERT_TRUE(side->configure(
+        nlohmann::json::parse(R"({"supported": true, "available": ["facebook"], "launch": "cancel"})"), why))
         << why;
     EXPECT_TRUE(Social::isSupported());
     EXPECT_FALSE(Social::isAvailableForService(SocialService::twitter));
