@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "MainMenuFixture.h"
-#include "data/io/RedirectUrlFetcher.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextField.h"
+#include "widgets/utils/RedirectUrlFetcher.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -346,7 +346,7 @@ TEST_F(MainMenuTest, TheFriendTileShowsItsFaceBySessionAndLeadsToTheMenuOrTheLog
 }
 
 // A resolver the test answers by hand.
-struct ManualFetcher : data::RedirectUrlFetcher {
+struct ManualFetcher : widgets::RedirectUrlFetcher {
     static inline std::vector<ManualFetcher*> live;
     static inline int made = 0;
     std::string url;
@@ -366,11 +366,11 @@ class PromoTile : public MainMenuTest {
     void SetUp() override {
         MainMenuTest::SetUp();
         ManualFetcher::made = 0;
-        previous = data::RedirectUrlFetcher::install([] { return std::make_unique<ManualFetcher>(); });
+        previous = widgets::RedirectUrlFetcher::install([] { return std::make_unique<ManualFetcher>(); });
     }
     void TearDown() override {
         MainMenuTest::TearDown();
-        data::RedirectUrlFetcher::install(std::move(previous));
+        widgets::RedirectUrlFetcher::install(std::move(previous));
     }
     // A hub with the promotion centred; its picture has had time to load.
     MainMenu& openOnPromo() {
@@ -384,7 +384,7 @@ class PromoTile : public MainMenuTest {
         ASSERT_EQ(ManualFetcher::live.size(), 1u);
         ManualFetcher::live.front()->complete.dispatch(location);
     }
-    data::RedirectUrlFetcher::Factory previous;
+    widgets::RedirectUrlFetcher::Factory previous;
 };
 
 TEST_F(PromoTile, ShowsItsPictureAtItsOwnSizeAndOpensItsLink) {
