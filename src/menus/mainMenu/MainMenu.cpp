@@ -6,7 +6,6 @@
 #include "data/config/AppConfig.h"
 #include "data/config/Id.h"
 #include "data/config/MenuNames.h"
-#include "data/io/RedirectUrlFetcher.h"
 #include "data/services/StoreManager.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
@@ -27,6 +26,7 @@
 #include "widgets/CentredHList.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/RedirectUrlFetcher.h"
 
 namespace lobwick::menus {
 
@@ -393,7 +393,7 @@ void MainMenu::openPromo(const data::Promo& promo) {
         openOutside(promo.link);
         return;
     }
-    _fetcher = data::RedirectUrlFetcher::create();
+    _fetcher = widgets::RedirectUrlFetcher::create();
     _fetchHandlers += _fetcher->complete.add(this, &MainMenu::onRedirect);
     _fetcher->fetch(promo.link, "");
 }

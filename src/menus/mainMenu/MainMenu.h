@@ -10,10 +10,6 @@
 #include "platform/signals/Signal.h"
 #include "shell/ViewContainer.h"
 
-namespace lobwick::data {
-class RedirectUrlFetcher;
-}
-
 namespace lobwick::engine {
 class BitmapButton;
 class BitmapSprite;
@@ -27,6 +23,7 @@ class Timer;
 namespace lobwick::widgets {
 class CentredHList;
 class PageIndicator;
+class RedirectUrlFetcher;
 }  // namespace lobwick::widgets
 
 namespace lobwick::menus {
@@ -104,7 +101,7 @@ class MainMenu : public shell::ViewContainer {
     int _target = -1;
     bool _wasDailyChallengeAvailableOnPrepare = false;
     std::unique_ptr<platform::Timer> _timer;
-    std::unique_ptr<data::RedirectUrlFetcher> _fetcher;
+    std::unique_ptr<widgets::RedirectUrlFetcher> _fetcher;
 
     // Dropped by stop: the carousel's, the achievements button's and the tiles' listeners.
     platform::ConnectionSet _listeners;

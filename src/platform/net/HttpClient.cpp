@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 
 namespace lobwick::platform::net {
@@ -27,6 +28,10 @@ std::string trim(std::string_view s) {
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n'))
         --e;
     return std::string(s.substr(b, e - b));
+}
+
+bool isFollowedStatus(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 struct GlobalInit {
@@ -52,6 +57,15 @@ struct HttpClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // Set when the request never started; delivered as failed at the next pump.
     std::optional<std::string> refused;
+    // The status line's code of the header block being read.
+    int blockStatus = 0;
+    // The response's status and headers once its header block ended; delivered once.
+    bool headersReady = false;
+    bool headersDelivered = false;
+    int headerStatus = 0;
+    HttpHeaders headerSet;
+    // Cancelled while its pump was delivering it.
+    bool cancelled = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -76,6 +90,20 @@ struct HttpClient::Transfer {
         if (line.rfind("HTTP/", 0) == 0) {
             // A new response (after a redirect or a 100 Continue) starts a new header set.
             t->response.headers.clear();
+            const auto space = line.find(' ');
+            t->blockStatus = space == std::string_view::npos
+                                 ? 0
+                                 : std::atoi(std::string(line.substr(space + 1, 3)).c_str());
+        } else if (trim(line).empty()) {
+            // The end of a header block: the response's own unless it is interim or followed.
+            const bool interim = t->blockStatus < 200;
+            const bool followed = t->request.followRedirects && isFollowedStatus(t->blockStatus) &&
+                                  t->response.header("Location").has_value();
+            if (!t->headersReady && !interim && !followed) {
+                t->headersReady = true;
+                t->headerStatus = t->blockStatus;
+                t->headerSet = t->response.headers;
+            }
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
             t->response.headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
         }
@@ -157,7 +185,7 @@ HttpClient::Id HttpClient::start(HttpRequest request, Callback done) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, tr.errorBuffer);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, allowLoopbackHttp ? "http,https" : "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, tr.request.followRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -165,7 +193,14 @@ HttpClient::Id HttpClient::start(HttpRequest request, Callback done) {
     const long idle = std::max(1L, static_cast<long>(std::ceil(tr.request.idleTimeoutSeconds)));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, idle);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, idle);
+    const double connect =
+        tr.request.connectTimeoutSeconds > 0 ? tr.request.connectTimeoutSeconds : static_cast<double>(idle);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     std::max(1L, static_cast<long>(std::ceil(connect * 1000))));
+    // Credentials are never sent, even those written into the address, and a 401 is delivered as is.
+    curl_easy_setopt(e, CURLOPT_HTTPAUTH, static_cast<unsigned long>(CURLAUTH_NONE));
+    curl_easy_setopt(e, CURLOPT_PROXYAUTH, static_cast<unsigned long>(CURLAUTH_NONE));
+    if (!tr.request.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, tr.request.userAgent.c_str());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &tr);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
@@ -195,7 +230,12 @@ HttpClient::Id HttpClient::start(HttpRequest request, Callback done) {
 
 void HttpClient::cancel(Id id) {
     auto it = _transfers.find(id);
-    if (it == _transfers.end()) return;
+    if (it == _transfers.end()) {
+        if (_delivering)
+            for (auto& t : *_delivering)
+                if (t->id == id) t->cancelled = true;
+        return;
+    }
     if (it->second->easy && !it->second->refused)
         curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
     _transfers.erase(it);
@@ -247,14 +287,51 @@ void HttpClient::pump() {
     // Callbacks run after the bookkeeping, so they may start or cancel requests freely. One that
     // throws does not cost the others their delivery; the first error goes on to the main loop's guard.
     std::exception_ptr firstError;
-    for (auto& t : finished) {
-        if (!t->done) continue;
+    auto guarded = [&](auto&& fn) {
         try {
-            t->done(t->response);
+            fn();
         } catch (...) {
             if (!firstError) firstError = std::current_exception();
         }
+    };
+    auto* outer = _delivering;
+    _delivering = &finished;
+    // Headers of transfers still running; a callback that answers false stops its transfer.
+    std::vector<Id> headed;
+    for (const auto& [id, t] : _transfers)
+        if (t->headersReady && !t->headersDelivered) headed.push_back(id);
+    for (const Id id : headed) {
+        auto it = _transfers.find(id);
+        if (it == _transfers.end()) continue;
+        Transfer& t = *it->second;
+        t.headersDelivered = true;
+        if (!t.request.onHeaders) continue;
+        // Copies: the callback may cancel its own request, which frees the transfer.
+        auto onHeaders = t.request.onHeaders;
+        const int status = t.headerStatus;
+        const HttpHeaders headers = t.headerSet;
+        bool goOn = true;
+        guarded([&] { goOn = onHeaders(status, headers); });
+        if (goOn) continue;
+        it = _transfers.find(id);
+        if (it == _transfers.end()) continue;
+        curl_multi_remove_handle(multi, it->second->easy);
+        it->second->response.status = status;
+        it->second->response.headers = headers;
+        it->second->response.error = "stopped after the headers";
+        finished.push_back(std::move(it->second));
+        _transfers.erase(it);
     }
+    for (auto& t : finished) {
+        if (t->headersReady && !t->headersDelivered && t->request.onHeaders && !t->cancelled) {
+            t->headersDelivered = true;
+            auto onHeaders = t->request.onHeaders;
+            guarded([&] { onHeaders(t->headerStatus, t->headerSet); });
+        }
+        if (!t->done || t->cancelled) continue;
+        guarded([&] { t->done(t->response); });
+    }
+    _delivering = outer;
     if (firstError) std::rethrow_exception(firstError);
 }
 

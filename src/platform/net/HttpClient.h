@@ -22,6 +22,17 @@ struct HttpRequest {
     std::string body;
     // The transfer fails when no byte moves for this long (a stall, not a total time limit).
     double idleTimeoutSeconds = 30;
+    // The transfer fails when the connection (name look-up and TLS included) is not up by then;
+    // 0 takes the idle time-out.
+    double connectTimeoutSeconds = 0;
+    // Off: a redirect response is delivered with its own status and headers.
+    bool followRedirects = true;
+    // Sent as the User-Agent header when not empty.
+    std::string userAgent;
+    // The status and headers of the response, delivered from pump() before its completion (with
+    // redirects followed: of the response that is not followed). Answer false to stop the
+    // transfer there: it then completes as failed, with that status and those headers.
+    std::function<bool(int status, const HttpHeaders& headers)> onHeaders;
     // The transfer fails as soon as the body grows past this.
     std::size_t maxBodyBytes = std::size_t{8} << 20;
 };
@@ -41,9 +52,10 @@ struct HttpResponse {
 };
 
 // HTTP(S) over libcurl's multi interface, driven by pump() on the main thread (the main loop pumps
-// the program's client every frame). Completions are delivered from pump(), exactly once per
-// request, never from inside start(). TLS is verified, redirects are followed to https only, and
-// there are no cookies and no cache.
+// the program's client every frame). Headers and completions are delivered from pump(), the
+// completion exactly once per request, never from inside start(). TLS is verified, redirects are
+// followed to https only (unless a request turns them off), there are no cookies and no cache,
+// and a server's request for credentials is never answered.
 class HttpClient {
   public:
     using Id = std::uint64_t;
@@ -64,7 +76,8 @@ class HttpClient {
     Id start(HttpRequest request, Callback done);
     // A request its caller could not build: delivered as failed with `why`, like one that cannot start.
     Id refuse(std::string why, Callback done);
-    // Drops a request: its callback is never called. Unknown ids are ignored.
+    // Drops a request: none of its callbacks is called any more, even one that finished in the
+    // pump that is delivering now. Unknown ids are ignored.
     void cancel(Id id);
     // Moves transfers on and delivers what finished. Never blocks.
     void pump();
@@ -78,6 +91,8 @@ class HttpClient {
     struct Transfer;
     void* _multi = nullptr;
     std::map<Id, std::unique_ptr<Transfer>> _transfers;
+    // The transfers a pump is delivering, so that their callbacks may cancel each other.
+    std::vector<std::unique_ptr<Transfer>>* _delivering = nullptr;
     Id _nextId = 1;
 };
 

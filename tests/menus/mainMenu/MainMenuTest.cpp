@@ -3,13 +3,17 @@
 // tile, Back, and what arrives after the hub has stopped.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "MainMenuFixture.h"
-#include "data/io/RedirectUrlFetcher.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/text/TextField.h"
+#include "support/net/ScriptedServer.h"
+#include "widgets/utils/RedirectUrlFetcher.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -346,7 +350,7 @@ TEST_F(MainMenuTest, TheFriendTileShowsItsFaceBySessionAndLeadsToTheMenuOrTheLog
 }
 
 // A resolver the test answers by hand.
-struct ManualFetcher : data::RedirectUrlFetcher {
+struct ManualFetcher : widgets::RedirectUrlFetcher {
     static inline std::vector<ManualFetcher*> live;
     static inline int made = 0;
     std::string url;
@@ -366,11 +370,11 @@ class PromoTile : public MainMenuTest {
     void SetUp() override {
         MainMenuTest::SetUp();
         ManualFetcher::made = 0;
-        previous = data::RedirectUrlFetcher::install([] { return std::make_unique<ManualFetcher>(); });
+        previous = widgets::RedirectUrlFetcher::install([] { return std::make_unique<ManualFetcher>(); });
     }
     void TearDown() override {
         MainMenuTest::TearDown();
-        data::RedirectUrlFetcher::install(std::move(previous));
+        widgets::RedirectUrlFetcher::install(std::move(previous));
     }
     // A hub with the promotion centred; its picture has had time to load.
     MainMenu& openOnPromo() {
@@ -384,7 +388,7 @@ class PromoTile : public MainMenuTest {
         ASSERT_EQ(ManualFetcher::live.size(), 1u);
         ManualFetcher::live.front()->complete.dispatch(location);
     }
-    data::RedirectUrlFetcher::Factory previous;
+    widgets::RedirectUrlFetcher::Factory previous;
 };
 
 TEST_F(PromoTile, ShowsItsPictureAtItsOwnSizeAndOpensItsLink) {
@@ -451,6 +455,30 @@ TEST_F(PromoTile, ATapWhileTheLinkIsResolvedDoesNothing) {
     // Once answered, a new tap resolves again.
     ASSERT_TRUE(tap(promo));
     EXPECT_EQ(ManualFetcher::made, 2);
+}
+
+// Over the program's own resolver and HTTP client, pumped by the main loop.
+TEST_F(MainMenuTest, ARedirectingPromotionOpensTheTargetItsServerNames) {
+    struct LoopbackHttp {
+        LoopbackHttp() { platform::net::HttpClient::allowLoopbackHttp = true; }
+        ~LoopbackHttp() { platform::net::HttpClient::allowLoopbackHttp = false; }
+    } loopback;
+    lobwick::test::ScriptedServer server(
+        {{"HTTP/1.1 302 Found\r\nLocation: /store/app\r\nContent-Length: 5\r\n\r\nmoved"}});
+    addPromo("promo1.png", server.url("/r"), true);
+    settings().store(Id::mainMenuPosition, 4);
+    open();
+    stepMs(100);
+    ASSERT_EQ(centredId(), promo);
+    ASSERT_TRUE(tap(promo));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (opened.empty() && std::chrono::steady_clock::now() < end) {
+        host->step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stepMs(100);
+    EXPECT_EQ(opened, std::vector<std::string>{server.url("/store/app")});
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(PromoTile, APictureMissingBrokenOrOutsideTheCacheLeavesTheBlankTileWorking) {

@@ -2,12 +2,16 @@
 
 #include "platform/host/HeadlessHost.h"
 #include "support/net/LoopbackServer.h"
+#include "support/net/ScriptedServer.h"
+#include "support/net/UnansweredListener.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace lobwick::platform::net {
 namespace {
@@ -158,6 +162,134 @@ TEST_F(HttpClientTest, TheMainLoopDeliversTheProgramsRequestsBetweenFrames) {
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(HttpClientTest, HeadersArriveFromPumpBeforeTheBodyAndTheirAnswerDecidesTheRest) {
+    enum class Then { goOn, stop, cancelOwn };
+    struct Case {
+        const char* name;
+        Then then;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"goes on", Then::goOn, {"headers 200 X-First=a x-second=b", "done 200 body"}},
+        {"stops", Then::stop, {"headers 200 X-First=a x-second=b", "done 200 stopped after the headers"}},
+        {"cancels its own request", Then::cancelOwn, {"headers 200 X-First=a x-second=b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The body comes 400 ms after the headers, so a stop is seen before it.
+        test::ScriptedServer slow(
+            {{"HTTP/1.1 200 OK\r\nX-First: a\r\nx-second: b\r\nContent-Length: 4\r\n\r\n", 400ms}, {"body"}});
+        std::vector<std::string> events;
+        HttpClient::Id id = 0;
+        auto request = get(slow.url("/a"));
+        request.onHeaders = [&](int status, const HttpHeaders& headers) {
+            std::string e = "headers " + std::to_string(status);
+            for (const auto& [k, v] : headers)
+                if (k != "Content-Length") e += " " + k + "=" + v;
+            events.push_back(e);
+            if (c.then == Then::cancelOwn) client.cancel(id);
+            return c.then == Then::goOn;
+        };
+        const auto started = std::chrono::steady_clock::now();
+        id = client.start(std::move(request), [&](const HttpResponse& r) {
+            events.push_back("done " + std::to_string(r.status) + " " + (r.completed() ? r.body : r.error));
+            if (!r.completed()) {
+                EXPECT_EQ(r.header("x-first").value_or(""), "a");
+            }
+        });
+        EXPECT_TRUE(events.empty());
+        pumpUntilIdle();
+        EXPECT_EQ(events, c.events);
+        if (c.then != Then::goOn) {
+            EXPECT_LT(std::chrono::steady_clock::now() - started, 380ms);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AnInterimResponseAndAShortReplyGiveOneHeadersEventBeforeTheCompletion) {
+    test::ScriptedServer quick(
+        {{"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 302 Found\r\nLocation: /b\r\n"
+          "Content-Length: 2\r\n\r\nok"}});
+    std::vector<std::string> events;
+    auto request = get(quick.url("/a"));
+    request.followRedirects = false;
+    request.onHeaders = [&](int status, const HttpHeaders& headers) {
+        events.push_back("headers " + std::to_string(status) + " " + std::to_string(headers.size()));
+        return true;
+    };
+    client.start(std::move(request), [&](const HttpResponse& r) {
+        events.push_back("done " + std::to_string(r.status) + " " + (r.completed() ? r.body : r.error));
+    });
+    // Slow pumps, so that the whole reply mostly lands within one of them.
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (client.active() > 0 && std::chrono::steady_clock::now() < end) {
+        client.pump();
+        std::this_thread::sleep_for(30ms);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"headers 302 2", "done 302 ok"}));
+}
+
+TEST_F(HttpClientTest, ARedirectNotFollowedIsDeliveredWithItsOwnStatusAndHeaders) {
+    server.get("/r", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 302;
+        res.set_header("Location", "/b");
+        res.set_content("moved", "text/plain");
+    });
+    server.get("/b",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("b", "text/plain"); });
+    auto request = get(server.url("/r"));
+    request.followRedirects = false;
+    auto r = fetch(request);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->completed()) << r->error;
+    EXPECT_EQ(r->status, 302);
+    EXPECT_EQ(r->header("Location").value_or(""), "/b");
+    EXPECT_EQ(r->body, "moved");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(HttpClientTest, SendsItsUserAgentAndNeverCredentials) {
+    server.get("/auth", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 401;
+        res.set_header("WWW-Authenticate", "Basic realm=\"x\"");
+        res.set_content("who", "text/plain");
+    });
+    auto request = get("http://user:secret@127.0.0.1:" + std::to_string(server.port()) + "/auth");
+    request.userAgent = "Tester 1.0";
+    auto r = fetch(request);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 401);
+    auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].header("User-Agent"), "Tester 1.0");
+    EXPECT_FALSE(seen[0].has("Authorization"));
+}
+
+TEST_F(HttpClientTest, AConnectionThatNeverComesUpEndsAtTheConnectTimeOut) {
+    test::UnansweredListener listener;
+    auto request = get(listener.url("/x"), 30);
+    request.connectTimeoutSeconds = 0.5;
+    const auto started = std::chrono::steady_clock::now();
+    auto r = fetch(request);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->completed());
+    EXPECT_FALSE(r->error.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+}
+
+TEST_F(HttpClientTest, ACallbackMayCancelARequestDeliveredInTheSamePump) {
+    int first = 0, second = 0;
+    HttpClient::Id secondId = 0;
+    client.start(get("ftp://127.0.0.1/a"), [&](const HttpResponse&) {
+        ++first;
+        client.cancel(secondId);
+    });
+    secondId = client.start(get("ftp://127.0.0.1/b"), [&](const HttpResponse&) { ++second; });
+    pumpUntilIdle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
 }
 
 TEST(HttpClientSchemeTest, OnlyHttpsUnlessLoopbackHttpIsAllowed) {
