@@ -32,9 +32,10 @@ struct State {
     platform::ScopedConnection invoke;
 };
 
+// Never destroyed: its context would be released after the bridge at exit.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 bool native() {
