@@ -104,7 +104,8 @@ NativeValue DesktopFacebook::call(const ExtensionContext& context, const std::st
             for (const json& f : *_friends) {
                 if (!f.is_object()) continue;
                 json user = json::parse(userPayload(f));
-                user["installed"] = f.value("installed", false) ? 1 : 0;
+                const auto installed = f.find("installed");
+                user["installed"] = installed != f.end() && *installed == true ? 1 : 0;
                 list.push_back(user.dump());
             }
             send(context, M::loadFriendListComplete, list.dump());
