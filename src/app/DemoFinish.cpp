@@ -29,9 +29,11 @@
 #include "match/systems/FinishSlamSystem.h"
 #include "match/systems/FinishTutorialSystem.h"
 #include "match/systems/FinishWorldDomSystem.h"
+#include "nativeExtensions/social/DesktopSocial.h"
 #include "nativeExtensions/social/Social.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/time/TickTime.h"
 
 namespace lobwick {
@@ -43,20 +45,6 @@ class NoStore : public engine::PostMatchScoreHandler {
   public:
     void storeScore(const engine::MatchConfig&, const engine::ScoreConfig&, const engine::ScoreConfig&,
                     const engine::Score&, const engine::Score&) override {}
-};
-
-// A share sheet that shows the brag panel but cannot post from the desktop.
-class DesktopSheet : public nativeExtensions::Social {
-  public:
-    explicit DesktopSheet(nativeExtensions::SocialService s) : _service(s) {}
-    nativeExtensions::SocialService service() const override { return _service; }
-    bool setMessage(const std::string&) override { return true; }
-    bool addImage(const platform::BitmapData&) override { return true; }
-    bool addUrl(const std::string&) override { return true; }
-    bool launch() override { return false; }
-
-  private:
-    nativeExtensions::SocialService _service;
 };
 
 struct Moment {
@@ -135,8 +123,18 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
         data::StoreManager stores;
         openStores(stores, StoreSet::demo);
         data::MatchConfigurator& configurator = *stores.matchConfigurator;
-        nativeExtensions::Social::install(
-            true, [](nativeExtensions::SocialService s) { return std::make_unique<DesktopSheet>(s); });
+        // The brag panel needs a share sheet: the desktop's, sending its posts to the outbox, in
+        // place of whatever served the share sheet before.
+        auto& bridge = platform::native::NativeBridge::main();
+        const char* socialId = nativeExtensions::Social::extensionId;
+        auto before = bridge.sides().find(socialId);
+        std::shared_ptr<platform::native::NativeExtension> previousSocial =
+            before == bridge.sides().end() ? nullptr : before->second;
+        auto sheet = std::make_shared<nativeExtensions::DesktopSocial>(platform::paths::storageDir());
+        sheet->setSupported(true);
+        sheet->setLaunch(nativeExtensions::DesktopSocial::Launch::send);
+        bridge.install(socialId, sheet);
+        nativeExtensions::Social::reset();
 
         MatchMount mount(host.stage());
 
@@ -240,7 +238,8 @@ int runDemoFinish(platform::HeadlessHost& host, const CommandLine& cl) {
             std::fflush(stdout);
         }
         mount.unmount();
-        nativeExtensions::Social::install(false, {});
+        bridge.install(socialId, previousSocial);
+        nativeExtensions::Social::reset();
     }
     if (!scratch.empty()) {
         // Back to the default first: whatever asks for the storage folder later would create it again.

@@ -17,13 +17,17 @@
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
+#include "nativeExtensions/social/DesktopSocial.h"
 #include "nativeExtensions/social/Social.h"
 #include "platform/display/Sprite.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
+#include "platform/native/NativeBridge.h"
+#include "support/TempDir.h"
 
 namespace lobwick::match::test {
 
+using nativeExtensions::DesktopSocial;
 using nativeExtensions::Social;
 using nativeExtensions::SocialService;
 
@@ -37,48 +41,15 @@ class KeyStrings : public engine::StringsStore {
     std::map<std::string, std::string> texts;
 };
 
-// A share sheet that records what it was given and answers as told.
-class ScriptedSocial : public Social {
-  public:
-    struct Log {
-        int opened = 0;
-        std::vector<std::string> messages;
-        std::vector<std::pair<int, int>> pictures;
-        std::vector<std::string> urls;
-        bool launches = true;
-        ScriptedSocial* last = nullptr;
-    };
-    ScriptedSocial(SocialService s, Log& log) : _service(s), _log(log) {
-        ++log.opened;
-        log.last = this;
-    }
-    ~ScriptedSocial() override {
-        if (_log.last == this) _log.last = nullptr;
-    }
-    SocialService service() const override { return _service; }
-    bool setMessage(const std::string& text) override {
-        _log.messages.push_back(text);
-        return true;
-    }
-    bool addImage(const platform::BitmapData& picture) override;
-    bool addUrl(const std::string& url) override {
-        _log.urls.push_back(url);
-        return true;
-    }
-    bool launch() override { return _log.launches; }
-
-  private:
-    SocialService _service;
-    Log& _log;
-};
-
 // The end of a match world: the match entity with its configuration, both players and the audio,
 // a container at the display's centre, the bus, and a manual tick.
 class FinishTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::ScreenSize::init(1334, 750, nullptr, 326);
-        Social::install(false, {});
+        // No native side: share sheets are not supported.
+        platform::native::NativeBridge::main().reset();
+        Social::reset();
         config = std::make_shared<engine::MatchConfig>();
         config->id = "m1";
         config->gameMode = "club";
@@ -104,8 +75,12 @@ class FinishTest : public ::testing::Test {
     }
     void TearDown() override {
         world.removeAllSystems();
-        Social::install(false, {});
+        platform::native::NativeBridge::main().reset();
+        Social::reset();
     }
+
+    // The desktop's share sheets, supported, posting to a scratch storage folder.
+    std::shared_ptr<DesktopSocial> installSheets(DesktopSocial::Launch launch = DesktopSocial::Launch::send);
 
     static std::shared_ptr<engine::PlayerConfig> player(const char* id, const char* full,
                                                         const char* shortName, bool female) {
@@ -166,6 +141,7 @@ class FinishTest : public ::testing::Test {
     std::shared_ptr<engine::Audio> audio = std::make_shared<engine::Audio>();
     std::shared_ptr<platform::ecs::Entity> matchEntity;
     KeyStrings strings;
+    std::unique_ptr<lobwick::test::TempDir> storage;
     double elapsed = 0;
     int blurs = 0, cleanups = 0, exits = 0;
 };

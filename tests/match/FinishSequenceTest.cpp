@@ -4,6 +4,7 @@
 #include "match/systems/FinishFriendChallengeSystem.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
+#include "platform/display/BitmapData.h"
 
 namespace lobwick::match::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(FinishTest, StandardTimetableWithAndWithoutTheBragStep) {
     EXPECT_EQ(plain.scorecardTime, 6.8);
     world.removeAllSystems();
     matchEntity->remove<FinishClub>();
-    Social::install(true, [](SocialService) { return nullptr; });
+    installSheets();
     auto& brag = start<FinishClubSystem>(std::make_shared<FinishClub>());
     EXPECT_EQ(times(brag), (std::vector<double>{2.0, 2.3, 2.6, 2.9, 6.8, 7.0, 7.2, 7.7}));
 }
@@ -120,7 +121,7 @@ TEST_F(FinishTest, OneLongTickRunsEveryDueStepOnceInOrder) {
 }
 
 TEST_F(FinishTest, FriendChallengeNeverBrags) {
-    Social::install(true, [](SocialService) { return nullptr; });
+    installSheets();
     auto& s = start<FinishFriendChallengeSystem>(std::make_shared<engine::FinishFriendChallenge>());
     EXPECT_EQ(times(s), (std::vector<double>{2.0, 2.3, 2.6, 2.9, 6.8, 7.0, 7.2}));
     runTo(8);
@@ -131,8 +132,7 @@ class BragTest : public FinishTest {
   protected:
     void SetUp() override {
         FinishTest::SetUp();
-        Social::install(
-            true, [this](SocialService service) { return std::make_unique<ScriptedSocial>(service, log); });
+        sheets = installSheets();
         strings.texts["bragMessageClubTwitter"] = "I beat \\1 at %s!";
         strings.texts["bragMessageClubFacebook"] = "\\1 \\1";
     }
@@ -142,7 +142,17 @@ class BragTest : public FinishTest {
             out.push_back(e.params.at("service").text() + ":" + e.params.at("action").text());
         return out;
     }
-    ScriptedSocial::Log log;
+    // The first argument of each recorded call of `method` on the share sheets.
+    std::vector<platform::native::NativeValue> sent(const std::string& method) const {
+        std::vector<platform::native::NativeValue> out;
+        for (const auto& c : platform::native::NativeBridge::main().calls())
+            if (c.method == method && c.contextType == "object")
+                out.push_back(c.args.empty() ? platform::native::NativeValue() : c.args[0]);
+        return out;
+    }
+    std::size_t opened() const { return sent("initialiseMessage").size(); }
+    std::string lastMessage() const { return *sent("setMessage").back().asText(); }
+    std::shared_ptr<DesktopSocial> sheets;
     std::shared_ptr<platform::RecordingAnalyticsSink> sink =
         std::make_shared<platform::RecordingAnalyticsSink>();
     platform::ScopedAnalyticsSink scoped{sink};
@@ -158,23 +168,30 @@ TEST_F(BragTest, PanelRisesAndPostsOneAtATime) {
     EXPECT_EQ(s.braggingPanel()->y(), rest);
 
     s.twitterButton()->click.dispatch();
-    ASSERT_EQ(log.opened, 1);
-    EXPECT_EQ(log.messages.back(), "I beat Big Serve Sam at %s!");
-    EXPECT_EQ(log.pictures.back(),
+    ASSERT_EQ(opened(), 1u);
+    EXPECT_EQ(sent("initialiseMessage").back(), platform::native::NativeValue(1));
+    EXPECT_EQ(lastMessage(), "I beat Big Serve Sam at %s!");
+    const auto* picture = sent("addImage").back().asPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(std::make_pair(picture->width(), picture->height()),
               (std::pair<int, int>(static_cast<int>(engine::ScreenSize::displayWidth),
                                    static_cast<int>(engine::ScreenSize::displayHeight))));
-    EXPECT_EQ(log.urls.size(), 1u);
+    EXPECT_EQ(sent("addUrl").size(), 1u);
+    EXPECT_EQ(sent("launch").size(), 1u);
     EXPECT_TRUE(s.braggingPanel()->parent());  // put back after the screenshot
     s.facebookButton()->click.dispatch();      // a post is open: nothing
-    EXPECT_EQ(log.opened, 1);
+    EXPECT_EQ(opened(), 1u);
     s.tap();
     EXPECT_EQ(exits, 0);  // the sheet answers first
 
-    log.last->done.dispatch(SocialEvent::COMPLETE);
+    platform::native::NativeBridge::main().deliver();  // the post was sent
     EXPECT_FALSE(s.postOpen());
+    EXPECT_EQ(sheets->posts().size(), 1u);
+    sheets->setLaunch(DesktopSocial::Launch::cancel);
     s.facebookButton()->click.dispatch();
-    EXPECT_EQ(log.messages.back(), "Big Serve Sam \\1");
-    log.last->done.dispatch(SocialEvent::CANCELLED);
+    EXPECT_EQ(sent("initialiseMessage").back(), platform::native::NativeValue(2));
+    EXPECT_EQ(lastMessage(), "Big Serve Sam \\1");
+    platform::native::NativeBridge::main().deliver();
     EXPECT_EQ(actions(), (std::vector<std::string>{"twitter:sent", "facebook:cancelled"}));
     s.tap();
     EXPECT_EQ(exits, 1);
@@ -229,14 +246,14 @@ TEST_F(BragTest, ThePanelRestsInsideTheSafeAreaAtEveryDeviceProfile) {
 }
 
 TEST_F(BragTest, ASheetThatCannotOpenIsDroppedAtOnce) {
-    log.launches = false;
+    sheets->setLaunch(DesktopSocial::Launch::unsupported);
     auto& s = start<FinishClubSystem>(std::make_shared<FinishClub>());
     runTo(8);
     s.twitterButton()->click.dispatch();
     EXPECT_FALSE(s.postOpen());
     EXPECT_EQ(actions(), std::vector<std::string>{"twitter:not_logged_in"});
     s.twitterButton()->click.dispatch();
-    EXPECT_EQ(log.opened, 2);
+    EXPECT_EQ(opened(), 2u);
     s.tap();
     EXPECT_EQ(exits, 1);
 }

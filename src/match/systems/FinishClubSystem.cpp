@@ -28,7 +28,7 @@ FinishClubSystem::Card FinishClubSystem::card(FinishClubNode& node) {
     return c;
 }
 
-std::string FinishClubSystem::getBraggingMessage(SocialService service) {
+std::string FinishClubSystem::getBraggingMessage(const SocialService& service) {
     auto text = engine::StringsStore::get(service == SocialService::twitter ? "bragMessageClubTwitter"
                                                                             : "bragMessageClubFacebook");
     std::string name = _node && _node->config->opponent ? _node->config->opponent->fullName : std::string();

@@ -13,7 +13,7 @@ class FinishClubSystem : public FinishBaseSystem<FinishClubNode> {
                      platform::Signal<double>& tick);
     static engine::FinishSystemFactory factory();
 
-    std::string getBraggingMessage(SocialService service) override;
+    std::string getBraggingMessage(const SocialService& service) override;
 
   protected:
     void nodeAdded(FinishClubNode& node) override;

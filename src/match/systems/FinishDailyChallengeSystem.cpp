@@ -30,7 +30,7 @@ FinishDailyChallengeSystem::Card FinishDailyChallengeSystem::card(FinishDailyCha
     return c;
 }
 
-std::string FinishDailyChallengeSystem::getBraggingMessage(SocialService service) {
+std::string FinishDailyChallengeSystem::getBraggingMessage(const SocialService& service) {
     bool twitter = service == SocialService::twitter;
     auto text = engine::StringsStore::get(twitter ? "bragMessageDailyTwitter" : "bragMessageDailyFacebook");
     if (!_node || !_node->config->player || !_node->config->opponent) return text;

@@ -13,7 +13,7 @@ class FinishDailyChallengeSystem : public FinishBaseSystem<FinishDailyChallengeN
                                platform::Signal<double>& tick);
     static engine::FinishSystemFactory factory();
 
-    std::string getBraggingMessage(SocialService service) override;
+    std::string getBraggingMessage(const SocialService& service) override;
 
   protected:
     void nodeAdded(FinishDailyChallengeNode& node) override;

@@ -56,7 +56,7 @@ void FinishSequence::exit() {
     messageBus.exitMatch.dispatch();
 }
 
-std::string FinishSequence::getBraggingMessage(SocialService) {
+std::string FinishSequence::getBraggingMessage(const SocialService&) {
     return {};
 }
 
@@ -140,36 +140,45 @@ void FinishSequence::armBragButtons(bool armed) {
     _buttons += _braggFacebook->click.add([this] { socialMessage(SocialService::facebook); });
 }
 
-void FinishSequence::socialMessage(SocialService service) {
+void FinishSequence::socialMessage(const SocialService& service) {
     if (_social) return;
-    _social = Social::create(service);
-    if (!_social) return;
+    _social = std::make_unique<Social>(service);
     _social->setMessage(getBraggingMessage(service));
-    if (auto shot = getBraggingScreenshot()) _social->addImage(*shot);
+    if (auto shot = getBraggingScreenshot()) {
+        _social->addImage(*shot);
+        shot.reset();  // the sheet has its copy
+    }
     _social->addUrl(data::AppConfig::bragUrl());
-    _social->done.add(this, &FinishSequence::socialDone);
+    _social->addEventListener(SocialEvent::CANCELLED, this, &FinishSequence::socialDone);
+    _social->addEventListener(SocialEvent::COMPLETE, this, &FinishSequence::socialDone);
     armBragButtons(false);
     if (!_social->launch()) {
         platform::Analytics::main().logEvent(
             "Bragging",
             {{"service", std::string(service == SocialService::facebook ? "facebook" : "twitter")},
              {"action", std::string("not_logged_in")}});
+        stopListening();
         _social.reset();
         armBragButtons(true);
     }
 }
 
-void FinishSequence::socialDone(const std::string& event) {
+void FinishSequence::stopListening() {
+    if (!_social) return;
+    _social->removeEventListener(SocialEvent::CANCELLED, this, &FinishSequence::socialDone);
+    _social->removeEventListener(SocialEvent::COMPLETE, this, &FinishSequence::socialDone);
+}
+
+void FinishSequence::socialDone(const SocialEvent& event) {
     if (!_social) return;
     platform::Analytics::main().logEvent(
         "Bragging",
         {{"service", std::string(_social->service() == SocialService::facebook ? "facebook" : "twitter")},
-         {"action", std::string(event == SocialEvent::CANCELLED ? "cancelled" : "sent")}});
-    // The sheet may be the one dispatching: let it finish before it goes.
-    auto closing = std::move(_social);
-    closing->done.removeAll();
+         {"action", std::string(event.type() == SocialEvent::CANCELLED ? "cancelled" : "sent")}});
+    stopListening();
     armBragButtons(true);
-    _closedSheet = std::move(closing);
+    // The sheet may be the one dispatching: let it finish before it goes.
+    _closedSheet = std::move(_social);
 }
 
 std::shared_ptr<platform::BitmapData> FinishSequence::getBraggingScreenshot() {
@@ -211,7 +220,7 @@ void FinishSequence::release() {
     _buttons.clear();
     _skipArmed = _exitArmed = false;
     _stageTap.disconnect();
-    if (_social) _social->done.removeAll();
+    stopListening();
     _social.reset();
     _closedSheet.reset();
 }

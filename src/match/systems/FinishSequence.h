@@ -68,7 +68,7 @@ class FinishSequence : public platform::ecs::System {
   protected:
     virtual void skipToScorecard();
     virtual void exit();
-    virtual std::string getBraggingMessage(SocialService service);
+    virtual std::string getBraggingMessage(const SocialService& service);
     // Builds the panel on the first call while a share sheet exists; raises it on every call.
     void showBragging(double elapsed);
     // Card at full, exit tap armed, the scene behind cleared, the panel in place.
@@ -89,8 +89,9 @@ class FinishSequence : public platform::ecs::System {
     CardTexts shownTexts;
 
   private:
-    void socialMessage(SocialService service);
-    void socialDone(const std::string& event);
+    void socialMessage(const SocialService& service);
+    void socialDone(const SocialEvent& event);
+    void stopListening();
     void armBragButtons(bool armed);
 
     bool _skipArmed = false;

@@ -95,7 +95,7 @@ void FinishSlamSystem::freeCard() {
     removeDisplay(unlocked);
 }
 
-std::string FinishSlamSystem::getBraggingMessage(SocialService service) {
+std::string FinishSlamSystem::getBraggingMessage(const SocialService& service) {
     if (!_node) return {};
     bool twitter = service == SocialService::twitter;
     const char* key =

@@ -13,7 +13,7 @@ class FinishSlamSystem : public FinishBaseSystem<FinishSlamNode> {
                      platform::Signal<double>& tick);
     static engine::FinishSystemFactory factory();
 
-    std::string getBraggingMessage(SocialService service) override;
+    std::string getBraggingMessage(const SocialService& service) override;
     const std::shared_ptr<engine::BitmapSprite>& unlockedPanel() const { return unlocked; }
 
   protected:

@@ -92,7 +92,7 @@ void FinishWorldDomSystem::freeCard() {
     _art.reset();
 }
 
-std::string FinishWorldDomSystem::getBraggingMessage(SocialService service) {
+std::string FinishWorldDomSystem::getBraggingMessage(const SocialService& service) {
     if (!_node) return {};
     bool twitter = service == SocialService::twitter;
     bool won = _node->finish->isDominated;

@@ -14,7 +14,7 @@ class FinishWorldDomSystem : public FinishBaseSystem<FinishWorldDomNode> {
                          platform::Signal<double>& tick);
     static engine::FinishSystemFactory factory();
 
-    std::string getBraggingMessage(SocialService service) override;
+    std::string getBraggingMessage(const SocialService& service) override;
     const std::shared_ptr<engine::UpdateableBitmapSprite>& card() const { return _card; }
 
   protected:
