@@ -187,6 +187,9 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         ->needs(headlessFlag);
     app.add_option("--launch-payload", launchPayload,
                    "The JSON payload of a notification that launched the application");
+    app.add_option("--device-scenario", deviceScenario,
+                   "A JSON file that sets how the simulated device's services answer (signed in, "
+                   "refused, offline, ...)");
     app.footer(helpFooter());
     addAutoPlayOptions(app, headlessFlag, *this);
     try {

@@ -29,6 +29,8 @@ struct CommandLine {
     bool traceAnalytics = false;
     // A cold start's notification payload (JSON text).
     std::optional<std::string> launchPayload;
+    // The JSON file that sets how the desktop stand-ins of the device's services answer.
+    std::string deviceScenario;
     bool autoplay = false;  // headless: computer against computer
     int points = 0;         // with autoplay: points to play and count; 0 plays a whole match
     // With autoplay and points: the saved match of the storage directory is played to that point

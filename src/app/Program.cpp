@@ -39,12 +39,15 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/exampleMatchConfig.h"
 #include "menus/matchView/GameView.h"
+#include "nativeExtensions/StandIns.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/native/DeviceScenario.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "shell/App.h"
@@ -603,6 +606,24 @@ void reportMissingPackageFiles() {
                                         "; looked in: " + (looked.empty() ? "no folder" : looked));
 }
 
+// The simulated device's services: the stand-ins on the storage directory, then the scenario's
+// answers. Before the application opens its stores, which reach the services at once.
+void setUpDevice(const CommandLine& cl) {
+    auto& bridge = platform::native::NativeBridge::main();
+#if LOBWICK_DEVICE_STANDINS
+    nativeExtensions::installDesktopStandIns(platform::paths::storageDir());
+#endif
+    if (cl.deviceScenario.empty()) return;
+    platform::native::DeviceScenario scenario;
+    if (!scenario.load(cl.deviceScenario)) return;
+    if (bridge.sides().empty()) {
+        platform::log::warning("DeviceScenario", "this build has no device stand-ins: the scenario " +
+                                                     cl.deviceScenario + " is not used");
+        return;
+    }
+    scenario.apply(bridge);
+}
+
 // A script or a printed trace plays the application.
 bool drivesTheApplication(const CommandLine& cl) {
     return !cl.script.empty() || cl.traceScreens || cl.traceAnalytics;
@@ -618,6 +639,7 @@ int runProgram(const CommandLine& cl) {
     if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
     if (cl.cacheDir) engine::BakeCache::useDirectory(*cl.cacheDir);
     if (cl.seed) seedRandom(*cl.seed);
+    setUpDevice(cl);
 
     int status = 0;
     int sink = Analytics::main().addSink(std::make_shared<JsonLinesAnalyticsSink>());

@@ -1,8 +1,14 @@
 #include "platform/files/Paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+
+#include "platform/core/Log.h"
 
 namespace lobwick::platform::paths {
 
@@ -73,9 +79,26 @@ fs::path storageDir() {
         else
             dir = fs::temp_directory_path() / "lobwick";
     }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
+    createPrivateDirectories(dir);
     return dir;
+}
+
+bool createPrivateDirectories(const fs::path& dir) {
+    if (dir.empty()) return false;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    const fs::path parent = dir.parent_path();
+    if (!parent.empty() && parent != dir && !createPrivateDirectories(parent)) return false;
+    if (::mkdir(dir.c_str(), 0700) == 0) {
+        // Made just now, so its mode is ours to set whatever the umask left.
+        ::chmod(dir.c_str(), 0700);
+        return true;
+    }
+    const int err = errno;
+    // Another process may have made it meanwhile; it stays as that one made it.
+    if (err == EEXIST && fs::is_directory(dir, ec)) return true;
+    log::error("paths", "cannot create the directory " + dir.string() + ": " + std::strerror(err));
+    return false;
 }
 
 }  // namespace lobwick::platform::paths

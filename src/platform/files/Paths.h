@@ -23,9 +23,14 @@ std::vector<std::filesystem::path> packageRootsOf(const std::filesystem::path& e
 std::filesystem::path findPackageFile(const std::filesystem::path& relative);
 
 // The user's data directory: --storage-dir, else $XDG_DATA_HOME/lobwick, else ~/.local/share/lobwick.
-// Created on first use.
+// Created on first use, readable by the user only (see createPrivateDirectories).
 void setStorageDir(const std::filesystem::path& dir);
 std::filesystem::path storageDir();
+
+// Creates the directory and its missing parents with mode 0700. A directory that exists already
+// keeps its mode: it is the user's. False (and a logged reason) when it is not a directory
+// afterwards.
+bool createPrivateDirectories(const std::filesystem::path& dir);
 
 }  // namespace paths
 }  // namespace lobwick::platform

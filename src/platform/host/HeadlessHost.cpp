@@ -6,6 +6,7 @@
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/native/NativeBridge.h"
 
 namespace lobwick::platform {
 
@@ -30,6 +31,14 @@ HeadlessHost::HeadlessHost(Options options, TimerQueue& timers, MainThreadQueue&
     toLandscape(_options.screenWidth, _options.screenHeight);
     stage().setSize(_options.screenWidth, _options.screenHeight);
     stage().setDpi(_options.dpi);
+    auto& bridge = native::NativeBridge::main();
+    _native.add(bridge.called.add([this](const native::NativeBridge::Call& call) {
+        trace("native", {{"method", call.method}, {"call", call.describe()}});
+    }));
+    _native.add(
+        bridge.delivered.add([this](const native::ExtensionContext& from, const native::StatusEvent& e) {
+            trace("nativeStatus", {{"id", from.extensionId()}, {"level", e.level}, {"code", e.code}});
+        }));
     activated.add([this] { trace("activate"); });
     deactivated.add([this] { trace("deactivate"); });
     exiting.add([this] { trace("exit"); });

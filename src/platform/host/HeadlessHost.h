@@ -27,7 +27,8 @@ struct HeadlessClock {
 }  // namespace detail
 
 // A host without a window or devices, on virtual time that moves by a fixed step per frame.
-// For its life it is the program's time source and its trace sees every analytics record.
+// For its life it is the program's time source and its trace sees every analytics record, every
+// native call ("native") and every native status message delivered ("nativeStatus").
 // Scripted input and lifecycle changes are queued and delivered at the input step of the next
 // frame, as a real platform delivers them.
 class HeadlessHost : private detail::HeadlessClock, public Host {
@@ -93,6 +94,7 @@ class HeadlessHost : private detail::HeadlessClock, public Host {
     std::ofstream _traceFile;
     std::uint64_t _frameCount = 0;
     int _analyticsSink = 0;
+    ConnectionSet _native;
 };
 
 }  // namespace lobwick::platform

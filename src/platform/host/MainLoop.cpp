@@ -3,6 +3,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sound/SoundSystem.h"
 
@@ -20,6 +21,11 @@ void MainLoop::runFrame(double now, Host& host) {
     auto timerRunner = [this](const std::function<void()>& fire) { guard("timer", fire); };
     _timers.runDue(now * 1000.0, timerRunner);
     guard("network", [] { net::HttpClient::main().pump(); });
+    // Each native status message is handled whole, on its own guard.
+    guard("native", [this] {
+        native::NativeBridge::main().deliver(
+            [this](const std::function<void()>& message) { guard("native", message); });
+    });
     // Sounds due by now hand their completions to the queue drained next.
     guard("sound", [] { SoundSystem::instance().pump(); });
     _tasks.drain([this](const MainThreadQueue::Task& task) { guard("task", task); });

@@ -17,9 +17,9 @@ class Host;
 //   1. input and lifecycle events (the pointer input held from the last frame, then
 //      Host::processEvents; a requested quit ends the frame here),
 //   2. due timers, each firing guarded on its own,
-//   3. network, native and sound completions (HttpClient::pump, SoundSystem::pump, then the
-//      main-thread queue),
-//      each task guarded on its own,
+//   3. network, native and sound completions (HttpClient::pump, the native bridge's status
+//      messages, SoundSystem::pump, then the main-thread queue), each message and task guarded
+//      on its own,
 //   4. the frame event: the UI clock first, then the frames signal (match ticks and the rest),
 //   5. render, 6. present.
 // An exception from any of them goes to the uncaught-error hook and the frame goes on.

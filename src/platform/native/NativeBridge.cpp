@@ -21,8 +21,13 @@ void defaultError(const std::string& message) {
 }  // namespace
 
 NativeBridge& NativeBridge::main() {
-    static NativeBridge bridge;
-    return bridge;
+    static NativeBridge* const bridge = new NativeBridge;
+    // Destroyed at exit before every static made earlier than the bridge's first use, and after
+    // every one made later: either way a context destroyed after it finds a closed bridge.
+    static const struct Closer {
+        ~Closer() { bridge->close(); }
+    } closer;
+    return *bridge;
 }
 
 void NativeBridge::install(const std::string& extensionId, std::shared_ptr<NativeExtension> side) {
@@ -37,10 +42,16 @@ NativeExtension* NativeBridge::side(const std::string& extensionId) const {
     return it == _sides.end() ? nullptr : it->second.get();
 }
 
+std::shared_ptr<NativeExtension> NativeBridge::sharedSide(const std::string& extensionId) const {
+    auto it = _sides.find(extensionId);
+    return it == _sides.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<ExtensionContext> NativeBridge::open(const std::string& extensionId,
                                                      const std::string& contextType) {
-    NativeExtension* s = side(extensionId);
-    if (!s) return nullptr;
+    // Held for the call: a side may be replaced (a test's reset) from inside its own code.
+    std::shared_ptr<NativeExtension> s = sharedSide(extensionId);
+    if (!s || _closed) return nullptr;
     std::shared_ptr<ExtensionContext> context(new ExtensionContext(_nextContext++, extensionId, contextType));
     _contexts[context->id()] = context;
     s->contextCreated(*context);
@@ -49,26 +60,49 @@ std::shared_ptr<ExtensionContext> NativeBridge::open(const std::string& extensio
 
 NativeValue NativeBridge::call(ExtensionContext& context, const std::string& method, NativeArgs args) {
     NativeValue answer;
-    if (!context.disposed()) {
-        if (NativeExtension* s = side(context.extensionId())) answer = s->call(context, method, args);
+    std::shared_ptr<NativeExtension> s = context.disposed() ? nullptr : sharedSide(context.extensionId());
+    if (s) {
+        try {
+            answer = s->call(context, method, args);
+        } catch (...) {
+            // The caller gets the side's failure as a native call's error; the record still shows it.
+            record({context.id(), context.extensionId(), context.contextType(), method, std::move(args), {}});
+            throw;
+        }
     }
-    Call c{context.id(), context.extensionId(), context.contextType(), method, std::move(args), answer};
-    _calls.push_back(c);
-    called.dispatch(_calls.back());
+    record({context.id(), context.extensionId(), context.contextType(), method, std::move(args), answer});
     return answer;
+}
+
+void NativeBridge::record(Call c) {
+    if (_calls.size() >= kCallRecordLimit)
+        _calls.erase(_calls.begin(), _calls.begin() + static_cast<std::ptrdiff_t>(kCallRecordLimit / 2));
+    _calls.push_back(c);
+    // The listeners get their own copy: one of them may make a call, which grows the record.
+    called.dispatch(c);
 }
 
 void NativeBridge::closed(ExtensionContext& context) {
     _contexts.erase(context.id());
     std::erase_if(_queue, [&](const Queued& q) { return q.context == context.id(); });
-    if (NativeExtension* s = side(context.extensionId())) s->contextDisposed(context);
+    if (std::shared_ptr<NativeExtension> s = sharedSide(context.extensionId())) s->contextDisposed(context);
 }
 
 void NativeBridge::queue(std::uint64_t context, StatusEvent event, double delaySeconds) {
-    _queue.push_back({context, std::move(event), nowSeconds() + std::max(0.0, delaySeconds), _nextOrder++});
+    // A message for a context that is gone would never be delivered.
+    if (_closed || !_contexts.count(context)) return;
+    if (!(delaySeconds > 0)) delaySeconds = 0;  // NaN and negative delays: at once
+    _queue.push_back({context, std::move(event), nowSeconds() + delaySeconds, _nextOrder++});
 }
 
 std::size_t NativeBridge::deliver(const std::function<void(const std::function<void()>&)>& runner) {
+    // A deliver from inside a listener would put later messages before the rest of this round.
+    if (_delivering) return 0;
+    _delivering = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_delivering};
     const double now = nowSeconds();
     std::vector<Queued> due;
     std::vector<Queued> later;
@@ -78,28 +112,38 @@ std::size_t NativeBridge::deliver(const std::function<void(const std::function<v
     std::stable_sort(due.begin(), due.end(), [](const Queued& a, const Queued& b) {
         return a.dueSeconds != b.dueSeconds ? a.dueSeconds < b.dueSeconds : a.order < b.order;
     });
-    std::size_t delivered = 0;
+    auto report = [this](const std::string& message) {
+        try {
+            (errorHandler ? errorHandler : defaultError)(message);
+        } catch (...) {
+            log::error("native", "the error handler failed while reporting: " + message);
+        }
+    };
+    std::size_t count = 0;
     for (const Queued& q : due) {
+        // Looked up at its turn: an earlier listener may have disposed the context.
         auto it = _contexts.find(q.context);
         if (it == _contexts.end()) continue;
         std::shared_ptr<ExtensionContext> context = it->second.lock();
         if (!context || context->disposed()) continue;
-        ++delivered;
+        ++count;
         const StatusEvent event = q.event;
-        auto send = [context, event] { context->status.dispatch(event); };
-        if (runner) {
-            runner(send);
-            continue;
-        }
+        auto send = [this, context, event] {
+            delivered.dispatch(*context, event);
+            context->status.dispatch(event);
+        };
         try {
-            send();
+            if (runner)
+                runner(send);
+            else
+                send();
         } catch (const std::exception& e) {
-            (errorHandler ? errorHandler : defaultError)(e.what());
+            report(e.what());
         } catch (...) {
-            (errorHandler ? errorHandler : defaultError)("Unknown Error");
+            report("Unknown Error");
         }
     }
-    return delivered;
+    return count;
 }
 
 void NativeBridge::reset() {
@@ -109,7 +153,14 @@ void NativeBridge::reset() {
     _sides.clear();
     _queue.clear();
     _calls.clear();
-    called.removeAll();
+}
+
+void NativeBridge::close() {
+    for (auto& [id, weak] : _contexts)
+        if (auto c = weak.lock()) c->_disposed = true;
+    _contexts.clear();
+    _queue.clear();
+    _closed = true;
 }
 
 std::string NativeBridge::Call::describe() const {

@@ -12,8 +12,10 @@
 #include <stdexcept>
 
 #include "platform/analytics/Analytics.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/time/FrameTick.h"
 #include "platform/time/Timer.h"
+#include "support/native/TestSide.h"
 
 using namespace lobwick::platform;
 namespace fs = std::filesystem;
@@ -136,4 +138,46 @@ TEST(HeadlessHost, QuitEndsSteppingAndTheTraceFileHoldsOneObjectPerLine) {
                                         {"name", "Quit pressed"},
                                         {"params", {{"view", "MainMenu"}}}}));
     EXPECT_EQ(lines[3]["frame"], 2);
+}
+
+TEST(HeadlessHost, TheTraceShowsEveryNativeCallAndEveryDeliveredStatusMessage) {
+    using namespace lobwick::platform::native;
+    NativeBridge& bridge = NativeBridge::main();
+    bridge.reset();
+    auto side = std::make_shared<lobwick::test::TestSide>();
+    side->answers["GC_isSupported"] = true;
+    side->sends["GC_authenticateLocalPlayer"] = {{"LocalPlayerAuthenticated", "{\"id\":\"p1\"}"}};
+    bridge.install("com.example.GameServices", side);
+    {
+        Queues q;
+        HeadlessHost host({}, q.timers, q.tasks, q.frames);
+        auto context = ExtensionContext::create("com.example.GameServices", "gc");
+        host.step(1);
+        context->call("GC_isSupported");
+        context->call("GC_authenticateLocalPlayer", {"a", 1});
+        side->send(*context, "Dropped", "");
+        context->status.add([&](const StatusEvent& e) {
+            if (e.level == "Dropped") context->dispose();
+        });
+        side->send(*context, "Dropped", "");
+        host.step(1);
+        ASSERT_EQ(types(host.traceEntries()),
+                  (std::vector<std::string>{"native", "native", "nativeStatus", "nativeStatus"}));
+        const auto& t = host.traceEntries();
+        EXPECT_EQ(t[0]["method"], "GC_isSupported");
+        EXPECT_EQ(t[0]["call"], "com.example.GameServices/gc GC_isSupported() -> true");
+        EXPECT_EQ(t[1]["call"], "com.example.GameServices/gc GC_authenticateLocalPlayer(\"a\", 1) -> none");
+        EXPECT_EQ(t[1]["frame"], 1);
+        nlohmann::json status = t[2];
+        status.erase("t");
+        EXPECT_EQ(status, (nlohmann::json{{"type", "nativeStatus"},
+                                          {"frame", 2},
+                                          {"id", "com.example.GameServices"},
+                                          {"level", "LocalPlayerAuthenticated"},
+                                          {"code", "{\"id\":\"p1\"}"}}));
+        EXPECT_EQ(t[3]["level"], "Dropped") << "the second, for a released context, is not traced";
+    }
+    // Gone with the host: later calls reach no trace.
+    ExtensionContext::create("com.example.GameServices")->call("after");
+    bridge.reset();
 }

@@ -10,8 +10,10 @@
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
+#include "support/native/TestSide.h"
 
 using namespace lobwick::platform;
 
@@ -155,4 +157,63 @@ TEST_F(MainLoopTest, LifecycleSignalsOnChangeOnlyAndQuitDeactivatesThenExits) {
     log.clear();
     frame(0.01);
     EXPECT_TRUE(log.empty());
+}
+
+namespace {
+
+// The loop with a native side whose status messages write to the log.
+class MainLoopNativeTest : public MainLoopTest {
+  protected:
+    native::NativeBridge& bridge = native::NativeBridge::main();
+    std::shared_ptr<lobwick::test::TestSide> side = std::make_shared<lobwick::test::TestSide>();
+    std::shared_ptr<native::ExtensionContext> context;
+
+    void SetUp() override {
+        MainLoopTest::SetUp();
+        bridge.reset();
+        bridge.install("com.example.Side", side);
+        context = native::ExtensionContext::create("com.example.Side");
+        context->status.add([this](const native::StatusEvent& e) {
+            log.push_back("native " + e.level);
+            if (e.level == "NotAuthenticated") throw std::runtime_error(e.code);
+        });
+    }
+    void TearDown() override {
+        context.reset();
+        bridge.reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainLoopNativeTest, StatusMessagesArriveAfterTimersAndBeforeTasks) {
+    Timer timer(10, 1, timers);
+    timer.timer.add([&] {
+        log.push_back("timer");
+        side->send(*context, "FromTimer", "");  // due now: this frame's native step
+    });
+    timer.start();
+    tasks.post([&] {
+        log.push_back("task");
+        side->send(*context, "FromTask", "");  // after the native step: the next frame's
+    });
+    side->send(*context, "Queued", "");
+    frame(0.02);
+    EXPECT_EQ(log, (Log{"input", "timer", "native Queued", "native FromTimer", "task", "render", "present"}));
+    log.clear();
+    frame(0.02);
+    EXPECT_EQ(log, (Log{"input", "native FromTask", "render", "present"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainLoopNativeTest, AFailingStatusHandlerGoesToTheHookAndTheFrameGoesOn) {
+    side->send(*context, "NotAuthenticated", "The local player is not authenticated on Game Kit.");
+    side->send(*context, "Next", "");
+    tasks.post([&] { log.push_back("task"); });
+    frame(0.02);
+    EXPECT_EQ(log, (Log{"input", "native NotAuthenticated", "native Next", "task", "render", "present"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].where, "native");
+    EXPECT_EQ(errors[0].message, "The local player is not authenticated on Game Kit.");
+    EXPECT_TRUE(errors[0].error);
 }
