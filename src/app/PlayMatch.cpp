@@ -53,7 +53,7 @@
 #include "engine/vo/ScoreConfig.h"
 #include "match/systems/FinishClubSystem.h"
 #include "menus/onboarding/TutorialView.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"

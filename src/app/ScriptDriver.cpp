@@ -13,11 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
 #include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/native/NativeBridge.h"
 #include "shell/RewardedVideos.h"
 
 namespace lobwick {
@@ -399,7 +401,14 @@ ScriptDriver::Outcome ScriptDriver::expectShown(std::string_view path, bool want
 }
 
 ScriptDriver::Outcome ScriptDriver::socialSession(bool open) {
-    nativeExtensions::Facebook::setStandInSession(open);
+    auto* side = platform::native::NativeBridge::main().sideAs<nativeExtensions::DesktopFacebook>(
+        nativeExtensions::Facebook::extensionId);
+    if (!side) {
+        platform::log::warning("ScriptDriver",
+                               "social-session: no stand-in serves the social network; nothing set");
+        return std::nullopt;
+    }
+    side->setSession(open);
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@
 #include "data/utils/TimeUtils.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
 #include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/analytics/Analytics.h"
@@ -24,6 +25,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/signals/Signal.h"
 #include "shell/RewardedVideos.h"
 
@@ -320,6 +322,21 @@ TEST(ScriptDriver, TheRewardedVideoStepSetsWhatTheStandInAnswers) {
 }
 
 TEST(ScriptDriver, TheSessionStepsSetTheSocialAndGameServiceStandIns) {
+    using nativeExtensions::Facebook;
+    using platform::native::NativeBridge;
+    struct Bridge {
+        std::shared_ptr<nativeExtensions::DesktopFacebook> facebook =
+            std::make_shared<nativeExtensions::DesktopFacebook>();
+        Bridge() {
+            NativeBridge::main().reset();
+            NativeBridge::main().install(Facebook::extensionId, facebook);
+            Facebook::reset();
+        }
+        ~Bridge() {
+            Facebook::reset();
+            NativeBridge::main().reset();
+        }
+    } bridge;
     FixtureApp app;
     nativeExtensions::ScriptedPlayGames games;
     int signals = 0;
@@ -330,14 +347,23 @@ TEST(ScriptDriver, TheSessionStepsSetTheSocialAndGameServiceStandIns) {
     std::ostringstream out;
     ScriptDriver driver(app.host, std::move(hooks), out);
     ASSERT_TRUE(driver.run("social-session open\ngame-service signed-in\n").empty());
-    EXPECT_TRUE(nativeExtensions::Facebook::isSessionOpen());
+    EXPECT_TRUE(bridge.facebook->session());
+    EXPECT_TRUE(Facebook::isSessionOpen());
     EXPECT_TRUE(games.isSignedIn());
     ASSERT_TRUE(driver.run("social-session closed\ngame-service signed-out\n").empty());
-    EXPECT_FALSE(nativeExtensions::Facebook::isSessionOpen());
+    EXPECT_FALSE(bridge.facebook->session());
+    // The wrapper holds its answer; the stand-in announces the change, delivered between frames.
+    NativeBridge::main().deliver();
+    EXPECT_FALSE(Facebook::isSessionOpen());
     EXPECT_FALSE(games.isSignedIn());
     // The state a screen reads, not a user's sign-in: nothing is announced or recorded as asked.
     EXPECT_EQ(signals, 0);
     EXPECT_TRUE(games.calls.empty());
+    // With no stand-in serving the social network the step sets nothing and the script goes on.
+    Facebook::reset();
+    NativeBridge::main().reset();
+    ASSERT_TRUE(driver.run("social-session open\n").empty());
+    EXPECT_FALSE(Facebook::isSessionOpen());
 }
 
 // A user who plays on: a message card answered, then on a ladder the next open match (the

@@ -1,28 +1,47 @@
 #include "data/services/AchievementService.h"
 
+#include <exception>
+
 #include "data/db/AchievementsStore.h"
+#include "data/utils/ErrorLog.h"
+#include "nativeExtensions/gameCenter/GameCenter.h"
 #include "platform/analytics/Analytics.h"
 
 namespace lobwick::data {
 
-AchievementService::AchievementService(AchievementsStore& store, nativeExtensions::GameCenter* gameCenter,
-                                       nativeExtensions::PlayGames* playGames)
-    : _store(store), _gameCenter(gameCenter), _playGames(playGames) {
+using nativeExtensions::GameCenter;
+
+namespace {
+
+// The service reads support and sign-in before each request, so a guard fails only when the
+// game service changed under it; that is logged, never thrown at the game.
+template <class Request>
+bool guarded(const char* title, Request request) {
+    try {
+        request();
+        return true;
+    } catch (const std::exception& e) {
+        ErrorLog::logErrorMsg(title, e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+AchievementService::AchievementService(AchievementsStore& store, nativeExtensions::PlayGames* playGames)
+    : _store(store), _playGames(playGames) {
     startUp();
 }
 
-AchievementService::~AchievementService() {
-    if (!_gameCenter) return;
-    _gameCenter->localPlayerAuthenticated.remove(this, &AchievementService::onAuthenticated);
-    _gameCenter->localPlayerNotAuthenticated.remove(this, &AchievementService::onNotAuthenticated);
-    _gameCenter->achievementsLoadComplete.remove(this, &AchievementService::onLoaded);
-    _gameCenter->achievementsLoadFailed.remove(this, &AchievementService::onLoadFailed);
-    _gameCenter->localPlayerAchievementReported.remove(this, &AchievementService::onReported);
-    _gameCenter->localPlayerAchievementReportFailed.remove(this, &AchievementService::onReportFailed);
-}
+AchievementService::~AchievementService() = default;
 
 bool AchievementService::gameCenterSupported() const {
-    return _gameCenter && _gameCenter->isSupported();
+    return GameCenter::isSupported();
+}
+
+template <class Signal, class Member>
+void AchievementService::listen(Signal& signal, Member member) {
+    if (!signal.has(this, member)) _listeners += signal.add(this, member);
 }
 
 void AchievementService::returnFromBackground() {
@@ -32,14 +51,14 @@ void AchievementService::returnFromBackground() {
 void AchievementService::startUp() {
     _cache.clear();
     if (gameCenterSupported()) {
-        _gameCenter->localPlayerAuthenticated.add(this, &AchievementService::onAuthenticated);
-        _gameCenter->localPlayerNotAuthenticated.add(this, &AchievementService::onNotAuthenticated);
-        _gameCenter->achievementsLoadComplete.add(this, &AchievementService::onLoaded);
-        _gameCenter->achievementsLoadFailed.add(this, &AchievementService::onLoadFailed);
-        _gameCenter->localPlayerAchievementReported.add(this, &AchievementService::onReported);
-        _gameCenter->localPlayerAchievementReportFailed.add(this, &AchievementService::onReportFailed);
+        listen(GameCenter::localPlayerAchievementReported, &AchievementService::onReported);
+        listen(GameCenter::localPlayerAchievementReportFailed, &AchievementService::onReportFailed);
+        listen(GameCenter::localPlayerAuthenticated, &AchievementService::onAuthenticated);
+        listen(GameCenter::localPlayerNotAuthenticated, &AchievementService::onNotAuthenticated);
+        listen(GameCenter::achievementsLoadComplete, &AchievementService::onLoaded);
+        listen(GameCenter::achievementsLoadFailed, &AchievementService::onLoadFailed);
         _loading = true;
-        _gameCenter->authenticateLocalPlayer();
+        guarded("AchievementService.authenticateLocalPlayer", [] { GameCenter::authenticateLocalPlayer(); });
     }
     _queue.clear();
     // A report whose answer never came must not hold back every later one.
@@ -48,7 +67,7 @@ void AchievementService::startUp() {
 
 void AchievementService::onAuthenticated() {
     platform::Analytics::main().logEvent("Game Center", {{"enabled", std::string("yes")}});
-    _gameCenter->getAchievements();
+    guarded("AchievementService.getAchievements", [] { GameCenter::getAchievements(); });
 }
 
 void AchievementService::onNotAuthenticated() {
@@ -84,14 +103,21 @@ void AchievementService::onReportFailed() {
 
 void AchievementService::drainQueue() {
     if (_queue.empty()) return;
-    if (gameCenterSupported() && _gameCenter->isAuthenticated()) {
+    if (gameCenterSupported() && GameCenter::isAuthenticated()) {
         while (!_queue.empty() && !_sending) {
             std::string id = std::move(_queue.front());
             _queue.pop_front();
             if (_cache[id]) continue;
             _sending = id;
             bool reportedBefore = _store.retrieve(id) == 1;
-            _gameCenter->reportAchievement(id, 1, !reportedBefore);
+            const bool sent = guarded("AchievementService.reportAchievement",
+                                      [&] { GameCenter::reportAchievement(id, 1, !reportedBefore); });
+            if (!sent) {
+                // No answer follows a refused request: nothing may wait for one.
+                _sending.reset();
+                _queue.clear();
+                return;
+            }
             if (!reportedBefore) {
                 _store.store(id, 1);
                 platform::Analytics::main().logEvent("Achievements", {{"achievement", id}});

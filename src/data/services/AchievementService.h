@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "nativeExtensions/gameCenter/GameServices.h"
+#include "nativeExtensions/gameCenter/GCAchievement.h"
+#include "nativeExtensions/gameCenter/PlayGames.h"
+#include "platform/signals/Signal.h"
 
 namespace lobwick::data {
 
 class AchievementsStore;
 
 // Passes each achievement the game reaches to the device's game service: the report-list
-// service where the device offers it (one report in flight, the rest queued), else the
-// unlock-only one. Nothing fails towards the callers.
+// service (GameCenter) where the device offers it (one report in flight, the rest queued), else
+// the unlock-only one. Nothing fails towards the callers.
 class AchievementService {
   public:
-    // Either service may be null: the device does not have it.
-    AchievementService(AchievementsStore& store, nativeExtensions::GameCenter* gameCenter,
-                       nativeExtensions::PlayGames* playGames);
+    // The unlock-only service may be null: the device does not have it.
+    AchievementService(AchievementsStore& store, nativeExtensions::PlayGames* playGames);
     ~AchievementService();
     AchievementService(const AchievementService&) = delete;
     AchievementService& operator=(const AchievementService&) = delete;
@@ -41,14 +42,17 @@ class AchievementService {
     void onReported();
     void onReportFailed();
     void drainQueue();
+    template <class Signal, class Member>
+    void listen(Signal& signal, Member member);
 
     AchievementsStore& _store;
-    nativeExtensions::GameCenter* _gameCenter;
     nativeExtensions::PlayGames* _playGames;
     std::map<std::string, bool> _cache;
     std::optional<std::string> _sending;
     bool _loading = false;
     std::deque<std::string> _queue;
+    // The report-list service's listeners; leaving with the service, none is called after it.
+    platform::ConnectionSet _listeners;
 };
 
 }  // namespace lobwick::data

@@ -246,8 +246,7 @@ void StoreManager::init() {
     promoStore = std::make_unique<PromoStore>(settings->connection, settings);
     dailyService = std::make_shared<DailyService>(dailyStore.get());
     quickService = std::make_shared<QuickService>(quickStore.get(), settings);
-    achievementService =
-        std::make_shared<AchievementService>(*achievementsStore, _options.gameCenter, _options.playGames);
+    achievementService = std::make_shared<AchievementService>(*achievementsStore, _options.playGames);
     userService = std::make_unique<UserService>();
     matchConfigurator = std::make_shared<MatchConfigurator>(settings, configStore.get(),
                                                             currentMatchStore.get(), quickStore.get());

@@ -18,7 +18,6 @@
 #include <memory>
 
 namespace lobwick::nativeExtensions {
-class GameCenter;
 class PlayGames;
 }  // namespace lobwick::nativeExtensions
 
@@ -39,8 +38,8 @@ class StoreManager {
         std::filesystem::path packageDir;  // where the shipped databases are; empty: the program's
         SettingsStore::DeviceIdSource deviceIdSource;
         StringsStoreSqlite::LanguageSource languages;
-        // The device's game services for the achievement service; null where the device has none.
-        nativeExtensions::GameCenter* gameCenter = nullptr;
+        // The device's unlock-only game service for the achievement service; null where the
+        // device has none. The report-list one is the process-wide GameCenter.
         nativeExtensions::PlayGames* playGames = nullptr;
         // False for runs that must not reach the network: the content stores and the promotions
         // feed are never asked to refresh.

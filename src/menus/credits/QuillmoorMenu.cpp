@@ -9,7 +9,7 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "menus/credits/CreditItemRenderer.h"
-#include "nativeExtensions/gameCenter/GameServices.h"
+#include "nativeExtensions/gameCenter/PlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"

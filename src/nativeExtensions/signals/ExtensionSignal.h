@@ -48,8 +48,12 @@ class ExtensionSignal {
 
     platform::Connection add(Slot fn) { return _state->add(fresh(), std::move(fn), false); }
     platform::Connection addOnce(Slot fn) { return _state->add(fresh(), std::move(fn), true); }
-    platform::Connection add(const void* key, Slot fn) { return _state->add(keyOf(key), std::move(fn), false); }
-    platform::Connection addOnce(const void* key, Slot fn) { return _state->add(keyOf(key), std::move(fn), true); }
+    platform::Connection add(const void* key, Slot fn) {
+        return _state->add(keyOf(key), std::move(fn), false);
+    }
+    platform::Connection addOnce(const void* key, Slot fn) {
+        return _state->add(keyOf(key), std::move(fn), true);
+    }
     template <class T, class R, class... P>
     platform::Connection add(T* owner, R (T::*member)(P...)) {
         return _state->add(keyOf(owner, member), bind(owner, member), false);
@@ -90,7 +94,13 @@ class ExtensionSignal {
         for (Node* node = s.head; node;) {
             if (!node->removed) {
                 // A node removed during its own call is retired, not freed, until the walk ends.
-                node->listener(args...);
+                try {
+                    node->listener(args...);
+                } catch (...) {
+                    // A once-listener had its one call, even one that failed.
+                    if (node->once && !node->removed) s.removeNode(node);
+                    throw;
+                }
                 if (node->once && !node->removed) s.removeNode(node);
             }
             node = node->next;
@@ -158,8 +168,7 @@ class ExtensionSignal {
             n->removed = true;
             auto it = nodes.find(n->key);
             ids.erase(n->id);
-            if (depth > 0)
-                retired.push_back(std::move(it->second));
+            if (depth > 0) retired.push_back(std::move(it->second));
             nodes.erase(it);
         }
 
@@ -217,7 +226,8 @@ class ExtensionSignal {
         }
 
         platform::Connection connection(std::uint64_t id) {
-            return platform::Connection(std::static_pointer_cast<platform::detail::SignalStateBase>(self.lock()), id);
+            return platform::Connection(
+                std::static_pointer_cast<platform::detail::SignalStateBase>(self.lock()), id);
         }
         void removeById(std::uint64_t id) override {
             auto it = ids.find(id);

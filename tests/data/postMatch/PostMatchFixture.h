@@ -20,7 +20,7 @@
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 
 namespace lobwick::data::test {
 
@@ -81,8 +81,7 @@ class PostMatchTest : public DataTest {
         sm.quickStore = std::make_shared<QuickStore>(sm.dailyStore->connection, sm.settingsStore.get());
         sm.quickService = std::make_shared<QuickService>(sm.quickStore.get(), sm.settingsStore.get());
         playGames.available = playGames.signedIn = true;
-        sm.achievementService =
-            std::make_shared<AchievementService>(*sm.achievementsStore, nullptr, &playGames);
+        sm.achievementService = std::make_shared<AchievementService>(*sm.achievementsStore, &playGames);
         sm.matchConfigurator = std::make_shared<MatchConfigurator>(
             sm.settingsStore.get(), nullptr, sm.currentMatchStore.get(), sm.quickStore.get());
     }

@@ -7,8 +7,10 @@
 #include "data/services/AchievementService.h"
 #include "data/services/QuickService.h"
 #include "data/services/StoreManager.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/DesktopGameCenter.h"
+#include "nativeExtensions/gameCenter/GameCenter.h"
 #include "platform/core/Log.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/net/HttpClient.h"
 #include "support/net/LoopbackServer.h"
 
@@ -475,18 +477,27 @@ TEST_F(StoreManagerTest, ContentRefreshAtMostEveryFiveMinutes) {
     EXPECT_EQ(feedRequests(), 2);
 }
 
-// A game service that notes, at each sign-in the achievement service starts, how many requests
-// are in flight: none while the content refresh has not begun.
-class RecordingGameCenter : public nativeExtensions::ScriptedGameCenter {
-  public:
-    explicit RecordingGameCenter(std::vector<std::string>& log) : _log(log) {}
-    void authenticateLocalPlayer() override {
-        _log.push_back("achievements " + std::to_string(platform::net::HttpClient::main().active()));
-        ScriptedGameCenter::authenticateLocalPlayer();
+// The game service's desktop side installed on the bridge for one test; each sign-in the
+// achievement service starts notes how many requests are in flight: none while the content
+// refresh has not begun.
+struct RecordingGameCenter {
+    explicit RecordingGameCenter(std::vector<std::string>& log) {
+        auto& bridge = platform::native::NativeBridge::main();
+        bridge.reset();
+        auto side = std::make_shared<nativeExtensions::DesktopGameCenter>();
+        side->scenario.supported = true;
+        bridge.install(nativeExtensions::GameCenter::extensionId, side);
+        nativeExtensions::GameCenter::reset();
+        watch = bridge.called.add([&log](const platform::native::NativeBridge::Call& c) {
+            if (c.method == "GC_authenticateLocalPlayer")
+                log.push_back("achievements " + std::to_string(platform::net::HttpClient::main().active()));
+        });
     }
-
-  private:
-    std::vector<std::string>& _log;
+    ~RecordingGameCenter() {
+        nativeExtensions::GameCenter::reset();
+        platform::native::NativeBridge::main().reset();
+    }
+    platform::ScopedConnection watch;
 };
 
 TEST_F(StoreManagerTest, EveryReturnResynchronisesAchievementsAndFriendsBeforeTheContentThrottle) {
@@ -494,7 +505,6 @@ TEST_F(StoreManagerTest, EveryReturnResynchronisesAchievementsAndFriendsBeforeTh
     std::vector<std::string> log;
     RecordingGameCenter gameCenter(log);
     StoreManager::Options o = options();
-    o.gameCenter = &gameCenter;
     StoreManager manager(o);
     manager.init();
     // The service's own start-up, then init's first return; the feed is fetched after them.

@@ -15,7 +15,7 @@
 #include "data/services/StoreManager.h"
 #include "engine/utils/ScreenSize.h"
 #include "menus/credits/QuillmoorMenu.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
 #include "shell/App.h"

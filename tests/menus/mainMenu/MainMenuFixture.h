@@ -16,6 +16,7 @@
 #include "engine/utils/ScreenSize.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/mainMenu/MainMenuItemRenderer.h"
+#include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
 #include "nativeExtensions/gameCenter/DesktopGameServices.h"
 #include "platform/display/BitmapData.h"
@@ -23,6 +24,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/LinkOpener.h"
+#include "platform/native/NativeBridge.h"
 #include "shell/App.h"
 #include "shell/TutorialManager.h"
 #include "shell/ViewContainer.h"
@@ -51,11 +53,14 @@ class MainMenuTest : public data::test::DataTest {
         DataTest::SetUp();
         host = makeHost(1334, 750);
         openStores();
-        nativeExtensions::Facebook::setStandInSession(false);
+        platform::native::NativeBridge::main().reset();
+        platform::native::NativeBridge::main().install(nativeExtensions::Facebook::extensionId, facebook);
+        nativeExtensions::Facebook::reset();
     }
     void TearDown() override {
         closeAll();
-        nativeExtensions::Facebook::setStandInSession(false);
+        nativeExtensions::Facebook::reset();
+        platform::native::NativeBridge::main().reset();
         data::AppConfig::IsFriendsChallengeEnabled = friendsWas;
         data::AppConfig::platform = platformWas;
         DataTest::TearDown();
@@ -244,6 +249,9 @@ class MainMenuTest : public data::test::DataTest {
     std::shared_ptr<platform::Sprite> root;
     std::unique_ptr<shell::App> app;
     std::shared_ptr<nativeExtensions::ScriptedPlayGames> playGames;
+    // The social network's native side, with no session unless a test opens one.
+    std::shared_ptr<nativeExtensions::DesktopFacebook> facebook =
+        std::make_shared<nativeExtensions::DesktopFacebook>();
     std::vector<std::shared_ptr<MainMenu>> hubs;
     std::vector<std::string> shown;
     std::vector<std::string> cards;

@@ -322,7 +322,8 @@ TEST_F(MainMenuTest, TheFriendTileShowsItsFaceBySessionAndLeadsToTheMenuOrTheLog
         SCOPED_TRACE(session ? "session open" : "no session");
         closeAll();
         shown.clear();
-        nativeExtensions::Facebook::setStandInSession(session);
+        facebook->setSession(session);
+        platform::native::NativeBridge::main().deliver();  // a change the wrapper held is announced
         settings().store(Id::mainMenuPosition, 4);
         open();
         ASSERT_EQ(ids(), (std::vector<std::string>{club, worldDom, slams, friends, about}));
