@@ -10,6 +10,7 @@
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
 #include "engine/utils/ScreenSize.h"
+#include "nativeExtensions/gameCenter/PlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/host/Host.h"
 #include "platform/host/SdlHost.h"
@@ -118,6 +119,7 @@ void Lobwick::initExtensions() {
         _app->notifications->init();
         _app->notifications->checkScheduledNotifications();
     }
+    if (_app->playGames().isAvailable()) _app->onGooglePlayInitialised();
     next(&Lobwick::startupComplete);
 }
 

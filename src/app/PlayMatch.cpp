@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppStores.h"
+#include "app/DevicePlayGames.h"
 #include "app/Lobwick.h"
 #include "app/MatchMount.h"
 #include "app/MatchTexts.h"
@@ -426,7 +427,10 @@ std::shared_ptr<Lobwick> startApplication(platform::Host& host, const CommandLin
     options.storeManager = stores;
     // Headless runs (tests, demos, the bench) stay offline; the window refreshes the content.
     options.refreshContent = !cl.headless;
-    return Lobwick::create(host, std::move(options));
+    auto main = Lobwick::create(host, std::move(options));
+    // Before the extensions' step, which signs in to it.
+    usePlayGamesSection(main->app(), playGamesSection(cl.deviceScenario));
+    return main;
 }
 
 int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) {

@@ -12,6 +12,7 @@
 #include "data/utils/JsonInts.h"
 #include "engine/utils/ScreenSize.h"
 #include "match/systems/modeFinishSystems.h"
+#include "nativeExtensions/gameCenter/PlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -129,8 +130,10 @@ void App::initRewardedVideos() {
     _adverts->initRewardedVideos();
 }
 
-// The desktop has no game service to sign in to.
-void App::onGooglePlayInitialised() {}
+// The unlock-only game service is there: the player is signed in to it at once.
+void App::onGooglePlayInitialised() {
+    _playGames->signIn();
+}
 
 // Received and selected alike: only a payload that arrives before the first screen is chosen is
 // acted on.

@@ -10,6 +10,7 @@
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
 #include "engine/vo/MatchConfig.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/files/Paths.h"
@@ -115,6 +116,38 @@ TEST_F(LobwickTest, StartUpTakesOneStepAFrameBehindTheSplash) {
     const int more = framesUntilTheFirstScreen(400);
     EXPECT_GE(more + 4, 240);
     EXPECT_LE(more + 4, 242);
+}
+
+TEST_F(LobwickTest, TheExtensionsStepSignsInToTheUnlockOnlyServiceWhereTheDeviceHasIt) {
+    using Answer = nativeExtensions::ScriptedPlayGames::Answer;
+    struct Case {
+        const char* name;
+        bool available;
+        Answer answer;
+        std::vector<std::string> calls;
+        bool signedIn;
+    };
+    const Case cases[] = {
+        {"not on the device", false, Answer::yes, {}, false},
+        {"accepted", true, Answer::yes, {"signIn"}, true},
+        {"refused", true, Answer::no, {"signIn"}, false},
+        {"never answered", true, Answer::none, {"signIn"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (main) main->shutdown();
+        start();
+        auto games = std::make_shared<nativeExtensions::ScriptedPlayGames>();
+        games->available = c.available;
+        games->signInAnswer = c.answer;
+        main->app().setPlayGames(games);
+        host.step();
+        EXPECT_TRUE(games->calls.empty()) << "not before the extensions' step";
+        host.step();
+        ASSERT_EQ(main->step(), 3);
+        EXPECT_EQ(games->calls, c.calls);
+        EXPECT_EQ(games->signedIn, c.signedIn);
+    }
 }
 
 TEST_F(LobwickTest, TimeInTheBackgroundDoesNotCountForTheSplash) {

@@ -4,6 +4,7 @@
 
 #include "nativeExtensions/facebook/Facebook.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/signals/Listenable.h"
 
 namespace lobwick::nativeExtensions {
 
@@ -41,7 +42,8 @@ void addReason(std::string& why, const std::string& reason) {
 DesktopFacebook::DesktopFacebook(std::filesystem::path storageDir) : _storageDir(std::move(storageDir)) {}
 
 void DesktopFacebook::contextCreated(const ExtensionContext& context) {
-    _contexts[context.id()] = &context;
+    _contexts[context.id()] = {&context,
+                               context.status.listenable().add([](const platform::native::StatusEvent&) {})};
 }
 
 void DesktopFacebook::contextDisposed(const ExtensionContext& context) {
@@ -126,8 +128,11 @@ void DesktopFacebook::setSession(bool open) {
     if (open == _session) return;
     _session = open;
     if (platform::native::NativeBridge::main().side(Facebook::extensionId) != this) return;
-    for (const auto& [id, context] : _contexts)
-        send(*context, open ? M::activeSessionOpen : M::activeSessionNotOpen);
+    std::erase_if(_contexts, [](const auto& entry) {
+        return !entry.second.alive.connected() || entry.second.context->disposed();
+    });
+    for (const auto& [id, entry] : _contexts)
+        send(*entry.context, open ? M::activeSessionOpen : M::activeSessionNotOpen);
 }
 
 bool DesktopFacebook::configure(const json& section, std::string& why) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/native/NativeExtension.h"
+#include "platform/signals/Signal.h"
 
 namespace lobwick::nativeExtensions {
 
@@ -54,7 +55,13 @@ class DesktopFacebook : public platform::native::NativeExtension {
     std::optional<nlohmann::json> _friends;
     bool _dialogCompletes = true;
     int _delayMs = 0;
-    std::map<std::uint64_t, const platform::native::ExtensionContext*> _contexts;
+    // The open contexts, each with a listener whose connection tells whether it is still there: a
+    // bridge reset disposes contexts without telling their side.
+    struct Open {
+        const platform::native::ExtensionContext* context;
+        platform::Connection alive;
+    };
+    std::map<std::uint64_t, Open> _contexts;
 };
 
 }  // namespace lobwick::nativeExtensions

@@ -169,6 +169,16 @@ TEST_F(FacebookTest, TheStandInAnnouncesASessionChangeToAnOpenContextOnly) {
     EXPECT_EQ(heard.take(), std::vector<std::string>{"activeSessionNotOpen"});
     EXPECT_FALSE(Facebook::isSessionOpen());
     EXPECT_EQ(callsOf(Facebook::NativeMethods::isSessionOpen), 1u);
+    // A bridge reset disposes the wrapper's context without telling the stand-in, and the wrapper
+    // then lets it go: the stand-in, installed again, tells only the context opened afterwards.
+    NativeBridge::main().reset();
+    Facebook::reset();
+    NativeBridge::main().install(Facebook::extensionId, side);
+    side->setSession(true);
+    EXPECT_EQ(NativeBridge::main().pending(), 0u);
+    Facebook::init();
+    side->setSession(false);
+    EXPECT_EQ(NativeBridge::main().pending(), 1u);
 }
 
 TEST_F(FacebookTest, TheStandInsMessagesWaitForTheScenariosDelay) {

@@ -192,6 +192,20 @@ TEST_F(KeychainTest, ADamagedFileIsReadAsEmptyAndKeptAsideAtTheNextWrite) {
     EXPECT_EQ(Keychain::get("k"), "v");
 }
 
+TEST_F(KeychainTest, AWriteThatCannotReachTheFileChangesNothing) {
+    // The storage directory cannot be made: a file stands where its parent should be.
+    { std::ofstream(dir.path() / "blocked") << "x"; }
+    auto side = std::make_shared<DesktopKeychain>(dir.path() / "blocked" / "storage");
+    NativeBridge::main().install(Keychain::extensionId, side);
+    platform::LogCapture log;
+    EXPECT_EQ(Keychain::insert("token", "s3cr3t"), KeychainErrors::notAvailable);
+    EXPECT_EQ(Keychain::get("token"), std::nullopt);
+    EXPECT_EQ(Keychain::insertOrUpdate("token", "s3cr3t"), KeychainErrors::notAvailable);
+    EXPECT_EQ(Keychain::remove("token"), KeychainErrors::itemNotFound);
+    EXPECT_GT(log.count(platform::LogLevel::Error), 0u);
+    EXPECT_FALSE(log.contains("s3cr3t"));  // values are never logged
+}
+
 TEST_F(KeychainTest, TheScenarioPutsItemsIntoTheDefaultGroup) {
     auto side = installDesktop();
     std::string why;
