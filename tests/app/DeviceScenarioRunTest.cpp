@@ -70,4 +70,65 @@ TEST(DeviceScenarioRun, ABadScenarioIsLoggedAndTheRunGoesOn) {
     }
 }
 
+// A fresh install on a simulated device, as the program runs it: what its start-up asked of the
+// device's services, in the trace.
+struct TracedRun {
+    lobwick::test::ToolRun run;
+    std::vector<std::string> calls;     // each native call's description
+    std::vector<std::string> messages;  // each delivered status message as "id level"
+};
+
+TracedRun traceRun(const lobwick::test::TempDir& dir, const fs::path& scenario) {
+    TracedRun t;
+    const fs::path trace = dir / "trace.jsonl";
+    t.run = runTool(LOBWICK_PROGRAM, "--headless --mute --seed 5 --frames 300 --storage-dir " +
+                                         shellQuoted((dir / "data").string()) + " --device-scenario " +
+                                         shellQuoted(scenario.string()) + " --trace " +
+                                         shellQuoted(trace.string()));
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.value("type", "") == "native") t.calls.push_back(entry.value("call", ""));
+        if (entry.value("type", "") == "nativeStatus")
+            t.messages.push_back(entry.value("id", "") + " " + entry.value("level", ""));
+    }
+    return t;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& l : lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(DeviceScenarioRun, TheTraceOfARunShowsTheNativeCallsItsStartUpMadeAndTheirAnswers) {
+    const std::string gameCenter = "com.quillmoor.nativeExtensions.GameCenter";
+    struct Case {
+        const char* road;
+        const char* answer;  // the game services' answer to the sign-in
+    };
+    for (const Case& c : {Case{"signed-in.json", "LocalPlayerAuthenticated"},
+                          Case{"refused.json", "LocalPlayerNotAuthenticated"}}) {
+        SCOPED_TRACE(c.road);
+        const lobwick::test::TempDir dir("device-trace");
+        const TracedRun t = traceRun(dir, kFixtures / c.road);
+        ASSERT_EQ(t.run.status, 0) << t.run.output;
+#if LOBWICK_DEVICE_STANDINS
+        EXPECT_TRUE(has(t.calls, gameCenter + " GC_isSupported() -> true")) << t.run.output;
+        EXPECT_TRUE(has(t.calls, gameCenter + " GC_authenticateLocalPlayer() -> none")) << t.run.output;
+        EXPECT_TRUE(has(t.messages, gameCenter + " " + c.answer)) << t.run.output;
+        // What the program made in the storage directory is the user's alone.
+        for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
+            if (!entry.is_directory()) continue;
+            EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_all) << entry.path();
+        }
+        EXPECT_EQ(fs::status(dir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+#else
+        EXPECT_FALSE(has(t.calls, gameCenter)) << "a build without stand-ins has no native side";
+        EXPECT_TRUE(t.calls.empty());
+        EXPECT_NE(t.run.output.find("this build has no device stand-ins"), std::string::npos) << t.run.output;
+#endif
+    }
+}
+
 }  // namespace

@@ -1,11 +1,11 @@
 // A native status handler that fails inside the running application: the error log reports it with
 // its text and the application goes on.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Lobwick.h"
 #include "data/config/AppConfig.h"
@@ -47,11 +47,13 @@ TEST(NativeStatusError, AFailingStatusHandlerIsReportedThroughTheErrorLogAndTheA
         side->send(*context, "NotAuthenticated", "The local player is not authenticated on Game Kit.");
         side->send(*context, "LocalPlayerAuthenticated", "");
         host.step();
-        const auto errors = events->errors();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].name, "uncaughtErrorHandler");
-        EXPECT_THAT(errors[0].message,
-                    testing::HasSubstr("The local player is not authenticated on Game Kit."));
+        // Only this report: a run without its package files reports those too.
+        std::vector<platform::AnalyticsRecord> reports;
+        for (const auto& e : events->errors())
+            if (e.message.find("The local player is not authenticated on Game Kit.") != std::string::npos)
+                reports.push_back(e);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].name, "uncaughtErrorHandler");
         EXPECT_EQ(after, 1) << "the next message was still delivered";
         host.step(3);
         EXPECT_EQ(main->step(), 4) << "start-up went on";

@@ -22,8 +22,9 @@ void defaultError(const std::string& message) {
 
 NativeBridge& NativeBridge::main() {
     static NativeBridge* const bridge = new NativeBridge;
-    // Destroyed at exit before every static made earlier than the bridge's first use, and after
-    // every one made later: either way a context destroyed after it finds a closed bridge.
+    // The bridge itself is never destroyed. The closer goes at exit after the statics made since
+    // the bridge's first use and before those made earlier; a context released after it finds the
+    // bridge closed and does nothing.
     static const struct Closer {
         ~Closer() { bridge->close(); }
     } closer;
