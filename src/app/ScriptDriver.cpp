@@ -15,7 +15,7 @@
 #include "app/CommandLine.h"
 #include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"

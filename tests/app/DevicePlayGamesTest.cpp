@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Lobwick.h"
+#include "app/LobwickFixture.h"
 #include "data/config/AppConfig.h"
 #include "data/utils/ErrorLog.h"
 #include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
@@ -38,23 +39,10 @@ TEST(DevicePlayGames, TheSectionIsReadFromTheScenarioFileWhenThereIsOne) {
 
 // The application started as a run starts it, with the scenario's section given before its
 // extensions' step.
-class DevicePlayGamesRun : public ::testing::Test {
+class DevicePlayGamesRun : public test::LobwickFixture {
   protected:
-    void SetUp() override {
-        savedPlatform = data::AppConfig::platform;
-        savedPrefix = data::AppConfig::contentUrlPrefix;
-        data::AppConfig::platform = "desktop";
-        data::AppConfig::contentUrlPrefix = "https://127.0.0.1:1";
-        platform::paths::setStorageDir(dir.path());
-        data::ErrorLog::resetSession();
-    }
-    void TearDown() override {
-        if (main) main->shutdown();
-        main.reset();
-        data::AppConfig::platform = savedPlatform;
-        data::AppConfig::contentUrlPrefix = savedPrefix;
-        platform::paths::setStorageDir({});
-    }
+    void SetUp() override { LobwickFixture::SetUp(); }
+    void TearDown() override { LobwickFixture::TearDown(); }
     ScriptedPlayGames* startWith(const nlohmann::json& section) {
         if (main) main->shutdown();
         main = Lobwick::create(host, {});
@@ -63,11 +51,6 @@ class DevicePlayGamesRun : public ::testing::Test {
         host.step();  // the extensions' step
         return dynamic_cast<ScriptedPlayGames*>(&main->app().playGames());
     }
-
-    test::TempDir dir{"device-play-games-run"};
-    platform::HeadlessHost host;
-    std::shared_ptr<Lobwick> main;
-    std::string savedPlatform, savedPrefix;
 };
 
 TEST_F(DevicePlayGamesRun, TheStartUpSignInSeesTheScenariosAnswer) {

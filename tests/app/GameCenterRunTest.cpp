@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Lobwick.h"
+#include "app/LobwickFixture.h"
 #include "data/config/AppConfig.h"
 #include "data/db/AchievementsStore.h"
 #include "data/services/AchievementService.h"
@@ -31,15 +32,10 @@ using nativeExtensions::DesktopGameCenter;
 using nativeExtensions::GameCenter;
 using platform::native::NativeBridge;
 
-class GameCenterRun : public ::testing::Test {
+class GameCenterRun : public test::LobwickFixture {
   protected:
     void SetUp() override {
-        savedPlatform = data::AppConfig::platform;
-        savedPrefix = data::AppConfig::contentUrlPrefix;
-        data::AppConfig::platform = "desktop";
-        data::AppConfig::contentUrlPrefix = "https://127.0.0.1:1";
-        platform::paths::setStorageDir(dir.path());
-        data::ErrorLog::resetSession();
+        LobwickFixture::SetUp();
         NativeBridge::main().reset();
         side = std::make_shared<DesktopGameCenter>(dir.path());
         std::string why;
@@ -52,24 +48,16 @@ class GameCenterRun : public ::testing::Test {
         GameCenter::reset();
     }
     void TearDown() override {
-        if (main) main->shutdown();
-        main.reset();
+        LobwickFixture::TearDown();
         GameCenter::reset();
         NativeBridge::main().reset();
-        data::AppConfig::platform = savedPlatform;
-        data::AppConfig::contentUrlPrefix = savedPrefix;
-        platform::paths::setStorageDir({});
     }
     data::StoreManager& stores() { return *main->app().storeManager(); }
 
-    test::TempDir dir{"game-center-run"};
-    platform::HeadlessHost host;
     std::shared_ptr<platform::RecordingAnalyticsSink> events =
         std::make_shared<platform::RecordingAnalyticsSink>();
     platform::ScopedAnalyticsSink scoped{events};
     std::shared_ptr<DesktopGameCenter> side;
-    std::shared_ptr<Lobwick> main;
-    std::string savedPlatform, savedPrefix;
 };
 
 TEST_F(GameCenterRun, TheStartUpSignsInLoadsTheListAndAFailingMessageIsLoggedWhileTheLoopGoesOn) {

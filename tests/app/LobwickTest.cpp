@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LobwickFixture.h"
 #include "data/config/AppConfig.h"
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
@@ -42,24 +43,10 @@ class FakeMatchScreen : public shell::ViewContainer, public shell::MatchScreen {
     std::vector<std::string>& _log;
 };
 
-class LobwickTest : public ::testing::Test {
+class LobwickTest : public test::LobwickFixture {
   protected:
-    void SetUp() override {
-        savedPlatform = data::AppConfig::platform;
-        savedPrefix = data::AppConfig::contentUrlPrefix;
-        data::AppConfig::platform = "desktop";
-        // Nothing to download from: every download fails at once.
-        data::AppConfig::contentUrlPrefix = "https://127.0.0.1:1";
-        platform::paths::setStorageDir(dir.path());
-        data::ErrorLog::resetSession();
-    }
-    void TearDown() override {
-        if (main) main->shutdown();
-        main.reset();
-        data::AppConfig::platform = savedPlatform;
-        data::AppConfig::contentUrlPrefix = savedPrefix;
-        platform::paths::setStorageDir({});
-    }
+    void SetUp() override { LobwickFixture::SetUp(); }
+    void TearDown() override { LobwickFixture::TearDown(); }
 
     // The application with a stand-in first screen: a new or a resumed match.
     void start(bool newMatch = true) {
@@ -79,14 +66,10 @@ class LobwickTest : public ::testing::Test {
         return -1;
     }
 
-    test::TempDir dir{"lobwick"};
-    platform::HeadlessHost host;
     std::shared_ptr<platform::RecordingAnalyticsSink> events =
         std::make_shared<platform::RecordingAnalyticsSink>();
     platform::ScopedAnalyticsSink scoped{events};
-    std::shared_ptr<Lobwick> main;
     std::vector<std::string> log;
-    std::string savedPlatform, savedPrefix;
 };
 
 TEST_F(LobwickTest, StartUpTakesOneStepAFrameBehindTheSplash) {

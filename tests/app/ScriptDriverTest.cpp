@@ -19,7 +19,7 @@
 #include "app/CommandLine.h"
 #include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"

@@ -13,7 +13,7 @@
 #include "engine/utils/StringsStore.h"
 #include "menus/mainMenu/MainMenuItemRenderer.h"
 #include "nativeExtensions/facebook/Facebook.h"
-#include "nativeExtensions/gameCenter/GameServices.h"
+#include "nativeExtensions/gameCenter/PlayGames.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"

@@ -18,7 +18,7 @@
 #include "menus/mainMenu/MainMenuItemRenderer.h"
 #include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
-#include "nativeExtensions/gameCenter/DesktopGameServices.h"
+#include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
