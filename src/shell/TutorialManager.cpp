@@ -226,7 +226,9 @@ void TutorialManager::onTutorialMatchEnded(const engine::MatchConfig& config, bo
         checkHostessAndStartTutorial();
         return;
     }
-    if (won && config.gameLevel == configValue(data::Id::casualSetLevelToUnlockWorldDom)) {
+    // At or above: a run killed between the match's stored result and this step leaves the level
+    // won on the ladder, and the next casual set is a higher one; onboarding must still end.
+    if (won && config.gameLevel >= configValue(data::Id::casualSetLevelToUnlockWorldDom)) {
         setTutorialAsComplete(false);
         setTutorialState(std::string(S::CASUAL_SETS_FINISHED));
         if (auto* settings = settingsOf(_app)) settings->store(data::Id::tutorialShowWorldDomUnlockAnim, 1);
