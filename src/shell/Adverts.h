@@ -3,11 +3,42 @@
 #include <memory>
 #include <string>
 
+#include "platform/signals/Listenable.h"
 #include "shell/RewardedVideos.h"
 
 namespace lobwick::shell {
 
 class ViewContainer;
+
+// The menus' banner: the shell's rule makes one at the first draw that says yes and drops it when a
+// match view comes.
+class MenuBanner {
+  public:
+    virtual ~MenuBanner() = default;
+    // A native banner is held (false when making it failed, and after dispose).
+    virtual bool hasAdvert() const = 0;
+    // Makes the banner and loads it off screen; throws when the ad network cannot be reached.
+    virtual void create() = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    // Bottom centre, or 45 layout units left of it; recorded before the first load.
+    virtual void centreAd() = 0;
+    virtual void offCentreAd() = 0;
+    virtual void dispose() = 0;
+};
+
+// The cross-promotion card over the first main menu.
+class CrossPromoOverlay {
+  public:
+    virtual ~CrossPromoOverlay() = default;
+    // Loads the advert off screen; the card shows once it has loaded. Throws when the ad network
+    // cannot be reached.
+    virtual void init() = 0;
+    // The advert and, when shown, the card go; a shown card signals false.
+    virtual void dispose() = 0;
+    virtual bool visible() const = 0;
+    virtual platform::Listenable<bool> visibilityChanged() const = 0;
+};
 
 // The banner under the scorecard of a match. The stand-in below only records what it was asked.
 class ScorecardBanner {

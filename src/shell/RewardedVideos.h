@@ -14,6 +14,11 @@ namespace lobwick::shell {
 class RewardedVideos {
   public:
     virtual ~RewardedVideos() = default;
+    // Picks the advert unit and reaches the ad network, once per run; a failure is logged and
+    // leaves the controller disabled for good.
+    virtual void start() {}
+    // The start succeeded.
+    virtual bool isSDKEnabled() const { return true; }
     // A video is ready to play.
     virtual bool isAvailable() const = 0;
     // Asks the ad network for a video.

@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/host/AppActivation.h"
 #include "platform/time/TimeSource.h"
 
 namespace lobwick::platform {
@@ -7,6 +8,14 @@ namespace lobwick::platform {
 Host::Host(TimerQueue& timers, MainThreadQueue& tasks, Signal<double>& frames)
     : _loop(timers, tasks, frames), _stage(std::make_shared<Stage>()) {
     _stageFrames = _loop.uiClock().add([this](double seconds) { _stage->advanceFrame(seconds); });
+    AppActivation::hook() = [this](bool active) { setActive(active); };
+    AppActivation::hookOwner() = this;
+}
+
+Host::~Host() {
+    if (AppActivation::hookOwner() != this) return;
+    AppActivation::hook() = nullptr;
+    AppActivation::hookOwner() = nullptr;
 }
 
 void Host::frame() {
@@ -22,6 +31,7 @@ void Host::setActive(bool active) {
     if (_active == active) return;
     _active = active;
     _loop.guard(active ? "activate" : "deactivate", [&] { (active ? activated : deactivated).dispatch(); });
+    if (active) _loop.guard("activate", [] { AppActivation::activated().dispatch(); });
 }
 
 void Host::pointerDown(double x, double y) {

@@ -23,7 +23,7 @@ class Host {
   public:
     explicit Host(TimerQueue& timers = TimerQueue::main(), MainThreadQueue& tasks = MainThreadQueue::main(),
                   Signal<double>& frames = frameSignal());
-    virtual ~Host() = default;
+    virtual ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
