@@ -22,7 +22,8 @@ struct AdvertParts {
     std::function<std::shared_ptr<MenuBanner>()> menuBanner;
     std::function<std::shared_ptr<ScorecardBanner>()> scorecardBanner;
     std::function<std::shared_ptr<InterstitialScreen>(App&)> interstitial;
-    std::function<std::shared_ptr<CrossPromoOverlay>(App&, std::shared_ptr<platform::DisplayObjectContainer> root)>
+    std::function<std::shared_ptr<CrossPromoOverlay>(App&,
+                                                     std::shared_ptr<platform::DisplayObjectContainer> root)>
         crossPromo;
     // The device's Android API level; none where the platform tells none (then no level is tested).
     std::function<std::optional<int>()> androidApiLevel;

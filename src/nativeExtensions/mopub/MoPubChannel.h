@@ -16,7 +16,8 @@ namespace lobwick::nativeExtensions::mopubChannel {
 inline std::shared_ptr<platform::native::ExtensionContext> open(const char* contextType) {
     auto context = platform::native::ExtensionContext::create(MoPub::extensionId, contextType);
     if (!context)
-        throw MoPubError(std::string("the ad network has no native side on this device (") + contextType + ")");
+        throw MoPubError(std::string("the ad network has no native side on this device (") + contextType +
+                         ")");
     return context;
 }
 

@@ -27,7 +27,8 @@ class MoPubEventSource {
         return signal(type).add(key, std::move(handler));
     }
     template <class T>
-    platform::Connection addEventListener(std::string_view type, T* owner, void (T::*member)(const MoPubEvent&)) {
+    platform::Connection addEventListener(std::string_view type, T* owner,
+                                          void (T::*member)(const MoPubEvent&)) {
         return signal(type).add(owner, member);
     }
     bool removeEventListener(std::string_view type, const void* key) {
@@ -54,7 +55,8 @@ class MoPubEventSource {
   private:
     platform::Signal<const MoPubEvent&>& signal(std::string_view type) {
         auto it = _listeners.find(type);
-        if (it == _listeners.end()) it = _listeners.emplace(std::string(type), platform::Signal<const MoPubEvent&>{}).first;
+        if (it == _listeners.end())
+            it = _listeners.emplace(std::string(type), platform::Signal<const MoPubEvent&>{}).first;
         return it->second;
     }
 
