@@ -59,11 +59,16 @@ class AdvertsShots : public AdvertsTest {
         std::filesystem::create_directories(out);
         return out / (what + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     }
+    void TearDown() override {
+        data::AppConfig::platform = savedPlatform;
+        AdvertsTest::TearDown();
+    }
     lobwick::test::ShippedStringsStore strings;
+    std::string savedPlatform = data::AppConfig::platform;
 };
 
 TEST_F(AdvertsShots, TheCrossPromotionCardOverAPlainBackdrop) {
-    const std::string platform = data::AppConfig::platform;
+    // The card shows at once on the desktop, without a load.
     data::AppConfig::platform = "desktop";
     for (auto [w, h] : {std::pair{1334, 750}, std::pair{2436, 1125}, std::pair{2048, 1536}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -86,7 +91,6 @@ TEST_F(AdvertsShots, TheCrossPromotionCardOverAPlainBackdrop) {
             overlay.dispose();
         }
     }
-    data::AppConfig::platform = platform;
 }
 
 }  // namespace
