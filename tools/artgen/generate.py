@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import adverts  # noqa: E402
 import club  # noqa: E402
 import courts  # noqa: E402
 import credits  # noqa: E402
@@ -48,6 +49,7 @@ def main():
     ladders.write_all(args.out)
     club.write_all(args.out)
     worlddom.write_all(args.out)
+    adverts.write_all(args.out)
 
 
 if __name__ == "__main__":
