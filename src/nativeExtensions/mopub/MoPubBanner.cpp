@@ -7,9 +7,9 @@
 namespace lobwick::nativeExtensions {
 
 namespace msg = InternalMessages;
+using mopubChannel::askWhole;
 using mopubChannel::call;
 using mopubChannel::pixels;
-using mopubChannel::whole;
 
 MoPubBanner::MoPubBanner(std::string adUnitId, MoPubSize size)
     : _context(mopubChannel::open("banner")), _adUnitId(std::move(adUnitId)), _size(size) {
@@ -44,26 +44,26 @@ void MoPubBanner::setNativeAdsOrientation(MoPubNativeAdOrientation orientation) 
 }
 
 std::int32_t MoPubBanner::x() const {
-    return whole(call(*_context, "getPositionX"));
+    return askWhole(*_context, "getPositionX");
 }
 void MoPubBanner::setX(double x) {
     call(*_context, "setPositionX", {pixels(x)});
 }
 std::int32_t MoPubBanner::y() const {
-    return whole(call(*_context, "getPositionY"));
+    return askWhole(*_context, "getPositionY");
 }
 void MoPubBanner::setY(double y) {
     call(*_context, "setPositionY", {pixels(y)});
 }
 std::int32_t MoPubBanner::width() const {
-    return whole(call(*_context, "getWidth"));
+    return askWhole(*_context, "getWidth");
 }
 void MoPubBanner::setWidth(double width) {
     _size.reset();
     call(*_context, "setWidth", {pixels(width)});
 }
 std::int32_t MoPubBanner::height() const {
-    return whole(call(*_context, "getHeight"));
+    return askWhole(*_context, "getHeight");
 }
 void MoPubBanner::setHeight(double height) {
     _size.reset();
@@ -74,10 +74,10 @@ void MoPubBanner::setSize(MoPubSize size) {
     call(*_context, "setSize", {size.id});
 }
 std::int32_t MoPubBanner::creativeWidth() const {
-    return whole(call(*_context, "getCreativeWidth"));
+    return askWhole(*_context, "getCreativeWidth");
 }
 std::int32_t MoPubBanner::creativeHeight() const {
-    return whole(call(*_context, "getCreativeHeight"));
+    return askWhole(*_context, "getCreativeHeight");
 }
 
 void MoPubBanner::load() {

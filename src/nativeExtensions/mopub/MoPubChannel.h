@@ -4,13 +4,38 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "nativeExtensions/mopub/MoPub.h"
+#include "platform/core/Log.h"
 #include "platform/native/ExtensionContext.h"
 
 // The wrapper's own helpers: not for its users.
 namespace lobwick::nativeExtensions::mopubChannel {
+
+inline const char* kindName(platform::native::NativeValue::Kind kind) {
+    using Kind = platform::native::NativeValue::Kind;
+    switch (kind) {
+        case Kind::none:
+            return "nothing";
+        case Kind::boolean:
+            return "a flag";
+        case Kind::integer:
+            return "an integer";
+        case Kind::real:
+            return "a real";
+        case Kind::text:
+            return "a text";
+        case Kind::record:
+            return "a record";
+        case Kind::list:
+            return "a list";
+        case Kind::picture:
+            return "a picture";
+    }
+    return "something";
+}
 
 // A new channel of the ad network's extension; throws MoPubError when nothing serves it.
 inline std::shared_ptr<platform::native::ExtensionContext> open(const char* contextType) {
@@ -35,12 +60,32 @@ inline platform::native::NativeValue call(platform::native::ExtensionContext& co
     }
 }
 
-// Answers of the wrong kind read as the kind's zero.
-inline bool flag(const platform::native::NativeValue& v) {
-    return v.asBool().value_or(false);
+// An answer that is there but of another kind than asked is the native side's fault: said in the
+// log (its kind only), then read as the kind's zero. No answer at all is simply the zero.
+inline void wrongKind(const char* method, const platform::native::NativeValue& v, const char* expected) {
+    if (v.isNone()) return;
+    platform::log::warning("mopub", std::string(method) + " answered " + kindName(v.kind()) + " where " +
+                                        expected + " was expected; read as 0");
 }
-inline std::int32_t whole(const platform::native::NativeValue& v) {
-    return v.asInt32().value_or(0);
+
+inline bool flag(const char* method, const platform::native::NativeValue& v) {
+    const std::optional<bool> b = v.asBool();
+    if (!b) wrongKind(method, v, "a flag");
+    return b.value_or(false);
+}
+inline std::int32_t whole(const char* method, const platform::native::NativeValue& v) {
+    const std::optional<std::int32_t> i = v.asInt32();
+    if (!i) wrongKind(method, v, "a whole number in 32 bits");
+    return i.value_or(0);
+}
+
+// A native call whose answer is read as a flag, or as a whole number.
+inline bool askFlag(platform::native::ExtensionContext& context, const char* method,
+                    platform::native::NativeArgs args = {}) {
+    return flag(method, call(context, method, std::move(args)));
+}
+inline std::int32_t askWhole(platform::native::ExtensionContext& context, const char* method) {
+    return whole(method, call(context, method));
 }
 
 // Stage pixels are whole: a real is cut towards zero (and kept inside the 32-bit range).

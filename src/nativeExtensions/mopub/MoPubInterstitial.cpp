@@ -27,7 +27,7 @@ void MoPubInterstitial::setTesting(bool on) {
 }
 
 bool MoPubInterstitial::isReady() const {
-    return mopubChannel::flag(call(*_context, "getInterstitialReady"));
+    return mopubChannel::askFlag(*_context, "getInterstitialReady");
 }
 
 void MoPubInterstitial::load() {
@@ -35,7 +35,7 @@ void MoPubInterstitial::load() {
 }
 
 bool MoPubInterstitial::show() {
-    const bool shown = mopubChannel::flag(call(*_context, "showInterstitial"));
+    const bool shown = mopubChannel::askFlag(*_context, "showInterstitial");
     if constexpr (MoPub::closesByActivation)
         if (shown && !_closeDetection.connected())
             _closeDetection = platform::AppActivation::activated().add([this] { onActivated(); });

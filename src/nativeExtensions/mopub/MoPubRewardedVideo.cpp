@@ -30,7 +30,7 @@ void MoPubRewardedVideo::show(const std::string& adUnitId) {
 }
 
 bool MoPubRewardedVideo::hasVideo(const std::string& adUnitId) const {
-    return mopubChannel::flag(call(*_context, "hasRewardedVideo", {adUnitId}));
+    return mopubChannel::askFlag(*_context, "hasRewardedVideo", {adUnitId});
 }
 
 void MoPubRewardedVideo::onStatus(const platform::native::StatusEvent& status) {

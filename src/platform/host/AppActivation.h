@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/signals/Signal.h"
@@ -22,21 +24,47 @@ class AppActivation {
     }
 
     // The application leaves the foreground (false) or comes back (true), as the running host
-    // does it, between frames (never inside the caller's call); nothing when no host runs then.
+    // does it, between frames on that host's queue (never inside the caller's call). Nothing when
+    // no host runs now, or when the host has gone by the time the queue is drained.
     static void setActive(bool active) {
-        MainThreadQueue::main().post([active] {
-            if (hook()) hook()(active);
+        Running& r = running();
+        if (!r.owner || !r.tasks) return;
+        r.tasks->post([active, serial = r.serial] {
+            Running& now = running();
+            if (now.owner && now.serial == serial && now.hook) now.hook(active);
         });
     }
 
-    // Set by the running host; cleared by it when it goes.
-    static std::function<void(bool active)>& hook() {
-        static std::function<void(bool)> h;
-        return h;
+    // The running host: the queue its loop drains and what it does on a request. A newer host
+    // takes over; only the host that attached last can detach.
+    static void attach(const void* owner, MainThreadQueue& tasks, std::function<void(bool active)> hook) {
+        Running& r = running();
+        r.owner = owner;
+        r.tasks = &tasks;
+        r.hook = std::move(hook);
+        ++r.serial;
     }
-    static const void*& hookOwner() {
-        static const void* owner = nullptr;
-        return owner;
+    static void detach(const void* owner) {
+        Running& r = running();
+        if (r.owner != owner) return;
+        r.owner = nullptr;
+        r.tasks = nullptr;
+        r.hook = nullptr;
+        // A request still queued belongs to the host that went.
+        ++r.serial;
+    }
+    static bool hostRunning() { return running().owner != nullptr; }
+
+  private:
+    struct Running {
+        const void* owner = nullptr;
+        MainThreadQueue* tasks = nullptr;
+        std::function<void(bool)> hook;
+        std::uint64_t serial = 0;
+    };
+    static Running& running() {
+        static Running r;
+        return r;
     }
 };
 

@@ -8,14 +8,11 @@ namespace lobwick::platform {
 Host::Host(TimerQueue& timers, MainThreadQueue& tasks, Signal<double>& frames)
     : _loop(timers, tasks, frames), _stage(std::make_shared<Stage>()) {
     _stageFrames = _loop.uiClock().add([this](double seconds) { _stage->advanceFrame(seconds); });
-    AppActivation::hook() = [this](bool active) { setActive(active); };
-    AppActivation::hookOwner() = this;
+    AppActivation::attach(this, tasks, [this](bool active) { setActive(active); });
 }
 
 Host::~Host() {
-    if (AppActivation::hookOwner() != this) return;
-    AppActivation::hook() = nullptr;
-    AppActivation::hookOwner() = nullptr;
+    AppActivation::detach(this);
 }
 
 void Host::frame() {

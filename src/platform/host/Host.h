@@ -28,6 +28,8 @@ class Host {
     Host& operator=(const Host&) = delete;
 
     // The application goes to the background and comes back; each is dispatched only on a change.
+    // `activated` runs before AppActivation::activated(), so the application's own return comes
+    // first. While it lives, the newest host is the one AppActivation::setActive reaches.
     Signal<> deactivated;
     Signal<> activated;
     // The last signal before the loop ends: after a requested quit (deactivate first).
