@@ -258,10 +258,14 @@ TEST_F(InterstitialAdViewTest, AShownAdvertEndsOnceWhenItCloses) {
 }
 
 TEST_F(InterstitialAdViewTest, AnExpiryWhileShownEndsTheScreenOnce) {
-    if constexpr (MoPub::closesByActivation) GTEST_SKIP() << "this build takes no expiry from the ad network";
     makeReady();
     view->start();
-    interstitial({msg::interstitialExpired, msg::interstitialClosed, msg::interstitialExpired});
+    interstitial({msg::interstitialExpired});
+    // The activation build takes no expiry from the ad network: only the return ends it.
+    EXPECT_EQ(ends(), MoPub::closesByActivation ? 0 : 1);
+    EXPECT_EQ(view->ready(), MoPub::closesByActivation);
+    closeAd();
+    interstitial({msg::interstitialExpired});
     EXPECT_EQ(ends(), 1);
     EXPECT_FALSE(view->ready());
 }
@@ -348,6 +352,95 @@ TEST_F(InterstitialAdViewTest, CallsAfterDisposeAreIgnored) {
     EXPECT_EQ(view->numChildren(), 0);
     EXPECT_FALSE(view->started());
     EXPECT_EQ(ends(), 0);
+}
+
+// The whole road on a headless stage: the end of a match shows the ready interstitial through the
+// navigator's fade, the advert is shown over the loading animation at the stage centre, and its
+// close leads to the screen behind it. The screenshots (screenshots/adverts/) show the screen
+// while the advert is up.
+class InterstitialThroughTheNavigator : public AdControllerTest {
+  protected:
+    static constexpr double kFrame = 0.02;
+
+    std::filesystem::path shot(int w, int h) const {
+        const auto out = std::filesystem::path(LOBWICK_BINARY_DIR) / "screenshots" / "adverts";
+        std::filesystem::create_directories(out);
+        return out / ("interstitial-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    }
+    // The close as this build takes it, delivered by the host's loop.
+    void closeAdAtTheHost(platform::HeadlessHost& host) {
+        if constexpr (MoPub::closesByActivation)
+            platform::AppActivation::activated().dispatch();
+        else
+            side->send("interstitial", msg::interstitialClosed);
+        host.step();
+    }
+    void settle(platform::HeadlessHost& host, shell::App& app) {
+        for (int i = 0; i < 100 && app.isChangingScreen(); ++i)
+            host.step();
+        host.step(3);
+    }
+};
+
+TEST_F(InterstitialThroughTheNavigator, TheEndOfAMatchShowsTheAdvertAndItsCloseLeadsBack) {
+    struct Case {
+        int width, height;
+        std::string_view unit;
+    };
+    const Case cases[] = {
+        {1334, 750, data::AppConfig::postMatchInterstitialId},
+        {2048, 1536, data::AppConfig::postMatchInterstitialTabletId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        side = lobwick::test::AdSide::install();
+        side->scaleFactor = 2;
+        auto host = lobwick::test::makeScreenHost(c.width, c.height, kFrame);
+        auto root = std::make_shared<platform::Sprite>();
+        host->stage().addChild(root);
+        {
+            shell::App app(shell::App::Parts{root, &host->stage(), &host->loop().uiClock(), nullptr, {}});
+            auto adverts = std::make_shared<EndCounter>();
+            app.setAdverts(adverts);
+            auto screen = std::make_shared<InterstitialAdView>(&app.uiTick(), &app, nullptr);
+            adverts->screen = screen;
+            auto back = std::make_shared<BackScreen>(&app.uiTick(), &app, nullptr);
+            app.setOldView(back);
+
+            screen->prepareAd();
+            side->send("interstitial", msg::interstitialLoaded);
+            host->step(2);
+            ASSERT_TRUE(screen->ready());
+            EXPECT_EQ(side->interstitials.begin()->second.adUnitId, c.unit);
+
+            app.endMatch(nullptr, nullptr, true);
+            settle(*host, app);
+            EXPECT_EQ(app.currentView(), screen.get());
+            EXPECT_TRUE(screen->started());
+            EXPECT_EQ(side->interstitials.begin()->second.shows, 1);
+            auto* spinner = screen->loadingAnimation();
+            ASSERT_NE(spinner, nullptr);
+            // The animation's registration point is the screen's origin, which the fade put at the
+            // stage centre.
+            EXPECT_EQ(spinner->x(), 0);
+            EXPECT_EQ(spinner->y(), 0);
+            const platform::Point centre = screen->localToGlobal({0, 0});
+            EXPECT_NEAR(centre.x, engine::ScreenSize::stageCentre.x, 1);
+            EXPECT_NEAR(centre.y, engine::ScreenSize::stageCentre.y, 1);
+            EXPECT_TRUE(host->screenshot(shot(c.width, c.height)));
+
+            closeAdAtTheHost(*host);
+            settle(*host, app);
+            EXPECT_EQ(adverts->ends, 1);
+            EXPECT_EQ(app.currentView(), back.get());
+            EXPECT_TRUE(back->started());
+            EXPECT_FALSE(screen->started());
+            EXPECT_EQ(screen->loadingAnimation(), nullptr);
+            EXPECT_EQ(screen->interstitial(), nullptr);
+            back->stop();
+        }
+        host->stage().removeChild(root.get());
+    }
 }
 
 }  // namespace
