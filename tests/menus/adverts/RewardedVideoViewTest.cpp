@@ -166,6 +166,21 @@ TEST_F(RewardedVideoViewTest, AShowThatCannotPlayAnswersFalseAtOnce) {
     EXPECT_EQ(errorTitles().size(), 1u);
 }
 
+TEST_F(RewardedVideoViewTest, ANativeFailureOfLoadOrAvailabilityIsLoggedAndAnswersNothingReady) {
+    view.start();
+    side->videosReady.insert(phoneUnit());
+    side->failing = {"loadRewardedVideo", "hasRewardedVideo"};
+    view.load();
+    EXPECT_FALSE(view.isAvailable());
+    // The close of a video still answers, though the next load fails.
+    std::vector<bool> answers;
+    view.show([&](bool w) { answers.push_back(w); });
+    video({msg::rewardedVideoStarted, msg::rewardedVideoCompleted, msg::rewardedVideoClosed});
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(errorTitles().size(), 2u);  // a repeated report is sent once
+    EXPECT_TRUE(view.isSDKEnabled());
+}
+
 TEST_F(RewardedVideoViewTest, AFailedStartDisablesTheControllerForGood) {
     struct Case {
         const char* name;
