@@ -209,9 +209,16 @@ DesktopMoPub::DesktopMoPub(std::filesystem::path storageDir) : _storageDir(std::
 DesktopMoPub::~DesktopMoPub() {
     *_alive = false;
     auto& layer = platform::NativeLayer::main();
-    for (auto& [id, banner] : _banners)
+    bool away = false;  // what took the application to the background is gone with this side
+    for (auto& [id, banner] : _banners) {
         if (banner->strip) layer.remove(banner->strip.get());
-    if (_showing) layer.remove(_showing->overlay.get());
+        away = away || banner->b.pageOpen;
+    }
+    if (_showing) {
+        layer.remove(_showing->overlay.get());
+        away = away || _showing->kind == Card::interstitial;
+    }
+    if (away) setActive(true);
 }
 
 double DesktopMoPub::scaleFactor() const {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/display/NativeLayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/native/DeviceScenario.h"
 #include "platform/native/ExtensionContext.h"
 #include "platform/native/NativeBridge.h"
 
@@ -509,12 +509,14 @@ TEST_F(DesktopMoPubTest, TheAdsFixturesAreTakenWhole) {
                           Case{"ads-video-closed-early.json", Load::fill, VideoEnd::closedEarly},
                           Case{"ads-no-fill.json", Load::fail, VideoEnd::complete}}) {
         SCOPED_TRACE(c.file);
-        std::ifstream in(dir / c.file);
-        const auto root = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_TRUE(root.is_object());
-        DesktopMoPub fresh;
-        std::string why;
-        EXPECT_TRUE(fresh.configure(root["moPub"], why)) << why;
+        auto& bridge = NativeBridge::main();
+        bridge.reset();
+        auto installed = std::make_shared<DesktopMoPub>();
+        bridge.install(MoPub::extensionId, installed);
+        platform::native::DeviceScenario file;
+        ASSERT_TRUE(file.load(dir / c.file));
+        EXPECT_EQ(file.apply(bridge), 1);
+        const DesktopMoPub& fresh = *installed;
         EXPECT_EQ(fresh.scenario.banner.load, c.load);
         EXPECT_EQ(fresh.scenario.crossPromo.load, c.load);
         EXPECT_EQ(fresh.scenario.interstitial.load, c.load);
