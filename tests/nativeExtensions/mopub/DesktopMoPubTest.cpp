@@ -17,9 +17,12 @@
 #include "platform/display/NativeLayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/SdlHost.h"
 #include "platform/native/DeviceScenario.h"
 #include "platform/native/ExtensionContext.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/time/TimeSource.h"
+#include "support/Xvfb.h"
 
 namespace lobwick::nativeExtensions {
 namespace {
@@ -575,6 +578,70 @@ TEST_F(DesktopMoPubTest, ScreenshotsOfTheStripAndTheCard) {
     runTo(1100);
     window();
     EXPECT_TRUE(frame->encodePng((dir / "rewarded-video.png").string()));
+}
+
+// The same in a real window under a virtual display: the window draws the layer over the stage.
+TEST(DesktopMoPubWindow, TheWindowShowsTheStripAndTheCardOverTheStage) {
+    test::Xvfb server;
+    if (!server.start()) GTEST_SKIP() << "Xvfb cannot start here";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    platform::VirtualTimeSource clock;
+    platform::ScopedTimeSource useClock(clock);
+    NativeBridge::main().reset();
+    MoPub::reset();
+    NativeLayer::main().clear();
+    auto side = std::make_shared<DesktopMoPub>();
+    NativeBridge::main().install(MoPub::extensionId, side);
+    side->setScaleFactor(1);
+    side->scenario.banner = {Load::fill, 0, 30000};
+    side->scenario.interstitial = {Load::fill, 0, std::nullopt, true, std::nullopt};
+
+    platform::SdlHost::Options o;
+    o.windowWidth = o.screenWidth;
+    o.windowHeight = o.screenHeight;
+    o.vsync = false;
+    platform::SdlHost host(o);
+    ASSERT_TRUE(host.open());
+    host.stage().setColor(0x3C8DBC);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(1.0 / 60);
+            host.frame();
+        }
+    };
+    const auto dir = std::filesystem::path(LOBWICK_BINARY_DIR) / "screenshots" / "adverts";
+    std::filesystem::create_directories(dir);
+    {
+        MoPubBanner banner("unit", MoPubSize::leaderboard);
+        banner.load();
+        frames(3);
+        banner.setX((host.stage().stageWidth() - banner.width()) / 2);
+        banner.setY(host.stage().stageHeight() - banner.height());
+        banner.show();
+        frames(3);
+        auto shot = host.captureWindow();
+        ASSERT_TRUE(shot);
+        shot->encodePng((dir / "window-banner.png").string());
+        const int midX = host.stage().stageWidth() / 2, stripY = host.stage().stageHeight() - 45;
+        EXPECT_NE(shot->getPixel(midX + 200, stripY), 0x3C8DBCu);
+        EXPECT_EQ(shot->getPixel(midX + 400, stripY), 0x3C8DBCu);
+
+        MoPubInterstitial ad("unit");
+        ad.load();
+        frames(3);
+        ASSERT_TRUE(ad.show());
+        frames(3);
+        shot = host.captureWindow();
+        ASSERT_TRUE(shot);
+        shot->encodePng((dir / "window-interstitial.png").string());
+        EXPECT_LT(shot->getPixel(10, 10) & 0xFF, 0x30u);
+        side->tapCard();
+        banner.remove();
+    }
+    NativeBridge::main().reset();
+    MoPub::reset();
+    NativeLayer::main().clear();
 }
 
 }  // namespace
