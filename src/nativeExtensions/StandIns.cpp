@@ -8,6 +8,8 @@
 #include "nativeExtensions/gameCenter/GameCenter.h"
 #include "nativeExtensions/keychain/DesktopKeychain.h"
 #include "nativeExtensions/keychain/Keychain.h"
+#include "nativeExtensions/mopub/DesktopMoPub.h"
+#include "nativeExtensions/mopub/MoPub.h"
 #include "nativeExtensions/network/DesktopNetwork.h"
 #include "nativeExtensions/network/NetworkStatus.h"
 #include "nativeExtensions/social/DesktopSocial.h"
@@ -23,6 +25,7 @@ void installDesktopStandIns(const std::filesystem::path& storageDir) {
     bridge.install(NetworkStatus::extensionId, std::make_shared<DesktopNetwork>(storageDir));
     bridge.install(Social::extensionId, std::make_shared<DesktopSocial>(storageDir));
     bridge.install(Keychain::extensionId, std::make_shared<DesktopKeychain>(storageDir));
+    bridge.install(MoPub::extensionId, std::make_shared<DesktopMoPub>(storageDir));
 }
 
 }  // namespace lobwick::nativeExtensions

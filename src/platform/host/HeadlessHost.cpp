@@ -6,6 +6,7 @@
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/NativeLayer.h"
 #include "platform/native/NativeBridge.h"
 
 namespace lobwick::platform {
@@ -82,8 +83,8 @@ void HeadlessHost::processEvents() {
 void HeadlessHost::tap(double x, double y) {
     post([this, x, y] {
         trace("tap", {{"x", x}, {"y", y}});
-        stage().pointerDown(x, y);
-        stage().pointerUp(x, y);
+        routePointerDown(x, y);
+        routePointerUp(x, y);
     });
 }
 
@@ -109,6 +110,12 @@ bool HeadlessHost::tap(std::string_view path) {
     const bool reaches =
         within(hit, target.get()) ||
         (!target->isInteractive() && within(target.get(), hit) && target->hitTestPoint(x, y));
+    // A native overlay over that point (an advert's card or strip) takes the press first.
+    if (reaches && NativeLayer::main().overlayAt(x, y)) {
+        log::warning("HeadlessHost", "a native overlay lies on top of " + std::string(path));
+        trace("tapMissed", {{"path", path}, {"x", x}, {"y", y}, {"native", true}});
+        return false;
+    }
     if (!reaches) {
         log::warning("HeadlessHost", "something lies on top of " + std::string(path));
         trace("tapMissed", {{"path", path}, {"x", x}, {"y", y}});
@@ -116,8 +123,8 @@ bool HeadlessHost::tap(std::string_view path) {
     }
     post([this, x, y, p = std::string(path)] {
         trace("tap", {{"path", p}, {"x", x}, {"y", y}});
-        stage().pointerDown(x, y);
-        stage().pointerUp(x, y);
+        routePointerDown(x, y);
+        routePointerUp(x, y);
     });
     return true;
 }
@@ -131,16 +138,16 @@ void HeadlessHost::drag(Point from, Point to, int frames) {
     };
     at(0).push_back([this, from] {
         trace("drag", {{"x", from.x}, {"y", from.y}});
-        stage().pointerDown(from.x, from.y);
+        routePointerDown(from.x, from.y);
     });
     for (int i = 1; i <= frames; ++i) {
         const double t = static_cast<double>(i) / frames;
         const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-        at(static_cast<std::size_t>(i)).push_back([this, p] { stage().pointerMove(p.x, p.y); });
+        at(static_cast<std::size_t>(i)).push_back([this, p] { routePointerMove(p.x, p.y); });
     }
     at(static_cast<std::size_t>(frames)).push_back([this, to] {
         trace("dragEnd", {{"x", to.x}, {"y", to.y}});
-        stage().pointerUp(to.x, to.y);
+        routePointerUp(to.x, to.y);
     });
 }
 

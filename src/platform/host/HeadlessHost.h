@@ -66,7 +66,8 @@ class HeadlessHost : private detail::HeadlessClock, public Host {
     // A tap presses and releases in the next frame.
     void tap(double x, double y);
     // Taps the middle of the object at a path of names from the stage ("menu/play"); false (and a
-    // warning) when there is no such shown object or something else lies on top of its middle.
+    // warning) when there is no such shown object or something else lies on top of its middle,
+    // a native overlay (NativeLayer) included.
     bool tap(std::string_view path);
     // Presses at `from` in the next frame, moves in `frames` equal steps over the following
     // frames and releases at `to` with the last step.

@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/display/NativeLayer.h"
 #include "platform/host/AppActivation.h"
 #include "platform/time/TimeSource.h"
 
@@ -50,15 +51,25 @@ void Host::pointer(PointerInput input) {
     switch (input.kind) {
         case PointerInput::Kind::Down:
             _pressedThisStep = true;
-            _stage->pointerDown(input.x, input.y);
+            routePointerDown(input.x, input.y);
             break;
         case PointerInput::Kind::Move:
-            _stage->pointerMove(input.x, input.y);
+            routePointerMove(input.x, input.y);
             break;
         case PointerInput::Kind::Up:
-            _stage->pointerUp(input.x, input.y);
+            routePointerUp(input.x, input.y);
             break;
     }
+}
+
+void Host::routePointerDown(double x, double y) {
+    if (!NativeLayer::main().pointerDown(x, y)) _stage->pointerDown(x, y);
+}
+void Host::routePointerMove(double x, double y) {
+    if (!NativeLayer::main().pointerMove(x, y)) _stage->pointerMove(x, y);
+}
+void Host::routePointerUp(double x, double y) {
+    if (!NativeLayer::main().pointerUp(x, y)) _stage->pointerUp(x, y);
 }
 
 void Host::deliverHeldPointer() {

@@ -51,7 +51,8 @@ class Host {
     // One frame now.
     void frame();
 
-    // A platform's pointer input, handed to the stage at once. A release that comes in the same
+    // A platform's pointer input, handed at once to the native layer's overlays (NativeLayer) and,
+    // when none takes it, to the stage. A release that comes in the same
     // input step as its press waits for the next frame's input step (with the pointer input after
     // it): the match reads the press at its tick, so a quick click must stay down for one.
     void pointerDown(double x, double y);
@@ -74,6 +75,11 @@ class Host {
 
     // Dispatches deactivated or activated (guarded) when the state changes.
     void setActive(bool active);
+
+    // One pointer event now: the native layer's when an overlay there takes it, else the stage's.
+    void routePointerDown(double x, double y);
+    void routePointerMove(double x, double y);
+    void routePointerUp(double x, double y);
 
   private:
     struct PointerInput {

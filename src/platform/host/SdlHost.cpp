@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Mouse.h"
+#include "platform/display/NativeLayer.h"
 #include "platform/host/FramePacer.h"
 #include "platform/time/TimeSource.h"
 
@@ -371,6 +372,8 @@ void SdlHost::render() {
     if (!_window || !_drawFrame) return;
     ensureTexture();
     stage().render(*_frame);
+    // What the device's native sides draw over the application (adverts).
+    NativeLayer::main().draw(*_frame, stage().stageWidth(), stage().stageHeight());
 }
 
 void SdlHost::drawToRenderer() {
