@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/signals/Signal.h"
@@ -33,11 +35,17 @@ struct AdvertParts {
 // card appear: drawn by match counts and configuration switches, none while onboarding runs.
 class AdvertPolicy : public Adverts {
   public:
+    // The screens the menu banner may show on, and those the cross-promotion card stays over.
+    static const std::vector<std::string> viewsWithAds;
+    static const std::vector<std::string> viewsAllowedCrossPromo;
+
     AdvertPolicy(App& app, AdvertParts parts);
     ~AdvertPolicy() override;
 
     void prepareForMatch() override;
     void initRewardedVideos() override;
+    // Asks for a video when the controller started and holds none.
+    void loadRewardedVideo();
     void prepareInterstitial() override;
     std::shared_ptr<ScorecardBanner> createScorecardBanner() override;
     RewardedVideos& rewardedVideos() override;
@@ -60,9 +68,20 @@ class AdvertPolicy : public Adverts {
     CrossPromoOverlay* crossPromoOverlay() const { return _crossPromoOverlay.get(); }
 
   private:
+    void setMenuBannerAdVisibility(ViewContainer* screen);
+    // The draw of the ramp: true when this run of menu screens gets the banner.
+    bool drawMenuBanner() const;
+    // Made, loading and listened to; false (nothing kept) when the ad network cannot be reached.
+    bool createMenuBanner();
+    void disposeMenuBanner();
+    bool onboardingCompleted() const;
+    double configValue(std::string_view key) const;
+    double setting(std::string_view key) const;
+
     App& _app;
     AdvertParts _parts;
     std::shared_ptr<RewardedVideos> _rewardedVideos;
+    bool _rewardedVideosStarted = false;
     std::shared_ptr<MenuBanner> _menuBannerAd;
     bool _showMenuBannerAdTested = false;
     std::shared_ptr<InterstitialScreen> _interstitialAdView;
@@ -70,6 +89,7 @@ class AdvertPolicy : public Adverts {
     bool _crossPromoShownThisRun = false;
     platform::ScopedConnection _hostessVisibility;
     platform::ScopedConnection _crossPromoVisibility;
+    platform::ScopedConnection _screenLeaving;
 };
 
 }  // namespace lobwick::shell

@@ -35,15 +35,8 @@ namespace lobwick::shell {
 
 namespace {
 
-// A screen's class name without its namespace, as analytics and the traces report it.
 std::string classNameOf(const ViewContainer& screen) {
-    const char* mangled = typeid(screen).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
+    return App::screenClassOf(screen);
 }
 
 void logEvent(std::string_view name) {
@@ -180,9 +173,14 @@ void App::showInterstitial() {
         waitForChange("the interstitial", [this] { showInterstitial(); });
         return;
     }
+    // The card belongs to the screen that goes (a late interstitial comes before the screen that
+    // asked): it never stays over the advert.
+    const std::string adClass = classNameOf(*ad);
+    if (_adverts->crossPromoOverlayExists() && !_adverts->crossPromoAllowedOn(adClass))
+        hideCrossPromoOverlay();
     postInterstitialView = view;
     std::shared_ptr<ViewContainer> from = view;
-    _changeHandlers += _menuTransition->begin().add([this, from, adClass = classNameOf(*ad)] {
+    _changeHandlers += _menuTransition->begin().add([this, from, adClass] {
         if (from) from->stop();
         _screenChanged.dispatch(adClass);
     });
@@ -557,6 +555,16 @@ bool App::isCrossPromoOverlayVisible() const {
 void App::exitApp() {
     logEvent("Quit pressed");
     if (onExit) onExit();
+}
+
+std::string App::screenClassOf(const ViewContainer& screen) {
+    const char* mangled = typeid(screen).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 std::optional<std::string> App::viewClass() const {

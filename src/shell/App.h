@@ -162,6 +162,8 @@ class App : public data::ErrorLog::ViewSource {
     ViewContainer* backView() const { return oldView.get(); }
     // The current screen's class name without its namespace; none when no screen is shown.
     std::optional<std::string> viewClass() const override;
+    // A screen's class name without its namespace, as analytics and the traces report it.
+    static std::string screenClassOf(const ViewContainer& screen);
 
     // --- screens ---
     // An empty factory removes the class.

@@ -1,6 +1,7 @@
 #include "menus/matchView/GameViewBase.h"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "data/config/GameModes.h"
@@ -13,6 +14,7 @@
 #include "data/services/MatchConfigurator.h"
 #include "data/services/QuickService.h"
 #include "data/services/StoreManager.h"
+#include "data/utils/Error.h"
 #include "data/utils/ErrorLog.h"
 #include "data/vo/QuickChallenge.h"
 #include "engine/Tennis.h"
@@ -129,9 +131,12 @@ void GameViewBase::removeListeners() {
 
 void GameViewBase::stop() {
     if (_game) removeListeners();
-    if (_scorecardAdvert) {
-        _scorecardAdvert->dispose();
-        _scorecardAdvert.reset();
+    if (auto banner = std::exchange(_scorecardAdvert, nullptr)) {
+        try {
+            banner->dispose();
+        } catch (const std::exception& e) {
+            data::ErrorLog::log("GameViewBase.stop", data::asError(e));
+        }
     }
     if (_game) _game->prepareToHide();
     ViewContainer::stop();
@@ -234,16 +239,36 @@ void GameViewBase::showScorecardAdvert() {
         const double p = (n - start + 1) / (always - start + 1);
         if (platform::random() > p) return;
     }
-    if (!_scorecardAdvert) {
-        _scorecardAdvert = app->adverts().createScorecardBanner();
-        if (!_scorecardAdvert) return;
-        _scorecardAdvert->create();
+    // Made once per view: one that could not be made is not asked for again at every scorecard.
+    if (_scorecardAdvertFailed) return;
+    try {
+        if (!_scorecardAdvert) {
+            std::shared_ptr<shell::ScorecardBanner> banner = app->adverts().createScorecardBanner();
+            if (!banner) return;
+            _scorecardAdvert = banner;
+            banner->create();
+        }
+        _scorecardAdvert->show();
+    } catch (const std::exception& e) {
+        // Without the ad network the match goes on with no banner.
+        data::ErrorLog::log("GameViewBase.showScorecardAdvert", data::asError(e));
+        _scorecardAdvertFailed = true;
+        if (auto banner = std::exchange(_scorecardAdvert, nullptr)) {
+            try {
+                banner->dispose();
+            } catch (const std::exception&) {
+            }
+        }
     }
-    _scorecardAdvert->show();
 }
 
 void GameViewBase::hideScorecardAdvert() {
-    if (_scorecardAdvert) _scorecardAdvert->hide();
+    if (!_scorecardAdvert) return;
+    try {
+        _scorecardAdvert->hide();
+    } catch (const std::exception& e) {
+        data::ErrorLog::log("GameViewBase.hideScorecardAdvert", data::asError(e));
+    }
 }
 
 bool GameViewBase::canShowReplayOption() const {

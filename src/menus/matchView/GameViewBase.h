@@ -106,6 +106,7 @@ class GameViewBase : public shell::ViewContainer, public shell::MatchScreen {
     bool _started = false;
     bool _autoPlay = false;
     std::shared_ptr<shell::ScorecardBanner> _scorecardAdvert;
+    bool _scorecardAdvertFailed = false;
     // The world's display lies on this layer, under the cards the views lay over it.
     std::shared_ptr<platform::Sprite> _worldLayer;
     platform::ConnectionSet _gameListeners;
