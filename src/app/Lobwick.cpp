@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/AdvertWiring.h"
 #include "app/ScreenFactories.h"
 #include "app/Stats.h"
 #include "data/config/AppConfig.h"
@@ -11,11 +12,15 @@
 #include "data/utils/ErrorLog.h"
 #include "engine/utils/ScreenSize.h"
 #include "nativeExtensions/gameCenter/PlayGames.h"
+#include "nativeExtensions/mopub/DesktopMoPub.h"
+#include "nativeExtensions/mopub/MoPub.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/host/Host.h"
 #include "platform/host/SdlHost.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/notifications/FileLocalNotifications.h"
 #include "platform/time/FrameTick.h"
+#include "shell/AdvertPolicy.h"
 #include "shell/App.h"
 #include "shell/NotificationsManager.h"
 #include "shell/RatingPromptManager.h"
@@ -79,6 +84,11 @@ void Lobwick::init() {
     parts.storeManager = _options.storeManager;
     parts.cards = widgets::HostessOverlayView::factory();
     _app = std::make_unique<shell::App>(std::move(parts));
+    _app->setAdverts(makeAdvertPolicy(*_app));
+    // The desktop's ad network sizes its adverts by the stage it draws over.
+    if (auto* ads = platform::native::NativeBridge::main().sideAs<nativeExtensions::DesktopMoPub>(
+            nativeExtensions::MoPub::extensionId))
+        ads->setStageDpi(stage.dpi());
     _app->refreshContent = _options.refreshContent;
     _app->onExit = [this] { _host.quit(); };
     registerScreens(*_app, stage, _options.matchConfig, _options.autoPlay, _options.matchFirst);

@@ -55,12 +55,15 @@
 #include "match/systems/FinishClubSystem.h"
 #include "menus/onboarding/TutorialView.h"
 #include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
+#include "nativeExtensions/mopub/DesktopMoPub.h"
+#include "nativeExtensions/mopub/MoPub.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/System.h"
 #include "platform/files/Paths.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/text/TextField.h"
 #include "platform/time/FrameTick.h"
@@ -481,8 +484,13 @@ int runHeadlessApplication(platform::HeadlessHost& host, const CommandLine& cl) 
     hooks.currentScreen = [&app] { return app.viewClass().value_or(""); };
     hooks.screenChanged = app.screenChanged();
     hooks.currentScreenStarted = [&app] { return app.currentView() && app.currentView()->started(); };
-    hooks.rewardedVideos = [&app] {
-        return dynamic_cast<shell::StandInRewardedVideos*>(&app.rewardedVideos());
+    hooks.adNetwork = [] {
+        return platform::native::NativeBridge::main().sideAs<nativeExtensions::DesktopMoPub>(
+            nativeExtensions::MoPub::extensionId);
+    };
+    hooks.loadRewardedVideo = [&app] {
+        shell::RewardedVideos& videos = app.rewardedVideos();
+        if (videos.isSDKEnabled() && !videos.isAvailable()) videos.load();
     };
     hooks.playGames = [&app] { return dynamic_cast<nativeExtensions::ScriptedPlayGames*>(&app.playGames()); };
     hooks.setting = [&app](std::string_view key) -> std::optional<std::string> {

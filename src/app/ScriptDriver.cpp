@@ -16,11 +16,11 @@
 #include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
 #include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
+#include "nativeExtensions/mopub/DesktopMoPub.h"
 #include "platform/analytics/TraceAnalyticsSink.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/native/NativeBridge.h"
-#include "shell/RewardedVideos.h"
 
 namespace lobwick {
 
@@ -420,10 +420,19 @@ ScriptDriver::Outcome ScriptDriver::gameService(bool signedIn) {
 }
 
 ScriptDriver::Outcome ScriptDriver::rewardedVideo(bool available, std::optional<bool> watched) {
-    shell::StandInRewardedVideos* videos = _hooks.rewardedVideos ? _hooks.rewardedVideos() : nullptr;
-    if (!videos) return fail("rewarded-video: the program has no stand-in rewarded videos");
-    if (watched) videos->setWatches(*watched);
-    videos->setAvailable(available);
+    nativeExtensions::DesktopMoPub* ads = _hooks.adNetwork ? _hooks.adNetwork() : nullptr;
+    if (!ads) return fail("rewarded-video: the program has no stand-in ad network");
+    using Side = nativeExtensions::DesktopMoPub;
+    Side::VideoScenario& video = ads->scenario.rewardedVideo;
+    if (watched) video.end = *watched ? Side::VideoEnd::complete : Side::VideoEnd::closedEarly;
+    if (!available) {
+        video.load = Side::Load::fail;
+        ads->dropVideos();
+        return std::nullopt;
+    }
+    video.load = Side::Load::fill;
+    // A video is asked for now, as a match's start would.
+    if (_hooks.loadRewardedVideo) _hooks.loadRewardedVideo();
     return std::nullopt;
 }
 

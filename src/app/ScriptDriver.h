@@ -12,13 +12,10 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/signals/Listenable.h"
 
-namespace lobwick::shell {
-class StandInRewardedVideos;
-}
-
 namespace lobwick::nativeExtensions {
+class DesktopMoPub;
 class ScriptedPlayGames;
-}
+}  // namespace lobwick::nativeExtensions
 
 namespace lobwick {
 
@@ -70,8 +67,10 @@ class ScriptDriver {
         std::optional<platform::Listenable<std::string>> screenChanged;
         // Whether the current screen has started; none: a current screen counts as started.
         std::function<bool()> currentScreenStarted;
-        // The rewarded-video stand-in the application asks; null when it has none.
-        std::function<shell::StandInRewardedVideos*()> rewardedVideos;
+        // The ad network's desktop side; null when the program has none.
+        std::function<nativeExtensions::DesktopMoPub*()> adNetwork;
+        // Asks the application's rewarded-video controller for a video (when it has none ready).
+        std::function<void()> loadRewardedVideo;
         // The game-service stand-in the application asks; null when it has none.
         std::function<nativeExtensions::ScriptedPlayGames*()> playGames;
         // The stored setting of that key as a text (a number in its shortest form); none when it

@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "menus/adverts/RewardedVideoView.h"
 #include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
 #include "nativeExtensions/gameCenter/ScriptedPlayGames.h"
+#include "nativeExtensions/mopub/DesktopMoPub.h"
+#include "nativeExtensions/mopub/MoPub.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
@@ -27,7 +30,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/signals/Signal.h"
-#include "shell/RewardedVideos.h"
 
 namespace lobwick {
 namespace {
@@ -81,7 +83,7 @@ struct FixtureApp {
         screenChanged.dispatch(s);
     }
     ScriptDriver::Hooks hooks() {
-        return {[this] { return screen; }, screenChanged.listenable(), {}, {}, {}, {}};
+        return {[this] { return screen; }, screenChanged.listenable(), {}, {}, {}, {}, {}};
     }
 };
 
@@ -198,7 +200,7 @@ TEST(ScriptDriver, AFailedStepStopsTheRunWithItsLineAndWhy) {
         {"wait-shown quit 3\nframes 1\n", 1, "nothing shown at quit within 3 frames, current screen is Menu",
          3},
         // The fixture has no rewarded videos to drive.
-        {"rewarded-video available\n", 1, "rewarded-video: the program has no stand-in rewarded videos", 0},
+        {"rewarded-video available\n", 1, "rewarded-video: the program has no stand-in ad network", 0},
         // Shown now, not after frames: the game's screen comes two frames after the tap.
         {"tap app/menu/play\nexpect-shown app/menu/play\nexpect-hidden play\nframes 1\n", 3,
          "something shown at play, current screen is Menu", 1},
@@ -291,34 +293,51 @@ TEST(ScriptDriver, ATapByLastNamesFindsTheFrontMostShownObjectAndWaitsForIt) {
     EXPECT_EQ(cardTaps, 1);
 }
 
-TEST(ScriptDriver, TheRewardedVideoStepSetsWhatTheStandInAnswers) {
+TEST(ScriptDriver, TheRewardedVideoStepSetsWhatTheAdNetworkAnswers) {
+    using nativeExtensions::DesktopMoPub;
+    using platform::native::NativeBridge;
     FixtureApp app;
-    shell::StandInRewardedVideos videos;
-    std::vector<bool> announced;
-    platform::ScopedConnection heard =
-        videos.rewardedVideoAvailable().add([&](bool a) { announced.push_back(a); });
-    ScriptDriver::Hooks hooks = app.hooks();
-    hooks.rewardedVideos = [&videos] { return &videos; };
-    std::ostringstream out;
-    ScriptDriver driver(app.host, std::move(hooks), out);
-    struct Case {
-        const char* script;
-        bool available;
-        bool watched;  // what a video shown next reports
-    };
-    for (const Case& c : {Case{"rewarded-video available\n", true, true},
-                          Case{"rewarded-video available closed\n", true, false},
-                          Case{"rewarded-video unavailable\n", false, false},
-                          Case{"rewarded-video available watched\n", true, true}}) {
-        SCOPED_TRACE(c.script);
-        ASSERT_TRUE(driver.run(c.script).empty());
-        EXPECT_EQ(videos.isAvailable(), c.available);
-        std::optional<bool> watched;
-        videos.show([&watched](bool w) { watched = w; });
-        EXPECT_EQ(watched, c.watched);
+    NativeBridge::main().reset();
+    nativeExtensions::MoPub::reset();
+    auto side = std::make_shared<DesktopMoPub>();
+    NativeBridge::main().install(nativeExtensions::MoPub::extensionId, side);
+    {
+        menus::RewardedVideoView videos;
+        videos.start();
+        std::vector<bool> announced;
+        platform::ScopedConnection heard =
+            videos.rewardedVideoAvailable().add([&](bool a) { announced.push_back(a); });
+        ScriptDriver::Hooks hooks = app.hooks();
+        hooks.adNetwork = [&side] { return side.get(); };
+        hooks.loadRewardedVideo = [&videos] {
+            if (!videos.isAvailable()) videos.load();
+        };
+        std::ostringstream out;
+        ScriptDriver driver(app.host, std::move(hooks), out);
+        struct Case {
+            const char* script;
+            bool available;
+            bool watched;  // what the video shown next reports
+        };
+        // A load takes its delay; a video plays for its time, a closed one ends at half of it.
+        for (const Case& c : {Case{"rewarded-video available\nframes 90\n", true, true},
+                              Case{"rewarded-video available closed\nframes 90\n", true, false},
+                              Case{"rewarded-video unavailable\nframes 90\n", false, false}}) {
+            SCOPED_TRACE(c.script);
+            ASSERT_TRUE(driver.run(c.script).empty());
+            EXPECT_EQ(videos.isAvailable(), c.available);
+            if (!c.available) continue;
+            std::optional<bool> watched;
+            videos.show([&watched](bool w) { watched = w; });
+            ASSERT_TRUE(driver.run("frames 240\n").empty());
+            EXPECT_EQ(watched, c.watched);
+        }
+        // Each load that filled is announced: the step's, and the one each close asks for.
+        EXPECT_EQ(announced, (std::vector<bool>{true, true, true}));
+        videos.dispose();
     }
-    // A change of readiness is announced, a repeat is not.
-    EXPECT_EQ(announced, (std::vector<bool>{true, false, true}));
+    NativeBridge::main().reset();
+    nativeExtensions::MoPub::reset();
 }
 
 TEST(ScriptDriver, TheSessionStepsSetTheSocialAndGameServiceStandIns) {

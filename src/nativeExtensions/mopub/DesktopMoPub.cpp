@@ -612,6 +612,11 @@ std::vector<std::string> DesktopMoPub::videosLoaded() const {
     return units;
 }
 
+void DesktopMoPub::dropVideos() {
+    for (auto& [unit, video] : _videos)
+        video->loaded = false;
+}
+
 // --- the card -------------------------------------------------------------------------------
 
 void DesktopMoPub::showCard(Card kind, const ExtensionContext& context, const std::string& title) {

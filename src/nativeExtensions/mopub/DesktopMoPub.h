@@ -134,6 +134,8 @@ class DesktopMoPub : public platform::native::NativeExtension {
     const Banner* banner(std::uint64_t contextId) const;
     // The ad units with a rewarded video loaded.
     std::vector<std::string> videosLoaded() const;
+    // Every loaded video is gone (the network took its fill back); loads in flight go on.
+    void dropVideos();
     bool interstitialReady(std::uint64_t contextId) const;
 
   private:

@@ -121,9 +121,7 @@ class AdSide : public platform::native::NativeExtension {
             if (context->contextType() == contextType) sendStatus(*context, level, "");
     }
     // The banner of the context opened last, or null.
-    Banner* lastBanner() {
-        return banners.empty() ? nullptr : &banners.rbegin()->second;
-    }
+    Banner* lastBanner() { return banners.empty() ? nullptr : &banners.rbegin()->second; }
     std::size_t open(const std::string& contextType) const {
         std::size_t n = 0;
         for (const auto& [id, context] : _contexts)
