@@ -15,7 +15,9 @@ using shell::test::ads::FakeAdvertParts;
 // The test switch that has the computer play the user's side, restored after the scope.
 class ScopedAutoPlay {
   public:
-    explicit ScopedAutoPlay(bool on) : _saved(data::AppConfig::aiAutoPlay) { data::AppConfig::aiAutoPlay = on; }
+    explicit ScopedAutoPlay(bool on) : _saved(data::AppConfig::aiAutoPlay) {
+        data::AppConfig::aiAutoPlay = on;
+    }
     ~ScopedAutoPlay() { data::AppConfig::aiAutoPlay = _saved; }
 
   private:
