@@ -158,8 +158,10 @@ TEST(ApplicationMatch, AMulliganWithAWatchedVideoReplaysTheLostGameFromItsBackup
         // The club's top match is one set: given, the developer's match entry opens on it.
         run(storage,
             "--sets 1 --trace screens,analytics " + script(dir,
-                                                           "rewarded-video available watched\n"
                                                            "wait-screen GameView 600\n"
+                                                           // Once the program has started its
+                                                           // controller, which asks for a video.
+                                                           "rewarded-video available watched\n"
                                                            "wait-shown playBtn 300\n"
                                                            "tap playBtn\n"
                                                            "wait-shown replayBtn 200000\n"

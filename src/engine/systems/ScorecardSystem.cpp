@@ -76,8 +76,9 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
     ScorecardContainer* box = card.container.get();
     MessageBus& bus = _messageBus;
 
-    // 1. Auto close, counted from the report of the game.
-    if (_autoCloseScorecard && _autoCloseTimeRemaining > 0) {
+    // 1. Auto close, counted from the report of the game; it waits while a rewarded video plays,
+    // as a player watching one leaves the card up.
+    if (_autoCloseScorecard && _autoCloseTimeRemaining > 0 && !(box && box->rewardedVideoStarted)) {
         _autoCloseTimeRemaining -= time;
         if (platform::ticks::ranOut(_autoCloseTimeRemaining)) {
             _autoCloseTimeRemaining = 0;
