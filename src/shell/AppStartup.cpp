@@ -287,7 +287,9 @@ std::shared_ptr<ViewContainer> App::chooseFirstScreen() {
         return nullptr;
     }
     _chosenFirstScreen = chosen;
-    if (resumesMatch) _adverts->prepareForMatch();
+    // The program's own match standing in for the first screen is readied as startMatch readies one.
+    const auto* match = dynamic_cast<const MatchScreen*>(screen.get());
+    if (resumesMatch || (match && match->isNewMatch())) _adverts->prepareForMatch();
     if (chosen == "MainMenu" && hasScreen("MainMenu")) wasMainMenuTheFirstScreen = true;
     return screen;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <string>
 
@@ -148,6 +149,26 @@ TEST(ApplicationMatch, AMatchKilledMidPlayIsResumedBehindItsScorecardAtTheNextSt
     EXPECT_NE(out.find("hard exit at point 8"), std::string::npos) << out;
 }
 
+// The video watched, the replay starts where the lost game started: fewer points played, at love,
+// one game fewer for the opponent than after the loss.
+void expectTheLostGameReplayed(const std::string& out) {
+    EXPECT_NE(out.find("\"Mulligan offered\" {\"accepted\":true"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Mulligan used\" {\"gameMode\":\"club\",\"level\":20.0,\"restart\":false}"),
+              std::string::npos)
+        << out;
+    const std::string lost = line(out, "saved: ", true);
+    const std::string replay = line(out, "restored: ");
+    ASSERT_NE(replay, "") << out;
+    std::smatch a, b;
+    ASSERT_TRUE(std::regex_search(lost, a, std::regex("games (\\d+)-(\\d+) sets (\\d+)-(\\d+)"))) << lost;
+    ASSERT_TRUE(
+        std::regex_search(replay, b, std::regex("^points 0-0 games (\\d+)-(\\d+) sets (\\d+)-(\\d+)")))
+        << replay;
+    EXPECT_LT(played(replay), played(lost));
+    EXPECT_EQ(b[1], a[1]);
+    EXPECT_EQ(std::stoi(b[2]), std::stoi(a[2]) - 1) << lost << " / " << replay;
+}
+
 // A lost game's card offers the replay while a video is ready; watched to its end, the match is
 // played again from the backup made at that game's start, in a restart view.
 TEST(ApplicationMatch, AMulliganWithAWatchedVideoReplaysTheLostGameFromItsBackup) {
@@ -176,23 +197,64 @@ TEST(ApplicationMatch, AMulliganWithAWatchedVideoReplaysTheLostGameFromItsBackup
                                                            "frames 30\n"),
             // The user's side loses its second game.
             7);
-    EXPECT_NE(out.find("\"Mulligan offered\" {\"accepted\":true"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"Mulligan used\" {\"gameMode\":\"club\",\"level\":20.0,\"restart\":false}"),
-              std::string::npos)
-        << out;
-    // The replay starts where the lost game started: fewer points played, at love, one game fewer
-    // for the opponent than after the loss.
-    const std::string lost = line(out, "saved: ", true);
-    const std::string replay = line(out, "restored: ");
-    ASSERT_NE(replay, "") << out;
-    std::smatch a, b;
-    ASSERT_TRUE(std::regex_search(lost, a, std::regex("games (\\d+)-(\\d+) sets (\\d+)-(\\d+)"))) << lost;
-    ASSERT_TRUE(
-        std::regex_search(replay, b, std::regex("^points 0-0 games (\\d+)-(\\d+) sets (\\d+)-(\\d+)")))
-        << replay;
-    EXPECT_LT(played(replay), played(lost));
-    EXPECT_EQ(b[1], a[1]);
-    EXPECT_EQ(std::stoi(b[2]), std::stoi(a[2]) - 1) << lost << " / " << replay;
+    expectTheLostGameReplayed(out);
+}
+
+// The same through the ad network's desktop side alone: the match's start asks for a video, which
+// loads, plays for its three seconds over the card and is watched to its end.
+TEST(ApplicationMatch, ALostGameIsReplayedForAVideoTheAdNetworkServes) {
+    const lobwick::test::TempDir dir("app-mulligan-ads");
+    const fs::path storage = dir / "data";
+    onboarded(storage);
+    const std::string ads = std::string(LOBWICK_TEST_FIXTURES) + "/device/ads-fill.json";
+    const std::string out =
+        run(storage,
+            "--sets 1 --device-scenario " + shellQuoted(ads) + " --trace screens,analytics " +
+                script(dir,
+                       "wait-screen GameView 600\n"
+                       "wait-shown playBtn 300\n"
+                       "tap playBtn\n"
+                       "wait-shown replayBtn 200000\n"
+                       "wait-shown yesButton 60\n"
+                       "tap yesButton\n"
+                       "frames 40\n"
+                       "tap replayBtn\n"
+                       "wait-screen RestartGameView 600\n"
+                       "frames 30\n"),
+            7);
+    expectTheLostGameReplayed(out);
+}
+
+// Ten matches, each in a run of its own on a 16:9 screen (a wider one counts as notched and never
+// gets the menu banner): the hub after each draws the banner as the shipped ramp says, never below
+// 3 finished matches, always from 10, and a banner drawn is placed once its advert has loaded.
+TEST(ApplicationMatch, TheMenuBannerFollowsTheRampOfFinishedMatches) {
+    const lobwick::test::TempDir dir("app-banner-ramp");
+    const fs::path storage = dir / "data";
+    onboarded(storage);
+    const std::string ads = std::string(LOBWICK_TEST_FIXTURES) + "/device/ads-fill.json";
+    const std::string steps = script(dir,
+                                     "wait-screen GameView 600\n"
+                                     "wait-shown playBtn 300\n"
+                                     "tap playBtn\n"
+                                     "wait-screen MainMenu 100000\n"
+                                     "frames 60\n");
+    std::string drawn;
+    for (int match = 1; match <= 10; ++match) {
+        SCOPED_TRACE(match);
+        const std::string out = run(storage,
+                                    "--games 1 --screen 1920x1080 --device-scenario " + shellQuoted(ads) +
+                                        " --trace screens,analytics " + steps,
+                                    match);
+        EXPECT_EQ(setting(storage, "matchesWon") + setting(storage, "matchesLost"), match) << out;
+        const bool requested = out.find("\"Banner menu requested\"") != std::string::npos;
+        EXPECT_EQ(out.find("\"Banner menu loaded\"") != std::string::npos, requested) << out;
+        if (match < 3 || match >= 10) {
+            EXPECT_EQ(requested, match >= 10) << out;
+        }
+        drawn += requested ? '+' : '-';
+    }
+    std::cout << "banner draws by finished matches 1-10: " << drawn << '\n';
 }
 
 }  // namespace
