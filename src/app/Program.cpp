@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/config/AppConfig.h"
 #include "data/config/Id.h"
 #include "data/config/Venues.h"
 #include "data/db/SettingsStore.h"
@@ -610,6 +611,14 @@ void reportMissingPackageFiles() {
 // answers. Before the application opens its stores, which reach the services at once.
 void setUpDevice(const CommandLine& cl) {
     auto& bridge = platform::native::NativeBridge::main();
+    // The traces of native calls never show a service identifier.
+    using data::AppConfig;
+    for (std::string_view secret :
+         {AppConfig::facebookAppId, AppConfig::postMatchInterstitialId,
+          AppConfig::postMatchInterstitialTabletId, AppConfig::menuBannerId, AppConfig::menuLeaderboardId,
+          AppConfig::scorecardBannerId, AppConfig::scorecardLeaderboardId, AppConfig::rewardedVideoPhoneId,
+          AppConfig::rewardedVideoTabletId, AppConfig::crossPromoId})
+        bridge.addSecret(std::string(secret));
 #if LOBWICK_DEVICE_STANDINS
     nativeExtensions::installDesktopStandIns(platform::paths::storageDir());
 #endif

@@ -168,11 +168,24 @@ std::string NativeBridge::Call::describe() const {
     std::string s = extensionId;
     if (!contextType.empty()) s += "/" + contextType;
     s += " " + method + "(";
+    const NativeBridge& bridge = NativeBridge::main();
+    auto shown = [&bridge](const NativeValue& v) {
+        const std::string* text = v.asText();
+        return text && bridge.isSecret(*text) ? std::string("\"<secret>\"") : v.describe();
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i) s += ", ";
-        s += args[i].describe();
+        s += shown(args[i]);
     }
-    return s + ") -> " + answer.describe();
+    return s + ") -> " + shown(answer);
+}
+
+void NativeBridge::addSecret(const std::string& text) {
+    if (!text.empty() && !isSecret(text)) _secrets.push_back(text);
+}
+
+bool NativeBridge::isSecret(const std::string& text) const {
+    return std::find(_secrets.begin(), _secrets.end(), text) != _secrets.end();
 }
 
 ExtensionContext::ExtensionContext(std::uint64_t id, std::string extensionId, std::string contextType)

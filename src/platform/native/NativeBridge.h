@@ -66,6 +66,11 @@ class NativeBridge {
     // logged and reported to the analytics error log as "uncaughtErrorHandler".
     std::function<void(const std::string& message)> errorHandler;
 
+    // Texts that are build secrets (service identifiers): a description of a call shows
+    // "<secret>" in their place. Kept by reset: they belong to the program.
+    void addSecret(const std::string& text);
+    bool isSecret(const std::string& text) const;
+
     // Back to a bridge with no sides, messages, calls or contexts (tests, a new run); open contexts
     // become disposed without their sides being told. The listeners of `called` and `delivered`
     // stay: they belong to their owners (a host's trace).
@@ -93,6 +98,7 @@ class NativeBridge {
 
     std::map<std::string, std::shared_ptr<NativeExtension>> _sides;
     std::map<std::uint64_t, std::weak_ptr<ExtensionContext>> _contexts;
+    std::vector<std::string> _secrets;
     std::vector<Queued> _queue;
     std::vector<Call> _calls;
     std::uint64_t _nextContext = 1;

@@ -77,6 +77,20 @@ TEST_F(NativeBridgeTest, AContextExistsOnlyForAnInstalledSideWhichIsToldOfItsLif
     EXPECT_EQ(ExtensionContext::create(kId), nullptr);
 }
 
+// A service identifier the program names as a secret never shows in a call's description (the
+// headless trace's), though the record keeps the call as made.
+TEST_F(NativeBridgeTest, ASecretIsNeverShownInACallsDescription) {
+    bridge.addSecret("0123456789abcdef-unit");
+    side->answers["unitOf"] = "0123456789abcdef-unit";
+    auto c = open("ads");
+    c->call("unitOf", {"0123456789abcdef-unit", "plain"});
+    const NativeBridge::Call& call = bridge.calls().back();
+    EXPECT_EQ(call.describe(), std::string(kId) + "/ads unitOf(\"<secret>\", \"plain\") -> \"<secret>\"");
+    EXPECT_EQ(*call.args[0].asText(), "0123456789abcdef-unit");
+    bridge.reset();
+    EXPECT_TRUE(bridge.isSecret("0123456789abcdef-unit")) << "kept across a reset";
+}
+
 TEST_F(NativeBridgeTest, EveryCallIsRecordedWithItsArgumentsAndItsAnswer) {
     side->answers["GC_isSupported"] = true;
     auto c = open("gc");
