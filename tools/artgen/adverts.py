@@ -40,9 +40,12 @@ def cross_promo_overlay():
     inner = (-OPEN_W / 2, -OPEN_H / 2, OPEN_W, OPEN_H)
     outer = (-OPEN_W / 2 - SIDE, -OPEN_H / 2 - HEADER, OPEN_W + 2 * SIDE, OPEN_H + HEADER + SIDE)
     ox, oy, ow, oh = outer
-    # A soft shadow under the frame only: the opening shows the advert, nothing of the card.
+    # A soft shadow under the frame only.
     a.add(S.path(ring(outer, inner, 30, 8, 3, 10), "#000000", opacity=0.35))
     a.add(S.path(ring(outer, inner, 30, 8), a.grad([(0, "#2a4a86", 1), (0.5, "#182c57", 1), (1, "#0f1b33", 1)])))
+    # The opening is a dark panel: the advert lies over it, and where the stage's scale makes the
+    # opening larger than the advert, the panel frames it instead of showing the menu behind.
+    a.add(S.rect(inner[0], inner[1], OPEN_W, OPEN_H, "#0b1326", rx=8))
     # The header's sheen and the accent bar on its top, clear of the close button.
     a.add(S.rect(ox + 3, oy + 3, ow - 6, HEADER - 12, WHITE, rx=27, opacity=0.06))
     a.add(S.rect(-110, oy, 220, 7, LIME, rx=3.5, opacity=0.95))
