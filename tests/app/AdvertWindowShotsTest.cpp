@@ -49,6 +49,8 @@ using nativeExtensions::DesktopMoPub;
 using nativeExtensions::MoPub;
 using platform::native::NativeBridge;
 
+// The stage is the window, 16:9: a wider stage counts as a notched screen, which never gets the
+// menu banner.
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 // A storage directory past onboarding, with enough matches played that every banner's ramp says
@@ -69,7 +71,12 @@ fs::path seasoned(const fs::path& storage) {
 class AdvertWindowShots : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!x.start("1920x1080x24")) GTEST_SKIP() << "Xvfb cannot start here";
+#if defined(__SANITIZE_ADDRESS__)
+        // Drawn frame by frame in a window, a match takes too long under the sanitizers; the
+        // default build takes the pictures.
+        GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+        if (!x.start("1280x720x24")) GTEST_SKIP() << "Xvfb cannot start here";
         setenv("DISPLAY", x.display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -108,9 +115,8 @@ class AdvertWindowShots : public ::testing::Test {
 
     void open() {
         platform::SdlHost::Options o;
-        // 16:9: a wider stage counts as a notched screen, which never gets the menu banner.
-        o.screenWidth = 1920;
-        o.screenHeight = 1080;
+        o.screenWidth = kWindowWidth;
+        o.screenHeight = kWindowHeight;
         o.windowWidth = kWindowWidth;
         o.windowHeight = kWindowHeight;
         o.vsync = false;
@@ -140,10 +146,15 @@ class AdvertWindowShots : public ::testing::Test {
         host->frame();
     }
 
-    platform::DisplayObject* shown(const std::string& name) { return findShownObject(host->stage(), name); }
-    std::string screen() { return main->app().viewClass().value_or(""); }
+    platform::DisplayObject* shown(const std::string& name) {
+        return findShownObject(host->stage(), name);
+    }
+    std::string screen() {
+        return main->app().viewClass().value_or("");
+    }
     static bool onStage(const DesktopMoPub::Banner* b) {
-        return b && b->x >= 0 && b->y >= 0 && b->x + b->width <= 1920 && b->y + b->height <= 1080;
+        return b && b->x >= 0 && b->y >= 0 && b->x + b->width <= kWindowWidth &&
+               b->y + b->height <= kWindowHeight;
     }
     // The first banner the ad network draws, or null.
     const DesktopMoPub::Banner* onScreen() const {
@@ -209,8 +220,8 @@ TEST_F(AdvertWindowShots, EachAdvertIsDrawnWhereThePlayerMeetsIt) {
     {
         const auto* card = onScreen();
         ASSERT_TRUE(card);
-        EXPECT_NEAR(card->x + card->width / 2, 960, 1);
-        EXPECT_NEAR(card->y + card->height / 2, 540, 1);
+        EXPECT_NEAR(card->x + card->width / 2, kWindowWidth / 2, 1);
+        EXPECT_NEAR(card->y + card->height / 2, kWindowHeight / 2, 1);
     }
 
     const auto cardBanners = ads->bannersOnScreen();
@@ -227,8 +238,8 @@ TEST_F(AdvertWindowShots, EachAdvertIsDrawnWhereThePlayerMeetsIt) {
     {
         const auto* strip = onScreen();
         ASSERT_TRUE(strip);
-        EXPECT_NEAR(strip->x + strip->width / 2, 960, 1) << "at the bottom centre";
-        EXPECT_EQ(strip->y + strip->height, 1080) << "at the bottom centre";
+        EXPECT_NEAR(strip->x + strip->width / 2, kWindowWidth / 2, 1) << "at the bottom centre";
+        EXPECT_EQ(strip->y + strip->height, kWindowHeight) << "at the bottom centre";
     }
 
     // The ladder's first match as its tile starts it, two games long so that a scorecard comes
@@ -262,7 +273,7 @@ TEST_F(AdvertWindowShots, EachAdvertIsDrawnWhereThePlayerMeetsIt) {
     auto interstitialUp = [&] { return ads->card() == DesktopMoPub::Card::interstitial; };
     for (int taps = 0; taps < 10 && !interstitialUp(); ++taps) {
         until(interstitialUp, 120);
-        if (!interstitialUp() && finishing()) tapAt(960, 540);
+        if (!interstitialUp() && finishing()) tapAt(kWindowWidth / 2, kWindowHeight / 2);
     }
     ASSERT_TRUE(until(interstitialUp, 120)) << "screen " << screen();
     frames(30);
