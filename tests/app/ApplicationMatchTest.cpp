@@ -169,6 +169,23 @@ void expectTheLostGameReplayed(const std::string& out) {
     EXPECT_EQ(std::stoi(b[2]), std::stoi(a[2]) - 1) << lost << " / " << replay;
 }
 
+// The user plays the match until the first lost game's card offers the replay, and takes it;
+// `ready` comes once the match view is up.
+std::string mulliganSteps(const std::string& ready) {
+    return "wait-screen GameView 600\n" + ready +
+           "wait-shown playBtn 300\n"
+           "tap playBtn\n"
+           "wait-shown replayBtn 200000\n"
+           // Once per install the hostess tells of it.
+           "wait-shown yesButton 60\n"
+           "tap yesButton\n"
+           // Its card's fade-out, within the second the lost game's card stays up for.
+           "frames 40\n"
+           "tap replayBtn\n"
+           "wait-screen RestartGameView 600\n"
+           "frames 30\n";
+}
+
 // A lost game's card offers the replay while a video is ready; watched to its end, the match is
 // played again from the backup made at that game's start, in a restart view.
 TEST(ApplicationMatch, AMulliganWithAWatchedVideoReplaysTheLostGameFromItsBackup) {
@@ -178,23 +195,10 @@ TEST(ApplicationMatch, AMulliganWithAWatchedVideoReplaysTheLostGameFromItsBackup
     const std::string out =
         // The club's top match is one set: given, the developer's match entry opens on it.
         run(storage,
-            "--sets 1 --trace screens,analytics " + script(dir,
-                                                           "wait-screen GameView 600\n"
-                                                           // Once the program has started its
-                                                           // controller, which asks for a video.
-                                                           "rewarded-video available watched\n"
-                                                           "wait-shown playBtn 300\n"
-                                                           "tap playBtn\n"
-                                                           "wait-shown replayBtn 200000\n"
-                                                           // Once per install the hostess tells of it.
-                                                           "wait-shown yesButton 60\n"
-                                                           "tap yesButton\n"
-                                                           // Its card's fade-out, within the second
-                                                           // the lost game's card stays up for.
-                                                           "frames 40\n"
-                                                           "tap replayBtn\n"
-                                                           "wait-screen RestartGameView 600\n"
-                                                           "frames 30\n"),
+            "--sets 1 --trace screens,analytics " +
+                script(dir, mulliganSteps(
+                                // Once the program has started its controller, which asks for a video.
+                                "rewarded-video available watched\n")),
             // The user's side loses its second game.
             7);
     expectTheLostGameReplayed(out);
@@ -207,21 +211,10 @@ TEST(ApplicationMatch, ALostGameIsReplayedForAVideoTheAdNetworkServes) {
     const fs::path storage = dir / "data";
     onboarded(storage);
     const std::string ads = std::string(LOBWICK_TEST_FIXTURES) + "/device/ads-fill.json";
-    const std::string out =
-        run(storage,
-            "--sets 1 --device-scenario " + shellQuoted(ads) + " --trace screens,analytics " +
-                script(dir,
-                       "wait-screen GameView 600\n"
-                       "wait-shown playBtn 300\n"
-                       "tap playBtn\n"
-                       "wait-shown replayBtn 200000\n"
-                       "wait-shown yesButton 60\n"
-                       "tap yesButton\n"
-                       "frames 40\n"
-                       "tap replayBtn\n"
-                       "wait-screen RestartGameView 600\n"
-                       "frames 30\n"),
-            7);
+    const std::string out = run(storage,
+                                "--sets 1 --device-scenario " + shellQuoted(ads) +
+                                    " --trace screens,analytics " + script(dir, mulliganSteps("")),
+                                7);
     expectTheLostGameReplayed(out);
 }
 
