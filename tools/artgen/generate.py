@@ -22,6 +22,10 @@ import players  # noqa: E402
 import prematch  # noqa: E402
 import sampletiles  # noqa: E402
 import shell  # noqa: E402
+import slamdraw  # noqa: E402
+import slamlist  # noqa: E402
+import slammenu2014  # noqa: E402
+import slammenus  # noqa: E402
 import tutorial  # noqa: E402
 import widgets  # noqa: E402
 import worlddom  # noqa: E402
@@ -50,6 +54,10 @@ def main():
     club.write_all(args.out)
     worlddom.write_all(args.out)
     adverts.write_all(args.out)
+    slamdraw.write_all(args.out)
+    slamlist.write_all(args.out)
+    slammenu2014.write_all(args.out)
+    slammenus.write_all(args.out)
 
 
 if __name__ == "__main__":

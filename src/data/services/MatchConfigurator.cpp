@@ -439,9 +439,7 @@ std::optional<std::vector<std::shared_ptr<SeedConfig>>> MatchConfigurator::getSl
     const CurrentMatchData record = *restoreData();
     try {
         const nlohmann::json status = nlohmann::json::parse(*record.slamStatus);
-        const std::array<int, 17> map = status.contains("seedMap")
-                                            ? SlamStatus::storedSeedMap(status.at("seedMap"))
-                                            : SlamStatus::masterSeedMap;
+        const std::array<int, 17> map = SlamStatus::storedSeedMap(status);
         const auto& first = status.at("rounds").at(0);
         std::vector<std::shared_ptr<SeedConfig>> seeds(16);
         for (int slot = 0; slot < 16; ++slot) {
