@@ -258,7 +258,7 @@ std::shared_ptr<ViewContainer> App::chooseFirstScreen() {
                 args.slamDraw = std::move(draw);
                 screen = make("SlamDraw", args);
             } else {
-                configurator->clearAll();
+                // Logged by the reader; the rows stay, so a draw this build cannot read is not lost.
                 screen = make("MainMenu", {});
             }
         } else if (tutorialManager && tutorialManager->shouldShowSwipeTutorial()) {

@@ -312,8 +312,9 @@ TEST_F(StartupTest, TheFirstScreenFollowsWhatIsSavedAndOnboarding) {
         // The match set-up clears a saved state that is no match world.
         {"a saved match that cannot be rebuilt", [&](StartupTest& t) { completed(t), savedMatch(t); },
          "MainMenu", false},
-        {"an unsound saved slam is cleared", [&](StartupTest& t) { completed(t), savedSlam(t); }, "MainMenu",
-         false},
+        // A draw this build cannot read is logged and kept, never lost.
+        {"an unsound saved slam is kept", [&](StartupTest& t) { completed(t), savedSlam(t); }, "MainMenu",
+         true},
         {"the swipe tutorial",
          [](StartupTest& t) { t.settings().storeString(data::Id::tutorialState, "SWIPE"); }, "TutorialView",
          false},

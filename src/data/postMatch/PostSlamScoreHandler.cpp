@@ -6,14 +6,25 @@
 
 namespace lobwick::data {
 
+void PostSlamScoreHandler::enterResult(const Result& r) {
+    if (!status) return;
+    const auto next = status->getNextPlayerMatch();
+    if (!next || !next->player2 || !r.config.opponent || next->player2->playerId != r.config.opponent->id)
+        return;
+    status->updatePlayerMatchResult(r.config, r.playerStats, r.opponentStats, r.playerScore, r.opponentScore);
+}
+
 void PostSlamScoreHandler::recordSettings(const Result& r) {
     countWinsAndLoses(r.playerScore, r.opponentScore);
-    if (!status) return;
-    status->updatePlayerMatchResult(r.config, r.playerStats, r.opponentStats, r.playerScore, r.opponentScore);
-    if (auto* configurator = storeManager.matchConfigurator.get()) configurator->storeSlam(you, *status);
+    enterResult(r);
+    // A played final ends the draw: its record is never stored, so the saved one stays the draw
+    // before the final, which a start after a kill rebuilds and enters the final's result into.
+    if (status && status->roundsComplete < 4)
+        if (auto* configurator = storeManager.matchConfigurator.get()) configurator->storeSlam(you, *status);
 }
 
 void PostSlamScoreHandler::recordProgress(const Result& r) {
+    enterResult(r);
     const auto& config = r.config;
     bool won = r.playerScore.sets > r.opponentScore.sets;
     int roundsComplete = status ? status->roundsComplete : 0;
@@ -57,6 +68,7 @@ void PostSlamScoreHandler::recordProgress(const Result& r) {
 }
 
 void PostSlamScoreHandler::afterRecorded(const Result& r) {
+    enterResult(r);
     bool won = r.playerScore.sets > r.opponentScore.sets;
     if (finish) finish->won = won;
     if (status && status->roundsComplete == 4)

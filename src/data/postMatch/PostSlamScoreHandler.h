@@ -25,8 +25,12 @@ class PostSlamScoreHandler : public PostMatchScoreHandlerBase {
     SeedConfig you;
 
   protected:
+    // Enters the match's result into the draw unless the draw holds it already: a draw rebuilt
+    // after a kill holds it when the part that stored it was committed.
+    void enterResult(const Result& r);
     // The counters and the draw moved on, in the transaction of the finished mark: a start after a
-    // kill then rebuilds the draw as it stands after this match.
+    // kill then rebuilds the draw as it stands after this match, or, after the final, as it stood
+    // before it (a complete draw is never stored).
     void recordSettings(const Result& r) override;
     void recordProgress(const Result& r) override;
     // The saved slam is cleared after the final, once every part is recorded.

@@ -18,6 +18,7 @@
 #include "data/postMatch/PostTutorialScoreHandler.h"
 #include "data/postMatch/PostWorldDomScoreHandler.h"
 #include "data/postMatch/ResultSteps.h"
+#include "data/services/SlamRecords.h"
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
 #include "data/utils/StringUtils.h"
@@ -389,19 +390,10 @@ std::optional<RestoredMatchData> MatchConfigurator::restoreSlamMatch(const Curre
     if (!hasStoredSlam() || !_storeManager) return std::nullopt;
     StoreManager& sm = *_storeManager;
     const std::string mode = record.matchGameMode.value_or("");
-    auto seeds = getSlamSeeds();
-    if (!seeds) {
-        ErrorLog::logErrorMsg("MatchConfigurator", "Players not found when restoring slam: " + mode);
-        return std::nullopt;
-    }
-    const int seed = record.slamSeed;
-    if (seed < 1 || seed > 16 || !(*seeds)[static_cast<std::size_t>(seed - 1)]) {
-        ErrorLog::logErrorMsg("MatchConfigurator", "Player not found when restoring slam: " + mode);
-        return std::nullopt;
-    }
-    auto you = (*seeds)[static_cast<std::size_t>(seed - 1)];
-    auto status = getSlamStatus(*seeds, *you, record);
-    if (!status) return std::nullopt;
+    auto draw = rebuildSavedSlam(record, "restoreSlamMatch");
+    if (!draw) return std::nullopt;
+    auto you = draw->you;
+    auto status = draw->status;
 
     auto match = std::make_shared<engine::MatchConfig>();
     match->id = record.matchId.value_or("");
@@ -412,7 +404,11 @@ std::optional<RestoredMatchData> MatchConfigurator::restoreSlamMatch(const Curre
         match->player = sm.playersStore->retrievePlayer(record.matchPlayerId.value_or(""));
         match->opponent = sm.playersStore->retrievePlayer(record.matchOpponentId.value_or(""));
     }
-    if (!match->player || !match->opponent) return std::nullopt;
+    if (!match->player || !match->opponent) {
+        ErrorLog::logErrorMsg("MatchConfigurator.restoreSlamMatch",
+                              "saved slam match " + mode + " names a player the players database lacks");
+        return std::nullopt;
+    }
     match->setNumberOfSets(GameModes::getSetsForSlams(you->slamId, you->gender, hasCompletedOldTutorial()));
     match->player->userControlled = true;
     match->celebrationLevel = status->roundsComplete == 3 ? 2 : 1;
@@ -424,7 +420,7 @@ std::optional<RestoredMatchData> MatchConfigurator::restoreSlamMatch(const Curre
     RestoredMatchData restored;
     restored.match = match;
     restored.oldView = "SlamDraw";
-    restored.slamDraw = std::make_shared<SlamDrawData>(SlamDrawData{you, status, *seeds});
+    restored.slamDraw = std::make_shared<SlamDrawData>(std::move(*draw));
     return restored;
 }
 
@@ -434,51 +430,25 @@ std::shared_ptr<QuickChallenge> MatchConfigurator::restoreAdditionalData(const s
     return _storeManager->quickStore->retrieveChallenge(platform::toInt32(StringUtils::toNumber(matchId)));
 }
 
-std::optional<std::vector<std::shared_ptr<SeedConfig>>> MatchConfigurator::getSlamSeeds() {
-    if (!hasStoredSlam() || !_storeManager || !_storeManager->playersStore) return std::nullopt;
-    const CurrentMatchData record = *restoreData();
-    try {
-        const nlohmann::json status = nlohmann::json::parse(*record.slamStatus);
-        const std::array<int, 17> map = SlamStatus::storedSeedMap(status);
-        const auto& first = status.at("rounds").at(0);
-        std::vector<std::shared_ptr<SeedConfig>> seeds(16);
-        for (int slot = 0; slot < 16; ++slot) {
-            int seed = 0;
-            for (int k = 1; k <= 16; ++k)
-                if (map[static_cast<std::size_t>(k)] == slot + 1) seed = k;
-            if (seed == 0)
-                throw std::runtime_error("the seed map has no seed for position " + std::to_string(slot + 1));
-            const auto& playerId = first.at(static_cast<std::size_t>(slot)).at("player");
-            if (!playerId.is_string() || playerId.get<std::string>().empty()) return std::nullopt;
-            auto player = _storeManager->playersStore->retrievePlayer(playerId.get<std::string>());
-            if (!player) return std::nullopt;
-            auto s = std::make_shared<SeedConfig>();
-            s->player = player;
-            s->playerId = player->id;
-            s->slamId = record.slamId.value_or("");
-            s->gender = record.slamGender.value_or("");
-            s->seed = seed;
-            seeds[static_cast<std::size_t>(seed - 1)] = s;
-        }
-        return seeds;
-    } catch (const std::exception& e) {
-        ErrorLog::logErrorMsg("MatchConfigurator.getSlamSeeds", e.what());
+std::optional<SlamDrawData> MatchConfigurator::rebuildSavedSlam(const CurrentMatchData& record,
+                                                                const char* reader) {
+    const std::string title = std::string("MatchConfigurator.") + reader;
+    const std::string slam = record.slamId.value_or("") + " " + record.slamGender.value_or("");
+    if (!_storeManager || !_storeManager->playersStore) {
+        ErrorLog::logErrorMsg(title, "saved slam " + slam + " not rebuilt: no players database");
         return std::nullopt;
     }
-}
-
-std::shared_ptr<SlamStatus> MatchConfigurator::getSlamStatus(
-    const std::vector<std::shared_ptr<SeedConfig>>& seeds, const SeedConfig& you,
-    const CurrentMatchData& record) {
-    const int sets = GameModes::getSetsForSlams(you.slamId, you.gender, hasCompletedOldTutorial());
-    auto status = std::make_shared<SlamStatus>(sets, seeds, you);
-    try {
-        status->updateFromStoredData(record.slamStatus.value_or(""));
-    } catch (const std::exception& e) {
-        ErrorLog::logErrorMsg("MatchConfigurator.getSlamStatus", e.what());
-        return nullptr;
-    }
-    return status;
+    StoredSlamRecord stored;
+    stored.slamId = record.slamId.value_or("");
+    stored.gender = record.slamGender.value_or("");
+    stored.seed = record.slamSeed;
+    stored.status = record.slamStatus.value_or("");
+    const int sets = GameModes::getSetsForSlams(stored.slamId, stored.gender, hasCompletedOldTutorial());
+    std::string why;
+    auto draw = rebuildSlamDraw(*_storeManager->playersStore, stored, sets, nullptr, why);
+    // The rows stay: a record this build cannot read is not the user's draw lost.
+    if (!draw) ErrorLog::logErrorMsg(title, "saved slam " + slam + " not rebuilt, its rows kept: " + why);
+    return draw;
 }
 
 std::optional<RestoredMatchData> MatchConfigurator::getRestartMatchView(bool isReplay) {
@@ -490,15 +460,7 @@ std::optional<RestoredMatchData> MatchConfigurator::getRestartMatchView(bool isR
 
 std::optional<SlamDrawData> MatchConfigurator::getSlamDrawView() {
     if (!hasStoredSlam()) return std::nullopt;
-    auto seeds = getSlamSeeds();
-    if (!seeds) return std::nullopt;
-    const CurrentMatchData record = *restoreData();
-    const int seed = record.slamSeed;
-    if (seed < 1 || seed > 16 || !(*seeds)[static_cast<std::size_t>(seed - 1)]) return std::nullopt;
-    auto you = (*seeds)[static_cast<std::size_t>(seed - 1)];
-    auto status = getSlamStatus(*seeds, *you, record);
-    if (!status) return std::nullopt;
-    return SlamDrawData{you, status, *seeds};
+    return rebuildSavedSlam(*restoreData(), "getSlamDrawView");
 }
 
 bool MatchConfigurator::overlayRestoredState(engine::Tennis& world) {

@@ -84,11 +84,10 @@ class MatchConfigurator {
     std::optional<RestoredMatchData> restoreMatchConfig();
     // The friend challenge of a saved friend match, read anew; none for other modes.
     std::shared_ptr<QuickChallenge> restoreAdditionalData(const std::string& matchId);
-    std::optional<std::vector<std::shared_ptr<SeedConfig>>> getSlamSeeds();
-    std::shared_ptr<SlamStatus> getSlamStatus(const std::vector<std::shared_ptr<SeedConfig>>& seeds,
-                                              const SeedConfig& you, const CurrentMatchData& record);
     // What the restart screen is made of: the rebuilt match flagged as a replay or not.
     std::optional<RestoredMatchData> getRestartMatchView(bool isReplay = false);
+    // The saved slam's draw (a saved slam without a match), rebuilt as every reader of a stored
+    // record rebuilds it; none, logged, when it cannot be. The rows stay either way.
     std::optional<SlamDrawData> getSlamDrawView();
     // Lays the saved state over a world freshly built from the restored configuration. False,
     // with the world as built, when nothing is stored or the state is refused.
@@ -102,6 +101,8 @@ class MatchConfigurator {
     std::shared_ptr<engine::Racquet> racquet(const std::string& id);
     bool hasCompletedOldTutorial() const;
     std::optional<RestoredMatchData> restoreSlamMatch(const CurrentMatchData& record);
+    // The draw of the saved slam rows; none when it cannot be rebuilt, logged under `reader`.
+    std::optional<SlamDrawData> rebuildSavedSlam(const CurrentMatchData& record, const char* reader);
     std::optional<RestoredMatchData> rebuild(const CurrentMatchData& record);
 
     SettingsStore* _settings;

@@ -9,7 +9,8 @@
 
 namespace lobwick::data {
 
-std::optional<SlamDrawData> rebuildSlamDraw(PlayersStore& players, const StoredSlamRecord& record, int setsPerMatch,
+std::optional<SlamDrawData> rebuildSlamDraw(PlayersStore& players, const StoredSlamRecord& record,
+                                            int setsPerMatch,
                                             std::shared_ptr<platform::DisplayObjectContainer> art,
                                             std::string& why) {
     nlohmann::json parsed;

@@ -28,7 +28,8 @@ struct StoredSlamRecord {
 // seeds from the record's first round through the players database, then the state loaded over
 // them, bound to `art` when one is given. None, with the reason in `why`, when any step fails;
 // nothing is logged or cleared here, which is the caller's to decide.
-std::optional<SlamDrawData> rebuildSlamDraw(PlayersStore& players, const StoredSlamRecord& record, int setsPerMatch,
+std::optional<SlamDrawData> rebuildSlamDraw(PlayersStore& players, const StoredSlamRecord& record,
+                                            int setsPerMatch,
                                             std::shared_ptr<platform::DisplayObjectContainer> art,
                                             std::string& why);
 

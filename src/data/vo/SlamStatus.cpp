@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,6 +26,7 @@ namespace lobwick::data {
 namespace {
 
 constexpr std::array<std::size_t, 4> kRoundSizes{16, 8, 4, 2};
+constexpr std::int32_t kMaxScore = std::numeric_limits<std::int32_t>::max();
 
 platform::RandomSource& source(platform::RandomSource* random) {
     return random ? *random : platform::randomSource();
@@ -73,6 +77,12 @@ bool holdsYou(const DrawNode& n) {
     return n.player && n.player->isYou;
 }
 
+// A stored value as a reason shows it: short, as it was written.
+std::string shown(const nlohmann::json& v) {
+    const std::string text = v.dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
 bool fail(std::string* why, std::string reason) {
     if (why) *why = std::move(reason);
     return false;
@@ -92,7 +102,9 @@ std::optional<std::string> seedMapProblem(const nlohmann::json& map) {
     std::array<bool, 17> seen{};
     for (std::size_t i = 0; i < 17; ++i) {
         auto v = intIn(map[i], 0, 16);
-        if (!v) return "seed map entry " + std::to_string(i) + " is not a whole number from 0 to 16";
+        if (!v)
+            return "seed map entry " + std::to_string(i) + " is " + shown(map[i]) +
+                   ", not a whole number from 0 to 16";
         if ((i == 0) != (*v == 0)) return "seed map entry " + std::to_string(i) + " is " + map[i].dump();
         if (i > 0 && seen[static_cast<std::size_t>(*v)])
             return "the seed map gives position " + std::to_string(*v) + " twice";
@@ -371,7 +383,8 @@ bool SlamStatus::validateRecord(const nlohmann::json& j, std::string* why) {
         if (auto problem = seedMapProblem(j.at("seedMap"))) return fail(why, *problem);
     const auto rc = j.find("roundsComplete");
     if (rc == j.end() || !intIn(*rc, 0, 3))
-        return fail(why, "roundsComplete is not a whole number from 0 to 3");
+        return fail(why, "roundsComplete is " + (rc == j.end() ? std::string("missing") : shown(*rc)) +
+                             ", not a whole number from 0 to 3");
     const auto rs = j.find("rounds");
     if (rs == j.end() || !rs->is_array() || rs->size() != 4)
         return fail(why, "the record has not four rounds");
@@ -386,8 +399,8 @@ bool SlamStatus::validateRecord(const nlohmann::json& j, std::string* why) {
             if (!n.is_object()) return fail(why, at + " is not an object");
             if (auto p = n.find("player"); p != n.end() && !p->is_null() && !p->is_string())
                 return fail(why, at + " names its player by something other than an id");
-            if (auto s = n.find("score"); s != n.end() && !intIn(*s, 0, 1000))
-                return fail(why, at + " has a score that is not a whole number from 0");
+            if (auto s = n.find("score"); s != n.end() && !intIn(*s, 0, kMaxScore))
+                return fail(why, at + " has the score " + shown(*s) + ", not a whole number from 0");
             for (const char* flag : {"played", "won"})
                 if (auto f = n.find(flag); f != n.end() && !f->is_boolean())
                     return fail(why, at + " has a \"" + flag + "\" that is not true or false");
@@ -398,6 +411,12 @@ bool SlamStatus::validateRecord(const nlohmann::json& j, std::string* why) {
                     return fail(why, at + " has an \"" + sprite + "\" that is not a sprite's state");
         }
     }
+    // Two first-round slots of one player would put one person in two places of the draw.
+    std::set<std::string> seen;
+    for (const auto& n : (*rs)[0])
+        if (auto p = n.find("player"); p != n.end() && p->is_string() && !p->get<std::string>().empty())
+            if (!seen.insert(p->get<std::string>()).second)
+                return fail(why, "the first round names player \"" + p->get<std::string>() + "\" twice");
     return true;
 }
 
@@ -442,7 +461,7 @@ void SlamStatus::updateFromStoredData(const nlohmann::json& j) {
             DrawNode& slot = rounds[r][i];
             slot.played = n.value("played", false);
             slot.won = n.value("won", false);
-            slot.score = n.contains("score") ? *intIn(n.at("score"), 0, 1000) : 0;
+            slot.score = n.contains("score") ? *intIn(n.at("score"), 0, kMaxScore) : 0;
             if (auto f = n.find("scoreField");
                 slot.scoreField && f != n.end() && f->is_string() && !f->empty())
                 slot.scoreField->setText(f->get<std::string>());

@@ -111,8 +111,9 @@ class SlamStatus {
 
     // Whether a parsed record is one a draw can be rebuilt from: a seed map (when present) of 17
     // whole numbers with entry 0 = 0 and entries 1..16 a permutation of 1..16; "rounds" of exactly
-    // 16, 8, 4 and 2 slot objects; "roundsComplete" a whole number from 0 to 3; booleans where
-    // booleans belong and non-negative scores. False with the reason in `why`.
+    // 16, 8, 4 and 2 slot objects, no player twice in the first; "roundsComplete" a whole number
+    // from 0 to 3; booleans where booleans belong and non-negative scores. False with the reason
+    // in `why`.
     static bool validateRecord(const nlohmann::json& record, std::string* why = nullptr);
     // A stored record's seed map; the master map when the record has none. Throws std::exception
     // on a seed map that is not valid.

@@ -295,6 +295,7 @@ class SlamHandlerTest : public PostMatchTest {
             if (status->roundsComplete < 3)
                 status->rounds[status->roundsComplete + 1][i / 2].player = round[i].player;
         }
+        lastOpponent = opponent;
         auto c = match("au2014", "au2014", 1, level);
         c.opponent->id = opponent;
         auto finish = std::make_shared<engine::FinishSlam>();
@@ -313,6 +314,8 @@ class SlamHandlerTest : public PostMatchTest {
     std::vector<std::shared_ptr<SeedConfig>> seeds;
     SeedConfig you;
     std::shared_ptr<SlamStatus> status;
+    // Whom the user met last; a 2014 draw shuffles seeds 5 to 16, so it is read from the draw.
+    std::string lastOpponent;
 };
 
 TEST_F(SlamHandlerTest, FirstRoundWinRecordsUnlocksAndSavesTheDraw) {
@@ -324,8 +327,8 @@ TEST_F(SlamHandlerTest, FirstRoundWinRecordsUnlocksAndSavesTheDraw) {
     EXPECT_EQ(mine->roundsWon, 1);
     EXPECT_EQ(mine->timesWon, 0);
     EXPECT_FALSE(mine->newUnlock);
-    auto beaten = record("a");  // seed 16 meets seed 1 in the first round
-    ASSERT_TRUE(beaten);
+    auto beaten = record(lastOpponent.c_str());
+    ASSERT_TRUE(beaten) << lastOpponent;
     EXPECT_EQ(beaten->roundsWon, -1);
     EXPECT_TRUE(beaten->unlocked);
     EXPECT_TRUE(beaten->newUnlock);
@@ -356,7 +359,8 @@ TEST_F(SlamHandlerTest, LosingKeepsTheRecordAndSavesOrClears) {
     EXPECT_FALSE(f.won);
     EXPECT_FALSE(f.unlocked);
     EXPECT_EQ(record("you")->roundsWon, 0);  // a new record
-    EXPECT_FALSE(record("a")->newUnlock) << "the winner is not unlocked by the user's loss";
+    const auto winner = record(lastOpponent.c_str());
+    EXPECT_FALSE(winner && winner->newUnlock) << "the winner is not unlocked by the user's loss";
     EXPECT_TRUE(slamSaved());  // the match view clears it after a lost slam match
     EXPECT_TRUE(reached().empty());
 }

@@ -422,9 +422,11 @@ TEST_F(SavedMatchTest, ASlamMatchComesBackWithItsSeedsDrawAndRound) {
     EXPECT_FALSE(fresh.restoreMatchConfig());
     EXPECT_FALSE(fresh.getSlamDrawView());
     const auto r = reports();
-    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& p) {
-        return p.first == "MatchConfigurator" && p.second == "Players not found when restoring slam: au2014";
-    }));
+    for (const char* reader : {"MatchConfigurator.restoreSlamMatch", "MatchConfigurator.getSlamDrawView"})
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const auto& p) {
+            return p.first == reader && p.second.find("slot 8 names no player") != std::string::npos;
+        })) << reader;
+    EXPECT_TRUE(fresh.hasStoredMatch() && fresh.hasStoredSlam()) << "the rows stay";
 }
 
 // A slam record whose numbers are not whole ints in range is refused, with why, before any of them
@@ -437,22 +439,22 @@ TEST_F(SavedMatchTest, ASlamRecordWithNumbersOutOfRangeIsRefusedAndLogged) {
     const struct {
         const char* what;
         Edit edit;
-        const char* logged;  // which read refuses it; none when the record reads
+        bool refused;
     } cases[] = {
-        {"a 1e300 score", [](nlohmann::json& r) { r["rounds"][0][2]["score"] = 1e300; }, "getSlamStatus"},
-        {"a -1e300 score", [](nlohmann::json& r) { r["rounds"][1][0]["score"] = -1e300; }, "getSlamStatus"},
-        {"a score as text", [](nlohmann::json& r) { r["rounds"][0][0]["score"] = "3"; }, "getSlamStatus"},
-        {"4.5e9 rounds", [](nlohmann::json& r) { r["roundsComplete"] = 4.5e9; }, "getSlamStatus"},
-        {"2.5 rounds", [](nlohmann::json& r) { r["roundsComplete"] = 2.5; }, "getSlamStatus"},
-        {"a huge seed", [](nlohmann::json& r) { r["seedMap"][3] = 1e300; }, "getSlamSeeds"},
-        {"a seed past 2^32", [](nlohmann::json& r) { r["seedMap"][3] = 4294967299.0; }, "getSlamSeeds"},
+        {"a 1e300 score", [](nlohmann::json& r) { r["rounds"][0][2]["score"] = 1e300; }, true},
+        {"a -1e300 score", [](nlohmann::json& r) { r["rounds"][1][0]["score"] = -1e300; }, true},
+        {"a score as text", [](nlohmann::json& r) { r["rounds"][0][0]["score"] = "3"; }, true},
+        {"4.5e9 rounds", [](nlohmann::json& r) { r["roundsComplete"] = 4.5e9; }, true},
+        {"2.5 rounds", [](nlohmann::json& r) { r["roundsComplete"] = 2.5; }, true},
+        {"a huge seed", [](nlohmann::json& r) { r["seedMap"][3] = 1e300; }, true},
+        {"a seed past 2^32", [](nlohmann::json& r) { r["seedMap"][3] = 4294967299.0; }, true},
         {"a seed map too long",
          [](nlohmann::json& r) {
              for (int i = 0; i < 1000; ++i)
                  r["seedMap"].push_back(i);
          },
-         "getSlamSeeds"},
-        {"a whole score as 3.0", [](nlohmann::json& r) { r["rounds"][0][2]["score"] = 3.0; }, nullptr},
+         true},
+        {"a whole score as 3.0", [](nlohmann::json& r) { r["rounds"][0][2]["score"] = 3.0; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,14 +469,14 @@ TEST_F(SavedMatchTest, ASlamRecordWithNumbersOutOfRangeIsRefusedAndLogged) {
         const std::size_t before = reports().size();
         auto draw = fresh.getSlamDrawView();
         const auto r = reports();
-        if (!c.logged) {
+        if (!c.refused) {
             ASSERT_TRUE(draw);
             EXPECT_EQ(draw->status->rounds[0][2].score, 3);
             continue;
         }
         EXPECT_FALSE(draw);
         ASSERT_GT(r.size(), before);
-        EXPECT_EQ(r.back().first, std::string("MatchConfigurator.") + c.logged) << r.back().second;
+        EXPECT_EQ(r.back().first, "MatchConfigurator.getSlamDrawView") << r.back().second;
     }
 }
 
