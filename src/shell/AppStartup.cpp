@@ -253,14 +253,19 @@ std::shared_ptr<ViewContainer> App::chooseFirstScreen() {
                 screen = make("MainMenu", {});
             }
         } else if (configurator && configurator->hasStoredSlam()) {
-            if (auto draw = configurator->getSlamDrawView()) {
-                ScreenArgs args;
-                args.slamDraw = std::move(draw);
-                screen = make("SlamDraw", args);
-            } else {
-                // Logged by the reader; the rows stay, so a draw this build cannot read is not lost.
-                screen = make("MainMenu", {});
+            // A draw that cannot be shown is logged and its rows stay: this build failing to read
+            // or show it does not lose it.
+            try {
+                if (auto draw = configurator->getSlamDrawView()) {
+                    ScreenArgs args;
+                    args.slamDraw = std::move(draw);
+                    screen = make("SlamDraw", args);
+                }
+            } catch (const std::exception& e) {
+                data::ErrorLog::logError(data::asError(e));
+                screen.reset();
             }
+            if (!screen) screen = make("MainMenu", {});
         } else if (tutorialManager && tutorialManager->shouldShowSwipeTutorial()) {
             screen = make("TutorialView", {});
         } else if (tutorialManager && !tutorialManager->isTutorialCompleted()) {

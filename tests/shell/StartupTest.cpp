@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,9 +10,13 @@
 
 #include "data/config/AppConfig.h"
 #include "data/config/Id.h"
+#include "data/db/CurrentMatchStore.h"
+#include "data/db/PlayersStore.h"
+#include "data/db/SettingsStore.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
+#include "data/vo/SlamStatus.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/display/KeyboardEvent.h"
@@ -366,6 +371,35 @@ TEST_F(StartupTest, AnErrorWhileChoosingClearsWhatIsSavedAndOpensTheMainMenu) {
     EXPECT_EQ(made.front()->screenClass, "MainMenu");
     EXPECT_FALSE(sink->errors().empty());
     EXPECT_FALSE(stores->currentMatchStore->retrieve()) << "every saved row is cleared";
+}
+
+TEST_F(StartupTest, ASavedDrawWhoseScreenFailsIsLoggedAndKept) {
+    data::AppConfig::platform = "ios";
+    withStores();
+    stores->playersStore = std::make_unique<data::PlayersStore>(
+        stores->settingsStore.get(), std::filesystem::path(LOBWICK_BINARY_DIR) / "package");
+    stores->matchConfigurator->setStoreManager(stores.get());
+    screensExist({"MainMenu"});
+    app->setScreenFactory("SlamDraw", [](App&, const ScreenArgs&) -> std::shared_ptr<ViewContainer> {
+        throw std::runtime_error("the draw could not be built");
+    });
+    settings().store(data::Id::tutorialCompleted, 1);
+    auto rows = stores->playersStore->retrieveSlamGender("fr2015", "male");
+    ASSERT_TRUE(rows && rows->size() == 16u);
+    std::vector<std::shared_ptr<data::SeedConfig>> seeds;
+    for (auto& row : *rows)
+        seeds.push_back(std::make_shared<data::SeedConfig>(row));
+    stores->matchConfigurator->storeSlam(*seeds[3], data::SlamStatus(1, seeds, *seeds[3]));
+    const auto saved = stores->currentMatchStore->retrieve();
+    ASSERT_TRUE(saved && saved->slamStatus);
+    auto sink = std::make_shared<platform::RecordingAnalyticsSink>();
+    platform::ScopedAnalyticsSink scoped(sink);
+    app->showSplash();
+    app->startupComplete();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front()->screenClass, "MainMenu");
+    EXPECT_FALSE(sink->errors().empty());
+    EXPECT_EQ(stores->currentMatchStore->retrieve(), saved) << "the saved draw stays";
 }
 
 TEST_F(StartupTest, AFirstScreenNotBuiltYetIsLoggedAndTheFallbackStandsIn) {

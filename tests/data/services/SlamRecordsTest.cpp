@@ -107,7 +107,7 @@ TEST_F(SlamRecordsTest, MalformedRecordsAreRefusedWithTheirReason) {
     using Edit = std::function<void(nlohmann::json&)>;
     const struct Case {
         const char* what;
-        Edit edit;        // on the sound record; none: `text` is the whole record
+        Edit edit;  // on the sound record; none: `text` is the whole record
         const char* text;
         int seed;
         const char* reason;  // part of the reason given
@@ -118,14 +118,13 @@ TEST_F(SlamRecordsTest, MalformedRecordsAreRefusedWithTheirReason) {
         {"a seed map of 16", [](auto& r) { r["seedMap"].erase(16); }, nullptr, 7, "not 17 numbers"},
         {"a seed map of 18", [](auto& r) { r["seedMap"].push_back(0); }, nullptr, 7, "not 17 numbers"},
         {"entry 0 is 3", [](auto& r) { r["seedMap"][0] = 3; }, nullptr, 7, "entry 0 is 3"},
-        {"a repeated position",
-         [](auto& r) { r["seedMap"][5] = r["seedMap"][6]; }, nullptr, 7, "twice"},
+        {"a repeated position", [](auto& r) { r["seedMap"][5] = r["seedMap"][6]; }, nullptr, 7, "twice"},
         {"a position 17", [](auto& r) { r["seedMap"][9] = 17; }, nullptr, 7, "entry 9"},
         {"a position 0 for a seed", [](auto& r) { r["seedMap"][2] = 0; }, nullptr, 7, "entry 2"},
         {"a seed map of texts", [](auto& r) { r["seedMap"][4] = "9"; }, nullptr, 7, "entry 4"},
         {"a quarter-final of 7", [](auto& r) { r["rounds"][1].erase(7); }, nullptr, 7, "round 2"},
-        {"a first round of 17",
-         [](auto& r) { r["rounds"][0].push_back(r["rounds"][0][0]); }, nullptr, 7, "round 1"},
+        {"a first round of 17", [](auto& r) { r["rounds"][0].push_back(r["rounds"][0][0]); }, nullptr, 7,
+         "round 1"},
         {"three rounds", [](auto& r) { r["rounds"].erase(3); }, nullptr, 7, "four rounds"},
         {"no rounds", [](auto& r) { r.erase("rounds"); }, nullptr, 7, "four rounds"},
         {"a slot that is no object", [](auto& r) { r["rounds"][2][1] = 4; }, nullptr, 7, "slot 2 of round 3"},
@@ -137,13 +136,13 @@ TEST_F(SlamRecordsTest, MalformedRecordsAreRefusedWithTheirReason) {
         {"a negative score", [](auto& r) { r["rounds"][0][3]["score"] = -1; }, nullptr, 7, "score"},
         {"played as text", [](auto& r) { r["rounds"][0][0]["played"] = "yes"; }, nullptr, 7, "\"played\""},
         {"won as a number", [](auto& r) { r["rounds"][1][0]["won"] = 1; }, nullptr, 7, "\"won\""},
-        {"a colour as a number",
-         [](auto& r) { r["rounds"][0][0]["inline"]["colorTransform"] = 255; }, nullptr, 7, "\"inline\""},
+        {"a colour as a number", [](auto& r) { r["rounds"][0][0]["inline"]["colorTransform"] = 255; },
+         nullptr, 7, "\"inline\""},
         {"a player as a number", [](auto& r) { r["rounds"][1][2]["player"] = 5; }, nullptr, 7, "player"},
-        {"a first-round slot without a player",
-         [](auto& r) { r["rounds"][0][4]["player"] = nullptr; }, nullptr, 7, "slot 5 names no player"},
-        {"a first-round slot with an empty id",
-         [](auto& r) { r["rounds"][0][9]["player"] = ""; }, nullptr, 7, "slot 10 names no player"},
+        {"a first-round slot without a player", [](auto& r) { r["rounds"][0][4]["player"] = nullptr; },
+         nullptr, 7, "slot 5 names no player"},
+        {"a first-round slot with an empty id", [](auto& r) { r["rounds"][0][9]["player"] = ""; }, nullptr, 7,
+         "slot 10 names no player"},
         {"an unknown player", [](auto& r) { r["rounds"][0][2]["player"] = "nobody"; }, nullptr, 7, "nobody"},
         {"a player twice in the first round",
          [](auto& r) { r["rounds"][0][3]["player"] = r["rounds"][0][2]["player"]; }, nullptr, 7, "twice"},

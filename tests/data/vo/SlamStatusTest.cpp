@@ -80,7 +80,8 @@ struct BracketArt {
             }
         }
     }
-    void add(platform::DisplayObjectContainer& group, platform::DisplayObjectPtr child, const std::string& name) {
+    void add(platform::DisplayObjectContainer& group, platform::DisplayObjectPtr child,
+             const std::string& name) {
         child->setName(name);
         group.addChild(child);
         named[name] = child;
@@ -205,12 +206,15 @@ TEST(SlamSeedMap, TheTopFourNeverMoveAndLaterEditionsShuffleTheRest) {
             const auto& map = draw.seedMap;
             EXPECT_EQ((std::vector<int>(map.begin(), map.begin() + 5)), (std::vector<int>{0, 1, 16, 8, 9}));
             std::vector<int> rest(map.begin() + 5, map.end());
-            if (!shuffled) { EXPECT_EQ(rest, std::vector<int>(master.begin() + 5, master.end())); }
+            if (!shuffled) {
+                EXPECT_EQ(rest, std::vector<int>(master.begin() + 5, master.end()));
+            }
             std::sort(rest.begin(), rest.end());
             EXPECT_EQ(rest, masterRest) << "seeds 5 to 16 take the other twelve positions";
             for (int s = 1; s <= 16; ++s)
-                EXPECT_EQ(draw.rounds[0][static_cast<std::size_t>(map[static_cast<std::size_t>(s)] - 1)].player,
-                          seeds[static_cast<std::size_t>(s - 1)]);
+                EXPECT_EQ(
+                    draw.rounds[0][static_cast<std::size_t>(map[static_cast<std::size_t>(s)] - 1)].player,
+                    seeds[static_cast<std::size_t>(s - 1)]);
             maps.insert(map);
             seedOnesOpponents.insert(draw.rounds[0][1].player->seed);
         }
@@ -240,14 +244,14 @@ TEST(SlamSeedMap, EachOfEntriesFiveToSixteenSwapsWithADrawnEntry) {
         // Every draw 0 swaps entry i with entry 5: entry 5 carries each along to the next.
         {"every swap with entry 5",
          std::vector<double>(12, 0.0),
-         {m[0], m[1], m[2], m[3], m[4], m[16], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
-          m[15]}},
+         {m[0], m[1], m[2], m[3], m[4], m[16], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13],
+          m[14], m[15]}},
         // The largest draw gives 16.
         {"entry 5 with 16, then kept",
          {0.999999, 1.01 / 12, 2.01 / 12, 3.01 / 12, 4.01 / 12, 5.01 / 12, 6.01 / 12, 7.01 / 12, 8.01 / 12,
           9.01 / 12, 10.01 / 12, 11.01 / 12},
-         {m[0], m[1], m[2], m[3], m[4], m[16], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14], m[15],
-          m[5]}},
+         {m[0], m[1], m[2], m[3], m[4], m[16], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
+          m[15], m[5]}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,13 +324,18 @@ struct Draw {
                 if (!round[i].played) continue;
                 EXPECT_TRUE(round[i + 1].played);
                 EXPECT_NE(round[i].won, round[i + 1].won) << "one winner of pair " << at(int(r) + 1, i);
-                if (r < 3) { EXPECT_EQ(status.rounds[r + 1][i / 2].player, (round[i].won ? round[i] : round[i + 1]).player); }
+                if (r < 3) {
+                    EXPECT_EQ(status.rounds[r + 1][i / 2].player,
+                              (round[i].won ? round[i] : round[i + 1]).player);
+                }
             }
             for (std::size_t i = 0; i < round.size(); ++i) {
                 const auto& n = round[i];
                 const std::string s = at(int(r) + 1, i);
                 EXPECT_EQ(art["inline" + s].visible(), n.player != nullptr) << s;
-                if (n.player && n.player->lost) { EXPECT_EQ(line(s), SlamStatus::otherLose) << "beaten is grey: " << s; }
+                if (n.player && n.player->lost) {
+                    EXPECT_EQ(line(s), SlamStatus::otherLose) << "beaten is grey: " << s;
+                }
                 if (r == 3) continue;
                 EXPECT_EQ(art.text("score" + s), n.played ? std::to_string(n.score) : "") << s;
                 EXPECT_EQ(art["outline" + s].visible(), n.played && n.won) << s;
@@ -378,7 +387,9 @@ TEST(SlamDraw, TheUserWinsThroughFourRounds) {
         d.checkBracket();
         // Every slot the beaten opponent held turns grey; the user's path stays red.
         for (int r = 1; r <= round; ++r)
-            if (auto s = d.slotOf(them, r); !s.empty()) { EXPECT_EQ(d.line(s), SlamStatus::otherLose) << s; }
+            if (auto s = d.slotOf(them, r); !s.empty()) {
+                EXPECT_EQ(d.line(s), SlamStatus::otherLose) << s;
+            }
         if (round < 4) {
             const std::string yours = d.slotOf(d.you, round);
             EXPECT_EQ(d.art["outline" + yours].colorTransform(), SlamStatus::youColour);
@@ -541,7 +552,9 @@ TEST(SlamRecord, WrittenAndReadBackOntoAFreshDrawAndArt) {
         EXPECT_EQ(seeds[s]->isYou, d.seeds[s]->isYou);
         EXPECT_EQ(seeds[s]->lost, d.seeds[s]->lost);
         // A beaten opponent is grey whatever its tag; the one to meet next is tagged again.
-        if (!seeds[s]->lost) { EXPECT_EQ(seeds[s]->isOpponent, d.seeds[s]->isOpponent); }
+        if (!seeds[s]->lost) {
+            EXPECT_EQ(seeds[s]->isOpponent, d.seeds[s]->isOpponent);
+        }
     }
     for (std::size_t r = 0; r < 4; ++r)
         for (std::size_t i = 0; i < read.rounds[r].size(); ++i) {
@@ -558,10 +571,13 @@ TEST(SlamRecord, WrittenAndReadBackOntoAFreshDrawAndArt) {
                 EXPECT_EQ(scratch[part + s].visible(), d.art[part + s].visible()) << part;
                 // What was never coloured reads back grey.
                 const auto& drawn = d.art[part + s].colorTransform();
-                EXPECT_EQ(scratch[part + s].colorTransform(), drawn.isIdentity() ? SlamStatus::otherLose : drawn)
+                EXPECT_EQ(scratch[part + s].colorTransform(),
+                          drawn.isIdentity() ? SlamStatus::otherLose : drawn)
                     << part;
             }
-            if (r < 3) { EXPECT_EQ(scratch.text("score" + s), d.art.text("score" + s)); }
+            if (r < 3) {
+                EXPECT_EQ(scratch.text("score" + s), d.art.text("score" + s));
+            }
         }
     EXPECT_FALSE(scratch["inline4_1"].visible());
     EXPECT_EQ(scratch["inline4_1"].colorTransform(), SlamStatus::otherLose);
@@ -580,7 +596,8 @@ TEST(SlamRecord, ARecordWithoutASeedMapIsReadWithTheMasterMap) {
     read.updateFromStoredData(record);
     EXPECT_EQ(read.seedMap, SlamStatus::masterSeedMap);
     for (int s = 1; s <= 16; ++s)
-        EXPECT_EQ(read.rounds[0][static_cast<std::size_t>(SlamStatus::masterSeedMap[static_cast<std::size_t>(s)] - 1)]
+        EXPECT_EQ(read.rounds[0][static_cast<std::size_t>(
+                                     SlamStatus::masterSeedMap[static_cast<std::size_t>(s)] - 1)]
                       .player->seed,
                   s);
     EXPECT_TRUE(seeds[13]->isOpponent) << "seed 3 meets seed 14";
