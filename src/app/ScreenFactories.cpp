@@ -14,6 +14,8 @@
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
 #include "menus/onboarding/TutorialView.h"
+#include "menus/slams/SlamMenu2012.h"
+#include "menus/slams/SlamMenu2013.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -35,6 +37,13 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
+    app.setScreenFactory("SlamMenu2012", [](shell::App& a, const shell::ScreenArgs& args) {
+        return std::make_shared<menus::SlamMenu2012>(&a.uiTick(), &a, a.storeManager(), args.slamId);
+    });
+    app.setScreenFactory("SlamMenu2013", [](shell::App& a, const shell::ScreenArgs& args) {
+        return std::make_shared<menus::SlamMenu2013>(&a.uiTick(), &a, a.storeManager(), args.slamId,
+                                                     args.gender);
+    });
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

@@ -239,8 +239,12 @@ void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, doubl
     if (!o.visible()) return;
     ColorTransform ct = o.colorTransform();
     ct.alphaMultiplier *= o.alpha() * alpha;
+    const Matrix m = o.displayMatrix();
+    // Scaled to nothing it shows nothing; cairo would refuse the singular matrix and draw nothing
+    // more on the context.
+    if (m.a * m.d - m.b * m.c == 0) return;
     cairo_save(ctx.cr);
-    transformBy(ctx.cr, o.displayMatrix());
+    transformBy(ctx.cr, m);
     if (const auto& clip = o.scrollRect()) clipTo(ctx.cr, *clip);
     if (outsideClip(o, ctx.cr)) {
         cairo_restore(ctx.cr);

@@ -60,6 +60,17 @@ TEST(StageRender, TreeStateShowsInThePicture) {
              s.addChild(sq);
          },
          {{5, 5, 0x000000}}},
+        {"an object scaled to nothing, and what follows it",
+         [](Stage& s) {
+             auto flat = square(0xFF0000);
+             flat->setScaleX(0);
+             s.addChild(flat);
+             auto sq = square(0x00FF00);
+             sq->setX(10);
+             sq->setY(10);
+             s.addChild(sq);
+         },
+         {{5, 5, 0x000000}, {15, 15, 0x00FF00}}},
         {"half alpha on a container",
          [](Stage& s) {
              auto c = std::make_shared<Sprite>();

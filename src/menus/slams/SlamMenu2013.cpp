@@ -1,0 +1,318 @@
+#include "menus/slams/SlamMenu2013.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <map>
+
+#include "data/config/SlamEditions.h"
+#include "data/services/StoreManager.h"
+#include "data/utils/ErrorLog.h"
+#include "engine/display/BitmapSprite.h"
+#include "engine/display/StandardButton.h"
+#include "engine/utils/ScreenSize.h"
+#include "engine/utils/StringsStore.h"
+#include "match/utils/configureMenuCharacter.h"
+#include "menus/slams/PlayerRatings.h"
+#include "menus/slams/Slam2013ItemRenderer.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "shell/App.h"
+#include "widgets/BackButton.h"
+#include "widgets/CentredList.h"
+#include "widgets/labelledArt.h"
+#include "widgets/utils/clipHasFrameLabel.h"
+
+namespace lobwick::menus {
+
+using engine::ScreenSize;
+using engine::StringsStore;
+using platform::ArtLibrary;
+
+namespace {
+
+// The row a first visit opens on before it glides to the first: seed 16.
+constexpr int kFirstVisitRow = 15;
+
+std::string countryCode(const std::string& slamId) {
+    for (const auto* country : {&data::SlamEditions::australia, &data::SlamEditions::france,
+                                &data::SlamEditions::england, &data::SlamEditions::usa})
+        if (slamId.starts_with(country->prefix)) return std::string(country->code);
+    return "Aus";
+}
+
+void gotoLabel(platform::MovieClip& clip, const std::string& label) {
+    if (widgets::clipHasFrameLabel(clip, label)) {
+        clip.gotoAndStop(label);
+    } else {
+        platform::log::warning("SlamMenu2013",
+                               "no frame \"" + label + "\" in \"" + clip.name() + "\": the first one shows");
+        clip.gotoAndStop(1);
+    }
+}
+
+}  // namespace
+
+SlamMenu2013::SlamMenu2013(platform::Signal<double>* tick_, shell::App* app_,
+                           data::StoreManager* storeManager_, std::string slamId, std::string gender)
+    : ViewContainer(tick_, app_, storeManager_), _slamId(std::move(slamId)), _gender(std::move(gender)) {
+    setName("SlamMenu2013");
+}
+
+SlamMenu2013::~SlamMenu2013() = default;
+
+std::string SlamMenu2013::bestText(const std::optional<data::BestResultSlam>& best) {
+    if (!best) return "";
+    if (best->roundsWon == 4)
+        return StringsStore::get("menuBestScore") + " " + StringsStore::get("slamChampion");
+    // -1 is a player unlocked but never played with: no round reached yet.
+    if (best->roundsWon < 0 || best->roundsWon > 3) return "";
+    return StringsStore::get("menuBestScore") + " " +
+           StringsStore::get("slamRound" + std::to_string(best->roundsWon + 1));
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> SlamMenu2013::panelArt(const SlamPlayerInfo& info) {
+    auto art = ArtLibrary::createContainer("SlamPlayerAttributes");
+    auto stats =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(*art, "stats"));
+    if (stats) {
+        for (auto [field, key] :
+             {std::pair{"seedLabel", "statsSeed"}, std::pair{"speedLabel", "statsSpeed"},
+              std::pair{"accuracyLabel", "statsAccuracy"}, std::pair{"powerLabel", "statsPower"},
+              std::pair{"styleLabel", "statsStyle"}})
+            widgets::setFittedText(*stats, field, StringsStore::get(key));
+        widgets::setFittedText(*stats, "seed", std::to_string(info.seed()));
+        const PlayerRatings r = info.ratings();
+        for (auto [bar, rating] : {std::pair{"speed/bar", r.speed}, std::pair{"accuracy/bar", r.accuracy},
+                                   std::pair{"power/bar", r.power}})
+            ArtLibrary::child(*stats, bar)->setWidth(PlayerRatings::barWidth(std::clamp(rating, 0.0, 1.0)));
+        widgets::setFittedText(*stats, "style", StringsStore::get(PlayerRatings::styleTextId(r.style)));
+        const std::string best = bestText(info.best);
+        auto field = ArtLibrary::textField(*stats, "best");
+        if (best.empty())
+            field->setVisible(false);
+        else
+            widgets::setFittedText(*stats, "best", best);
+    }
+
+    auto figure = std::dynamic_pointer_cast<platform::MovieClip>(ArtLibrary::child(*art, "player"));
+    if (figure && info.player.player) {
+        const engine::PlayerConfig& player = *info.player.player;
+        const bool female = info.player.gender == "female";
+        const std::string gender = female ? "female" : "male";
+        std::shared_ptr<platform::DisplayObjectContainer> part;
+        if (info.champion()) {
+            gotoLabel(*figure, gender + "Win");
+            auto holder = std::dynamic_pointer_cast<platform::MovieClip>(
+                ArtLibrary::child(*figure, female ? "trophyFemale" : "trophyMale"));
+            if (holder) gotoLabel(*holder, info.trophy);
+            part = holder;
+        } else {
+            // The figure holds the racquet in the player's own hand.
+            gotoLabel(*figure, gender + (player.leftHanded ? "Left" : "Right"));
+            part = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                ArtLibrary::child(*figure, "player"));
+        }
+        if (part) match::configureMenuCharacter(*part, player);
+    }
+    return art;
+}
+
+void SlamMenu2013::prepare() {
+    const double s = ScreenSize::scale;
+    const data::SlamEdition* edition = data::SlamEditions::find(_slamId);
+    if (edition && edition->year() == "2013") {
+        _positionKey =
+            std::string(_gender == "female" ? edition->womenListPosition() : edition->menListPosition());
+        _trophy = std::string(edition->venue());
+        _artClass = "SlamSelect" + countryCode(_slamId);
+    } else {
+        data::ErrorLog::logErrorMsg("SlamMenu2013.prepare",
+                                    "\"" + _slamId + "\" is no 2013 slam: the list is empty");
+        _positionKey.clear();
+        _trophy.clear();
+        _artClass = "SlamSelectAus";
+    }
+
+    auto art = ArtLibrary::createContainer(_artClass);
+    widgets::setFittedText(*art, "choose_txt", StringsStore::get("slamPlayerChoosePrompt"));
+    auto place = ArtLibrary::child(*art, "playBtn");
+    _playBtnPosition = {place->x() * s, place->y() * s};
+    _playBtnScale = place->scaleX();
+    place->setVisible(false);
+    _background = std::make_shared<engine::BitmapSprite>(art, 1);
+    _background->setName("background");
+    addChild(_background);
+
+    _backBtn = std::make_shared<widgets::BackButton>();
+    _backBtn->setName("backBtn");
+
+    _list = std::make_shared<widgets::CentredList>(widgets::ItemRendererClass::of<Slam2013ItemRenderer>(),
+                                                   54 * s, tick->listenable());
+    _list->setName("list");
+    _list->setWidth(470 * s);
+    _list->setHeight(340 * s);
+    _list->setX(-445 * s);
+    _list->setY(-127 * s);
+    addChild(_list);
+
+    _fade = std::make_shared<engine::BitmapSprite>(ArtLibrary::createContainer("SlamListFade"), 1);
+    // A picture counts as its holder's surface for a press; in a holder that takes none, the
+    // presses on the fade reach the list beneath and drag it.
+    _fadeHolder = std::make_shared<platform::Sprite>();
+    _fadeHolder->setName("fade");
+    _fadeHolder->setMouseEnabled(false);
+    _fadeHolder->setMouseChildren(false);
+    _fadeHolder->addChild(_fade);
+
+    setData();
+    addChild(_fadeHolder);
+    // Over the fade, which reaches its corner on the smaller phones.
+    addChild(_backBtn);
+    // The current player's panel and button lie over the fade.
+    if (_current) {
+        if (_current->display) setChildIndex(_current->display.get(), numChildren() - 1);
+        if (_current->playBtn) setChildIndex(_current->playBtn.get(), numChildren() - 1);
+    }
+}
+
+void SlamMenu2013::setData() {
+    _items.clear();
+    _current.reset();
+    std::vector<data::SeedConfig> seeds;
+    if (!_positionKey.empty() && storeManager && storeManager->playersStore) {
+        if (auto found = storeManager->playersStore->retrieveSlamGender(_slamId, _gender))
+            seeds = std::move(*found);
+        else
+            data::ErrorLog::logErrorMsg("SlamMenu2013.setData", "no " + _gender + " seeds for \"" + _slamId +
+                                                                    "\": the list is empty");
+    }
+    std::erase_if(seeds, [this](const data::SeedConfig& seed) {
+        if (seed.player) return false;
+        data::ErrorLog::logErrorMsg("SlamMenu2013.setData", "seed " + std::to_string(seed.seed) + " of \"" +
+                                                                _slamId + "\" (\"" + seed.playerId +
+                                                                "\") has no player row and is left out");
+        return true;
+    });
+    std::map<std::string, data::BestResultSlam> bests;
+    if (storeManager && storeManager->progressStore)
+        bests = storeManager->progressStore->retrieveAllSlam(_slamId);
+
+    const int n = static_cast<int>(seeds.size());
+    const std::string play = StringsStore::get("playButton");
+    std::vector<std::any> rows;
+    for (int i = 0; i < n; ++i) {
+        auto info = std::make_shared<SlamPlayerInfo>();
+        info->listIndex = i;
+        info->listLength = n;
+        info->slamId = _slamId;
+        info->trophy = _trophy;
+        info->player = seeds[static_cast<std::size_t>(i)];
+        if (auto it = bests.find(info->player.playerId); it != bests.end()) info->best = it->second;
+        info->playBtn = std::make_shared<engine::StandardButton>(play, _playBtnScale);
+        info->playBtn->setName("playBtn");
+        info->playBtn->setX(_playBtnPosition.x);
+        info->playBtn->setY(_playBtnPosition.y);
+        info->display = std::make_shared<engine::BitmapSprite>(panelArt(*info), 1);
+        info->display->setName("panel");
+        info->display->setMouseEnabled(false);
+        rows.emplace_back(info);
+        _items.push_back(std::move(info));
+    }
+    _list->setData(std::move(rows));
+
+    const double stored = _positionKey.empty() || !storeManager || !storeManager->settingsStore
+                              ? 0
+                              : storeManager->settingsStore->retrieve(_positionKey);
+    int position = 0;
+    _firstVisit = false;
+    if (stored == -1) {
+        // Seed 16, or the last seed there is, gliding to seed 1 once started; stored at once so a
+        // run that ends here opens on the first row next time.
+        position = std::max(0, std::min(kFirstVisitRow, n - 1));
+        _firstVisit = n > 1;
+        storeManager->settingsStore->store(_positionKey, 0);
+    } else if (std::isfinite(stored) && stored >= 0 && stored < n) {
+        position = static_cast<int>(stored);
+    }
+    _list->scrollToIndexInstantly(position);
+    playerChanged(position);
+}
+
+void SlamMenu2013::start() {
+    ViewContainer::start();
+    if (!_list) return;
+    whileStarted += _backBtn->click.add([this] {
+        if (app) app->showSlamIntro2013(_slamId);
+    });
+    for (const auto& item : _items)
+        whileStarted += item->playBtn->click.add([this] { playSelected(); });
+    whileStarted += _list->itemChanged().add(this, &SlamMenu2013::playerChanged);
+    if (_firstVisit) {
+        _list->scrollTo(0, 1);
+        _firstVisit = false;
+    }
+}
+
+void SlamMenu2013::playerChanged(int index) {
+    if (index < 0 || index >= static_cast<int>(_items.size())) return;
+    if (_current) {
+        if (_current->display && _current->display->parent() == this) removeChild(_current->display.get());
+        if (_current->playBtn && _current->playBtn->parent() == this) removeChild(_current->playBtn.get());
+    }
+    _current = _items[static_cast<std::size_t>(index)];
+    for (const auto& renderer : _list->itemRenderers)
+        if (auto* row = dynamic_cast<Slam2013ItemRenderer*>(renderer.get()))
+            row->highlightedPlayerChanged(index);
+    addChild(_current->display);
+    addChild(_current->playBtn);
+}
+
+void SlamMenu2013::playSelected() {
+    // The draw writes the records after its matches; choosing writes nothing.
+    if (app && _current) app->showSlamDraw(std::make_shared<data::SeedConfig>(_current->player));
+}
+
+void SlamMenu2013::handleBackButton(platform::Event&) {
+    if (app) app->showSlamIntro2013(_slamId);
+}
+
+void SlamMenu2013::stop() {
+    if (_list) {
+        _list->stop();
+        if (!_positionKey.empty() && storeManager && storeManager->settingsStore)
+            storeManager->settingsStore->store(_positionKey, _list->currentItem);
+    }
+    ViewContainer::stop();
+}
+
+void SlamMenu2013::dispose() {
+    _layout.clear();
+    whileStarted.clear();
+    auto drop = [this](auto& object) {
+        if (!object) return;
+        if (object->parent() == this) removeChild(object.get());
+        object->dispose();
+        object.reset();
+    };
+    drop(_background);
+    drop(_list);
+    drop(_backBtn);
+    drop(_fade);
+    if (_fadeHolder) {
+        if (_fadeHolder->parent() == this) removeChild(_fadeHolder.get());
+        _fadeHolder.reset();
+    }
+    for (auto& item : _items) {
+        drop(item->display);
+        drop(item->playBtn);
+    }
+    while (numChildren() > 0)
+        removeChildAt(0);
+    _items.clear();
+    _current.reset();
+}
+
+}  // namespace lobwick::menus
