@@ -14,6 +14,7 @@
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
 #include "menus/onboarding/TutorialView.h"
+#include "menus/slams/SlamDraw.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -35,6 +36,15 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
+    app.setScreenFactory(
+        "SlamDraw",
+        [](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+            if (args.slamDraw)
+                return std::make_shared<menus::SlamDraw>(&a.uiTick(), &a, a.storeManager(),
+                                                         args.slamDraw->you, args.slamDraw->status,
+                                                         args.slamDraw->seeds);
+            return std::make_shared<menus::SlamDraw>(&a.uiTick(), &a, a.storeManager(), args.seed);
+        });
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
