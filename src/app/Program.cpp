@@ -327,7 +327,8 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     }
     drag("world domination");
     // A new draw of a 2019 slam, as its player menu opens it: the bracket built and baked.
-    if (auto seeds = stores->playersStore ? stores->playersStore->retrieveSlamGender("au2019", "female") : std::nullopt) {
+    if (auto seeds = stores->playersStore ? stores->playersStore->retrieveSlamGender("au2019", "female")
+                                          : std::nullopt) {
         auto seed = std::make_shared<data::SeedConfig>(seeds->front());
         if (!openWith("the slam draw", "SlamDraw", [&app, seed] { app.showSlamDraw(seed); })) return 1;
     } else {

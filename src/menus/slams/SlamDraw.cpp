@@ -8,9 +8,9 @@
 #include "data/config/SlamEditions.h"
 #include "data/config/Venues.h"
 #include "data/postMatch/PostSlamScoreHandler.h"
-#include "data/utils/ErrorLog.h"
 #include "data/services/MatchConfigurator.h"
 #include "data/services/StoreManager.h"
+#include "data/utils/ErrorLog.h"
 #include "engine/components/finish/FinishSlam.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/StandardButton.h"
@@ -54,9 +54,12 @@ std::string backgroundClass(const std::string& slamId) {
     std::string code = "Aus";
     if (edition) code = std::string(edition->menuName().substr(std::string_view("menuSlam").size(), 3));
     switch (generationOf(slamId)) {
-    case Generation::of2012: return "SlamDraw" + code + "2012";
-    case Generation::of2013: return "SlamDraw" + code + "2013";
-    case Generation::of2014: break;
+        case Generation::of2012:
+            return "SlamDraw" + code + "2012";
+        case Generation::of2013:
+            return "SlamDraw" + code + "2013";
+        case Generation::of2014:
+            break;
     }
     return "SlamDraw" + code + "2014";
 }
@@ -115,7 +118,8 @@ void SlamDraw::readSeeds() {
                                                             _you->gender + ": only the user's seed is drawn");
     for (const auto& s : found.value_or(std::vector<data::SeedConfig>{})) {
         if (s.seed < 1 || s.seed > 16) {
-            platform::log::warning(kTag, "seed " + std::to_string(s.seed) + " of " + s.slamId + " is left out");
+            platform::log::warning(kTag,
+                                   "seed " + std::to_string(s.seed) + " of " + s.slamId + " is left out");
             continue;
         }
         if (!s.player) {
@@ -172,9 +176,11 @@ void SlamDraw::prepare() {
     placeButtons(*_bracket);
     widgets::setFittedText(*_bracket, "nextMatchLevel", StringsStore::get("drawPlaying"));
     const int round = std::clamp(_status->roundsComplete + 1, 1, 4);
-    widgets::setFittedText(*_bracket, "nextMatchPlayers", StringsStore::get("slamRound" + std::to_string(round)));
+    widgets::setFittedText(*_bracket, "nextMatchPlayers",
+                           StringsStore::get("slamRound" + std::to_string(round)));
     for (const char* placeholder : {"playBtn", "forfeitBtn", "saveBtn"})
-        if (auto p = ArtLibrary::child(*_bracket, placeholder); p && p->parent()) p->parent()->removeChild(p.get());
+        if (auto p = ArtLibrary::child(*_bracket, placeholder); p && p->parent())
+            p->parent()->removeChild(p.get());
     writeNames(*_bracket);
 
     _lastMatch.reset();
@@ -223,7 +229,8 @@ void SlamDraw::placeButtons(platform::DisplayObjectContainer& bracket) {
     }
 
     auto at = ArtLibrary::child(bracket, "playBtn");
-    _playBtn = std::make_shared<engine::StandardButton>(StringsStore::get("playButton"), at ? at->scaleX() : 1.0);
+    _playBtn =
+        std::make_shared<engine::StandardButton>(StringsStore::get("playButton"), at ? at->scaleX() : 1.0);
     _playBtn->setName("playBtn");
     place(*_playBtn, "playBtn");
 }
@@ -231,7 +238,8 @@ void SlamDraw::placeButtons(platform::DisplayObjectContainer& bracket) {
 void SlamDraw::writeNames(platform::DisplayObjectContainer& bracket) {
     _names.assign(17, nullptr);
     for (int p = 1; p <= 16; ++p) {
-        _names[static_cast<std::size_t>(p)] = container(ArtLibrary::child(bracket, "player" + std::to_string(p)));
+        _names[static_cast<std::size_t>(p)] =
+            container(ArtLibrary::child(bracket, "player" + std::to_string(p)));
         if (auto& clip = _names[static_cast<std::size_t>(p)]) {
             if (auto name = ArtLibrary::textField(*clip, "playerName")) name->setText("");
             if (auto glow = ArtLibrary::child(*clip, "highlight")) glow->setVisible(false);
@@ -340,11 +348,12 @@ void SlamDraw::offerUserMatch() {
     config->celebrationLevel = _status->roundsComplete == 3 ? 2 : 1;
     _match = config;
 
-    widgets::setFittedText(*_bracket, "nextMatchLevel", StringsStore::get("drawNext") + ": " +
-                                                            StringsStore::get("slamRound" + std::to_string(round)));
-    widgets::setFittedText(*_bracket, "nextMatchPlayers", shortNameOf(*next->player1) + " " +
-                                                              StringsStore::get("drawVersus") + " " +
-                                                              shortNameOf(*next->player2));
+    widgets::setFittedText(
+        *_bracket, "nextMatchLevel",
+        StringsStore::get("drawNext") + ": " + StringsStore::get("slamRound" + std::to_string(round)));
+    widgets::setFittedText(*_bracket, "nextMatchPlayers",
+                           shortNameOf(*next->player1) + " " + StringsStore::get("drawVersus") + " " +
+                               shortNameOf(*next->player2));
     _playListener.clear();
     _playListener += _playBtn->click.add([this] { onPlay(); });
     bake();
@@ -357,7 +366,8 @@ void SlamDraw::onPlay() {
     auto finish = std::make_shared<engine::FinishSlam>();
     _match->finishComponent = platform::ecs::AnyObject::of(finish);
     _match->finishSystem = match::FinishSlamSystem::factory();
-    _match->postMatchScoreHandler = std::make_shared<data::PostSlamScoreHandler>(*storeManager, _status, finish, *_you);
+    _match->postMatchScoreHandler =
+        std::make_shared<data::PostSlamScoreHandler>(*storeManager, _status, finish, *_you);
     // Saved with the match, so the draw survives the app stopping while it is played.
     if (storeManager->matchConfigurator) storeManager->matchConfigurator->storeSlam(*_you, *_status);
     app->startMatch(_match);
@@ -430,7 +440,8 @@ void SlamDraw::forfeit() {
 void SlamDraw::saveAndLeave() {
     if (!storeManager || !app || !_status || _panel) return;
     stopStep();
-    if (storeManager->progressStore) storeManager->progressStore->storeInProgressSlam(*_you, _status->toJson());
+    if (storeManager->progressStore)
+        storeManager->progressStore->storeInProgressSlam(*_you, _status->toJson());
     // The next start-up must not reopen the draw from the saved-match rows.
     if (storeManager->currentMatchStore) storeManager->currentMatchStore->clear();
     app->showSlamIntro2014(_you->slamId);
@@ -445,9 +456,15 @@ void SlamDraw::showPlayerMenu() {
     if (!app) return;
     const std::string id = _you->slamId;
     switch (generationOf(id)) {
-    case Generation::of2012: app->showSlam2012(id); break;
-    case Generation::of2013: app->showSlam2013(id, _you->gender); break;
-    case Generation::of2014: app->showSlam2014(id, _you->gender); break;
+        case Generation::of2012:
+            app->showSlam2012(id);
+            break;
+        case Generation::of2013:
+            app->showSlam2013(id, _you->gender);
+            break;
+        case Generation::of2014:
+            app->showSlam2014(id, _you->gender);
+            break;
     }
 }
 

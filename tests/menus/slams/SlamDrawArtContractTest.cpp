@@ -102,7 +102,8 @@ TEST(SlamDrawArtContract, TagsButtonsAndThePanelHaveWhatTheDrawFills) {
 
 TEST(SlamDrawArtContract, ATagHasTheShapeOfTheNameClipsOfItsHalf) {
     auto bracket = ArtLibrary::createContainer("SlamDrawSprite");
-    for (const auto& [cls, position] : {std::pair{"SlamDrawPlayerMeLeft", 8}, std::pair{"SlamDrawPlayerMeRight", 9}}) {
+    for (const auto& [cls, position] :
+         {std::pair{"SlamDrawPlayerMeLeft", 8}, std::pair{"SlamDrawPlayerMeRight", 9}}) {
         SCOPED_TRACE(cls);
         auto tag = ArtLibrary::createContainer(cls);
         auto name = clip(*bracket, "player" + std::to_string(position));

@@ -23,13 +23,15 @@ namespace lobwick::menus::test {
 class SlamDrawTest : public SlamsTest {
   protected:
     void registerScreens(shell::App& a) override {
-        a.setScreenFactory("SlamDraw", [](shell::App& app_, const shell::ScreenArgs& args)
-                                           -> std::shared_ptr<shell::ViewContainer> {
-            if (args.slamDraw)
-                return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(), args.slamDraw->you,
-                                                  args.slamDraw->status, args.slamDraw->seeds);
-            return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(), args.seed);
-        });
+        a.setScreenFactory(
+            "SlamDraw",
+            [](shell::App& app_, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+                if (args.slamDraw)
+                    return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(),
+                                                      args.slamDraw->you, args.slamDraw->status,
+                                                      args.slamDraw->seeds);
+                return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(), args.seed);
+            });
     }
 
     // A new draw for the player of that seed, shown from the player menu.
@@ -73,7 +75,8 @@ class SlamDrawTest : public SlamsTest {
     // Shows a stored draw as start-up and the intro do.
     void openStored(const data::SlamDrawData& d) {
         if (!app) makeApp();
-        app->showView(std::make_shared<SlamDraw>(&app->uiTick(), app.get(), stores.get(), d.you, d.status, d.seeds));
+        app->showView(
+            std::make_shared<SlamDraw>(&app->uiTick(), app.get(), stores.get(), d.you, d.status, d.seeds));
         settle();
     }
 

@@ -35,7 +35,8 @@ TEST_F(SlamDrawTest, ANewDrawPlaysSevenMatchesAtHalfSecondsThenOffersTheUsersMat
     stepMs(500);
     EXPECT_EQ(playedPairs(), 7);
     ASSERT_TRUE(playEnabled());
-    EXPECT_EQ(draw()->bakes(), 1 + 7 + 1) << "once at prepare, after each computer match, for the user's match";
+    EXPECT_EQ(draw()->bakes(), 1 + 7 + 1)
+        << "once at prepare, after each computer match, for the user's match";
     // The user's tag and the first-round opponent glow; the computer pairs are back in shadow.
     const auto lit = highlighted();
     ASSERT_EQ(lit.size(), 2u);
@@ -55,8 +56,7 @@ TEST_F(SlamDrawTest, ANewDrawPlaysSevenMatchesAtHalfSecondsThenOffersTheUsersMat
     EXPECT_EQ(config->numberOfSets(), 1);
     EXPECT_EQ(config->celebrationLevel, 1);
     EXPECT_EQ(text("nextMatchLevel"), "YOUR NEXT MATCH: LAST 16");
-    EXPECT_EQ(text("nextMatchPlayers"),
-              you.player->shortName + " vs " + config->opponent->shortName);
+    EXPECT_EQ(text("nextMatchPlayers"), you.player->shortName + " vs " + config->opponent->shortName);
 
     // Nothing more happens while the user's match waits.
     stepMs(2000);
@@ -201,7 +201,8 @@ TEST_F(SlamDrawTest, AForfeitIsLoggedOnlyOnceARoundIsComplete) {
     auto forfeits = [&] {
         std::vector<platform::AnalyticsRecord> out;
         for (const auto& r : sink->records())
-            if (r.kind == platform::AnalyticsRecord::Kind::Event && r.name == "The Slams - AU2019 - forfeited")
+            if (r.kind == platform::AnalyticsRecord::Kind::Event &&
+                r.name == "The Slams - AU2019 - forfeited")
                 out.push_back(r);
         return out;
     };
@@ -255,7 +256,8 @@ TEST_F(SlamDrawTest, TheUsersNameTagSitsOnItsHalfOfTheBracket) {
         ASSERT_EQ(youPosition(), c.position);
         auto* bracket = draw()->bracket();
         EXPECT_FALSE(bracket->getChildByName("player" + std::to_string(c.position))) << "replaced by the tag";
-        auto tag = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bracket->getChildByName("playerMe"));
+        auto tag =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bracket->getChildByName("playerMe"));
         ASSERT_TRUE(tag);
         // In the place of the clip it replaced: level with its neighbour in the pair.
         auto neighbour = bracket->getChildByName("player" + std::to_string(c.left ? 7 : 10));
@@ -264,7 +266,8 @@ TEST_F(SlamDrawTest, TheUsersNameTagSitsOnItsHalfOfTheBracket) {
         const auto b = tag->getBounds(bracket);
         EXPECT_EQ(b.x + b.width / 2 < 0, c.left);
         const auto name = platform::ArtLibrary::textField(*tag, "playerName");
-        EXPECT_EQ(name->text(), seeds("en2012", "male")[static_cast<std::size_t>(c.seed - 1)]->player->shortName);
+        EXPECT_EQ(name->text(),
+                  seeds("en2012", "male")[static_cast<std::size_t>(c.seed - 1)]->player->shortName);
         EXPECT_FALSE(platform::ArtLibrary::child(*tag, "highlight")->visible());
     }
 }
@@ -280,7 +283,8 @@ TEST_F(SlamDrawTest, ADrawAlreadyOverOpensThePlayerMenuAndClearsItsRows) {
                           {"au2019", 1, true, "SlamMenu2014"},
                           {"us2012", 4, false, "SlamMenu2012"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.slam) + " after " + std::to_string(c.rounds) + (c.lost ? " lost" : " won"));
+        SCOPED_TRACE(std::string(c.slam) + " after " + std::to_string(c.rounds) +
+                     (c.lost ? " lost" : " won"));
         closeApp();
         started.clear();
         const auto d = playedDraw(c.slam, "male", 2, c.rounds, c.lost);
