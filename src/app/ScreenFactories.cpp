@@ -36,15 +36,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
-    app.setScreenFactory(
-        "SlamDraw",
-        [](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
-            if (args.slamDraw)
-                return std::make_shared<menus::SlamDraw>(&a.uiTick(), &a, a.storeManager(),
-                                                         args.slamDraw->you, args.slamDraw->status,
-                                                         args.slamDraw->seeds);
-            return std::make_shared<menus::SlamDraw>(&a.uiTick(), &a, a.storeManager(), args.seed);
-        });
+    app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

@@ -99,6 +99,15 @@ SlamDraw::SlamDraw(platform::Signal<double>* tick_, shell::App* app_, data::Stor
 
 SlamDraw::~SlamDraw() = default;
 
+shell::ScreenFactory SlamDraw::factory() {
+    return [](shell::App& app_, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+        if (args.slamDraw)
+            return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(), args.slamDraw->you,
+                                              args.slamDraw->status, args.slamDraw->seeds);
+        return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(), args.seed);
+    };
+}
+
 std::string SlamDraw::slamId() const {
     return _you->slamId;
 }

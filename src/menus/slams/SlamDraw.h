@@ -9,6 +9,7 @@
 #include "data/vo/SlamStatus.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/signals/Signal.h"
+#include "shell/App.h"
 #include "shell/ScreenRoles.h"
 #include "shell/ViewContainer.h"
 
@@ -40,6 +41,10 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
              std::shared_ptr<data::SeedConfig> you, std::shared_ptr<data::SlamStatus> status = nullptr,
              std::vector<std::shared_ptr<data::SeedConfig>> seeds = {});
     ~SlamDraw() override;
+
+    // Makes the screen from a show operation's arguments: the stored draw when there is one, else
+    // a new draw for the chosen seed.
+    static shell::ScreenFactory factory();
 
     void prepare() override;
     void start() override;

@@ -22,17 +22,7 @@ namespace lobwick::menus::test {
 // new draw) or from a state moved on by hand as the score handler would (a stored draw).
 class SlamDrawTest : public SlamsTest {
   protected:
-    void registerScreens(shell::App& a) override {
-        a.setScreenFactory(
-            "SlamDraw",
-            [](shell::App& app_, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
-                if (args.slamDraw)
-                    return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(),
-                                                      args.slamDraw->you, args.slamDraw->status,
-                                                      args.slamDraw->seeds);
-                return std::make_shared<SlamDraw>(&app_.uiTick(), &app_, app_.storeManager(), args.seed);
-            });
-    }
+    void registerScreens(shell::App& a) override { a.setScreenFactory("SlamDraw", SlamDraw::factory()); }
 
     // A new draw for the player of that seed, shown from the player menu.
     void openNew(const std::string& slamId, const std::string& gender, int seed) {
