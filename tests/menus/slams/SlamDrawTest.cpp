@@ -79,6 +79,36 @@ TEST_F(SlamDrawTest, ANewDrawPlaysSevenMatchesAtHalfSecondsThenOffersTheUsersMat
     EXPECT_EQ(*saved->slamStatus, handler->status->toJson());
 }
 
+TEST_F(SlamDrawTest, AWonMatchReturnsToTheDrawRebuiltOneRoundFurther) {
+    openNew("en2015", "male", 2);
+    stepMs(4300);
+    ASSERT_TRUE(tap("playBtn"));
+    settle();
+    ASSERT_EQ(started.size(), 1u);
+    const auto config = started.back();
+    // The match won 6-2, entered as the match view would, then its end.
+    engine::ScoreConfig mine, theirs;
+    mine.set1 = 6;
+    theirs.set1 = 2;
+    engine::Score you, them;
+    you.sets = 1;
+    config->postMatchScoreHandler->storeScore(*config, mine, theirs, you, them);
+    app->endMatch(&you, &them, false);
+    settle();
+    ASSERT_EQ(current(), "SlamDraw");
+    EXPECT_EQ(draw()->status()->roundsComplete, 1);
+    EXPECT_EQ(text("nextMatchPlayers"), "QUARTER-FINAL");
+    EXPECT_EQ(text("score1_" + std::to_string(youPosition())), "6") << "redrawn from the state";
+    stepMs(300);
+    for (int k = 1; k <= 3; ++k) {
+        stepMs(500);
+        EXPECT_EQ(playedPairs(), k);
+    }
+    stepMs(500);
+    ASSERT_TRUE(playEnabled());
+    EXPECT_EQ(draw()->nextMatch()->gameLevel, 2);
+}
+
 TEST_F(SlamDrawTest, LaterRoundsOfAStoredDrawPlayTheirComputerMatchesOnTheFirstRoundClips) {
     struct Case {
         int roundsDone;
