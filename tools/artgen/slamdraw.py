@@ -104,7 +104,7 @@ def name_clip_parts(side, you=False):
     out = [S.group([S.rect(x + 2, y + 5, NAME_W, NAME_H, "#000000", rx=NAME_H / 2, opacity=0.4)], "shadow"),
            S.rect(x, y, NAME_W, NAME_H, fill, rx=NAME_H / 2, stroke=rim, stroke_width=1.5, opacity=0.94)]
     glow = [S.rect(x - 4, y - 4, NAME_W + 8, NAME_H + 8, slamkit.GOLD, rx=NAME_H / 2 + 4, opacity=0.35),
-            S.rect(x, y, NAME_W, NAME_H, "#3a2a00", rx=NAME_H / 2, opacity=0.55),
+            S.rect(x, y, NAME_W, NAME_H, "#3a2a00", rx=NAME_H / 2, opacity=0.35),
             S.rect(x, y, NAME_W, NAME_H, "none", rx=NAME_H / 2, stroke=slamkit.GOLD, stroke_width=3.0)]
     out.append(S.group(glow, "highlight"))
     pad = 14.0
@@ -228,7 +228,9 @@ def background(code, style):
     a.add(_emblem(code, bw / 2 - 42, by + bh / 2, 1.0, light))
     a.add(slamkit.trophy(0, -12, venue, "male", 0.62))
     if style == 2014:
-        a.add(T("year", -120, by + 8, 240, 46, "19", 38, fill=WHITE))
+        # The century stands in the art and the edition's two digits follow it: "20" + "19".
+        a.add(T("", -120, by + 8, 120, 46, "20", 38, fill=WHITE, align="right"))
+        a.add(T("year", 0, by + 8, 120, 46, "19", 38, fill=WHITE, align="left"))
         # The sets per match under the title band.
         a.add(S.rect(-120, by + bh + 6, 240, 26, "#000000", rx=13, opacity=0.3))
         a.add(T("setCount", -112, by + bh + 9, 224, 20, "Sets per match: 3", 15, fill=light))
