@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SlamDrawFixture.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -12,6 +13,9 @@ using SlamDrawShots = SlamDrawTest;
 TEST_F(SlamDrawShots, BeforeTheFirstRoundAndAfterTheSemiFinals) {
     for (auto [w, h] : {std::pair{1334, 750}, std::pair{2732, 2048}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        // The same draws and results at every size and on every run.
+        platform::SeededRandomSource random(33);
+        platform::ScopedRandomSource scoped(random);
         atSize(w, h);
         openNew("en2019", "female", 6);
         stepMs(100);
