@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +110,35 @@ TEST_F(SlamDrawTest, AWonMatchReturnsToTheDrawRebuiltOneRoundFurther) {
     stepMs(500);
     ASSERT_TRUE(playEnabled());
     EXPECT_EQ(draw()->nextMatch()->gameLevel, 2);
+}
+
+TEST_F(SlamDrawTest, ADrawSavedWithItsMatchReopensAsItWasAndOffersTheSameMatch) {
+    openNew("au2019", "female", 16);
+    stepMs(4300);
+    ASSERT_TRUE(playEnabled());
+    const std::string opponent = draw()->nextMatch()->opponent->id;
+    const auto before = shot("slams-test", "saved-draw-before");
+    ASSERT_TRUE(host->screenshot(before));
+    ASSERT_TRUE(tap("playBtn"));
+    settle();
+    closeApp();
+
+    // As start-up reads it back when the app stopped during the match.
+    auto reread = stores->matchConfigurator->getSlamDrawView();
+    ASSERT_TRUE(reread);
+    openStored(*reread);
+    ASSERT_EQ(current(), "SlamDraw");
+    stepMs(800);
+    ASSERT_TRUE(playEnabled());
+    EXPECT_EQ(draw()->bakes(), 2) << "no computer match left to play";
+    EXPECT_EQ(draw()->nextMatch()->opponent->id, opponent);
+    const auto after = shot("slams-test", "saved-draw-after");
+    ASSERT_TRUE(host->screenshot(after));
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_TRUE(bytes(before) == bytes(after)) << "the same bracket picture: " << before << " " << after;
 }
 
 TEST_F(SlamDrawTest, LaterRoundsOfAStoredDrawPlayTheirComputerMatchesOnTheFirstRoundClips) {
