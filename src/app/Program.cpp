@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -268,9 +269,9 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     };
     // From the request to the first frame that holds the screen (placed under the black cover at
     // the fade's middle, the frame it is prepared in), then on to its start.
-    auto open = [&](const char* name, const std::string& screenClass, void (shell::App::*show)()) {
+    auto openWith = [&](const char* name, const std::string& screenClass, const std::function<void()>& show) {
         const auto started = WallClock::now();
-        (app.*show)();
+        show();
         double work = msSince(started), longestFrame = 0;
         shell::ViewContainer* screen = app.currentView();
         if (!screen || app.viewClass() != screenClass) {
@@ -287,6 +288,9 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
         figure(std::string("opening ") + name + ", its longest frame", longestFrame);
         settle(600);
         return interactive();
+    };
+    auto open = [&](const char* name, const std::string& screenClass, void (shell::App::*show)()) {
+        return openWith(name, screenClass, [&app, show] { (app.*show)(); });
     };
     // A finger across the middle of the stage, half its width each way, then let go to settle.
     auto drag = [&](const char* name) {
@@ -322,6 +326,14 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
             frame();
     }
     drag("world domination");
+    // A new draw of a 2019 slam, as its player menu opens it: the bracket built and baked.
+    if (auto seeds = stores->playersStore ? stores->playersStore->retrieveSlamGender("au2019", "female")
+                                          : std::nullopt) {
+        auto seed = std::make_shared<data::SeedConfig>(seeds->front());
+        if (!openWith("the slam draw", "SlamDraw", [&app, seed] { app.showSlamDraw(seed); })) return 1;
+    } else {
+        std::fprintf(stderr, "bench: no seeds of au2019: the slam draw is not measured\n");
+    }
     if (!open("the hub", "MainMenu", &shell::App::showMainMenu)) return 1;
     if (!open("the club", "ClubMenu", &shell::App::showClub)) return 1;
 

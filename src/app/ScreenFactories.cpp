@@ -16,6 +16,7 @@
 #include "menus/onboarding/TutorialView.h"
 #include "menus/slams/SlamMenu2012.h"
 #include "menus/slams/SlamMenu2013.h"
+#include "menus/slams/SlamDraw.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -44,6 +45,7 @@ void registerMenus(shell::App& app) {
         return std::make_shared<menus::SlamMenu2013>(&a.uiTick(), &a, a.storeManager(), args.slamId,
                                                      args.gender);
     });
+    app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
