@@ -14,6 +14,7 @@
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
 #include "menus/onboarding/TutorialView.h"
+#include "menus/slams/SlamMenu2014.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -35,6 +36,10 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
+    app.setScreenFactory("SlamMenu2014", [](shell::App& a, const shell::ScreenArgs& args) {
+        return std::make_shared<menus::SlamMenu2014>(&a.uiTick(), &a, a.storeManager(), args.slamId,
+                                                     args.gender);
+    });
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
