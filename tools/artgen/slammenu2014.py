@@ -144,8 +144,8 @@ def tile(state):
     if locked:
         # A grey wash over the figure and the panel, then the padlock and the message across the footer.
         a.add(S.rect(x, y, w, h, "#1b1f2a", rx=34, opacity=0.35))
-        a.add(padlock(x + 56, y + h - 60, 1.0))
-        a.add(T("message", x + 96, y + h - 84, w - 126, 64, "Beat this player to unlock", 22, fill=colour,
+        a.add(padlock(x + 56, y + h - 62, 1.0))
+        a.add(T("message", x + 96, y + h - 80, w - 126, 56, "Beat this player to unlock", 22, fill=colour,
                 align="left", data_multiline="true"))
     else:
         a.add(T("message", msg_x, y + h - 74, BUTTON_X - 100 - msg_x, 44, "UNLOCKED", 26, fill=colour,

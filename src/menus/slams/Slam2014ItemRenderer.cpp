@@ -41,8 +41,8 @@ void showFrame(platform::DisplayObjectContainer& art, const char* clipName, cons
     if (!label.empty() && widgets::clipHasFrameLabel(*clip, label)) {
         clip->gotoAndStop(label);
     } else {
-        platform::log::warning("Slam2014ItemRenderer",
-                               std::string("no \"") + label + "\" frame in " + clipName + ": the first one shows");
+        platform::log::warning("Slam2014ItemRenderer", std::string("no \"") + label + "\" frame in " +
+                                                           clipName + ": the first one shows");
         clip->gotoAndStop(1);
     }
 }
@@ -53,7 +53,8 @@ void configureCharacter(platform::DisplayObjectContainer& art, const engine::Pla
     const std::string label =
         std::string(player.female ? "female" : "male") + (player.leftHanded ? "Left" : "Right");
     showFrame(art, "character", label);
-    if (auto figure = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip->getChildByName("player")))
+    if (auto figure =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip->getChildByName("player")))
         match::configureMenuCharacter(*figure, player);
 }
 
@@ -61,13 +62,14 @@ void configureStats(platform::DisplayObjectContainer& art, const SlamPlayerInfo2
     auto stats = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(art, "stats"));
     if (!stats) return;
     for (auto [field, id] : {std::pair{"seedLabel", "statsSeed"}, std::pair{"speedLabel", "statsSpeed"},
-                             std::pair{"accuracyLabel", "statsAccuracy"}, std::pair{"powerLabel", "statsPower"},
-                             std::pair{"styleLabel", "statsStyle"}})
+                             std::pair{"accuracyLabel", "statsAccuracy"},
+                             std::pair{"powerLabel", "statsPower"}, std::pair{"styleLabel", "statsStyle"}})
         widgets::setFittedText(*stats, field, StringsStore::get(id));
     widgets::setFittedText(*stats, "seed", std::to_string(info.seed()));
     for (auto [name, rating] : {std::pair{"speed", info.speed()}, std::pair{"accuracy", info.accuracy()},
                                 std::pair{"power", info.power()}}) {
-        auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(*stats, name));
+        auto holder =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(*stats, name));
         if (!holder) continue;
         // The bar is drawn 140 units long. No rating shows no bar: a zero scale cannot be drawn.
         if (auto bar = ArtLibrary::child(*holder, "bar")) {

@@ -47,8 +47,8 @@ class Slam2014ItemRenderer : public platform::Sprite, public widgets::ItemRender
 
     // The tile's art for its record and state, filled as it is baked (the play button placed when a
     // maker is given); a test reads its fields.
-    static std::shared_ptr<platform::DisplayObjectContainer> tileArt(const SlamPlayerInfo2014& info,
-                                                                     const engine::StandardButtonMaker* maker);
+    static std::shared_ptr<platform::DisplayObjectContainer> tileArt(
+        const SlamPlayerInfo2014& info, const engine::StandardButtonMaker* maker);
     static std::string messageOf(const SlamPlayerInfo2014& info);
 
   private:

@@ -51,8 +51,8 @@ std::optional<SlamMenu2014::SlamEntry> SlamMenu2014::slamEntry(const std::string
     return std::nullopt;
 }
 
-SlamMenu2014::SlamMenu2014(platform::Signal<double>* tick_, shell::App* app_, data::StoreManager* storeManager_,
-                           std::string slamId, std::string gender)
+SlamMenu2014::SlamMenu2014(platform::Signal<double>* tick_, shell::App* app_,
+                           data::StoreManager* storeManager_, std::string slamId, std::string gender)
     : ViewContainer(tick_, app_, storeManager_), _slamId(std::move(slamId)), _gender(std::move(gender)) {
     setName("SlamMenu2014");
 }
@@ -66,7 +66,8 @@ double SlamMenu2014::setting(std::string_view key) const {
 }
 
 void SlamMenu2014::storeSetting(std::string_view key, double value) {
-    if (!key.empty() && storeManager && storeManager->settingsStore) storeManager->settingsStore->store(key, value);
+    if (!key.empty() && storeManager && storeManager->settingsStore)
+        storeManager->settingsStore->store(key, value);
 }
 
 void SlamMenu2014::prepare() {
@@ -77,7 +78,8 @@ void SlamMenu2014::prepare() {
         _venue = data::Venues::byId(_entry->venueId);
         _trophy = _entry->venueId + "_" + _gender;
     } else {
-        platform::log::error("SlamMenu2014", "\"" + _slamId + "\" is no slam of 2014 to 2019: no players to show");
+        platform::log::error("SlamMenu2014",
+                             "\"" + _slamId + "\" is no slam of 2014 to 2019: no players to show");
     }
 
     _menu = std::make_shared<widgets::CentredHList>(widgets::ItemRendererClass::of<Slam2014ItemRenderer>(),
@@ -206,7 +208,8 @@ void SlamMenu2014::start() {
         if (app) app->showSlamIntro2014(_slamId);
     });
     whileStarted += _menu->itemChanged().add([this](int index) {
-        if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount()) _pageIndicator->setPage(index);
+        if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
+            _pageIndicator->setPage(index);
     });
     for (const auto& renderer : _menu->itemRenderers)
         if (auto* tile = dynamic_cast<Slam2014ItemRenderer*>(renderer.get()))

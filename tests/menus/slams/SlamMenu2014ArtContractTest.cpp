@@ -23,12 +23,13 @@ using platform::MovieClip;
 using platform::Rectangle;
 
 const char* const kVenues[] = {"melbournePark", "rolandGarros", "wimbledon", "flushingMeadows"};
-const char* const kTrophies[] = {"melbournePark_female",   "melbournePark_male", "rolandGarros_female",
-                                 "rolandGarros_male",      "wimbledon_female",   "wimbledon_male",
+const char* const kTrophies[] = {"melbournePark_female",   "melbournePark_male",  "rolandGarros_female",
+                                 "rolandGarros_male",      "wimbledon_female",    "wimbledon_male",
                                  "flushingMeadows_female", "flushingMeadows_male"};
 const char* const kFigures[] = {"femaleLeft", "femaleRight", "maleLeft", "maleRight"};
-const char* const kTiles[] = {"SlamTileChampion2014", "SlamTileUnlocked2014", "SlamTile2014", "SlamTileLocked2014"};
-const char* const kStatsTexts[] = {"seedLabel", "speedLabel", "accuracyLabel", "powerLabel",
+const char* const kTiles[] = {"SlamTileChampion2014", "SlamTileUnlocked2014", "SlamTile2014",
+                              "SlamTileLocked2014"};
+const char* const kStatsTexts[] = {"seedLabel",  "speedLabel", "accuracyLabel", "powerLabel",
                                    "styleLabel", "seed",       "style"};
 
 std::shared_ptr<MovieClip> clip(DisplayObjectContainer& art, const char* name) {
@@ -154,18 +155,20 @@ TEST(SlamMenu2014ArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
         {"SlamTileLocked2014", nullptr, "message", [&](auto& l) { return text("slam2014LockedMale", l); }},
         {"SlamTileChampion2014", nullptr, "message", [&](auto& l) { return text("slamChampion", l); }},
         {"SlamTileUnlocked2014", nullptr, "message", [&](auto& l) { return text("unlocked", l); }},
-        {"SlamTileUnlocked2014", nullptr, "fullName", [](auto&) { return std::string("Seraphina Wolstenholme"); }},
+        {"SlamTileUnlocked2014", nullptr, "fullName",
+         [](auto&) { return std::string("Seraphina Wolstenholme"); }},
         {"MenuSlamEng2014", nullptr, "year", [](auto&) { return std::string("19"); }},
         {"SlamWinsCount", nullptr, "count", [](auto&) { return std::string("16/16"); }},
         {"SlamStats2014", nullptr, "seed", [](auto&) { return std::string("16"); }},
     };
     for (int round = 1; round <= 4; ++round)
         fields.push_back({"SlamTile2014", nullptr, "message", [&, round](auto& l) {
-                              return text("menuBestScore", l) + " " + text("slamRound" + std::to_string(round), l);
+                              return text("menuBestScore", l) + " " +
+                                     text("slamRound" + std::to_string(round), l);
                           }});
     for (auto [field, id] : {std::pair{"seedLabel", "statsSeed"}, std::pair{"speedLabel", "statsSpeed"},
-                             std::pair{"accuracyLabel", "statsAccuracy"}, std::pair{"powerLabel", "statsPower"},
-                             std::pair{"styleLabel", "statsStyle"}})
+                             std::pair{"accuracyLabel", "statsAccuracy"},
+                             std::pair{"powerLabel", "statsPower"}, std::pair{"styleLabel", "statsStyle"}})
         fields.push_back({"SlamTile2014", "stats", field, [&, id](auto& l) { return text(id, l); }});
     for (int style = 1; style <= 5; ++style)
         fields.push_back({"SlamTileLocked2014", "stats", "style",
@@ -176,8 +179,9 @@ TEST(SlamMenu2014ArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
             SCOPED_TRACE(std::string(f.cls) + " " + f.field + " " + lang + ": " + value);
             ASSERT_FALSE(value.empty());
             auto art = ArtLibrary::createContainer(f.cls);
-            auto holder = f.holder ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName(f.holder))
-                                   : art;
+            auto holder =
+                f.holder ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName(f.holder))
+                         : art;
             ASSERT_TRUE(holder);
             auto tf = std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName(f.field));
             ASSERT_TRUE(tf);

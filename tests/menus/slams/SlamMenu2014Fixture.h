@@ -33,7 +33,8 @@ class SlamMenu2014Test : public SlamsTest {
     int centred() const { return menu() && menu()->menu() ? menu()->menu()->currentItem : -99; }
     Slam2014ItemRenderer* tile(int i) const {
         auto* m = menu();
-        if (!m || !m->menu() || i < 0 || i >= static_cast<int>(m->menu()->itemRenderers.size())) return nullptr;
+        if (!m || !m->menu() || i < 0 || i >= static_cast<int>(m->menu()->itemRenderers.size()))
+            return nullptr;
         return dynamic_cast<Slam2014ItemRenderer*>(m->menu()->itemRenderers[i].get());
     }
     // Brings tile i to the middle at once.

@@ -262,7 +262,8 @@ TEST_F(SlamMenu2014Test, EachTileShowsItsPlayersRatings) {
         ASSERT_TRUE(t);
         const auto& info = *t->info();
         auto art = Slam2014ItemRenderer::tileArt(info, nullptr);
-        auto stats = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("stats"));
+        auto stats =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("stats"));
         ASSERT_TRUE(stats);
         auto text = [&](const char* name) {
             auto tf = std::dynamic_pointer_cast<platform::TextField>(stats->getChildByName(name));
@@ -274,7 +275,8 @@ TEST_F(SlamMenu2014Test, EachTileShowsItsPlayersRatings) {
         EXPECT_EQ(text("style"), StringsStore::get(PlayerRatings::styleTextId(info.style())));
         for (auto [name, rating] : {std::pair{"speed", info.speed()}, std::pair{"accuracy", info.accuracy()},
                                     std::pair{"power", info.power()}}) {
-            auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(stats->getChildByName(name));
+            auto holder =
+                std::dynamic_pointer_cast<platform::DisplayObjectContainer>(stats->getChildByName(name));
             ASSERT_TRUE(holder) << name;
             auto bar = holder->getChildByName("bar");
             ASSERT_TRUE(bar) << name;
@@ -312,11 +314,12 @@ TEST_F(SlamMenu2014Test, AnUnreadableRecordIsNeitherShownNorReplaced) {
     const std::string id = seedId(slam, "female", 16);
     storeBest(slam, id, 3, 0);
     // The rows stay writable behind a view whose every read fails.
-    onLive("progress.db",
-           "ALTER TABLE slam RENAME TO slamRows;"
-           "CREATE VIEW slam AS SELECT * FROM slamRows WHERE abs(-9223372036854775807 - 1) > 0;"
-           "CREATE TRIGGER slamWrite INSTEAD OF INSERT ON slam BEGIN REPLACE INTO slamRows VALUES (NEW.slamId,"
-           " NEW.playerId, NEW.roundsWon, NEW.timesWon, NEW.unlocked, NEW.newUnlock); END;");
+    onLive(
+        "progress.db",
+        "ALTER TABLE slam RENAME TO slamRows;"
+        "CREATE VIEW slam AS SELECT * FROM slamRows WHERE abs(-9223372036854775807 - 1) > 0;"
+        "CREATE TRIGGER slamWrite INSTEAD OF INSERT ON slam BEGIN REPLACE INTO slamRows VALUES (NEW.slamId,"
+        " NEW.playerId, NEW.roundsWon, NEW.timesWon, NEW.unlocked, NEW.newUnlock); END;");
     settings().store(womenKey(slam), 0);
     open(slam, "female");
     ASSERT_TRUE(tile(0));
@@ -351,7 +354,8 @@ TEST_F(SlamMenu2014Test, MissingSeedsAreLeftOutAndTheMenuStillWorks) {
          "DELETE FROM slams WHERE slamId = 'au2014' AND gender = 'female' AND seed IN (3, 16)",
          range(15, 1, {3})},
         {"seed 5 without a player row", "fr2014",
-         "UPDATE slams SET playerId = 'nobodyAtAll' WHERE slamId = 'fr2014' AND gender = 'female' AND seed = 5",
+         "UPDATE slams SET playerId = 'nobodyAtAll' WHERE slamId = 'fr2014' AND gender = 'female' AND seed = "
+         "5",
          range(16, 1, {5})},
         {"no seeds at all", "en2014", "DELETE FROM slams WHERE slamId = 'en2014' AND gender = 'female'", {}},
     };
