@@ -17,6 +17,7 @@
 #include "menus/slams/SlamMenu2012.h"
 #include "menus/slams/SlamMenu2013.h"
 #include "menus/slams/SlamDraw.h"
+#include "menus/slams/SlamMenu2014.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -46,6 +47,10 @@ void registerMenus(shell::App& app) {
                                                      args.gender);
     });
     app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
+    app.setScreenFactory("SlamMenu2014", [](shell::App& a, const shell::ScreenArgs& args) {
+        return std::make_shared<menus::SlamMenu2014>(&a.uiTick(), &a, a.storeManager(), args.slamId,
+                                                     args.gender);
+    });
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

@@ -1,0 +1,28 @@
+#include "menus/slams/SlamPlayerInfo2014.h"
+
+#include "menus/slams/PlayerRatings.h"
+
+namespace lobwick::menus {
+
+namespace {
+
+PlayerRatings ratingsOf(const std::shared_ptr<data::SeedConfig>& seed) {
+    return seed && seed->player ? PlayerRatings::of(*seed->player) : PlayerRatings{};
+}
+
+}  // namespace
+
+double SlamPlayerInfo2014::speed() const {
+    return ratingsOf(player).speed;
+}
+double SlamPlayerInfo2014::accuracy() const {
+    return ratingsOf(player).accuracy;
+}
+double SlamPlayerInfo2014::power() const {
+    return ratingsOf(player).power;
+}
+double SlamPlayerInfo2014::style() const {
+    return ratingsOf(player).style;
+}
+
+}  // namespace lobwick::menus
