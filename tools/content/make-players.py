@@ -136,6 +136,23 @@ pool = {"male": [], "female": []}
 for gender in ("male", "female"):
     for i in range(24):
         pool[gender].append(character(f"slam{gender.capitalize()}{i + 1}", gender == "female", 1.0 - 0.45 * i / 23))
+# One surname per player of a pool, so a draw never shows two players by the same short name.
+# Renamed after the draws above, from a list of their own, so no other value moves.
+SPARE_SURNAMES = ["Ashdown", "Bramblecote", "Cobbleton", "Dewhurst", "Fernsby", "Gorsemoor", "Heathwick",
+                  "Kestrelby", "Lindenholt", "Millbrook", "Nightingale", "Oxley", "Primrosefield", "Rushmere",
+                  "Sedgewick", "Tarnwood", "Upperton", "Willowby", "Yardley", "Aldermoor", "Blackthorn",
+                  "Copperfield", "Driftwood", "Eastcote"]
+by_id = {row["id"]: row for row in players}
+spare = iter(SPARE_SURNAMES)
+for gender in ("male", "female"):
+    seen = set()
+    for pid in pool[gender]:
+        row = by_id[pid]
+        if row["shortName"] in seen:
+            first = row["fullName"][: -len(row["shortName"])].rstrip()
+            row["shortName"] = next(spare)
+            row["fullName"] = f"{first} {row['shortName']}"
+        seen.add(row["shortName"])
 slams = []
 for yi, year in enumerate(YEARS):
     for pi, prefix in enumerate(PREFIXES):
