@@ -14,6 +14,9 @@
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
 #include "menus/onboarding/TutorialView.h"
+#include "menus/slams/SlamIntro2013.h"
+#include "menus/slams/SlamIntro2014.h"
+#include "menus/slams/SlamsMenu.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -29,12 +32,23 @@ shell::ScreenFactory menu() {
     };
 }
 
+// A screen of one slam edition, made with the slam id it is shown for.
+template <class Screen>
+shell::ScreenFactory slamScreen() {
+    return [](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+        return std::make_shared<Screen>(&a.uiTick(), &a, a.storeManager(), args.slamId);
+    };
+}
+
 void registerMenus(shell::App& app) {
     app.setScreenFactory("MainMenu", menu<menus::MainMenu>());
     app.setScreenFactory("QuillmoorMenu", menu<menus::QuillmoorMenu>());
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
+    app.setScreenFactory("SlamsMenu", menu<menus::SlamsMenu>());
+    app.setScreenFactory("SlamIntro2014", slamScreen<menus::SlamIntro2014>());
+    app.setScreenFactory("SlamIntro2013", slamScreen<menus::SlamIntro2013>());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
