@@ -249,17 +249,18 @@ def list_background():
     for i, code in enumerate(K.COUNTRIES):
         venue = K.VENUE_OF[code]
         main, dark, light = K.PALETTE[venue]
-        cx = (i - 1.5) * 92
-        a.add(S.circle(cx, -262, 36, dark, stroke=WHITE, stroke_width=2.5, stroke_opacity=0.6))
-        a.add(S.circle(cx, -262, 30, main))
-        a.add(K.trophy(cx, -236, venue, "male" if i % 2 else "female", 0.48))
+        cx = (i - 1.5) * 74
+        a.add(S.circle(cx, -280, 28, dark, stroke=WHITE, stroke_width=2.5, stroke_opacity=0.6))
+        a.add(S.circle(cx, -280, 23, main))
+        a.add(K.trophy(cx, -260, venue, "male" if i % 2 else "female", 0.38))
     return a.doc(STAGE)
 
 
 # --- the intros ------------------------------------------------------------------------------------
 
-PLAY_Y = 214.0
-CARD_T, CARD_B = -150.0, 262.0  # the tournament cards' top and bottom
+PLAY_Y = 146.0
+# The tournament cards' top and bottom: the lower-left corner below 206 belongs to the back button.
+CARD_T, CARD_B = -180.0, 196.0
 
 
 def placeholder(name, cx, cy, w=228.0, h=70.0):
@@ -283,17 +284,17 @@ def saved_badge(name, cx, cy):
 
 def tournament_card(a, cx, venue, gender, title_name, modern):
     main, dark, light = K.PALETTE[venue]
-    w = 300.0
+    w = 290.0
     x = cx - w / 2
     out = [S.rect(x + 3, CARD_T + 8, w, CARD_B - CARD_T, "#000000", rx=30, opacity=0.3),
            S.rect(x, CARD_T, w, CARD_B - CARD_T, a.grad([(0, main, 1), (1, dark, 1)]) if modern else main,
                   rx=30, stroke=WHITE, stroke_width=3.0, stroke_opacity=0.45),
            S.rect(x + 4, CARD_T + 4, w - 8, 70, WHITE, rx=26, opacity=0.08)]
-    out += glow(cx, -30, 120, 80, light, 4, 0.1)
-    out += pedestal(cx, 60, 170, dark)
-    out.append(K.trophy(cx, 48, venue, gender, 1.7))
-    out.append(S.rect(x + 16, 78, w - 32, 86, INK, rx=14, opacity=0.35))
-    out.append(T(title_name, x + 24, 84, w - 48, 74, "WOMEN'S SINGLES", 28, fill=WHITE, data_multiline="true"))
+    out += glow(cx, -80, 120, 80, light, 4, 0.1)
+    out += pedestal(cx, 8, 160, dark)
+    out.append(K.trophy(cx, -4, venue, gender, 1.45))
+    out.append(S.rect(x + 16, 22, w - 32, 76, INK, rx=14, opacity=0.35))
+    out.append(T(title_name, x + 24, 28, w - 48, 64, "WOMEN'S SINGLES", 28, fill=WHITE, data_multiline="true"))
     return out
 
 
@@ -305,12 +306,12 @@ def court_panel(a, venue, modern):
     body = [S.rect(x + 3, CARD_T + 8, w, CARD_B - CARD_T, "#000000", rx=26, opacity=0.3),
             S.rect(x, CARD_T, w, CARD_B - CARD_T, "#14213d", rx=26, stroke=WHITE, stroke_width=2.0,
                    stroke_opacity=0.25 if modern else 0.4)]
-    body += court_top(0, -78, 200, venue, 2.5)
-    body.append(T("title", x + 14, -18, w - 28, 40, "COURT", 28, fill="#c6f432"))
-    body.append(S.line(x + 40, 26, x + w - 40, 26, WHITE, 2.0, stroke_opacity=0.25))
-    body.append(T("message1", x + 16, 36, w - 32, 104, "Surface: Hard", 21, fill=WHITE,
+    body += court_top(0, -124, 180, venue, 2.5)
+    body.append(T("title", x + 14, -62, w - 28, 40, "COURT", 28, fill="#c6f432"))
+    body.append(S.line(x + 40, -18, x + w - 40, -18, WHITE, 2.0, stroke_opacity=0.25))
+    body.append(T("message1", x + 16, 0, w - 32, 80, "Surface: Hard", 22, fill=WHITE,
                   data_multiline="true", bold=False))
-    body.append(T("message2", x + 16, 146, w - 32, 104, "Bounce: High", 21, fill=WHITE,
+    body.append(T("message2", x + 16, 86, w - 32, 80, "Bounce: High", 22, fill=WHITE,
                   data_multiline="true", bold=False))
     return S.group(body, "court")
 
@@ -325,29 +326,29 @@ def intro(code, modern):
     if modern:
         a.add(*rays(0, -250, 900, WHITE, 0.025, 18, box=(STAGE[0], STAGE[1], STAGE[0] + STAGE[2], STAGE[1] + STAGE[3])))
     # The intro text in a banner across the top.
-    a.add(S.rect(-466 + 3, -306 + 7, 932, 136, "#000000", rx=28, opacity=0.3))
-    a.add(S.rect(-466, -306, 932, 136, a.grad([(0, main, 1), (1, dark, 1)]), rx=28, stroke=WHITE,
+    a.add(S.rect(-466 + 3, -312 + 7, 932, 108, "#000000", rx=28, opacity=0.3))
+    a.add(S.rect(-466, -312, 932, 108, a.grad([(0, main, 1), (1, dark, 1)]), rx=28, stroke=WHITE,
                  stroke_width=2.5, stroke_opacity=0.4))
     text_x = -440
     text_w = 880 if not modern else 760
-    a.add(T("message", text_x, -296, text_w, 116, "The first slam of the year.", 26, fill=WHITE,
+    a.add(T("message", text_x, -298, text_w, 80, "The first slam of the year.", 26, fill=WHITE,
             data_multiline="true", bold=False))
     if modern:
         # The edition's year in a medallion at the banner's right end.
-        mx, my = 382.0, -238.0
-        a.add(S.circle(mx + 2, my + 5, 52, "#000000", opacity=0.3))
-        a.add(S.circle(mx, my, 52, a.grad([(0, "#ffe58a", 1), (1, GOLD2, 1)]), stroke=WHITE, stroke_width=3.0))
+        mx, my = 398.0, -258.0
+        a.add(S.circle(mx + 2, my + 5, 50, "#000000", opacity=0.3))
+        a.add(S.circle(mx, my, 50, a.grad([(0, "#ffe58a", 1), (1, GOLD2, 1)]), stroke=WHITE, stroke_width=3.0))
         a.add(S.circle(mx, my, 42, "none", stroke=INK, stroke_width=2.0, stroke_opacity=0.3))
         a.add(T(None, mx - 40, my - 34, 80, 22, "20", 20, fill=INK))
         a.add(T("year", mx - 40, my - 14, 80, 44, "14", 40, fill=INK))
-    a.add(*tournament_card(a, -320, venue, "female", "womensTitle", modern))
-    a.add(*tournament_card(a, 320, venue, "male", "mensTitle", modern))
+    a.add(*tournament_card(a, -318, venue, "female", "womensTitle", modern))
+    a.add(*tournament_card(a, 318, venue, "male", "mensTitle", modern))
     a.add(court_panel(a, venue, modern))
-    a.add(placeholder("womensPlayBtn", -320, PLAY_Y))
-    a.add(placeholder("mensPlayBtn", 320, PLAY_Y))
+    a.add(placeholder("womensPlayBtn", -318, PLAY_Y))
+    a.add(placeholder("mensPlayBtn", 318, PLAY_Y))
     if modern:
-        a.add(saved_badge("savedFemale", -320 + 70, CARD_T + 2))
-        a.add(saved_badge("savedMale", 320 + 70, CARD_T + 2))
+        a.add(saved_badge("savedFemale", -318 + 56, CARD_T + 4))
+        a.add(saved_badge("savedMale", 318 + 56, CARD_T + 4))
     return a.doc(STAGE)
 
 

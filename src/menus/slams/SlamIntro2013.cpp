@@ -6,8 +6,8 @@
 
 namespace lobwick::menus {
 
-SlamIntro2013::SlamIntro2013(platform::Signal<double>* tick_, shell::App* app_, data::StoreManager* storeManager_,
-                             std::string slamId)
+SlamIntro2013::SlamIntro2013(platform::Signal<double>* tick_, shell::App* app_,
+                             data::StoreManager* storeManager_, std::string slamId)
     : SlamIntroView(tick_, app_, storeManager_, std::move(slamId)) {
     setName("SlamIntro2013");
 }

@@ -18,8 +18,8 @@ namespace lobwick::menus {
 using engine::StringsStore;
 using platform::ArtLibrary;
 
-SlamIntro2014::SlamIntro2014(platform::Signal<double>* tick_, shell::App* app_, data::StoreManager* storeManager_,
-                             std::string slamId)
+SlamIntro2014::SlamIntro2014(platform::Signal<double>* tick_, shell::App* app_,
+                             data::StoreManager* storeManager_, std::string slamId)
     : SlamIntroView(tick_, app_, storeManager_, std::move(slamId)) {
     setName("SlamIntro2014");
 }
@@ -41,7 +41,8 @@ void SlamIntro2014::fillArt(platform::DisplayObjectContainer& art) {
     widgets::setFittedText(art, "year", _slamId.size() >= 2 ? _slamId.substr(_slamId.size() - 2) : "");
     for (auto [gender, badgeName] :
          {std::pair{data::Gender::female, "savedFemale"}, std::pair{data::Gender::male, "savedMale"}}) {
-        auto badge = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(art, badgeName));
+        auto badge =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(art, badgeName));
         if (!badge) continue;
         if (savedDraw(std::string(gender)))
             widgets::setFittedText(*badge, "message", StringsStore::get("savedGame"));
@@ -68,13 +69,13 @@ std::shared_ptr<shell::ViewContainer> SlamIntro2014::restoreSlam(const data::Sla
     // Worked out afresh: the record's own number of sets is not what the draw plays on with.
     const int sets = data::GameModes::getSetsForSlams(saved.slamId, saved.gender, oldTutorial);
     std::string why;
-    auto draw = data::rebuildSlamDraw(*storeManager->playersStore,
-                                      data::StoredSlamRecord{saved.slamId, saved.gender, saved.seed, saved.status},
-                                      sets, nullptr, why);
+    auto draw = data::rebuildSlamDraw(
+        *storeManager->playersStore,
+        data::StoredSlamRecord{saved.slamId, saved.gender, saved.seed, saved.status}, sets, nullptr, why);
     if (!draw) {
-        data::ErrorLog::logErrorMsg("SlamIntro2014.restoreSlam",
-                                    "the saved " + saved.gender + " draw of " + saved.slamId +
-                                        " is not resumed: " + why);
+        data::ErrorLog::logErrorMsg(
+            "SlamIntro2014.restoreSlam",
+            "the saved " + saved.gender + " draw of " + saved.slamId + " is not resumed: " + why);
         return nullptr;
     }
     shell::ScreenArgs args;

@@ -9,6 +9,7 @@
 #include "engine/utils/StringsStore.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextField.h"
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/labelledArt.h"
@@ -29,10 +30,19 @@ std::string_view countryOf(std::string_view prefix) {
     return {};
 }
 
+// Texts of one line or three share a box sized for the longest: each stands in its box's middle.
+void setCentredText(platform::DisplayObjectContainer& art, std::string_view name, const std::string& text) {
+    widgets::setFittedText(art, name, text);
+    if (auto field = ArtLibrary::textField(art, name)) {
+        const double spare = field->boxHeight() - field->textHeight();
+        if (spare > 0) field->setY(field->y() + spare / 2);
+    }
+}
+
 }  // namespace
 
-SlamIntroView::SlamIntroView(platform::Signal<double>* tick_, shell::App* app_, data::StoreManager* storeManager_,
-                             std::string slamId)
+SlamIntroView::SlamIntroView(platform::Signal<double>* tick_, shell::App* app_,
+                             data::StoreManager* storeManager_, std::string slamId)
     : ViewContainer(tick_, app_, storeManager_), _slamId(std::move(slamId)), _prefix(_slamId.substr(0, 2)) {}
 
 SlamIntroView::~SlamIntroView() = default;
@@ -50,26 +60,30 @@ void SlamIntroView::prepare() {
     const std::string_view country = countryOf(_prefix);
     if (country.empty()) {
         // Only the slam list and the slam screens open an intro, always with an edition of its own.
-        platform::log::error("SlamIntroView", "\"" + _slamId + "\" is no slam of an intro: only Back is offered");
+        platform::log::error("SlamIntroView",
+                             "\"" + _slamId + "\" is no slam of an intro: only Back is offered");
         addChild(_backBtn);
         return;
     }
 
     auto art = ArtLibrary::createContainer(artClass(country));
-    widgets::setFittedText(*art, "message", StringsStore::get(introTextId()));
+    setCentredText(*art, "message", StringsStore::get(introTextId()));
     // Titles and court attributes are the same in every edition of a country.
     const std::string base = _prefix + "2013";
-    widgets::setFittedText(*art, "womensTitle", StringsStore::get(base + "WomensTournament"));
-    widgets::setFittedText(*art, "mensTitle", StringsStore::get(base + "MensTournament"));
-    if (auto court = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(*art, "court"))) {
+    setCentredText(*art, "womensTitle", StringsStore::get(base + "WomensTournament"));
+    setCentredText(*art, "mensTitle", StringsStore::get(base + "MensTournament"));
+    if (auto court =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ArtLibrary::child(*art, "court"))) {
         auto line = [&](const char* label, const char* value) {
             return StringsStore::get(label) + " " + StringsStore::get(base + value);
         };
         widgets::setFittedText(*court, "title", StringsStore::get("slamsCourtAttributesTitle"));
-        widgets::setFittedText(*court, "message1", line("slamsCourtAttributesSurface", "CourtSurface") + "\n" +
-                                                       line("slamsCourtAttributesSpeed", "CourtSpeed"));
-        widgets::setFittedText(*court, "message2", line("slamsCourtAttributesBounce", "CourtBounce") + "\n" +
-                                                       line("slamsCourtAttributesSuits", "CourtSuits"));
+        setCentredText(*court, "message1",
+                       line("slamsCourtAttributesSurface", "CourtSurface") + "\n" +
+                           line("slamsCourtAttributesSpeed", "CourtSpeed"));
+        setCentredText(*court, "message2",
+                       line("slamsCourtAttributesBounce", "CourtBounce") + "\n" +
+                           line("slamsCourtAttributesSuits", "CourtSuits"));
     }
     for (auto [name, button] : {std::pair{"womensPlayBtn", _womensBtn}, std::pair{"mensPlayBtn", _mensBtn}}) {
         if (auto place = ArtLibrary::child(*art, name)) {

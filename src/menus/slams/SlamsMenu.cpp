@@ -66,7 +66,8 @@ void SlamsMenu::prepare() {
     _menu->setWidth(ScreenSize::displayWidth);
     _menu->setHeight(SlamsMenuItemRenderer::tileHeight * s);
     _menu->setX(-ScreenSize::displayWidth / 2);
-    _menu->setY(-SlamsMenuItemRenderer::tileHeight / 2 * s);
+    // A little above the middle: the page dots and the back button below stay clear of the tiles.
+    _menu->setY(-226 * s);
     std::vector<std::any> data(_menuItems.begin(), _menuItems.end());
     _menu->setData(std::move(data));
 
@@ -81,7 +82,7 @@ void SlamsMenu::prepare() {
 
     _pageIndicator = std::make_shared<widgets::PageIndicator>(items);
     _pageIndicator->setName("pageIndicator");
-    _pageIndicator->setY(258 * s);
+    _pageIndicator->setY(252 * s);
     _pageIndicator->setPage(_menu->currentItem);
 
     addChild(_background);
@@ -97,7 +98,8 @@ void SlamsMenu::start() {
         if (app) app->showMainMenu();
     });
     whileStarted += _menu->itemChanged().add([this](int index) {
-        if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount()) _pageIndicator->setPage(index);
+        if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
+            _pageIndicator->setPage(index);
     });
     for (const auto& renderer : _menu->itemRenderers)
         if (auto* tile = dynamic_cast<SlamsMenuItemRenderer*>(renderer.get()))

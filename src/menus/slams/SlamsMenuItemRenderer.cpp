@@ -45,7 +45,8 @@ void SlamsMenuItemRenderer::build() {
     if (_built || _tileId.empty()) return;
     auto art = tileArt(_tileId);
     if (!art) {
-        platform::log::warning("SlamsMenuItemRenderer", "\"" + _tileId + "\" is no slam tile: it is left empty");
+        platform::log::warning("SlamsMenuItemRenderer",
+                               "\"" + _tileId + "\" is no slam tile: it is left empty");
         return;
     }
     setName(_tileId + "Tile");

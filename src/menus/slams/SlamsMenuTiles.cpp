@@ -22,7 +22,7 @@ std::vector<SlamsMenuTile> makeTiles() {
             t.subtitle = shared ? std::string("menuSlam") + code + "2014" : t.tileId;
             t.year = shared ? y.substr(2) : "";
             t.slamId = prefix + y;
-            t.opens = y == "2012" ? SlamsMenuOpens::Menu2012
+            t.opens = y == "2012"   ? SlamsMenuOpens::Menu2012
                       : y == "2013" ? SlamsMenuOpens::Intro2013
                                     : SlamsMenuOpens::Intro2014;
             tiles.push_back(std::move(t));

@@ -115,7 +115,8 @@ TEST_F(SlamIntroTest, ABadgeShowsForEachTournamentWithASavedDraw) {
     const struct {
         const char* slamId;
         bool female, male;
-    } cases[] = {{"au2014", false, false}, {"fr2015", true, false}, {"en2017", false, true}, {"us2019", true, true}};
+    } cases[] = {
+        {"au2014", false, false}, {"fr2015", true, false}, {"en2017", false, true}, {"us2019", true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slamId);
         if (c.female) saveDraw(c.slamId, "female", 4);
@@ -137,8 +138,8 @@ TEST_F(SlamIntroTest, ABadgeShowsForEachTournamentWithASavedDraw) {
 TEST_F(SlamIntroTest, EachButtonResumesOnlyItsOwnTournamentsDraw) {
     const auto women = saveDraw("us2015", "female", 3);
     const auto men = saveDraw("us2015", "male", 12);
-    for (auto [button, gender, seed, record] :
-         {std::tuple{"womensPlayButton", "female", 3, women}, std::tuple{"mensPlayButton", "male", 12, men}}) {
+    for (auto [button, gender, seed, record] : {std::tuple{"womensPlayButton", "female", 3, women},
+                                                std::tuple{"mensPlayButton", "male", 12, men}}) {
         SCOPED_TRACE(gender);
         open("us2015");
         ASSERT_TRUE(tap(button));
@@ -270,7 +271,8 @@ TEST_F(SlamIntroTest, The2013ButtonsAlwaysOpenThe2013PlayerList) {
     auto all = seeds("us2013", "female");
     ASSERT_EQ(all.size(), 16u);
     stores->progressStore->storeInProgressSlam(*all[0], draw("us2014", "female", 1).dump());
-    for (auto [button, gender] : {std::pair{"womensPlayButton", "female"}, std::pair{"mensPlayButton", "male"}}) {
+    for (auto [button, gender] :
+         {std::pair{"womensPlayButton", "female"}, std::pair{"mensPlayButton", "male"}}) {
         SCOPED_TRACE(gender);
         auto& intro = open("us2013");
         EXPECT_FALSE(intro.art()->getChildByName("savedFemale"));

@@ -61,8 +61,8 @@ TEST(SlamsMenuArtContract, EveryIntroHasWhatTheScreenFills) {
             SCOPED_TRACE(cls);
             ASSERT_TRUE(ArtLibrary::has(cls));
             auto art = ArtLibrary::createContainer(cls);
-            for (const char* t : {"message", "womensTitle", "mensTitle", "court.title", "court.message1",
-                                  "court.message2"})
+            for (const char* t :
+                 {"message", "womensTitle", "mensTitle", "court.title", "court.message1", "court.message2"})
                 EXPECT_TRUE(field(*art, t)) << t;
             if (later) {
                 EXPECT_TRUE(field(*art, "year"));
@@ -70,13 +70,13 @@ TEST(SlamsMenuArtContract, EveryIntroHasWhatTheScreenFills) {
                 EXPECT_TRUE(field(*art, "savedMale.message"));
             }
             // The buttons go where the placeholders stand: inside the part of the art that every
-            // device shows, clear of the back button in the lower-left corner, apart.
+            // device shows (960 by 640), above the back button in the lower-left corner, apart.
             auto women = art->getChildByName("womensPlayBtn");
             auto men = art->getChildByName("mensPlayBtn");
             ASSERT_TRUE(women && men);
             for (auto* place : {women.get(), men.get()}) {
                 EXPECT_LE(std::abs(place->x()) + 114, 480);
-                EXPECT_LE(place->y() + 35, 250);
+                EXPECT_LE(place->y() + 35, 206);
             }
             EXPECT_GT(men->x() - women->x(), 300);
         }
@@ -98,24 +98,30 @@ TEST(SlamsMenuArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
         const std::string country = kCountries[i], p = kPrefixes[i];
         for (const char* year : {"2012", "2013", "2014"}) {
             const std::string id = "menuSlam" + country + year;
-            fields.push_back({"MainMenuSlam" + country + year, "subtitle", [=](auto& l) { return text(id, l); }});
+            fields.push_back(
+                {"MainMenuSlam" + country + year, "subtitle", [=](auto& l) { return text(id, l); }});
         }
         fields.push_back({"MainMenuSlam" + country + "2015", "subtitle",
                           [=](auto& l) { return text("menuSlam" + country + "2014", l); }});
         for (const std::string& intro : {"SlamIntro" + country, "SlamIntro" + country + "2014"}) {
             const std::string introText = p + (intro.size() > 13 ? "2014Intro" : "2013Intro");
             fields.push_back({intro, "message", [=](auto& l) { return text(introText, l); }});
-            fields.push_back({intro, "womensTitle", [=](auto& l) { return text(p + "2013WomensTournament", l); }});
-            fields.push_back({intro, "mensTitle", [=](auto& l) { return text(p + "2013MensTournament", l); }});
-            fields.push_back({intro, "court.title", [=](auto& l) { return text("slamsCourtAttributesTitle", l); }});
+            fields.push_back(
+                {intro, "womensTitle", [=](auto& l) { return text(p + "2013WomensTournament", l); }});
+            fields.push_back(
+                {intro, "mensTitle", [=](auto& l) { return text(p + "2013MensTournament", l); }});
+            fields.push_back(
+                {intro, "court.title", [=](auto& l) { return text("slamsCourtAttributesTitle", l); }});
             fields.push_back({intro, "court.message1", [=](auto& l) {
-                                  return text("slamsCourtAttributesSurface", l) + " " + text(p + "2013CourtSurface", l) +
-                                         "\n" + text("slamsCourtAttributesSpeed", l) + " " +
+                                  return text("slamsCourtAttributesSurface", l) + " " +
+                                         text(p + "2013CourtSurface", l) + "\n" +
+                                         text("slamsCourtAttributesSpeed", l) + " " +
                                          text(p + "2013CourtSpeed", l);
                               }});
             fields.push_back({intro, "court.message2", [=](auto& l) {
-                                  return text("slamsCourtAttributesBounce", l) + " " + text(p + "2013CourtBounce", l) +
-                                         "\n" + text("slamsCourtAttributesSuits", l) + " " +
+                                  return text("slamsCourtAttributesBounce", l) + " " +
+                                         text(p + "2013CourtBounce", l) + "\n" +
+                                         text("slamsCourtAttributesSuits", l) + " " +
                                          text(p + "2013CourtSuits", l);
                               }});
         }

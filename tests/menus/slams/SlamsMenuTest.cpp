@@ -126,10 +126,14 @@ TEST_F(SlamsMenuTest, EachTileOpensItsEditionAndIsRemembered) {
         const char* screen;
         const char* slamId;
     } cases[] = {
-        {0, "menuSlamAus2019", "SlamIntro2014", "au2019"}, {3, "menuSlamUsa2019", "SlamIntro2014", "us2019"},
-        {6, "menuSlamEng2017", "SlamIntro2014", "en2017"}, {10, "menuSlamFra2015", "SlamIntro2014", "fr2015"},
-        {15, "menuSlamAus2014", "SlamIntro2014", "au2014"}, {16, "menuSlamUsa2013", "SlamIntro2013", "us2013"},
-        {17, "menuSlamEng2013", "SlamIntro2013", "en2013"}, {21, "menuSlamEng2012", "SlamMenu2012", "en2012"},
+        {0, "menuSlamAus2019", "SlamIntro2014", "au2019"},
+        {3, "menuSlamUsa2019", "SlamIntro2014", "us2019"},
+        {6, "menuSlamEng2017", "SlamIntro2014", "en2017"},
+        {10, "menuSlamFra2015", "SlamIntro2014", "fr2015"},
+        {15, "menuSlamAus2014", "SlamIntro2014", "au2014"},
+        {16, "menuSlamUsa2013", "SlamIntro2013", "us2013"},
+        {17, "menuSlamEng2013", "SlamIntro2013", "en2013"},
+        {21, "menuSlamEng2012", "SlamMenu2012", "en2012"},
         {23, "menuSlamAus2012", "SlamMenu2012", "au2012"},
     };
     for (const auto& c : cases) {
