@@ -81,24 +81,47 @@ def court_perspective(cx, top, bottom, half_top, half_bottom, venue, line=3.0):
     return out
 
 
-def clip_box(points, box):
-    """The part of a polygon inside the box (x0, y0, x1, y1)."""
-    x0, y0, x1, y1 = box
-    edges = [(lambda p: p[0] >= x0, 0, x0), (lambda p: p[0] <= x1, 0, x1),
-             (lambda p: p[1] >= y0, 1, y0), (lambda p: p[1] <= y1, 1, y1)]
-    for inside, axis, v in edges:
+def clip_convex(points, clip):
+    """The part of a polygon inside a convex polygon given clockwise (in screen coordinates)."""
+    def side(p, a, b):
+        return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+
+    for i in range(len(clip)):
+        a, b = clip[i - 1], clip[i]
         res = []
-        for i, cur in enumerate(points):
-            prev = points[i - 1]
-            if inside(cur) != inside(prev):
-                t = (v - prev[axis]) / (cur[axis] - prev[axis])
+        for j, cur in enumerate(points):
+            prev = points[j - 1]
+            cin, pin = side(cur, a, b) >= 0, side(prev, a, b) >= 0
+            if cin != pin:
+                sp, sc = side(prev, a, b), side(cur, a, b)
+                t = sp / (sp - sc)
                 res.append((prev[0] + (cur[0] - prev[0]) * t, prev[1] + (cur[1] - prev[1]) * t))
-            if inside(cur):
+            if cin:
                 res.append(cur)
         points = res
         if not points:
             break
     return points
+
+
+def clip_box(points, box):
+    """The part of a polygon inside the box (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = box
+    return clip_convex(points, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+def card_top_outline(x, y, w, bottom, r, inset=2.0, steps=6):
+    """The card's outline from its rounded top corners down to `bottom`, clockwise, a little inside."""
+    x, y, w, r = x + inset, y + inset, w - 2 * inset, r - inset
+    pts = []
+    for k in range(steps + 1):
+        ang = math.pi + k * (math.pi / 2) / steps
+        pts.append((x + r + r * math.cos(ang), y + r + r * math.sin(ang)))
+    for k in range(steps + 1):
+        ang = 1.5 * math.pi + k * (math.pi / 2) / steps
+        pts.append((x + w - r + r * math.cos(ang), y + r + r * math.sin(ang)))
+    pts += [(x + w, bottom), (x, bottom)]
+    return pts
 
 
 def ball(a, cx, cy, r):
@@ -118,15 +141,15 @@ def pedestal(cx, cy, w, colour):
             S.rect(cx - w / 2 + 4, cy - 10, w - 8, 4, WHITE, opacity=0.3)]
 
 
-def rays(cx, cy, r, colour, alpha, count=14, box=None):
-    """Light rays from (cx, cy), cut to the box (x0, y0, x1, y1) when one is given."""
+def rays(cx, cy, r, colour, alpha, count=14, clip=None):
+    """Light rays from (cx, cy), cut to a convex outline when one is given."""
     out = []
     for k in range(count):
         a0 = 2 * math.pi * k / count
         a1 = a0 + math.pi / count
         ray = [(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)), (cx + r * math.cos(a1), cy + r * math.sin(a1))]
-        if box:
-            ray = clip_box(ray, box)
+        if clip:
+            ray = clip_convex(ray, clip)
         if len(ray) >= 3:
             out.append(S.polygon(ray, colour, opacity=alpha))
     return out
@@ -203,7 +226,7 @@ def tile(code, generation):
         # The two titles on a stage of rays.
         a.add(S.rect(x, y, w, h, a.grad([(0, main, 1), (1, dark, 1)]), rx=r, stroke=WHITE, stroke_width=3.0,
                      stroke_opacity=0.35))
-        a.add(*rays(cx, 190, 300, WHITE, 0.05, box=(x + 14, y + 14, x + w - 14, BAND_Y)))
+        a.add(*rays(cx, 190, 300, WHITE, 0.05, clip=card_top_outline(x, y, w, BAND_Y, r)))
         a.add(*glow(cx, 190, 200, 120, light, 4, 0.08))
         a.add(*pedestal(cx, 292, 300, dark))
         a.add(K.trophy(cx - 78, 282, venue, "female", 1.55))
@@ -215,11 +238,10 @@ def tile(code, generation):
         # The newest seasons: bold diagonal stripes, the men's cup large, the court's colour below.
         surf, _ = SURFACE[venue]
         a.add(S.rect(x, y, w, h, dark, rx=r, stroke=GOLD, stroke_width=3.0, stroke_opacity=0.7))
-        inner = (x + 14, y + 14, x + w - 14, BAND_Y)
+        outline = card_top_outline(x, y, w, BAND_Y, r)
         for k in range(-1, 7):
             x0 = x + k * 120
-            stripe = clip_box([(x0 + 60, inner[1]), (x0 + 120, inner[1]), (x0 - 40, BAND_Y), (x0 - 100, BAND_Y)],
-                              inner)
+            stripe = clip_convex([(x0 + 60, y), (x0 + 120, y), (x0 - 40, BAND_Y), (x0 - 100, BAND_Y)], outline)
             if len(stripe) >= 3:
                 a.add(S.polygon(stripe, main, opacity=0.55))
         a.add(*glow(cx - 60, 200, 170, 110, light, 4, 0.09))
@@ -324,7 +346,8 @@ def intro(code, modern):
     a.add(S.rect(x, y, w, h, a.grad([(0, dark, 1), (1, "#0b1526", 1)])))
     a.add(*glow(0, -250, 700, 220, main, 5, 0.08 if modern else 0.06))
     if modern:
-        a.add(*rays(0, -250, 900, WHITE, 0.025, 18, box=(STAGE[0], STAGE[1], STAGE[0] + STAGE[2], STAGE[1] + STAGE[3])))
+        sx, sy, sw, sh = STAGE
+        a.add(*rays(0, -250, 900, WHITE, 0.025, 18, clip=[(sx, sy), (sx + sw, sy), (sx + sw, sy + sh), (sx, sy + sh)]))
     # The intro text in a banner across the top.
     a.add(S.rect(-466 + 3, -312 + 7, 932, 108, "#000000", rx=28, opacity=0.3))
     a.add(S.rect(-466, -312, 932, 108, a.grad([(0, main, 1), (1, dark, 1)]), rx=28, stroke=WHITE,
