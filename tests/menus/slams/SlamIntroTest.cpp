@@ -223,6 +223,7 @@ TEST_F(SlamIntroTest, ABrokenRecordIsLoggedAndOpensThePlayerMenuAndItsRowStays) 
     const struct {
         const char* what;
         std::function<std::string(nlohmann::json)> spoil;
+        int storedSeed = 7;
     } cases[] = {
         {"not JSON", [](nlohmann::json r) { return r.dump().substr(0, 40); }},
         {"a first-round slot without a player",
@@ -245,12 +246,16 @@ TEST_F(SlamIntroTest, ABrokenRecordIsLoggedAndOpensThePlayerMenuAndItsRowStays) 
              r["rounds"][0].erase(15);
              return r.dump();
          }},
+        {"a stored seed of 17", [](nlohmann::json r) { return r.dump(); }, 17},
+        {"a stored seed of 0", [](nlohmann::json r) { return r.dump(); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sink->clear();
         const std::string spoilt = c.spoil(draw("en2019", "male", 7));
-        save("en2019", "male", 7, spoilt);
+        auto user = *seeds("en2019", "male")[6];
+        user.seed = c.storedSeed;
+        stores->progressStore->storeInProgressSlam(user, spoilt);
         open("en2019");
         ASSERT_TRUE(tap("mensPlayButton"));
         settle();
