@@ -18,6 +18,9 @@
 #include "menus/slams/SlamMenu2013.h"
 #include "menus/slams/SlamDraw.h"
 #include "menus/slams/SlamMenu2014.h"
+#include "menus/slams/SlamIntro2013.h"
+#include "menus/slams/SlamIntro2014.h"
+#include "menus/slams/SlamsMenu.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
 #include "shell/App.h"
@@ -30,6 +33,14 @@ template <class Screen>
 shell::ScreenFactory menu() {
     return [](shell::App& a, const shell::ScreenArgs&) -> std::shared_ptr<shell::ViewContainer> {
         return std::make_shared<Screen>(&a.uiTick(), &a, a.storeManager());
+    };
+}
+
+// A screen of one slam edition, made with the slam id it is shown for.
+template <class Screen>
+shell::ScreenFactory slamScreen() {
+    return [](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+        return std::make_shared<Screen>(&a.uiTick(), &a, a.storeManager(), args.slamId);
     };
 }
 
@@ -51,6 +62,9 @@ void registerMenus(shell::App& app) {
         return std::make_shared<menus::SlamMenu2014>(&a.uiTick(), &a, a.storeManager(), args.slamId,
                                                      args.gender);
     });
+    app.setScreenFactory("SlamsMenu", menu<menus::SlamsMenu>());
+    app.setScreenFactory("SlamIntro2014", slamScreen<menus::SlamIntro2014>());
+    app.setScreenFactory("SlamIntro2013", slamScreen<menus::SlamIntro2013>());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
