@@ -14,12 +14,12 @@
 #include "menus/matchView/GameView.h"
 #include "menus/matchView/RestartGameView.h"
 #include "menus/onboarding/TutorialView.h"
-#include "menus/slams/SlamMenu2012.h"
-#include "menus/slams/SlamMenu2013.h"
 #include "menus/slams/SlamDraw.h"
-#include "menus/slams/SlamMenu2014.h"
 #include "menus/slams/SlamIntro2013.h"
 #include "menus/slams/SlamIntro2014.h"
+#include "menus/slams/SlamMenu2012.h"
+#include "menus/slams/SlamMenu2013.h"
+#include "menus/slams/SlamMenu2014.h"
 #include "menus/slams/SlamsMenu.h"
 #include "menus/worldDom/WorldDomMenu.h"
 #include "platform/core/Log.h"
@@ -44,27 +44,27 @@ shell::ScreenFactory slamScreen() {
     };
 }
 
+// A player menu of one slam edition and gender.
+template <class Screen>
+shell::ScreenFactory slamGenderScreen() {
+    return [](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+        return std::make_shared<Screen>(&a.uiTick(), &a, a.storeManager(), args.slamId, args.gender);
+    };
+}
+
 void registerMenus(shell::App& app) {
     app.setScreenFactory("MainMenu", menu<menus::MainMenu>());
     app.setScreenFactory("QuillmoorMenu", menu<menus::QuillmoorMenu>());
     app.setScreenFactory("ClubMenu", menu<menus::ClubMenu>());
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
-    app.setScreenFactory("SlamMenu2012", [](shell::App& a, const shell::ScreenArgs& args) {
-        return std::make_shared<menus::SlamMenu2012>(&a.uiTick(), &a, a.storeManager(), args.slamId);
-    });
-    app.setScreenFactory("SlamMenu2013", [](shell::App& a, const shell::ScreenArgs& args) {
-        return std::make_shared<menus::SlamMenu2013>(&a.uiTick(), &a, a.storeManager(), args.slamId,
-                                                     args.gender);
-    });
-    app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
-    app.setScreenFactory("SlamMenu2014", [](shell::App& a, const shell::ScreenArgs& args) {
-        return std::make_shared<menus::SlamMenu2014>(&a.uiTick(), &a, a.storeManager(), args.slamId,
-                                                     args.gender);
-    });
     app.setScreenFactory("SlamsMenu", menu<menus::SlamsMenu>());
-    app.setScreenFactory("SlamIntro2014", slamScreen<menus::SlamIntro2014>());
+    app.setScreenFactory("SlamMenu2012", slamScreen<menus::SlamMenu2012>());
     app.setScreenFactory("SlamIntro2013", slamScreen<menus::SlamIntro2013>());
+    app.setScreenFactory("SlamMenu2013", slamGenderScreen<menus::SlamMenu2013>());
+    app.setScreenFactory("SlamIntro2014", slamScreen<menus::SlamIntro2014>());
+    app.setScreenFactory("SlamMenu2014", slamGenderScreen<menus::SlamMenu2014>());
+    app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

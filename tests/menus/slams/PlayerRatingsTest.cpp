@@ -58,8 +58,8 @@ TEST(PlayerRatings, AProfileWithoutValuesRatesNothing) {
 
 TEST(PlayerRatings, StyleWordsTakeTheirUpperBound) {
     const std::pair<double, const char*> cases[] = {
-        {0, "statsStyle1"},    {0.2, "statsStyle1"},  {0.21, "statsStyle2"}, {0.4, "statsStyle2"},
-        {0.41, "statsStyle3"}, {0.6, "statsStyle3"},  {0.61, "statsStyle4"}, {0.8, "statsStyle4"},
+        {0, "statsStyle1"},    {0.2, "statsStyle1"}, {0.21, "statsStyle2"}, {0.4, "statsStyle2"},
+        {0.41, "statsStyle3"}, {0.6, "statsStyle3"}, {0.61, "statsStyle4"}, {0.8, "statsStyle4"},
         {0.81, "statsStyle5"}, {1, "statsStyle5"},
     };
     for (auto [style, id] : cases)

@@ -141,7 +141,8 @@ class SlamsTest : public data::test::DataTest {
         settings().store(data::Id::tutorial2017Completed, 0);
     }
     // The seeded players of a slam and gender, by seed, as the shipped database holds them.
-    std::vector<std::shared_ptr<data::SeedConfig>> seeds(const std::string& slamId, const std::string& gender) {
+    std::vector<std::shared_ptr<data::SeedConfig>> seeds(const std::string& slamId,
+                                                         const std::string& gender) {
         std::vector<std::shared_ptr<data::SeedConfig>> out;
         if (auto found = stores->playersStore->retrieveSlamGender(slamId, gender))
             for (auto& s : *found)
