@@ -3,9 +3,11 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/utils/Disposable.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/signals/Listenable.h"
 
@@ -22,6 +24,15 @@ class ItemRenderer : public engine::Disposable {
     // The UI clock, for renderers that animate or count down; most ignore it.
     virtual void setTick(platform::Listenable<double> /*tick*/) {}
 };
+
+// The record an item hands a renderer; null, with the reason logged, when it brings none, so the
+// renderer stays empty.
+template <class Record>
+std::shared_ptr<Record> itemRecord(const std::any& data, const char* renderer, const char* record) {
+    if (auto found = std::any_cast<std::shared_ptr<Record>>(&data); found && *found) return *found;
+    platform::log::warning(renderer, std::string("an item without ") + record + " is left empty");
+    return nullptr;
+}
 
 // How a list makes renderers and recognises its own among the children of its content layer.
 struct ItemRendererClass {

@@ -36,4 +36,14 @@ bool buildNext(CentredHList& list) {
     return false;
 }
 
+platform::Connection buildWhileResting(platform::Signal<double>& tick, CentredHList& list,
+                                       std::function<bool()> busy) {
+    return tick.add([&list, busy = std::move(busy), last = list.scrollPosition()](double) mutable {
+        const double position = list.scrollPosition();
+        const bool resting = position == last;
+        last = position;
+        if (resting && !busy()) buildNext(list);
+    });
+}
+
 }  // namespace lobwick::widgets

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/signals/Signal.h"
 #include "widgets/ItemRenderer.h"
 
 namespace lobwick::widgets {
@@ -19,5 +22,9 @@ class LazyItemRenderer : public ItemRenderer {
 void buildNearby(CentredHList& list, int beyond);
 // Bakes one renderer not baked yet, nearest the middle first; false when all are.
 bool buildNext(CentredHList& list);
+// Bakes one renderer on each tick the carousel rests (it has not moved since the last tick) and
+// `busy` says no, so a later drag finds the rest of the tiles drawn; until the connection ends.
+platform::Connection buildWhileResting(platform::Signal<double>& tick, CentredHList& list,
+                                       std::function<bool()> busy);
 
 }  // namespace lobwick::widgets

@@ -20,4 +20,15 @@ std::shared_ptr<platform::DisplayObjectContainer> labelledArt(std::string_view c
     return art;
 }
 
+void replaceStandIn(platform::DisplayObject& standIn, const std::shared_ptr<platform::DisplayObject>& face) {
+    face->setX(standIn.x());
+    face->setY(standIn.y());
+    face->setScaleX(standIn.scaleX());
+    face->setScaleY(standIn.scaleX());
+    if (auto* holder = standIn.parent()) {
+        holder->addChildAt(face, holder->getChildIndex(&standIn));
+        holder->removeChild(&standIn);
+    }
+}
+
 }  // namespace lobwick::widgets

@@ -16,4 +16,8 @@ std::shared_ptr<platform::DisplayObjectContainer> labelledArt(std::string_view c
 // library and skipped.
 void setFittedText(platform::DisplayObjectContainer& art, std::string_view name, const std::string& text);
 
+// Puts a button's face where the art's stand-in is: at its position and depth, scaled on both axes
+// by its width's scale, and takes the stand-in off. A stand-in off any parent is left alone.
+void replaceStandIn(platform::DisplayObject& standIn, const std::shared_ptr<platform::DisplayObject>& face);
+
 }  // namespace lobwick::widgets

@@ -73,14 +73,10 @@ ClubItemRenderer::~ClubItemRenderer() {
 }
 
 void ClubItemRenderer::setData(std::any data) {
-    auto tile = std::any_cast<std::shared_ptr<ClubTileData>>(&data);
-    if (!tile || !*tile) {
-        platform::log::warning("ClubItemRenderer", "an item without a tile record is left empty");
-        return;
-    }
-    if (*tile == _tile) return;
+    auto tile = widgets::itemRecord<ClubTileData>(data, "ClubItemRenderer", "a tile record");
+    if (!tile || tile == _tile) return;
     clear();
-    _tile = *tile;
+    _tile = std::move(tile);
     _data = std::move(data);
     if (_tile->isTutorial)
         setName("tutorialTile");

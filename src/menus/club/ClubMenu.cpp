@@ -25,6 +25,7 @@
 #include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -180,13 +181,8 @@ void ClubMenu::start() {
             _pageIndicator->setPage(index);
     });
     // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them baked.
-    _lastPosition = _menu->scrollPosition();
-    whileStarted += tick->add([this](double) {
-        const double position = _menu->scrollPosition();
-        const bool resting = position == _lastPosition;
-        _lastPosition = position;
-        if (resting && !(app && app->isChangingScreen())) widgets::buildNext(*_menu);
-    });
+    whileStarted +=
+        widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
     checkForHostessOverlay();
 }
 
@@ -268,16 +264,10 @@ void ClubMenu::dispose() {
     _timer.reset();
     _layout.clear();
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_backBtn);
-    drop(_pageIndicator);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _pageIndicator);
     _tiles.clear();
     _matches.clear();
     _bests.clear();

@@ -77,7 +77,6 @@ class ClubMenu : public shell::ViewContainer {
     platform::ConnectionSet _timerHandlers;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
-    double _lastPosition = 0;
 };
 
 }  // namespace lobwick::menus

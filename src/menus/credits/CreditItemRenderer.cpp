@@ -49,14 +49,10 @@ std::string CreditItemRenderer::characterClassName(const data::CreditConfig& cre
 }
 
 void CreditItemRenderer::setData(std::any data) {
-    auto page = std::any_cast<std::shared_ptr<const CreditTileData>>(&data);
-    if (!page || !*page) {
-        platform::log::warning("CreditItemRenderer", "an item without a page is left empty");
-        return;
-    }
-    if (*page == _page) return;
+    auto page = widgets::itemRecord<const CreditTileData>(data, "CreditItemRenderer", "a page");
+    if (!page || page == _page) return;
     dispose();
-    _page = *page;
+    _page = std::move(page);
     _data = std::move(data);
     if (_page->isDisclaimer)
         buildDisclaimer();

@@ -21,6 +21,7 @@
 #include "widgets/PageIndicator.h"
 #include "widgets/VScroll.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -238,19 +239,13 @@ void QuillmoorMenu::stop() {
 
 void QuillmoorMenu::dispose() {
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_pageIndicator);
-    drop(_moreGamesBtn);
-    drop(_backBtn);
-    drop(_signInBtn);
-    drop(_signOutBtn);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _pageIndicator);
+    widgets::disposeChild(*this, _moreGamesBtn);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _signInBtn);
+    widgets::disposeChild(*this, _signOutBtn);
     _pages.clear();
     _credits.clear();
 }

@@ -22,6 +22,7 @@
 #include "widgets/CentredHList.h"
 #include "widgets/CloseButton.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -322,19 +323,13 @@ void KitBag::dispose() {
     whileStarted.clear();
     _listeners.clear();
     _bg.reset();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_chooseBtn);
-    drop(_equipBtn);
-    drop(_closeBtn);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _chooseBtn);
+    widgets::disposeChild(*this, _equipBtn);
+    widgets::disposeChild(*this, _closeBtn);
     for (auto& sign : _signs)
-        drop(sign);
+        widgets::disposeChild(*this, sign);
     _signs.clear();
     _currentSign.reset();
     _currentRacquet.reset();

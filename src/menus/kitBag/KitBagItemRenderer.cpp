@@ -14,14 +14,10 @@ KitBagItemRenderer::~KitBagItemRenderer() {
 }
 
 void KitBagItemRenderer::setData(std::any data) {
-    auto racquet = std::any_cast<std::shared_ptr<engine::Racquet>>(&data);
-    if (!racquet || !*racquet) {
-        platform::log::warning("KitBagItemRenderer", "an item without a racquet is left empty");
-        return;
-    }
-    if (*racquet == _racquet) return;
+    auto racquet = widgets::itemRecord<engine::Racquet>(data, "KitBagItemRenderer", "a racquet");
+    if (!racquet || racquet == _racquet) return;
     dispose();
-    _racquet = *racquet;
+    _racquet = std::move(racquet);
     _data = std::move(data);
 
     auto art = platform::ArtLibrary::createContainer("RacketKitBag");

@@ -27,6 +27,7 @@
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/RedirectUrlFetcher.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -442,16 +443,10 @@ void MainMenu::dispose() {
     _tileHandlers.clear();
     _fetchHandlers.clear();
     _fetcher.reset();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_pageIndicator);
-    drop(_achievementsBtn);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _pageIndicator);
+    widgets::disposeChild(*this, _achievementsBtn);
     _bgArt.reset();
     _target = -1;
 }

@@ -71,14 +71,10 @@ std::string MainMenuItemRenderer::picturePath(const std::string& image) {
 }
 
 void MainMenuItemRenderer::setData(std::any data) {
-    auto tile = std::any_cast<std::shared_ptr<MainMenuTileData>>(&data);
-    if (!tile || !*tile) {
-        platform::log::warning("MainMenuItemRenderer", "an item without tile data is left empty");
-        return;
-    }
-    if (*tile == _tile) return;
+    auto tile = widgets::itemRecord<MainMenuTileData>(data, "MainMenuItemRenderer", "tile data");
+    if (!tile || tile == _tile) return;
     dispose();
-    _tile = *tile;
+    _tile = std::move(tile);
     _data = std::move(data);
 
     auto art = tileArt(*_tile);

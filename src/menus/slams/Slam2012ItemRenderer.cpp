@@ -45,14 +45,10 @@ Slam2012ItemRenderer::~Slam2012ItemRenderer() {
 }
 
 void Slam2012ItemRenderer::setData(std::any data) {
-    auto tile = std::any_cast<std::shared_ptr<SlamTileData>>(&data);
-    if (!tile || !*tile) {
-        platform::log::warning("Slam2012ItemRenderer", "an item without a tile record is left empty");
-        return;
-    }
-    if (*tile == _tile) return;
+    auto tile = widgets::itemRecord<SlamTileData>(data, "Slam2012ItemRenderer", "a tile record");
+    if (!tile || tile == _tile) return;
     dispose();
-    _tile = *tile;
+    _tile = std::move(tile);
     _data = std::move(data);
     setName("tile" + std::to_string(_tile->player1.seed));
     engine::StandardButtonMaker maker(StringsStore::get("playButton"));
@@ -109,15 +105,7 @@ std::shared_ptr<platform::DisplayObjectContainer> Slam2012ItemRenderer::halfArt(
 
     if (maker) {
         if (auto place = art->getChildByName("playBtn")) {
-            auto up = maker->up();
-            up->setX(place->x());
-            up->setY(place->y());
-            up->setScaleX(place->scaleX());
-            up->setScaleY(place->scaleX());
-            if (auto* holder = place->parent()) {
-                holder->addChildAt(up, holder->getChildIndex(place.get()));
-                holder->removeChild(place.get());
-            }
+            widgets::replaceStandIn(*place, maker->up());
         }
     }
     return art;

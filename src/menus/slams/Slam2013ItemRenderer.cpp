@@ -66,14 +66,10 @@ Slam2013ItemRenderer::~Slam2013ItemRenderer() {
 }
 
 void Slam2013ItemRenderer::setData(std::any data) {
-    auto info = std::any_cast<std::shared_ptr<SlamPlayerInfo>>(&data);
-    if (!info || !*info) {
-        platform::log::warning("Slam2013ItemRenderer", "an item without a player record is left empty");
-        return;
-    }
-    if (*info == _info) return;
+    auto info = widgets::itemRecord<SlamPlayerInfo>(data, "Slam2013ItemRenderer", "a player record");
+    if (!info || info == _info) return;
     if (_built) dispose();
-    _info = *info;
+    _info = std::move(info);
     _data = std::move(data);
     build();
 }

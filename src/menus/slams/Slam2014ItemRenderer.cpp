@@ -143,15 +143,8 @@ std::shared_ptr<platform::DisplayObjectContainer> Slam2014ItemRenderer::tileArt(
     if (maker && state != State::Locked) {
         if (auto place = art->getChildByName("playBtn")) {
             auto up = maker->up();
-            up->setX(place->x());
-            up->setY(place->y());
-            up->setScaleX(place->scaleX());
-            up->setScaleY(place->scaleX());
             up->setName("playBtn");
-            if (auto* holder = place->parent()) {
-                holder->addChildAt(up, holder->getChildIndex(place.get()));
-                holder->removeChild(place.get());
-            }
+            widgets::replaceStandIn(*place, up);
         }
     }
     return art;
@@ -164,14 +157,10 @@ Slam2014ItemRenderer::~Slam2014ItemRenderer() {
 }
 
 void Slam2014ItemRenderer::setData(std::any data) {
-    auto info = std::any_cast<std::shared_ptr<SlamPlayerInfo2014>>(&data);
-    if (!info || !*info) {
-        platform::log::warning("Slam2014ItemRenderer", "an item without a player record is left empty");
-        return;
-    }
-    if (*info == _info) return;
+    auto info = widgets::itemRecord<SlamPlayerInfo2014>(data, "Slam2014ItemRenderer", "a player record");
+    if (!info || info == _info) return;
     dispose();
-    _info = *info;
+    _info = std::move(info);
     _data = std::move(data);
     preparePlayerTile();
 }

@@ -27,6 +27,7 @@
 #include "shell/App.h"
 #include "shell/TutorialManager.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 #include "widgets/utils/getShortenName.h"
 
 namespace lobwick::menus {
@@ -496,21 +497,15 @@ void SlamDraw::dispose() {
     stopStep();
     _playListener.clear();
     _panelListeners.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
     if (_panel && _panel->parent() == this) removeChild(_panel.get());
     _panel.reset();
-    drop(_panelArt);
-    drop(_yesBtn);
-    drop(_noBtn);
-    drop(_background);
-    drop(_forfeitBtn);
-    drop(_saveBtn);
-    drop(_playBtn);
+    widgets::disposeChild(*this, _panelArt);
+    widgets::disposeChild(*this, _yesBtn);
+    widgets::disposeChild(*this, _noBtn);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _forfeitBtn);
+    widgets::disposeChild(*this, _saveBtn);
+    widgets::disposeChild(*this, _playBtn);
     _names.clear();
     _bracket.reset();
     _art.reset();

@@ -13,6 +13,7 @@
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -126,17 +127,11 @@ void SlamIntroView::stop() {
 
 void SlamIntroView::dispose() {
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
     _art.reset();
-    drop(_background);
-    drop(_backBtn);
-    drop(_womensBtn);
-    drop(_mensBtn);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _womensBtn);
+    widgets::disposeChild(*this, _mensBtn);
     while (numChildren() > 0)
         removeChildAt(0);
 }

@@ -19,6 +19,7 @@
 #include "widgets/CentredHList.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -189,16 +190,10 @@ void SlamMenu2012::stop() {
 void SlamMenu2012::dispose() {
     _layout.clear();
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_backBtn);
-    drop(_pageIndicator);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _pageIndicator);
     while (numChildren() > 0)
         removeChildAt(0);
     _tiles.clear();

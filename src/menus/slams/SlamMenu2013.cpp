@@ -24,6 +24,7 @@
 #include "widgets/CentredList.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/clipHasFrameLabel.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -291,23 +292,17 @@ void SlamMenu2013::stop() {
 void SlamMenu2013::dispose() {
     _layout.clear();
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_list);
-    drop(_backBtn);
-    drop(_fade);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _list);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _fade);
     if (_fadeHolder) {
         if (_fadeHolder->parent() == this) removeChild(_fadeHolder.get());
         _fadeHolder.reset();
     }
     for (auto& item : _items) {
-        drop(item->display);
-        drop(item->playBtn);
+        widgets::disposeChild(*this, item->display);
+        widgets::disposeChild(*this, item->playBtn);
     }
     while (numChildren() > 0)
         removeChildAt(0);

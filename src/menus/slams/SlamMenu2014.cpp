@@ -24,6 +24,7 @@
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/clipHasFrameLabel.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -297,16 +298,10 @@ void SlamMenu2014::dispose() {
     stopTour();
     _tourTimer.reset();
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_backBtn);
-    drop(_pageIndicator);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _pageIndicator);
     while (numChildren() > 0)
         removeChildAt(0);
     _tiles.clear();

@@ -56,7 +56,6 @@ class SlamsMenu : public shell::ViewContainer {
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
-    double _lastPosition = 0;
 };
 
 }  // namespace lobwick::menus

@@ -13,6 +13,7 @@
 #include "widgets/labelledArt.h"
 #include "widgets/utils/CharacterManager.h"
 #include "widgets/utils/clipHasFrameLabel.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -52,14 +53,10 @@ WorldDomItemRenderer::~WorldDomItemRenderer() {
 }
 
 void WorldDomItemRenderer::setData(std::any data) {
-    auto tile = std::any_cast<std::shared_ptr<WorldDomTileData>>(&data);
-    if (!tile || !*tile) {
-        platform::log::warning("WorldDomItemRenderer", "an item without a tile record is left empty");
-        return;
-    }
-    if (*tile == _tile) return;
+    auto tile = widgets::itemRecord<WorldDomTileData>(data, "WorldDomItemRenderer", "a tile record");
+    if (!tile || tile == _tile) return;
     dispose();
-    _tile = *tile;
+    _tile = std::move(tile);
     _data = std::move(data);
 }
 
@@ -144,15 +141,7 @@ std::shared_ptr<platform::DisplayObjectContainer> WorldDomItemRenderer::fillHalf
 
     if (maker) {
         if (auto place = art->getChildByName("playBtn")) {
-            auto up = maker->up();
-            up->setX(place->x());
-            up->setY(place->y());
-            up->setScaleX(place->scaleX());
-            up->setScaleY(place->scaleX());
-            if (auto* holder = place->parent()) {
-                holder->addChildAt(up, holder->getChildIndex(place.get()));
-                holder->removeChild(place.get());
-            }
+            widgets::replaceStandIn(*place, maker->up());
         }
     }
     return art;
@@ -222,15 +211,9 @@ void WorldDomItemRenderer::build() {
 
 void WorldDomItemRenderer::dispose() {
     _buttons.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_match1Btn);
-    drop(_match2Btn);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _match1Btn);
+    widgets::disposeChild(*this, _match2Btn);
     while (numChildren() > 0)
         removeChildAt(0);
     _tile.reset();

@@ -31,6 +31,7 @@
 #include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/disposeChild.h"
 
 namespace lobwick::menus {
 
@@ -213,13 +214,8 @@ void WorldDomMenu::start() {
         if (auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderer.get()))
             whileStarted += tile->matchSelected().add(this, &WorldDomMenu::onMatchSelected);
     // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them drawn.
-    _lastPosition = _menu->scrollPosition();
-    whileStarted += tick->add([this](double) {
-        const double position = _menu->scrollPosition();
-        const bool resting = position == _lastPosition;
-        _lastPosition = position;
-        if (resting && !(app && app->isChangingScreen())) widgets::buildNext(*_menu);
-    });
+    whileStarted +=
+        widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
     checkForHostessOverlay();
 }
 
@@ -291,16 +287,10 @@ void WorldDomMenu::dispose() {
     _timerHandlers.clear();
     _layout.clear();
     whileStarted.clear();
-    auto drop = [this](auto& object) {
-        if (!object) return;
-        if (object->parent() == this) removeChild(object.get());
-        object->dispose();
-        object.reset();
-    };
-    drop(_background);
-    drop(_menu);
-    drop(_backBtn);
-    drop(_pageIndicator);
+    widgets::disposeChild(*this, _background);
+    widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _backBtn);
+    widgets::disposeChild(*this, _pageIndicator);
     while (numChildren() > 0)
         removeChildAt(0);
     _tiles.clear();

@@ -75,7 +75,6 @@ class WorldDomMenu : public shell::ViewContainer {
     platform::ConnectionSet _timerHandlers;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
-    double _lastPosition = 0;
 };
 
 }  // namespace lobwick::menus

@@ -14,6 +14,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "support/ArtContract.h"
 #include "support/ShippedStrings.h"
 #include "widgets/utils/clipHasFrameLabel.h"
 
@@ -27,12 +28,7 @@ const char* const kVenues[] = {"training",        "park",    "wimbledon", "rolan
                                "flushingMeadows", "masters", "madrid",    "parkGrass",    "queens"};
 
 TEST(ClubArtContract, EveryClassHasTheChildrenTheLaddersReach) {
-    struct Contract {
-        const char* cls;
-        std::vector<const char*> texts;
-        std::vector<const char*> children;
-    };
-    const Contract contracts[] = {
+    const std::vector<lobwick::test::ArtClassContract> contracts = {
         {"ClubMenuBackground", {"subtitle"}, {}},
         {"ClubTileTop", {"fullName", "level", "message"}, {"court", "character", "playBtn"}},
         {"ClubTileBottom", {"fullName", "level", "message"}, {"court", "character", "playBtn"}},
@@ -42,15 +38,7 @@ TEST(ClubArtContract, EveryClassHasTheChildrenTheLaddersReach) {
         {"UnlockContentWorldDom", {"title", "message"}, {}},
         {"UnlockContentSlams", {"title", "message"}, {}},
     };
-    for (const auto& c : contracts) {
-        SCOPED_TRACE(c.cls);
-        ASSERT_TRUE(ArtLibrary::has(c.cls));
-        auto art = ArtLibrary::createContainer(c.cls);
-        for (const char* t : c.texts)
-            EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(t))) << t;
-        for (const char* name : c.children)
-            EXPECT_TRUE(art->getChildByName(name)) << name;
-    }
+    lobwick::test::expectArtClassContracts(contracts);
 }
 
 TEST(ClubArtContract, EveryHalfHasACourtFrameForEveryVenue) {

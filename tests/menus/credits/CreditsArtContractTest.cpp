@@ -12,6 +12,7 @@
 #include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextField.h"
+#include "support/ArtContract.h"
 #include "support/ShippedStrings.h"
 
 namespace lobwick::menus {
@@ -23,12 +24,7 @@ using platform::Rectangle;
 using test::shippedTexts;
 
 TEST(CreditsArtContract, EveryClassHasTheChildrenAndTextFieldsTheScreenReaches) {
-    struct Contract {
-        const char* cls;
-        std::vector<const char*> texts;
-        std::vector<const char*> children;
-    };
-    const Contract contracts[] = {
+    const std::vector<lobwick::test::ArtClassContract> contracts = {
         {"CreditsMenuBackground", {"subtitle", "version"}, {}},
         {"MoreGames", {"label"}, {}},
         {"MoreGamesDown", {"label"}, {}},
@@ -37,15 +33,7 @@ TEST(CreditsArtContract, EveryClassHasTheChildrenAndTextFieldsTheScreenReaches) 
         {"CreditsMenuTile", {}, {"player1/character", "player2/character"}},
         {"CreditsMenuDisclaimerTile", {"title", "message"}, {}},
     };
-    for (const auto& c : contracts) {
-        SCOPED_TRACE(c.cls);
-        ASSERT_TRUE(ArtLibrary::has(c.cls));
-        auto art = ArtLibrary::createContainer(c.cls);
-        for (const char* t : c.texts)
-            EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(t))) << t;
-        for (const char* path : c.children)
-            EXPECT_TRUE(art->getChildByPath(path)) << path;
-    }
+    ASSERT_NO_FATAL_FAILURE(lobwick::test::expectArtClassContracts(contracts));
     auto tile = ArtLibrary::createContainer("CreditsMenuTile");
     for (const char* person : {"player1", "player2"}) {
         auto group =

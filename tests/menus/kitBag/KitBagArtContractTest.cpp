@@ -13,6 +13,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/TextField.h"
+#include "support/ArtContract.h"
 #include "support/ShippedStrings.h"
 
 namespace lobwick::menus {
@@ -24,12 +25,7 @@ using platform::Rectangle;
 using test::shippedTexts;
 
 TEST(KitBagArtContract, EveryClassHasTheChildrenAndTextFieldsTheKitBagReaches) {
-    struct Contract {
-        const char* cls;
-        std::vector<const char*> texts;
-        std::vector<const char*> children;
-    };
-    const Contract contracts[] = {
+    const std::vector<lobwick::test::ArtClassContract> contracts = {
         {"KitBagGraphics", {"title"}, {"standardSign", "closeBtn", "chooseBtn"}},
         {"KitBagStandardSign",
          {"RacquetName", "accuracyDescription", "powerDescription", "accuracyLabel", "powerLabel"},
@@ -37,15 +33,7 @@ TEST(KitBagArtContract, EveryClassHasTheChildrenAndTextFieldsTheKitBagReaches) {
         {"KitBagZelbrinSign", {"description"}, {}},
         {"RacketKitBag", {}, {"Racquet/highlight", "Racquet/lowlight"}},
     };
-    for (const auto& c : contracts) {
-        SCOPED_TRACE(c.cls);
-        ASSERT_TRUE(ArtLibrary::has(c.cls));
-        auto art = ArtLibrary::createContainer(c.cls);
-        for (const char* t : c.texts)
-            EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(t))) << t;
-        for (const char* path : c.children)
-            EXPECT_TRUE(art->getChildByPath(path)) << path;
-    }
+    ASSERT_NO_FATAL_FAILURE(lobwick::test::expectArtClassContracts(contracts));
     // A rating of 10 fills the bar: 140 art units.
     auto sign = ArtLibrary::createContainer("KitBagStandardSign");
     for (const char* bar : {"power/bar", "accuracy/bar"}) {

@@ -9,6 +9,7 @@
 #include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextField.h"
+#include "support/ArtContract.h"
 #include "support/ShippedStrings.h"
 
 namespace lobwick::menus {
@@ -22,12 +23,7 @@ const char* const kTiles[] = {"MainMenuClub",  "MainMenuWorldDom",        "MainM
                               "MainMenuBlank"};
 
 TEST(MainMenuArtContract, EveryClassHasTheChildrenAndTextFieldsTheHubReaches) {
-    struct Contract {
-        const char* cls;
-        std::vector<const char*> texts;
-        std::vector<const char*> children;
-    };
-    std::vector<Contract> contracts = {
+    std::vector<lobwick::test::ArtClassContract> contracts = {
         {"MainMenuBackground", {"subtitle"}, {"logo"}},
         {"MainMenuFriendChallenge", {"subtitle", "facebookText"}, {"facebookLogo"}},
         {"SlamTileLocked", {}, {}},
@@ -36,15 +32,7 @@ TEST(MainMenuArtContract, EveryClassHasTheChildrenAndTextFieldsTheHubReaches) {
     };
     for (const char* tile : kTiles)
         contracts.push_back({tile, {"subtitle"}, {}});
-    for (const auto& c : contracts) {
-        SCOPED_TRACE(c.cls);
-        ASSERT_TRUE(ArtLibrary::has(c.cls));
-        auto art = ArtLibrary::createContainer(c.cls);
-        for (const char* t : c.texts)
-            EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(t))) << t;
-        for (const char* path : c.children)
-            EXPECT_TRUE(art->getChildByPath(path)) << path;
-    }
+    lobwick::test::expectArtClassContracts(contracts);
 }
 
 TEST(MainMenuArtContract, ATileFillsOneCarouselPlaceFromItsCorner) {

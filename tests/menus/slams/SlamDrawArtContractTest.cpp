@@ -3,14 +3,12 @@
 // forfeit panel, and the shipped texts inside their fields once fitted.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextField.h"
-#include "support/ShippedStrings.h"
+#include "support/ArtContract.h"
 
 namespace lobwick::menus {
 namespace {
@@ -75,12 +73,7 @@ TEST(SlamDrawArtContract, EveryBackgroundHoldsAWholeBracket) {
 }
 
 TEST(SlamDrawArtContract, TagsButtonsAndThePanelHaveWhatTheDrawFills) {
-    struct Contract {
-        const char* cls;
-        std::vector<const char*> texts;
-        std::vector<const char*> children;
-    };
-    const std::vector<Contract> contracts = {
+    lobwick::test::expectArtClassContracts({
         {"SlamDrawPlayerMeLeft", {"playerName"}, {"highlight", "shadow"}},
         {"SlamDrawPlayerMeRight", {"playerName"}, {"highlight", "shadow"}},
         {"ScorecardSave", {"label"}, {}},
@@ -88,16 +81,7 @@ TEST(SlamDrawArtContract, TagsButtonsAndThePanelHaveWhatTheDrawFills) {
         {"ScorecardForfeit", {"label"}, {}},
         {"ScorecardForfeitDown", {"label"}, {}},
         {"ScorecardForfeitConfirm", {"message"}, {"yesBtn", "noBtn", "warning"}},
-    };
-    for (const auto& c : contracts) {
-        SCOPED_TRACE(c.cls);
-        ASSERT_TRUE(ArtLibrary::has(c.cls));
-        auto art = ArtLibrary::createContainer(c.cls);
-        for (const char* t : c.texts)
-            EXPECT_TRUE(field(*art, t)) << t;
-        for (const char* name : c.children)
-            EXPECT_TRUE(art->getChildByPath(name)) << name;
-    }
+    });
 }
 
 TEST(SlamDrawArtContract, ATagHasTheShapeOfTheNameClipsOfItsHalf) {
@@ -118,17 +102,8 @@ TEST(SlamDrawArtContract, ATagHasTheShapeOfTheNameClipsOfItsHalf) {
 }
 
 TEST(SlamDrawArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
-    const auto shipped = lobwick::test::shippedTexts();
-    auto text = [&](const std::string& id, const std::string& lang) {
-        auto it = shipped.find(id);
-        return it == shipped.end() || !it->second.count(lang) ? std::string() : it->second.at(lang);
-    };
-    struct Field {
-        const char* cls;
-        const char* field;
-        std::function<std::string(const std::string& lang)> make;
-    };
-    const std::vector<Field> fields = {
+    const lobwick::test::ShippedText text;
+    const std::vector<lobwick::test::TextFitCase> fields = {
         {"SlamDrawSprite", "nextMatchLevel",
          [&](auto& l) { return text("drawNext", l) + ": " + text("slamRound2", l); }},
         {"SlamDrawSprite", "nextMatchLevel", [&](auto& l) { return text("drawPlaying", l); }},
@@ -141,21 +116,15 @@ TEST(SlamDrawArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
          }},
         {"ScorecardSave", "label", [&](auto& l) { return text("scorecardSave", l); }},
     };
-    for (const auto& f : fields) {
-        for (const std::string lang : {"en", "fr", "es"}) {
-            const std::string value = f.make(lang);
-            SCOPED_TRACE(std::string(f.cls) + " " + f.field + " " + lang + ": " + value);
-            auto art = ArtLibrary::createContainer(f.cls);
-            auto tf = field(*art, f.field);
-            if (!tf) tf = field(*clip(*art, "draw"), f.field);
-            ASSERT_TRUE(tf);
-            const double designed = tf->fontSize();
-            tf->setText(value);
-            const double fitted = engine::fitTextInBox(*tf);
-            EXPECT_GE(fitted, designed * 0.6) << "readable";
-            EXPECT_LE(tf->textWidth(), tf->boxWidth());
-        }
-    }
+    lobwick::test::TextFitRules rules;
+    rules.shipped = false;
+    rules.inside = lobwick::test::TextFitRules::Inside::Width;
+    // A field not on the art itself is looked for in its "draw" clip.
+    rules.find = [](DisplayObjectContainer& art, const std::string& name) {
+        auto tf = field(art, name);
+        return tf ? tf : field(*clip(art, "draw"), name);
+    };
+    lobwick::test::expectShippedTextsFit(fields, rules);
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 // with its stats, bars and figure frames, each frame with the parts it dresses.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "support/ShippedStrings.h"
+#include "support/ArtContract.h"
 #include "widgets/utils/clipHasFrameLabel.h"
 
 namespace lobwick::menus {
@@ -105,49 +103,22 @@ TEST(SlamMenu2013ArtContract, ThePanelHasItsStatsAndAFigureInEveryFrame) {
 }
 
 TEST(SlamMenu2013ArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
-    const auto shipped = lobwick::test::shippedTexts();
-    auto text = [&](const std::string& id, const std::string& lang) {
-        auto it = shipped.find(id);
-        return it == shipped.end() || !it->second.count(lang) ? std::string() : it->second.at(lang);
-    };
-    struct Field {
-        const char* cls;
-        const char* child;
-        const char* field;
-        std::function<std::string(const std::string& lang)> make;
-    };
+    const lobwick::test::ShippedText text;
     auto word = [&](const char* id) { return [&, id](const std::string& l) { return text(id, l); }; };
-    std::vector<Field> fields = {
-        {"SlamSelectFra", nullptr, "choose_txt", word("slamPlayerChoosePrompt")},
-        {"SlamListItem", nullptr, "fullName", [](auto&) { return std::string("Seraphina Wolstenholme"); }},
-        {"SlamPlayerAttributes", "stats", "best",
+    std::vector<lobwick::test::TextFitCase> fields = {
+        {"SlamSelectFra", "choose_txt", word("slamPlayerChoosePrompt")},
+        {"SlamListItem", "fullName", [](auto&) { return std::string("Seraphina Wolstenholme"); }},
+        {"SlamPlayerAttributes", "stats/best",
          [&](auto& l) { return text("menuBestScore", l) + " " + text("slamRound2", l); }},
-        {"SlamPlayerAttributes", "stats", "seed", [](auto&) { return std::string("16"); }},
+        {"SlamPlayerAttributes", "stats/seed", [](auto&) { return std::string("16"); }},
     };
     for (const char* id : {"statsStyle1", "statsStyle2", "statsStyle3", "statsStyle4", "statsStyle5"})
-        fields.push_back({"SlamPlayerAttributes", "stats", "style", word(id)});
+        fields.push_back({"SlamPlayerAttributes", "stats/style", word(id)});
     for (auto [label, id] : {std::pair{"seedLabel", "statsSeed"}, std::pair{"speedLabel", "statsSpeed"},
                              std::pair{"accuracyLabel", "statsAccuracy"},
                              std::pair{"powerLabel", "statsPower"}, std::pair{"styleLabel", "statsStyle"}})
-        fields.push_back({"SlamPlayerAttributes", "stats", label, word(id)});
-    for (const auto& f : fields) {
-        for (const std::string lang : {"en", "fr", "es"}) {
-            const std::string value = f.make(lang);
-            SCOPED_TRACE(std::string(f.cls) + " " + f.field + " " + lang + ": " + value);
-            ASSERT_FALSE(value.empty());
-            auto art = ArtLibrary::createContainer(f.cls);
-            auto holder = f.child ? container(*art, f.child) : art;
-            ASSERT_TRUE(holder);
-            auto tf = std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName(f.field));
-            ASSERT_TRUE(tf);
-            const double designed = tf->fontSize();
-            tf->setText(value);
-            const double fitted = engine::fitTextInBox(*tf);
-            EXPECT_GE(fitted, designed * 0.6) << "readable";
-            EXPECT_LE(tf->textWidth(), tf->boxWidth());
-            EXPECT_LE(tf->textHeight(), tf->boxHeight());
-        }
-    }
+        fields.push_back({"SlamPlayerAttributes", std::string("stats/") + label, word(id)});
+    lobwick::test::expectShippedTextsFit(fields);
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 // at full, the tiles inside their 580 x 480 item, and every shipped text inside its field once fitted.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "support/ShippedStrings.h"
+#include "support/ArtContract.h"
 #include "widgets/utils/clipHasFrameLabel.h"
 
 namespace lobwick::menus {
@@ -139,60 +137,31 @@ TEST(SlamMenu2014ArtContract, TheFiguresStatsCountAndBackgroundsStandAlone) {
 }
 
 TEST(SlamMenu2014ArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
-    const auto shipped = lobwick::test::shippedTexts();
-    auto text = [&](const std::string& id, const std::string& lang) {
-        auto it = shipped.find(id);
-        return it == shipped.end() || !it->second.count(lang) ? std::string() : it->second.at(lang);
-    };
-    struct Field {
-        const char* cls;
-        const char* holder;  // the stats panel, or none
-        const char* field;
-        std::function<std::string(const std::string& lang)> make;
-    };
-    std::vector<Field> fields = {
-        {"SlamTileLocked2014", nullptr, "message", [&](auto& l) { return text("slam2014LockedFemale", l); }},
-        {"SlamTileLocked2014", nullptr, "message", [&](auto& l) { return text("slam2014LockedMale", l); }},
-        {"SlamTileChampion2014", nullptr, "message", [&](auto& l) { return text("slamChampion", l); }},
-        {"SlamTileUnlocked2014", nullptr, "message", [&](auto& l) { return text("unlocked", l); }},
-        {"SlamTileUnlocked2014", nullptr, "fullName",
-         [](auto&) { return std::string("Seraphina Wolstenholme"); }},
-        {"MenuSlamEng2014", nullptr, "year", [](auto&) { return std::string("19"); }},
-        {"SlamWinsCount", nullptr, "count", [](auto&) { return std::string("16/16"); }},
-        {"SlamStats2014", nullptr, "seed", [](auto&) { return std::string("16"); }},
+    const lobwick::test::ShippedText text;
+    std::vector<lobwick::test::TextFitCase> fields = {
+        {"SlamTileLocked2014", "message", [&](auto& l) { return text("slam2014LockedFemale", l); }},
+        {"SlamTileLocked2014", "message", [&](auto& l) { return text("slam2014LockedMale", l); }},
+        {"SlamTileChampion2014", "message", [&](auto& l) { return text("slamChampion", l); }},
+        {"SlamTileUnlocked2014", "message", [&](auto& l) { return text("unlocked", l); }},
+        {"SlamTileUnlocked2014", "fullName", [](auto&) { return std::string("Seraphina Wolstenholme"); }},
+        {"MenuSlamEng2014", "year", [](auto&) { return std::string("19"); }},
+        {"SlamWinsCount", "count", [](auto&) { return std::string("16/16"); }},
+        {"SlamStats2014", "seed", [](auto&) { return std::string("16"); }},
     };
     for (int round = 1; round <= 4; ++round)
-        fields.push_back({"SlamTile2014", nullptr, "message", [&, round](auto& l) {
+        fields.push_back({"SlamTile2014", "message", [&, round](auto& l) {
                               return text("menuBestScore", l) + " " +
                                      text("slamRound" + std::to_string(round), l);
                           }});
     for (auto [field, id] : {std::pair{"seedLabel", "statsSeed"}, std::pair{"speedLabel", "statsSpeed"},
                              std::pair{"accuracyLabel", "statsAccuracy"},
                              std::pair{"powerLabel", "statsPower"}, std::pair{"styleLabel", "statsStyle"}})
-        fields.push_back({"SlamTile2014", "stats", field, [&, id](auto& l) { return text(id, l); }});
+        fields.push_back(
+            {"SlamTile2014", std::string("stats/") + field, [&, id](auto& l) { return text(id, l); }});
     for (int style = 1; style <= 5; ++style)
-        fields.push_back({"SlamTileLocked2014", "stats", "style",
+        fields.push_back({"SlamTileLocked2014", "stats/style",
                           [&, style](auto& l) { return text("statsStyle" + std::to_string(style), l); }});
-    for (const auto& f : fields) {
-        for (const std::string lang : {"en", "fr", "es"}) {
-            const std::string value = f.make(lang);
-            SCOPED_TRACE(std::string(f.cls) + " " + f.field + " " + lang + ": " + value);
-            ASSERT_FALSE(value.empty());
-            auto art = ArtLibrary::createContainer(f.cls);
-            auto holder =
-                f.holder ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName(f.holder))
-                         : art;
-            ASSERT_TRUE(holder);
-            auto tf = std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName(f.field));
-            ASSERT_TRUE(tf);
-            const double designed = tf->fontSize();
-            tf->setText(value);
-            const double fitted = engine::fitTextInBox(*tf);
-            EXPECT_GE(fitted, designed * 0.6) << "readable";
-            EXPECT_LE(tf->textWidth(), tf->boxWidth());
-            EXPECT_LE(tf->textHeight(), tf->boxHeight());
-        }
-    }
+    lobwick::test::expectShippedTextsFit(fields);
 }
 
 }  // namespace

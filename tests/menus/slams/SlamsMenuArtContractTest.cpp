@@ -3,14 +3,12 @@
 // and every shipped text inside its field once fitted.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextField.h"
-#include "support/ShippedStrings.h"
+#include "support/ArtContract.h"
 
 namespace lobwick::menus {
 namespace {
@@ -83,17 +81,10 @@ TEST(SlamsMenuArtContract, EveryIntroHasWhatTheScreenFills) {
 }
 
 TEST(SlamsMenuArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
-    const auto shipped = lobwick::test::shippedTexts();
-    auto text = [&](const std::string& id, const std::string& lang) {
-        auto it = shipped.find(id);
-        return it == shipped.end() || !it->second.count(lang) ? std::string() : it->second.at(lang);
-    };
-    struct Field {
-        std::string cls;
-        std::string field;
-        std::function<std::string(const std::string& lang)> make;
-    };
-    std::vector<Field> fields;
+    const lobwick::test::ShippedText shipped;
+    // Small to copy: the cases below take it by value.
+    auto text = [&shipped](const std::string& id, const std::string& lang) { return shipped(id, lang); };
+    std::vector<lobwick::test::TextFitCase> fields;
     for (int i = 0; i < 4; ++i) {
         const std::string country = kCountries[i], p = kPrefixes[i];
         for (const char* year : {"2012", "2013", "2014"}) {
@@ -128,25 +119,10 @@ TEST(SlamsMenuArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
         fields.push_back({"SlamIntro" + country + "2014", "savedMale.message",
                           [=](auto& l) { return text("savedGame", l); }});
     }
-    for (const auto& f : fields) {
-        for (const std::string lang : {"en", "fr", "es"}) {
-            const std::string value = f.make(lang);
-            SCOPED_TRACE(f.cls + " " + f.field + " " + lang + ": " + value);
-            ASSERT_FALSE(value.empty());
-            auto art = ArtLibrary::createContainer(f.cls);
-            auto tf = field(*art, f.field);
-            ASSERT_TRUE(tf);
-            const double designed = tf->fontSize();
-            tf->setText(value);
-            const double fitted = engine::fitTextInBox(*tf);
-            EXPECT_GE(fitted, designed * 0.6) << "readable";
-            // What is drawn stays in the box, so nothing is cut off.
-            const Rectangle ink = tf->layout().inkBox();
-            EXPECT_GE(ink.left(), -0.5);
-            EXPECT_LE(ink.right(), tf->boxWidth() + 0.5);
-            EXPECT_LE(ink.bottom(), tf->boxHeight() + 0.5);
-        }
-    }
+    lobwick::test::TextFitRules rules;
+    rules.inside = lobwick::test::TextFitRules::Inside::Ink;
+    rules.find = field;
+    lobwick::test::expectShippedTextsFit(fields, rules);
 }
 
 }  // namespace

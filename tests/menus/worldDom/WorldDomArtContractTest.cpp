@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/display/fitTextInBox.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "support/ShippedStrings.h"
+#include "support/ArtContract.h"
 #include "widgets/utils/clipHasFrameLabel.h"
 
 namespace lobwick::menus {
@@ -25,12 +23,7 @@ const char* const kHalves[] = {"WDTileUnlockTop", "WDTileUnlockBottom", "WDTileD
                                "WDTileDominatedBottom"};
 
 TEST(WorldDomArtContract, EveryClassHasWhatTheLadderReaches) {
-    struct Contract {
-        const char* cls;
-        std::vector<const char*> texts;
-        std::vector<const char*> children;
-    };
-    std::vector<Contract> contracts = {
+    std::vector<lobwick::test::ArtClassContract> contracts = {
         {"WorldDomMenuBackground", {"subtitle"}, {}},
         {"WDTotalStars", {"count"}, {}},
         {"WDTileLevel", {"level"}, {}},
@@ -41,15 +34,7 @@ TEST(WorldDomArtContract, EveryClassHasWhatTheLadderReaches) {
     for (const char* half : {"WDTileDominatedTop", "WDTileDominatedBottom"})
         contracts.push_back(
             {half, {"fullName", "message"}, {"court", "character", "playBtn", "star1", "star2", "star3"}});
-    for (const auto& c : contracts) {
-        SCOPED_TRACE(c.cls);
-        ASSERT_TRUE(ArtLibrary::has(c.cls));
-        auto art = ArtLibrary::createContainer(c.cls);
-        for (const char* t : c.texts)
-            EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(t))) << t;
-        for (const char* name : c.children)
-            EXPECT_TRUE(art->getChildByName(name)) << name;
-    }
+    lobwick::test::expectArtClassContracts(contracts);
 }
 
 TEST(WorldDomArtContract, EveryHalfHasACourtPerShippedVenueAndLiesInItsHalfOfTheTile) {
@@ -100,17 +85,8 @@ TEST(WorldDomArtContract, TheCounterReachesUpAndLeftFromTheSafeCorner) {
 }
 
 TEST(WorldDomArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
-    const auto shipped = lobwick::test::shippedTexts();
-    auto text = [&](const std::string& id, const std::string& lang) {
-        auto it = shipped.find(id);
-        return it == shipped.end() || !it->second.count(lang) ? std::string() : it->second.at(lang);
-    };
-    struct Field {
-        const char* cls;
-        const char* field;
-        std::function<std::string(const std::string& lang)> make;
-    };
-    const std::vector<Field> fields = {
+    const lobwick::test::ShippedText text;
+    const std::vector<lobwick::test::TextFitCase> fields = {
         {"WorldDomMenuBackground", "subtitle", [&](auto& l) { return text("worldDomDescription", l); }},
         {"WDTileLevel", "level", [&](auto& l) { return text("worldDomLevel", l) + " 16"; }},
         {"WDTotalStars", "count", [](auto&) { return std::string("96/96"); }},
@@ -121,22 +97,7 @@ TEST(WorldDomArtContract, EveryShippedTextFitsItsFieldOnceFitted) {
         {"WDTileUnlockTop", "fullName", [](auto&) { return std::string("Seraphina Wolstenholme"); }},
         {"UnlockContentSlams", "message", [&](auto& l) { return text("TheSlamsLockedTileMsg", l); }},
     };
-    for (const auto& f : fields) {
-        for (const std::string lang : {"en", "fr", "es"}) {
-            const std::string value = f.make(lang);
-            SCOPED_TRACE(std::string(f.cls) + " " + f.field + " " + lang + ": " + value);
-            ASSERT_FALSE(value.empty());
-            auto art = ArtLibrary::createContainer(f.cls);
-            auto tf = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName(f.field));
-            ASSERT_TRUE(tf);
-            const double designed = tf->fontSize();
-            tf->setText(value);
-            const double fitted = engine::fitTextInBox(*tf);
-            EXPECT_GE(fitted, designed * 0.6) << "readable";
-            EXPECT_LE(tf->textWidth(), tf->boxWidth());
-            EXPECT_LE(tf->textHeight(), tf->boxHeight());
-        }
-    }
+    lobwick::test::expectShippedTextsFit(fields);
 }
 
 }  // namespace

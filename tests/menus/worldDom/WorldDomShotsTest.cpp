@@ -18,11 +18,6 @@ class WorldDomShots : public WorldDomTest {
         std::filesystem::create_directories(out);
         return out / (what + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     }
-    void atSize(int w, int h) {
-        closeApp();
-        host.reset();  // the old host hands the time source back first
-        host = makeHost(w, h);
-    }
 };
 
 constexpr std::pair<int, int> kSizes[] = {{1334, 750}, {640, 1136}, {2436, 1125}, {2732, 2048}};
