@@ -2,6 +2,7 @@
 // tutorial, the two guided matches and the club's casual sets, with restarts after kills.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -120,8 +121,14 @@ TEST(OnboardingRun, KilledAtRandomInstantsItGoesOnFromTheStoredState) {
     const lobwick::test::TempDir dir("onboarding-kill");
     const fs::path storage = dir / "data", script = dir / "play-on.txt";
     std::ofstream(script) << kPlayOn;
+    // The kills fall inside a whole run's time on this machine, so a fast one cannot finish first.
+    const auto before = std::chrono::steady_clock::now();
+    const auto whole = runTool(LOBWICK_PROGRAM, args(dir / "timed", script));
+    ASSERT_EQ(whole.status, 0) << whole.output;
+    const double runSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     std::mt19937 random(30);
-    std::uniform_real_distribution<double> seconds(0.3, 4.0);
+    std::uniform_real_distribution<double> seconds(0.1 * runSeconds, 0.9 * runSeconds);
     std::vector<std::string> states;
     int kills = 0;
     for (int kill = 0; kill < 6; ++kill) {

@@ -87,8 +87,9 @@ inline void expectShippedTextsFit(const std::vector<TextFitCase>& cases, const T
                 ASSERT_FALSE(value.empty());
             }
             auto art = platform::ArtLibrary::createContainer(c.cls);
-            auto tf = rules.find ? rules.find(*art, c.field)
-                                 : std::dynamic_pointer_cast<platform::TextField>(art->getChildByPath(c.field));
+            auto tf = rules.find
+                          ? rules.find(*art, c.field)
+                          : std::dynamic_pointer_cast<platform::TextField>(art->getChildByPath(c.field));
             ASSERT_TRUE(tf);
             const double designed = tf->fontSize();
             tf->setText(value);
