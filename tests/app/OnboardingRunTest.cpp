@@ -121,21 +121,26 @@ TEST(OnboardingRun, KilledAtRandomInstantsItGoesOnFromTheStoredState) {
     const lobwick::test::TempDir dir("onboarding-kill");
     const fs::path storage = dir / "data", script = dir / "play-on.txt";
     std::ofstream(script) << kPlayOn;
-    // The kills fall inside a whole run's time on this machine, so a fast one cannot finish first.
-    const auto before = std::chrono::steady_clock::now();
-    const auto whole = runTool(LOBWICK_PROGRAM, args(dir / "timed", script));
-    ASSERT_EQ(whole.status, 0) << whole.output;
-    const double runSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    // Kill instants drawn within a whole run's time on this machine at this moment: a run that
+    // ends before its first kill (the machine got faster) starts over from nothing, its own time
+    // the new bound, so the test never depends on how busy the machine is.
     std::mt19937 random(30);
-    std::uniform_real_distribution<double> seconds(0.1 * runSeconds, 0.9 * runSeconds);
+    double runSeconds = 4.0;
     std::vector<std::string> states;
     int kills = 0;
-    for (int kill = 0; kill < 6; ++kill) {
+    for (int attempt = 0; attempt < 12 && kills < 6; ++attempt) {
         char limit[32];
-        std::snprintf(limit, sizeof limit, "%.2f", seconds(random));
+        std::snprintf(limit, sizeof limit, "%.2f",
+                      std::uniform_real_distribution<double>(0.1 * runSeconds, 0.9 * runSeconds)(random));
+        const auto before = std::chrono::steady_clock::now();
         const auto r = runTool("timeout", std::string("-s KILL ") + limit + " " +
                                               shellQuoted(LOBWICK_PROGRAM) + " " + args(storage, script));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        if (r.status == 0 && kills == 0) {
+            fs::remove_all(storage);
+            runSeconds = took;
+            continue;
+        }
         if (fs::exists(storage / "settings.db"))
             states.push_back(textSetting(storage, "tutorialState").value_or("(none)"));
         if (r.status == 0) break;  // done before the kill came
