@@ -192,13 +192,15 @@ def background(code):
     main, dark, light = K.PALETTE[venue]
     a = Art()
     x, y, w, h = -693.0, -384.0, 1386.0, 768.0
-    a.add(S.rect(x, y, w, h, a.grad([(0, dark, 1), (0.55, main, 1), (1, dark, 1)])))
+    # Past the 16:9 frame on every side, so a tablet's taller or a phone's wider screen has no edge.
+    X, Y, W, H = -900.0, -560.0, 1800.0, 1120.0
+    a.add(S.rect(X, Y, W, H, a.grad([(0, dark, 1), (0.55, main, 1), (1, dark, 1)])))
     # A court's lines, vanishing upwards, faint behind the carousel.
     tl, tr, bl, br, ty, by = -300.0, 300.0, -760.0, 760.0, -150.0, 384.0
     a.add(S.polygon([(tl, ty), (tr, ty), (br, by), (bl, by)], "#000000", opacity=0.12))
     for p, q in (((tl, ty), (bl, by)), ((tr, ty), (br, by)), ((tl, ty), (tr, ty)), ((0, ty + 120), (0, by))):
         a.add(S.line(p[0], p[1], q[0], q[1], light, 5.0, stroke_opacity=0.14))
-    a.add(S.rect(x, y, w, 70, "#000000", opacity=0.15))
+    a.add(S.rect(X, Y, W, y + 70 - Y, "#000000", opacity=0.15))
     title_band(a, code)
     return a.doc((x, y, w, h))
 
