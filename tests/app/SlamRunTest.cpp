@@ -96,26 +96,29 @@ std::string bytes(const fs::path& file) {
     return s.str();
 }
 
-// From the hub to the women's menu of the 2019 southern open, its seed 1 chosen, the first round's
-// computer matches played and the user's match started from its pre-match card.
-const char* const kToTheFirstMatch =
+// From the hub to the intro of the 2019 southern open.
+const std::string kToTheIntro =
     "wait-screen MainMenu\n"
     "tap menuSlams\n"
     "wait-screen SlamsMenu\n"
     "tap menuSlamAus2019\n"
-    "wait-screen SlamIntro2014\n"
-    "tap womensPlayButton\n"
-    "wait-screen SlamMenu2014\n"
-    "frames 60\n"
-    "tap seed1/tile\n"
-    "wait-screen SlamDraw\n"
-    // Seven computer matches, one every half second.
-    "frames 300\n"
-    "tap playBtn\n"
-    "wait-screen GameView\n"
-    "wait-shown playBtn 300\n"
-    "frames 60\n"
-    "tap playBtn\n";
+    "wait-screen SlamIntro2014\n";
+// On to its women's menu and a new draw for seed 1.
+const std::string kToANewDraw = kToTheIntro +
+                                "tap womensPlayButton\n"
+                                "wait-screen SlamMenu2014\n"
+                                "frames 60\n"
+                                "tap seed1/tile\n"
+                                "wait-screen SlamDraw\n";
+// The first round's computer matches played and the user's match started from its pre-match card.
+const std::string kToTheFirstMatch = kToANewDraw +
+                                     // Seven computer matches, one every half second.
+                                     "frames 300\n"
+                                     "tap playBtn\n"
+                                     "wait-screen GameView\n"
+                                     "wait-shown playBtn 300\n"
+                                     "frames 60\n"
+                                     "tap playBtn\n";
 // The first won match asks for a rating over the draw it returns to.
 const char* const kPastTheRating =
     "wait-shown rateDialog/cancel 400000\n"
@@ -128,7 +131,7 @@ TEST(SlamRun, AWonFirstRoundIsSavedAtTheQuarterFinalResumedWithTheSameBracketAnd
     const Storage s = slamReady(dir / "data");
     const fs::path left = dir / "left.png", resumed = dir / "resumed.png";
 
-    const auto first = play(s.dir, write(dir / "first.txt", std::string(kToTheFirstMatch) + kPastTheRating +
+    const auto first = play(s.dir, write(dir / "first.txt", kToTheFirstMatch + kPastTheRating +
                                                                 // The quarter-final's three computer matches.
                                                                 "frames 200\n"
                                                                 "screenshot " +
@@ -153,22 +156,17 @@ TEST(SlamRun, AWonFirstRoundIsSavedAtTheQuarterFinalResumedWithTheSameBracketAnd
 
     // A restart: the women's button resumes the draw without the player menu, and the bracket is
     // the one that was left, pixel for pixel; then the forfeit after a round won logs its event.
-    const auto second = play(s.dir, write(dir / "second.txt",
-                                          "wait-screen MainMenu\n"
-                                          "tap menuSlams\n"
-                                          "wait-screen SlamsMenu\n"
-                                          "tap menuSlamAus2019\n"
-                                          "wait-screen SlamIntro2014\n"
-                                          "tap womensPlayButton\n"
-                                          "wait-screen SlamDraw\n"
-                                          "frames 200\n"
-                                          "screenshot " +
-                                              resumed.string() +
-                                              "\n"
-                                              "tap forfeitBtn\n"
-                                              "frames 30\n"
-                                              "tap yesBtn\n"
-                                              "wait-screen SlamMenu2014\n"));
+    const auto second = play(s.dir, write(dir / "second.txt", kToTheIntro +
+                                                                  "tap womensPlayButton\n"
+                                                                  "wait-screen SlamDraw\n"
+                                                                  "frames 200\n"
+                                                                  "screenshot " +
+                                                                  resumed.string() +
+                                                                  "\n"
+                                                                  "tap forfeitBtn\n"
+                                                                  "frames 30\n"
+                                                                  "tap yesBtn\n"
+                                                                  "wait-screen SlamMenu2014\n"));
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(screens(second.output), (std::vector<std::string>{"Splash", "MainMenu", "SlamsMenu",
                                                                 "SlamIntro2014", "SlamDraw", "SlamMenu2014"}))
@@ -185,22 +183,11 @@ TEST(SlamRun, AWonFirstRoundIsSavedAtTheQuarterFinalResumedWithTheSameBracketAnd
 TEST(SlamRun, AForfeitInTheFirstRoundLogsNoEventAndLeavesNoDraw) {
     const lobwick::test::TempDir dir("slam-run-forfeit");
     const Storage s = slamReady(dir / "data");
-    const auto r = play(s.dir, write(dir / "forfeit.txt",
-                                     "wait-screen MainMenu\n"
-                                     "tap menuSlams\n"
-                                     "wait-screen SlamsMenu\n"
-                                     "tap menuSlamAus2019\n"
-                                     "wait-screen SlamIntro2014\n"
-                                     "tap womensPlayButton\n"
-                                     "wait-screen SlamMenu2014\n"
-                                     "frames 60\n"
-                                     "tap seed1/tile\n"
-                                     "wait-screen SlamDraw\n"
-                                     "frames 90\n"
-                                     "tap forfeitBtn\n"
-                                     "frames 30\n"
-                                     "tap yesBtn\n"
-                                     "wait-screen SlamMenu2014\n"));
+    const auto r = play(s.dir, write(dir / "forfeit.txt", kToANewDraw + "frames 90\n"
+                                                                        "tap forfeitBtn\n"
+                                                                        "frames 30\n"
+                                                                        "tap yesBtn\n"
+                                                                        "wait-screen SlamMenu2014\n"));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(screens(r.output), (std::vector<std::string>{"Splash", "MainMenu", "SlamsMenu", "SlamIntro2014",
                                                            "SlamMenu2014", "SlamDraw", "SlamMenu2014"}))
@@ -214,8 +201,7 @@ TEST(SlamRun, ASlamMatchKilledMidMatchIsRestoredAndReturnsToItsDraw) {
     const lobwick::test::TempDir dir("slam-run-kill");
     const Storage s = slamReady(dir / "data");
     // Into the first match, then stopped with it saved.
-    const auto started =
-        play(s.dir, write(dir / "start.txt", std::string(kToTheFirstMatch) + "frames 1200\n"));
+    const auto started = play(s.dir, write(dir / "start.txt", kToTheFirstMatch + "frames 1200\n"));
     ASSERT_EQ(started.status, 0) << started.output;
     EXPECT_EQ(count(s.dir / "settings.db", "SELECT count(*) FROM current WHERE id = 'slamStatus'"), 1);
     // Played on from the saved match and killed at its seventh point.
