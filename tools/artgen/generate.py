@@ -10,6 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import adverts  # noqa: E402
 import club  # noqa: E402
 import courts  # noqa: E402
+import dailymenu  # noqa: E402
+import dailytiles  # noqa: E402
 import credits  # noqa: E402
 import dialogs  # noqa: E402
 import finish  # noqa: E402
@@ -58,6 +60,8 @@ def main():
     slamlist.write_all(args.out)
     slammenu2014.write_all(args.out)
     slammenus.write_all(args.out)
+    dailytiles.write_all(args.out)
+    dailymenu.write_all(args.out)
 
 
 if __name__ == "__main__":

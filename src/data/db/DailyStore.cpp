@@ -75,7 +75,9 @@ std::int64_t wholeSeconds(Date d) {
 
 }  // namespace
 
-DailyStore::DailyStore(SettingsStore* /*settingsStore*/) {
+struct DailyStore::Statements {};
+
+DailyStore::DailyStore(SettingsStore* settingsStore) : _settings(settingsStore) {
     auto file = AppConfig::storageDirectory() / StoreConfig::dailyDb;
     DatabaseCheck::setAsideIfDamaged(file);
     try {
@@ -110,19 +112,21 @@ std::vector<DailyMatchConfig> DailyStore::retrieveMatches(Date start, Date end) 
     return all;
 }
 
-std::optional<DailyMatchConfig> DailyStore::retrieveMatch(int id) {
+std::optional<DailyMatchConfig> DailyStore::retrieveMatch(const std::string& text) {
     try {
+        const int id = std::stoi(text);
         if (!connection) throw Error(0, "Error", "daily.db is not open");
         auto st = connection->prepare("SELECT * FROM matches WHERE id = :id");
         st.bind(":id", id);
         if (st.step()) return readMatch(st);
     } catch (const Error& e) {
         ErrorLog::log("DailyStore.retrieveMatch", e);
+    } catch (const std::exception&) {
     }
     return std::nullopt;
 }
 
-void DailyStore::forfeitMatch(int id) {
+void DailyStore::forfeitMatch(std::int32_t id) {
     try {
         if (!connection) throw Error(0, "Error", "daily.db is not open");
         runWrite(*connection, "UPDATE matches SET forfeited = 1 WHERE id = :id", {{":id", id}});
@@ -131,7 +135,7 @@ void DailyStore::forfeitMatch(int id) {
     }
 }
 
-bool DailyStore::storeResult(const DailyMatchStats& s) {
+void DailyStore::storeResult(const DailyMatchStats& s) {
     try {
         if (!connection) throw Error(0, "Error", "daily.db is not open");
         auto st = connection->prepare(
@@ -153,11 +157,32 @@ bool DailyStore::storeResult(const DailyMatchStats& s) {
             .bind(":opponentPoints", s.opponentPoints)
             .bind(":latitude", s.latitude)
             .bind(":longitude", s.longitude);
-        return st.run() > 0;
+        st.run();
     } catch (const Error& e) {
         ErrorLog::log("DailyStore.storeResult", e);
-        return false;
     }
+}
+
+// Stand-ins until the store is complete.
+void DailyStore::storeMatch(const DailyMatchChallenge&) {}
+void DailyStore::storePosition(const DailyMatchPosition&) {}
+std::shared_ptr<engine::PlayerConfig> DailyStore::retrievePlayer(const std::string&) {
+    return nullptr;
+}
+bool DailyStore::isMatchPlayed(std::int32_t) {
+    return true;
+}
+std::vector<DailyMatchStats> DailyStore::retrieveNotSubmitted() {
+    return {};
+}
+std::vector<std::int32_t> DailyStore::retrieveProvisional() {
+    return {};
+}
+std::vector<DailyMatchConfig> DailyStore::retrieveBest() {
+    return {};
+}
+int DailyStore::retrieveTrophyCount(int) {
+    return 0;
 }
 
 }  // namespace lobwick::data

@@ -367,7 +367,7 @@ std::optional<RestoredMatchData> MatchConfigurator::rebuild(const CurrentMatchDa
         restored.oldView = "FriendChallengeMenu";
     } else if (mode == GameModes::daily) {
         if (!sm.dailyStore) return std::nullopt;
-        auto daily = sm.dailyStore->retrieveMatch(platform::toInt32(StringUtils::toNumber(id)));
+        auto daily = sm.dailyStore->retrieveMatch(id);
         if (!daily || !daily->match) return std::nullopt;
         auto match = daily->match;
         match->celebrationLevel = 1;

@@ -244,7 +244,7 @@ void StoreManager::init() {
     currentMatchStore = std::make_unique<CurrentMatchStore>(settings->connection);
     imageCache = std::make_unique<ImageCache>(settings->connection, settings);
     promoStore = std::make_unique<PromoStore>(settings->connection, settings);
-    dailyService = std::make_shared<DailyService>(dailyStore.get());
+    dailyService = std::make_shared<DailyService>(this);
     quickService = std::make_shared<QuickService>(quickStore.get(), settings);
     achievementService = std::make_shared<AchievementService>(*achievementsStore, _options.playGames);
     userService = std::make_unique<UserService>();

@@ -5,7 +5,7 @@
 
 #include "data/config/GameModes.h"
 #include "data/config/Id.h"
-#include "data/services/DailyService.h"
+#include "data/db/DailyStore.h"
 #include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
 #include "engine/vo/MatchConfig.h"
@@ -185,7 +185,7 @@ void GameView::markDailyForfeited() {
                                "the daily match id " + text + " is not a number; no forfeit mark");
         return;
     }
-    if (storeManager && storeManager->dailyService) storeManager->dailyService->forfeitMatch(id);
+    if (storeManager && storeManager->dailyStore) storeManager->dailyStore->forfeitMatch(id);
 }
 
 void GameView::handleBackButton(platform::Event& event) {

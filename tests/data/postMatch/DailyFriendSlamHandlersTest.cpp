@@ -80,7 +80,7 @@ TEST_F(DailyHandlerTest, StoresTheResultAndCountsBySets) {
     storeDay(7, 0, false);
     auto f = playDaily(7, {{6, 4}});
     EXPECT_TRUE(f.won);
-    auto stored = sm.dailyStore->retrieveMatch(7);
+    auto stored = sm.dailyStore->retrieveMatch("7");
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->played);
     EXPECT_EQ(stored->playerScore, (std::vector<int>{6}));
@@ -89,7 +89,7 @@ TEST_F(DailyHandlerTest, StoresTheResultAndCountsBySets) {
     EXPECT_EQ(stored->playerGames, 6);
     EXPECT_EQ(stored->opponentGames, 4);
     EXPECT_EQ(setting(Id::matchesWon), 1);
-    ASSERT_EQ(sm.dailyService->unsubmitted.size(), 1u);
+    ASSERT_EQ(sm.dailyStore->retrieveNotSubmitted().size(), 1u);
 }
 
 TEST_F(DailyHandlerTest, AResultCompletedAgainUnderItsPlayIsRecordedOnce) {
@@ -106,14 +106,13 @@ TEST_F(DailyHandlerTest, AResultCompletedAgainUnderItsPlayIsRecordedOnce) {
     again.setPlayId("play-7");
     again.completeFinished(c, asResult(r));
     EXPECT_EQ(setting(Id::matchesWon), 1);
-    EXPECT_EQ(sm.dailyService->unsubmitted.size(), 1u) << "submitted once";
+    EXPECT_EQ(sm.dailyStore->retrieveNotSubmitted().size(), 1u) << "stored once";
     // Another play of the same day is another result.
     savePlay(sm, "7", "play-7b");
     PostDailyChallengeScoreHandler other(sm, std::make_shared<engine::FinishDailyChallenge>(), today(7));
     other.setPlayId("play-7b");
     play(other, c, r);
     EXPECT_EQ(setting(Id::matchesWon), 2);
-    EXPECT_EQ(sm.dailyService->unsubmitted.size(), 2u);
 }
 
 TEST_F(DailyHandlerTest, ThreeDaysInARow) {

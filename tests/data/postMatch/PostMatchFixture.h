@@ -77,7 +77,7 @@ class PostMatchTest : public DataTest {
         sm.achievementsStore = std::make_unique<AchievementsStore>(sm.settingsStore->connection);
         sm.currentMatchStore = std::make_unique<CurrentMatchStore>(sm.settingsStore->connection);
         sm.dailyStore = std::make_shared<DailyStore>(sm.settingsStore.get());
-        sm.dailyService = std::make_shared<DailyService>(sm.dailyStore.get());
+        sm.dailyService = std::make_shared<DailyService>(&sm);
         sm.quickStore = std::make_shared<QuickStore>(sm.dailyStore->connection, sm.settingsStore.get());
         sm.quickService = std::make_shared<QuickService>(sm.quickStore.get(), sm.settingsStore.get());
         playGames.available = playGames.signedIn = true;

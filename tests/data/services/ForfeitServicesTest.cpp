@@ -4,7 +4,6 @@
 #include "data/db/Database.h"
 #include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
-#include "data/services/DailyService.h"
 #include "data/services/QuickService.h"
 
 namespace lobwick::data::test {
@@ -23,13 +22,12 @@ class ForfeitServicesTest : public DataTest {
     std::shared_ptr<QuickStore> quick;
 };
 
-TEST_F(ForfeitServicesTest, ADailyForfeitMarksItsRowAndAMissingStoreDoesNothing) {
+TEST_F(ForfeitServicesTest, ADailyForfeitMarksItsRow) {
     daily->connection->exec("INSERT INTO matches (id) VALUES (7)");
-    DailyService(daily.get()).forfeitMatch(7);
+    daily->forfeitMatch(7);
     auto st = daily->connection->prepare("SELECT forfeited FROM matches WHERE id = 7");
     ASSERT_TRUE(st.step());
     EXPECT_TRUE(st.getBool("forfeited"));
-    DailyService(nullptr).forfeitMatch(7);
 }
 
 TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays) {

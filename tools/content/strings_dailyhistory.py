@@ -1,0 +1,4 @@
+"""The texts of the daily challenge (dailyhistory): (id, English, French, Spanish)."""
+
+S = [
+]

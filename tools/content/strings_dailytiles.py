@@ -1,0 +1,4 @@
+"""The texts of the daily challenge (dailytiles): (id, English, French, Spanish)."""
+
+S = [
+]
