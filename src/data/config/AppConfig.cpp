@@ -16,16 +16,16 @@ std::string AppConfig::bragUrl() {
     return std::string(prodUrlPrefix) + "/r/lobwick";
 }
 std::string AppConfig::challengesUrl() {
-    return std::string(prodUrlPrefix) + "/api/tennis/daily/challenges";
+    return gameServerUrl + "/api/tennis/daily/challenges";
 }
 std::string AppConfig::scoresUrl() {
-    return std::string(prodUrlPrefix) + "/api/tennis/daily/scores";
+    return gameServerUrl + "/api/tennis/daily/scores";
 }
 std::string AppConfig::quickChallengeUrl() {
-    return std::string(prodUrlPrefix) + "/api/tennis/quick/challenge";
+    return gameServerUrl + "/api/tennis/quick/challenge";
 }
 std::string AppConfig::quickChallengesUrl() {
-    return std::string(prodUrlPrefix) + "/api/tennis/quick/challenges";
+    return gameServerUrl + "/api/tennis/quick/challenges";
 }
 
 }  // namespace lobwick::data

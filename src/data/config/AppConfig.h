@@ -34,6 +34,9 @@ class AppConfig {
     static std::filesystem::path cacheDirectory() { return storageDirectory(); }
 
     static constexpr std::string_view prodUrlPrefix = buildconfig::prodUrlPrefix;
+    // The game server's base address; a setting, so the program and tests can point it at a
+    // local game server.
+    static inline std::string gameServerUrl{buildconfig::prodUrlPrefix};
     // The content server's base address; a setting, so tests can point it at a loopback server.
     static inline std::string contentUrlPrefix{buildconfig::contentUrlPrefix};
     static std::string contentURL();
