@@ -342,5 +342,50 @@ TEST_F(DailyMenuTest, TheSyncButtonReadsTheWeekAgainAndFetchesWhatIsMissing) {
     EXPECT_TRUE(syncShown());
 }
 
+TEST_F(DailyMenuTest, TodaysPlayButtonStartsItsMatchEvenOnceItsDayHasEnded) {
+    welcomed();
+    storeWeek(1000);
+    // Today's day ends two seconds after the menu opens.
+    daily().storeMatch(challenge(1001, 0, "monday", true, kDay - 2));
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "after the end" : "during the day");
+        started.clear();
+        makeApp();
+        open();
+        if (late) stepMs(3000);
+        EXPECT_EQ(tileMatchId(2), 1001);
+        ASSERT_TRUE(tap("playBtn"));
+        settle();
+        EXPECT_EQ(current(), "GameView");
+        ASSERT_EQ(started.size(), 1u);
+        const auto& config = *started[0];
+        EXPECT_EQ(config.id, "1001");
+        EXPECT_EQ(config.gameMode, data::GameModes::daily);
+        EXPECT_EQ(config.gameLevel, 1001);
+        EXPECT_EQ(config.celebrationLevel, 1);
+        EXPECT_EQ(config.numberOfSets(), 1);
+        ASSERT_TRUE(config.venue);
+        EXPECT_EQ(config.venue->id, "wimbledon");
+        ASSERT_TRUE(config.player && config.opponent);
+        EXPECT_TRUE(config.player->userControlled);
+        EXPECT_FALSE(config.opponent->userControlled);
+        EXPECT_TRUE(config.finishSystem);
+        EXPECT_TRUE(config.finishComponent.as<engine::FinishDailyChallenge>());
+        EXPECT_TRUE(std::dynamic_pointer_cast<data::PostDailyChallengeScoreHandler>(config.postMatchScoreHandler));
+        closeApp();
+    }
+}
+
+TEST_F(DailyMenuTest, TheCabinetsHistoryButtonOpensTheHistory) {
+    welcomed();
+    storeWeek(1000);
+    auto& m = open();
+    m.menu()->scrollToIndexInstantly(0);
+    host->step(2);
+    ASSERT_TRUE(tap("historyBtn"));
+    settle();
+    EXPECT_EQ(current(), "DailyChallengeHistory");
+}
+
 }  // namespace
 }  // namespace lobwick::menus::test
