@@ -100,7 +100,7 @@ def new_trophies():
     a.add(S.circle(cx, cy, h / 2 - 7, AMBER, opacity=0.22))
     for name, colours in CUPS.items():
         a.add(cup(name, colours, cx, cy + 25, 0.9))
-    a.add(T("label", x + h + 4, y + 12, w - h - 20, h - 24, "NEW TROPHY!", 22, fill=WHITE))
+    a.add(T("label", x + h + 4, y + (h - 30) / 2, w - h - 20, 30, "NEW TROPHY!", 22, fill=WHITE))
     return a.doc((0, 0, x + w + 8, y + h + 10))
 
 

@@ -140,7 +140,7 @@ void DailyChallengeMenu::prepare() {
     _syncBtn->setX(ScreenSize::safeDisplayWidth / 2 - kCornerMargin * s - (b.x + b.width));
     _syncBtn->setY(ScreenSize::safeDisplayHeight / 2 - ScreenSize::safeBottomInset - kCornerMargin * s -
                    (b.y + b.height));
-    _spinner = std::make_shared<widgets::LoadingAnimation>(tick->listenable());
+    _spinner = std::make_shared<widgets::LoadingAnimation>(tick->listenable(), 0.8);
     _spinner->setName("syncSpinner");
     _spinner->setX(_syncBtn->x() + b.x + b.width / 2);
     _spinner->setY(_syncBtn->y() + b.y + b.height / 2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DailyChallengeMenuFixture.h"
+#include "data/config/GameModes.h"
 #include "data/config/Trophy.h"
 #include "data/postMatch/PostDailyChallengeScoreHandler.h"
 #include "engine/components/finish/FinishDailyChallenge.h"
@@ -371,7 +372,8 @@ TEST_F(DailyMenuTest, TodaysPlayButtonStartsItsMatchEvenOnceItsDayHasEnded) {
         EXPECT_FALSE(config.opponent->userControlled);
         EXPECT_TRUE(config.finishSystem);
         EXPECT_TRUE(config.finishComponent.as<engine::FinishDailyChallenge>());
-        EXPECT_TRUE(std::dynamic_pointer_cast<data::PostDailyChallengeScoreHandler>(config.postMatchScoreHandler));
+        EXPECT_TRUE(
+            std::dynamic_pointer_cast<data::PostDailyChallengeScoreHandler>(config.postMatchScoreHandler));
         closeApp();
     }
 }
