@@ -88,6 +88,26 @@ CLI::Validator screenSize() {
         "WxH");
 }
 
+// An https address, or plain http to the loopback address only.
+CLI::Validator gameServerAddress() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            static const std::regex https("^https://[^/?#@\\s]+(/[^?#\\s]*)?$");
+            static const std::regex loopback("^http://127\\.0\\.0\\.1(:([0-9]{1,5}))?(/[^?#\\s]*)?$");
+            std::smatch m;
+            if (std::regex_match(v, m, loopback)) {
+                if (m[2].matched && (std::stoi(m[2].str()) < 1 || std::stoi(m[2].str()) > 65535))
+                    return v + ": the port is from 1 to 65535";
+                return {};
+            }
+            if (std::regex_match(v, https)) return {};
+            return v +
+                   " is refused: the game server is reached over https, or over plain http only at "
+                   "127.0.0.1 (the local game server, such as http://127.0.0.1:8642)";
+        },
+        "URL");
+}
+
 }  // namespace
 
 std::string versionString() {
@@ -190,6 +210,10 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     app.add_option("--device-scenario", deviceScenario,
                    "A JSON file that sets how the simulated device's services answer (signed in, "
                    "refused, offline, ...)");
+    app.add_option("--game-server", gameServer,
+                   "Base address of the game server, such as http://127.0.0.1:8642 for the local one "
+                   "(tools/gameserver); plain http is taken only for 127.0.0.1")
+        ->check(gameServerAddress());
     app.footer(helpFooter());
     addAutoPlayOptions(app, headlessFlag, *this);
     try {
@@ -203,6 +227,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         traceAnalytics = kinds->analytics;
         trace.clear();
     }
+    while (!gameServer.empty() && gameServer.back() == '/')
+        gameServer.pop_back();
     given = {app.count("--sets") > 0, app.count("--games") > 0, app.count("--short-sets") > 0,
              app.count("--venue") > 0};
     if (!screen.empty()) {

@@ -50,6 +50,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/native/DeviceScenario.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/net/HttpClient.h"
 #include "platform/random/RandomSource.h"
 #include "platform/sound/SoundSystem.h"
 #include "shell/App.h"
@@ -645,6 +646,13 @@ void setUpDevice(const CommandLine& cl) {
     scenario.apply(bridge);
 }
 
+// The command line has already refused plain http anywhere but 127.0.0.1.
+void useGameServer(const std::string& url) {
+    data::AppConfig::gameServerUrl = url;
+    if (url.rfind("http://", 0) == 0) platform::net::HttpClient::allowLoopbackHttp = true;
+    platform::log::info("Program", "game server: " + url);
+}
+
 // A script or a printed trace plays the application.
 bool drivesTheApplication(const CommandLine& cl) {
     return !cl.script.empty() || cl.traceScreens || cl.traceAnalytics;
@@ -660,6 +668,7 @@ int runProgram(const CommandLine& cl) {
     if (!cl.storageDir.empty()) paths::setStorageDir(cl.storageDir);
     if (cl.cacheDir) engine::BakeCache::useDirectory(*cl.cacheDir);
     if (cl.seed) seedRandom(*cl.seed);
+    if (!cl.gameServer.empty()) useGameServer(cl.gameServer);
     setUpDevice(cl);
 
     int status = 0;

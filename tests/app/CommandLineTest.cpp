@@ -46,5 +46,42 @@ TEST(CommandLine, AScriptIsHeadlessAndTakesStandardInput) {
     EXPECT_NE(windowed.output.find("--script requires --headless"), std::string::npos) << windowed.output;
 }
 
+TEST(CommandLine, TheGameServerIsHttpsOrTheLoopbackAddress) {
+    struct Case {
+        const char* url;
+        const char* kept;  // null: refused
+    } cases[] = {
+        {"http://127.0.0.1:8642", "http://127.0.0.1:8642"},
+        {"http://127.0.0.1:8642/", "http://127.0.0.1:8642"},
+        {"http://127.0.0.1", "http://127.0.0.1"},
+        {"https://game.example.org", "https://game.example.org"},
+        {"https://game.example.org/v2/", "https://game.example.org/v2"},
+        {"http://localhost:8642", nullptr},
+        {"http://127.0.0.2:8642", nullptr},
+        {"http://127.0.0.1.example.org", nullptr},
+        {"http://127.0.0.1:0", nullptr},
+        {"http://127.0.0.1:70000", nullptr},
+        {"http://game.example.org", nullptr},
+        {"ftp://127.0.0.1", nullptr},
+        {"127.0.0.1:8642", nullptr},
+        {"https://", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        CommandLine cl;
+        const char* argv[] = {"lobwick", "--game-server", c.url};
+        const auto exit = cl.parse(3, argv);
+        if (c.kept) {
+            EXPECT_FALSE(exit);
+            EXPECT_EQ(cl.gameServer, c.kept);
+        } else {
+            EXPECT_EQ(exit, 2);
+        }
+    }
+    const auto refused = test::runTool(LOBWICK_PROGRAM, "--headless --game-server http://10.0.0.5:8642");
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    EXPECT_NE(refused.output.find("only at 127.0.0.1"), std::string::npos) << refused.output;
+}
+
 }  // namespace
 }  // namespace lobwick

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/vo/DailyMatchPosition.h"
 #include "data/vo/DailyMatchStats.h"
@@ -10,6 +13,7 @@
 
 namespace lobwick::data {
 
+class DailyStore;
 class JsonRequest;
 class StoreManager;
 
@@ -40,6 +44,13 @@ class DailyService {
     platform::Signal<> scoresFailed;
 
   private:
+    DailyStore* dailyStore() const;
+    void onChallenges(const nlohmann::json& value);
+    void onChallengesFailed();
+    void startScores(const std::string& method, const nlohmann::json& parameters);
+    void onScores(const nlohmann::json& value);
+    void onScoresFailed();
+
     StoreManager* _store;
     std::unique_ptr<JsonRequest> _challengesRequest;
     std::unique_ptr<JsonRequest> _scoresRequest;
