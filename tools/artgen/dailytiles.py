@@ -40,7 +40,7 @@ CUPS = {
     "gold": ("#fff1a8", "#ffcf3f", "#c98f00"),
     "silver": ("#ffffff", "#d3d9e2", "#8491a3"),
     "bronze": ("#f6c08e", "#cd7f32", "#7f4a17"),
-    "grey": ("#a9b0ba", "#737b87", "#4c535d"),
+    "grey": ("#5d6470", "#474d57", "#30353d"),
 }
 
 # The current graph's needle places (graph units, 0 = last place) and the band edges between them.
@@ -68,8 +68,7 @@ def card(a, top=NAVY_TOP, bottom=NAVY_BOTTOM):
     return [S.rect(0, 0, W, H, WHITE, opacity=0),
             S.rect(x + 3, y + 8, w, h, "#000000", rx=RADIUS, opacity=0.3),
             S.rect(x, y, w, h, a.grad([(0, top, 1), (1, bottom, 1)]), rx=RADIUS, stroke=WHITE,
-                   stroke_opacity=0.22, stroke_width=2.0),
-            S.rect(x + 4, y + BAND_H, w - 8, h * 0.3, WHITE, rx=RADIUS - 4, opacity=0.04)]
+                   stroke_opacity=0.22, stroke_width=2.0)]
 
 
 # --- the theme logo -------------------------------------------------------------------------------
@@ -103,18 +102,17 @@ def _arrows(theme, light):
         return S.group([], "arrows")
     out = []
     for side in (-1, 1):
-        # Relative to the logo's origin (the card's top-left): beside each character's head.
-        bx = 270 + side * 150
-        by = 104
-        hx = 270 + side * 210
-        out.append(S.path(f"M {S.num(bx + side * 14)} {S.num(by + 14)} Q {S.num(bx + side * 40)} "
-                          f"{S.num(by + 30)} {S.num(hx - side * 10)} {S.num(by + 50)}", "none", stroke=light,
-                          stroke_width=4.0, stroke_linecap="round"))
-        ax, ay = hx - side * 10, by + 50
-        out.append(S.polygon([(ax, ay), (ax - side * 16, ay - 4), (ax - side * 6, ay - 14)], light))
-        out.append(S.circle(bx + 2, by + 3, 20, "#000000", opacity=0.25))
-        out.append(S.circle(bx, by, 20, WHITE, stroke=light, stroke_width=3.0))
-        out.append(T(None, bx - 16, by - 15, 32, 32, "?", 26, fill=THEMES["tuesday"][1]))
+        # Relative to the logo's origin (the card's top-left): outside each character's head, an arrow
+        # curving in to it.
+        bx = 270 + side * 240
+        by = 112
+        hx, hy = 270 + side * 205, 138
+        out.append(S.path(f"M {S.num(bx)} {S.num(by + 18)} Q {S.num(bx)} {S.num(hy)} {S.num(hx)} {S.num(hy)}",
+                          "none", stroke=light, stroke_width=4.0, stroke_linecap="round"))
+        out.append(S.polygon([(hx + side * 2, hy), (hx + side * 14, hy - 8), (hx + side * 14, hy + 8)], light))
+        out.append(S.circle(bx + 2, by + 3, 17, "#000000", opacity=0.25))
+        out.append(S.circle(bx, by, 17, WHITE, stroke=light, stroke_width=3.0))
+        out.append(T(None, bx - 14, by - 13, 28, 28, "?", 22, fill=THEMES["tuesday"][1]))
     return S.group(out, "arrows")
 
 
@@ -213,7 +211,7 @@ def _graph_frame(a, theme, old):
         for _, y0, _ in BANDS[1:]:
             out.append(S.line(-20, y0, 20, y0, dark, 1.5))
     # The column from the bottom up to the needle, and the needle across the graph.
-    out.append(S.group([S.rect(-7, -88, 14, 88, WHITE, opacity=0.85)], "arrow",
+    out.append(S.group([S.rect(-5, -88, 10, 88, WHITE, opacity=0.75)], "arrow",
                        transform=f"translate(0,{S.num(ARROW_Y)})"))
     out.append(S.group([S.rect(-34, -3, 68, 6, WHITE, rx=3, stroke=dark, stroke_width=1.5),
                         S.polygon([(-46, -9), (-33, 0), (-46, 9)], WHITE, stroke=dark, stroke_width=1.5),

@@ -72,11 +72,12 @@ class DailyTileShots : public DailyTileTest {
     }
 };
 
-constexpr std::pair<int, int> kSizes[] = {{1334, 750}, {640, 1136}};
+constexpr std::pair<int, int> kSizes[] = {{1334, 750}, {640, 1136}, {2732, 2048}};
 
 TEST_F(DailyTileShots, EveryState) {
-    for (auto [w, h] : kSizes) {
-        atSize(w, h);
+    for (auto [sw, sh] : kSizes) {
+        atSize(sw, sh);
+        const double w = host->stage().stageWidth(), h = host->stage().stageHeight();
         const double s = ScreenSize::scale;
         const double tw = DailyChallengeItemRenderer::tileWidth * s,
                      th = DailyChallengeItemRenderer::tileHeight * s;
@@ -123,8 +124,9 @@ TEST_F(DailyTileShots, EveryState) {
 }
 
 TEST_F(DailyTileShots, RankGraphsCloseUp) {
-    for (auto [w, h] : kSizes) {
-        atSize(w, h);
+    for (auto [sw, sh] : kSizes) {
+        atSize(sw, sh);
+        const double w = host->stage().stageWidth(), h = host->stage().stageHeight();
         backdrop();
         const double s = ScreenSize::scale;
         // The current graph at 1st, 3rd, 25th, 26th and 250th of 250, then the older one at 1st, 6th, 11th
