@@ -9,6 +9,7 @@
 #include "engine/vo/MatchConfig.h"
 #include "menus/club/ClubMenu.h"
 #include "menus/credits/QuillmoorMenu.h"
+#include "menus/daily/DailyChallengeMenu.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -59,6 +60,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("WorldDomMenu", menu<menus::WorldDomMenu>());
     app.setScreenFactory("TutorialView", menu<menus::TutorialView>());
     app.setScreenFactory("SlamsMenu", menu<menus::SlamsMenu>());
+    app.setScreenFactory("DailyChallengeMenu", menu<menus::DailyChallengeMenu>());
     app.setScreenFactory("SlamMenu2012", slamScreen<menus::SlamMenu2012>());
     app.setScreenFactory("SlamIntro2013", slamScreen<menus::SlamIntro2013>());
     app.setScreenFactory("SlamMenu2013", slamGenderScreen<menus::SlamMenu2013>());
