@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 
 #include "engine/vo/PlayerConfig.h"
 #include "menus/daily/DailyChallengeTileData.h"
@@ -44,6 +45,10 @@ class DailyChallengeItemRenderer : public platform::Sprite, public widgets::Item
 
   private:
     struct Built;
+    void build(const std::shared_ptr<DailyChallengeTileData>& tile);
+    void startCountdown();
+    void updateTime();
+
     std::any _data;
     std::unique_ptr<Built> _built;
     std::optional<platform::Listenable<double>> _tick;
