@@ -5,7 +5,6 @@
 
 #include "data/config/GameModes.h"
 #include "data/config/Id.h"
-#include "data/db/DailyStore.h"
 #include "data/services/StoreManager.h"
 #include "engine/Tennis.h"
 #include "engine/vo/MatchConfig.h"
