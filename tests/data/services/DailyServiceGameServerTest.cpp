@@ -1,6 +1,7 @@
 #include "data/services/DailyServiceFixture.h"
 
 #include "data/config/Trophy.h"
+#include "platform/core/Log.h"
 
 #include <fstream>
 
@@ -123,9 +124,11 @@ TEST_F(DailyServiceGameServerTest, ASignatureTheServerDoesNotHoldIsRefused) {
                      .insert(std::string(LOBWICK_GAMESERVER_PORT_FILE).rfind('/') + 1, "otherkey."));
     ASSERT_FALSE(other.empty());
     AppConfig::gameServerUrl = other;
+    platform::LogCapture log;
     service().onDailyChallengeMatchFinished(stats(std::to_string(kToday), "6", "2", 1, 0, 6, 2));
     ASSERT_TRUE(settleScores());
     EXPECT_EQ(heard.scoresFailed, 1);
+    EXPECT_TRUE(log.contains("status 401"));
     EXPECT_TRUE(heard.scores.empty());
     // The result waits in the store for the menu's next batch.
     const auto waiting = store().retrieveNotSubmitted();
