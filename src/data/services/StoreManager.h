@@ -4,6 +4,7 @@
 #include "data/db/ConfigStore.h"
 #include "data/db/CreditsStore.h"
 #include "data/db/CurrentMatchStore.h"
+#include "data/db/DailyStore.h"
 #include "data/db/ImageCache.h"
 #include "data/db/PlayersStore.h"
 #include "data/db/ProgressStore.h"
