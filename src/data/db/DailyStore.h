@@ -17,6 +17,7 @@ namespace lobwick::data {
 
 class Database;
 class SettingsStore;
+struct DailyMatch;
 
 // The daily challenges, their two player profiles, the user's results, the server's positions and
 // the trophies they earned, in "daily.db". One connection for the life of the process, shared
@@ -59,6 +60,11 @@ class DailyStore {
 
   private:
     struct Statements;
+    Statements& statements();
+    std::shared_ptr<engine::PlayerConfig> findPlayer(const std::optional<std::string>& id);
+    DailyMatchConfig toConfig(const DailyMatch& row);
+    void countTrophy(int trophy);
+
     SettingsStore* _settings;
     std::unique_ptr<Statements> _st;
 };

@@ -33,7 +33,7 @@ class DailyHandlerTest : public PostMatchTest {
     // A stored daily match starting `daysAgo` days before the clock's start.
     void storeDay(int id, double daysAgo, bool played) {
         auto st = sm.dailyStore->connection->prepare(
-            "INSERT INTO matches (id, startTime, played) VALUES (:id, :start, :played)");
+            "INSERT INTO matches (id, startTimeInt, played) VALUES (:id, :start, :played)");
         st.bind(":id", id).bind(":start", static_cast<std::int64_t>(kStartSeconds - daysAgo * kDay));
         st.bind(":played", played);
         st.run();

@@ -165,7 +165,11 @@ TEST_F(StoreManagerCrashTest, UpgradeStartKilledAtRandomInstants) {
                "CREATE TABLE textSettings (id TEXT PRIMARY KEY, value TEXT);"
                "INSERT INTO settings VALUES ('version', 1020000), ('matchesWon', 12), ('currentRacquet', 2);"
                "INSERT INTO textSettings VALUES ('deviceId', 'device-of-1.2.0');");
-        makeDb(file("daily.db"), "CREATE TABLE challenges (id TEXT); INSERT INTO challenges VALUES ('old');");
+        makeDb(file("daily.db"),
+               "CREATE TABLE challenges (id TEXT); INSERT INTO challenges VALUES ('old');"
+               "CREATE TABLE matches (id INTEGER PRIMARY KEY, theme TEXT); INSERT INTO matches VALUES (5000, "
+               "'old');"
+               "CREATE TABLE players (id TEXT PRIMARY KEY);");
         makeDb(file("players.db"),
                playersSql("INSERT INTO players (id, fullName) VALUES ('marker', 'old');"));
         makeDb(file("stats.db"), "CREATE TABLE stats (id TEXT);");
@@ -175,17 +179,15 @@ TEST_F(StoreManagerCrashTest, UpgradeStartKilledAtRandomInstants) {
         EXPECT_EQ(committed("settings", "matchesWon"), "12") << "kill " << i;
         EXPECT_EQ(committed("textSettings", "currentRacquet"), "proPower") << "kill " << i;
         EXPECT_FALSE(committed("settings", "currentRacquet")) << "kill " << i;
-        {
-            // The old file went aside whole; the daily store made a new one in its place.
-            Database fresh(file("daily.db"), OpenMode::ReadOnly);
-            EXPECT_FALSE(fresh.tableExists("challenges")) << "kill " << i;
-            EXPECT_TRUE(fresh.tableExists("matches")) << "kill " << i;
-        }
-        EXPECT_FALSE(fs::exists(file("stats.db"))) << "kill " << i;
-        Database daily(file("130_daily.db"), OpenMode::ReadOnly);
-        auto st = daily.prepare("SELECT id FROM challenges");
+        // The old file went aside whole; the daily store made a new one in its place and ported the
+        // old matches into it once.
+        Database fresh(file("daily.db"), OpenMode::ReadOnly);
+        EXPECT_FALSE(fresh.tableExists("challenges")) << "kill " << i;
+        auto st = fresh.prepare("SELECT group_concat(id || ':' || theme) FROM matches");
         ASSERT_TRUE(st.step()) << "kill " << i;
-        EXPECT_EQ(st.getText(0), "old");
+        EXPECT_EQ(st.getText(0), "5000:old") << "kill " << i;
+        EXPECT_FALSE(fs::exists(file("130_daily.db"))) << "kill " << i;
+        EXPECT_FALSE(fs::exists(file("stats.db"))) << "kill " << i;
     });
 }
 
