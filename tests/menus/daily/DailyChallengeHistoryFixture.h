@@ -47,6 +47,22 @@ class HistoryTest : public DailyTest {
         daily().storePosition(position(id, p.position, p.total, p.region, p.provisional));
     }
 
+    // The program closed, then started again over the same storage directory.
+    void closeStores() {
+        closeApp();
+        strings.reset();
+        stores.reset();
+    }
+    void openStores() {
+        data::StoreManager::Options o;
+        o.packageDir = std::filesystem::path(LOBWICK_BINARY_DIR) / "package";
+        o.languages = [] { return std::vector<std::string>{"en"}; };
+        o.refreshContent = false;
+        stores = std::make_unique<data::StoreManager>(o);
+        stores->init();
+        strings = std::make_unique<lobwick::test::ShippedStringsStore>();
+    }
+
     // The results the carousel was given, in its order.
     static std::vector<std::shared_ptr<data::DailyMatchConfig>> shown(const DailyChallengeHistory& h) {
         std::vector<std::shared_ptr<data::DailyMatchConfig>> out;

@@ -48,10 +48,10 @@ TEST_F(DailyChallengeHistoryShots, TwentyResultsAndNone) {
         auto& history = open();
         EXPECT_EQ(shown(history).size(), 20u);
         EXPECT_TRUE(host->screenshot(shot("history-20")));
-        // Further along: a silver and an older tile.
-        history.menu()->scrollToIndexInstantly(4);
+        // Further along: an older tile between two without a trophy.
+        history.menu()->scrollToIndexInstantly(11);
         host->step(2);
-        EXPECT_TRUE(host->screenshot(shot("history-20-fifth")));
+        EXPECT_TRUE(host->screenshot(shot("history-20-older")));
         closeApp();
     }
 }

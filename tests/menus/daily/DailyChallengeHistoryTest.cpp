@@ -78,7 +78,7 @@ TEST_F(DailyChallengeHistoryTest, TheTwentyBestShowBestFirstAndTheNewerFirstAmon
     const double step = DailyChallengeHistoryItemRenderer::tileWidth * engine::ScreenSize::scale;
     for (auto [dx, page] : {std::pair{-1.0, 1}, std::pair{-1.0, 2}, std::pair{1.0, 1}}) {
         SCOPED_TRACE(page);
-        host->drag({cx, y}, {cx + dx * step * 0.7, y}, 12);
+        host->drag({cx, y}, {cx + dx * step * 0.6, y}, 60);
         stepMs(2000);
         EXPECT_EQ(h.menu()->currentItem, page);
         EXPECT_EQ(h.pageIndicator()->currentPage(), page);

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "DailyChallengeHistoryFixture.h"
+#include "data/db/Database.h"
 #include "engine/display/convertDisplayObjectToBitmap.h"
 #include "match/utils/configureMenuCharacter.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
+#include "platform/files/SqliteFiles.h"
 #include "platform/text/TextField.h"
 
 namespace lobwick::menus::test {
@@ -119,6 +121,53 @@ TEST_F(DailyChallengeHistoryTileTest, TheRegionChoosesTheTileThePlaceTextAndWhet
             EXPECT_EQ(trophy->visible(), c.trophyShown);
         }
     }
+}
+
+TEST_F(DailyChallengeHistoryTileTest, AResultPortedFromAnOlderFileShowsTheOlderTile) {
+    // The file of an older version, without region, trophy or most profile columns, found at the
+    // first start of this one.
+    closeStores();
+    ASSERT_TRUE(platform::files::removeDatabase(dir / "daily.db"));
+    {
+        data::Database old(dir / "130_daily.db", data::OpenMode::Create);
+        old.exec(
+            "CREATE TABLE matches (id INTEGER PRIMARY KEY, theme TEXT, title TEXT, description TEXT, "
+            "playerId "
+            "TEXT, opponentId TEXT, venueId TEXT, numberOfSets INTEGER, startTimeInt INTEGER, endTimeInt "
+            "INTEGER, played BOOLEAN, latitude REAL, longitude REAL, playerScore TEXT, playerSets INTEGER, "
+            "playerGames INTEGER, playerPoints INTEGER, opponentScore TEXT, opponentSets INTEGER, "
+            "opponentGames "
+            "INTEGER, opponentPoints INTEGER, position INTEGER DEFAULT 0, total INTEGER, provisional "
+            "BOOLEAN, "
+            "forfeited BOOLEAN);"
+            "INSERT INTO matches VALUES (5000, 'friday', 'Old', 'd', '5000player', '5000opponent', 'queens', "
+            "3, "
+            "1566777600, 1566864000, 1, NULL, NULL, '6,3,6', 2, 15, 70, '4,6,2', 1, 12, 40, 7, 901, 0, 0);"
+            "CREATE TABLE players (id TEXT PRIMARY KEY, shortName TEXT, fullName TEXT, female BOOLEAN);"
+            "INSERT INTO players VALUES ('5000player', 'Cy', 'Cy Old', 1), ('5000opponent', 'Di', 'Di Old', "
+            "0);");
+    }
+    openStores();
+    place(1, -1, {.position = 7, .total = 901});
+
+    auto& h = open();
+    EXPECT_EQ(shownIds(h), (std::vector<std::string>{"1", "5000"}));
+    ScopedTimeZone zone("UTC0");
+    auto art = tile(h, 5000);
+    EXPECT_EQ(text(*art, "result"), "7th");
+    EXPECT_FALSE(art->getChildByName("trophy"));
+    EXPECT_NEAR(needleY(*art), 158.6 * 6 / 900 - 158.6, 1e-9);
+    EXPECT_EQ(text(*art, "label/day"), "26 Aug 19");
+    EXPECT_EQ(text(*art, "score/player1"), "Cy");
+    EXPECT_EQ(text(*art, "score/p1_s3"), "6");
+    EXPECT_EQ(text(*art, "score/p2_s3"), "2");
+    auto court = std::dynamic_pointer_cast<platform::MovieClip>(art->getChildByName("court"));
+    ASSERT_TRUE(court);
+    EXPECT_EQ(court->currentFrameLabel(), "queens");
+    // The same place newly ranked with a region has the current tile and its trophy.
+    auto current = tile(h, 1);
+    EXPECT_EQ(text(*current, "result"), "7th in Europe");
+    EXPECT_NEAR(needleY(*current), 11.5 * 5 / 7 - 152.5, 1e-9);  // silver: 2nd to 9th
 }
 
 TEST_F(DailyChallengeHistoryTileTest, EachTrophyShowsItsArtAndNoneHidesIt) {
