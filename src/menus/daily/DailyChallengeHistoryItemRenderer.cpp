@@ -6,6 +6,7 @@
 #include "engine/utils/StringsStore.h"
 #include "menus/daily/DailyTileParts.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/display/Shape.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/CharacterManager.h"
@@ -43,7 +44,13 @@ std::shared_ptr<platform::DisplayObjectContainer> DailyChallengeHistoryItemRende
     auto art = ArtLibrary::createContainer(current ? "DCTileYesterdayPlayed" : "DCTileYesterdayPlayedOld");
 
     dailyTile::showLogo(*art, result.theme, dailyTile::Arrows::Hidden);
-    if (result.match && result.match->venue) dailyTile::showCourt(*art, result.match->venue->id);
+    if (result.match && result.match->venue) {
+        dailyTile::showCourt(*art, result.match->venue->id);
+    } else {
+        // A venue this version does not know (or a row without one): the court of no venue.
+        platform::log::warning("DailyChallengeHistoryItemRenderer", "a result without a known venue");
+        dailyTile::showCourt(*art, "unknown");
+    }
     if (result.match && result.match->player)
         dailyTile::placeCharacter(*art, "character1", getCharacterClip(*result.match->player),
                                   *result.match->player);

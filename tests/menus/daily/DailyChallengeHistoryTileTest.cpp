@@ -245,26 +245,43 @@ TEST_F(DailyChallengeHistoryTileTest, TheScoreTableFillsTheSetsPlayedAndLeavesTh
     }
 }
 
-TEST_F(DailyChallengeHistoryTileTest, TheLogoShowsTheThemeOrSpecialAndAnUnknownThemeIsStillDrawn) {
+TEST_F(DailyChallengeHistoryTileTest, TheLogoAndCourtFollowTheChallengeAndWhatTheArtLacksIsStillDrawn) {
     place(1, -1, {.theme = "monday"});
     place(2, -2, {.theme = "moonlight"});
     place(3, -3, {.region = "", .theme = "moonlight"});
+    // A venue this version does not know.
+    auto c = challenge(4, -4, "friday");
+    c.venueId = "moonbase";
+    daily().storeMatch(c);
+    daily().storeResult(result(4, {{7, 6}}));
+    daily().storePosition(position(4, 9, 250));
+    struct Case {
+        std::int32_t id;
+        const char *logo, *court;
+    };
+    const Case cases[] = {
+        {1, "monday", "wimbledon"},
+        {2, "special", "wimbledon"},
+        {3, "special", "wimbledon"},
+        {4, "friday", "unknown"},
+    };
     auto& h = open();
-    EXPECT_EQ(tilesDrawn(), 3);
-    for (auto [id, frame] : {std::pair{1, "monday"}, std::pair{2, "special"}, std::pair{3, "special"}}) {
-        SCOPED_TRACE(id);
-        auto art = tile(h, id);
+    EXPECT_EQ(tilesDrawn(), 4);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        auto art = tile(h, k.id);
         auto logo = std::dynamic_pointer_cast<platform::MovieClip>(art->getChildByName("logo"));
         ASSERT_TRUE(logo);
-        EXPECT_EQ(logo->currentFrameLabel(), frame);
+        EXPECT_EQ(logo->currentFrameLabel(), k.logo);
         auto arrows = logo->getChildByName("arrows");
         EXPECT_TRUE(!arrows || !arrows->visible());
-        auto graph = std::dynamic_pointer_cast<platform::MovieClip>(art->getChildByName("graph"));
-        ASSERT_TRUE(graph);
-        if (id == 1) {
-            EXPECT_EQ(graph->currentFrameLabel(), "monday");
-        }
+        auto court = std::dynamic_pointer_cast<platform::MovieClip>(art->getChildByName("court"));
+        ASSERT_TRUE(court);
+        EXPECT_EQ(court->currentFrameLabel(), k.court);
     }
+    auto graph = std::dynamic_pointer_cast<platform::MovieClip>(tile(h, 1)->getChildByName("graph"));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->currentFrameLabel(), "monday");
 }
 
 TEST_F(DailyChallengeHistoryTileTest, TheNeedleMarksThePlaceOnItsGraphAndStaysOnIt) {
