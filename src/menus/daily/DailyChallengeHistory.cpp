@@ -71,9 +71,10 @@ void DailyChallengeHistory::prepare() {
     if (_menu->currentItem >= 0 && _menu->currentItem < pages) _indicator->setPage(_menu->currentItem);
 
     addChild(_background);
-    addChild(_backBtn);
     addChild(_menu);
     addChild(_indicator);
+    // Above the carousel: its window reaches down over the button's top on every screen.
+    addChild(_backBtn);
 }
 
 void DailyChallengeHistory::start() {

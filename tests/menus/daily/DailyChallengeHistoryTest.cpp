@@ -85,6 +85,30 @@ TEST_F(DailyChallengeHistoryTest, TheTwentyBestShowBestFirstAndTheNewerFirstAmon
     }
 }
 
+TEST_F(DailyChallengeHistoryTest, TheBackButtonStaysWithinReachOverTheTilesOnEveryScreen) {
+    Placed p;
+    for (std::int32_t id = 1; id <= 3; ++id) {
+        p.position = id;
+        place(id, -id, p);
+    }
+    for (auto [w, h] : {std::pair{1334, 750}, std::pair{640, 1136}, std::pair{2732, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        atSize(w, h);
+        makeApp();
+        // A tile on each side of the middle one, the left one under the button's corner.
+        open().menu()->scrollToIndexInstantly(1);
+        host->step(2);
+        // A tap near the top of the button, where the neighbour tile comes closest.
+        auto* button = lobwick::test::findShown(*host, "backBtn");
+        ASSERT_TRUE(button);
+        const auto b = button->getBounds(nullptr);
+        host->tap(b.x + b.width / 2, b.y + b.height * 0.15);
+        host->step(2);
+        settle();
+        EXPECT_EQ(current(), "DailyChallengeMenu");
+    }
+}
+
 TEST_F(DailyChallengeHistoryTest, TheListIsReadWhenTheScreenOpens) {
     Placed p;
     place(1, -2, p);
