@@ -9,6 +9,7 @@
 #include "engine/vo/MatchConfig.h"
 #include "menus/club/ClubMenu.h"
 #include "menus/credits/QuillmoorMenu.h"
+#include "menus/daily/DailyChallengeHistory.h"
 #include "menus/daily/DailyChallengeMenu.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
@@ -67,6 +68,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("SlamIntro2014", slamScreen<menus::SlamIntro2014>());
     app.setScreenFactory("SlamMenu2014", slamGenderScreen<menus::SlamMenu2014>());
     app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
+    app.setScreenFactory("DailyChallengeHistory", menu<menus::DailyChallengeHistory>());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
