@@ -1,10 +1,12 @@
 #include "data/services/DailyServiceFixture.h"
 
+#include "data/config/Trophy.h"
 #include "data/io/JsonRequest.h"
 #include "support/net/LoopbackServer.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -322,6 +324,221 @@ TEST_F(DailyServiceTest, PositionsAreReadInReplyOrderAndBadEntriesSkipped) {
         EXPECT_EQ(got[i].region, want[i].region);
         EXPECT_EQ(got[i].provisional, want[i].provisional);
     }
+}
+
+// Every key of a player object, and what an absent key leaves.
+TEST_F(DailyServiceTest, AChallengeIsStoredWithBothPlayersReadKeyByKey) {
+    answer("GET", kChallenges, 200, R"([{
+        "matchId": 20240110, "theme": "wednesday", "title": "Midweek", "description": "Beat her",
+        "startTime": 1704844800, "endTime": 1704931200, "venue": "wimbledon", "numberOfSets": 3,
+        "player": {
+            "shortName": "Lobwick", "fullName": "Alex Lobwick", "sex": "male", "handed": "right",
+            "backhandHands": 1, "runSpeed": 20.5, "serveSpeed": 137.1, "smashSpeed": 127.2,
+            "forehandSpeed": 87.8, "backhandSpeed": 83.9, "followThroughTime": 0.364, "reactionTime": 0.26,
+            "accuracy": 6.9, "netApproachProbability": 0.39, "shotPlacement": 0.54, "timingAccuracy": 5,
+            "hairStyle": "curly", "headGear": "band", "skinColour": 16767916, "hairColour": 4278190335,
+            "hatColour": -1, "kitColour": 255.0, "kitSecondaryColour": "65280", "grunt": "none"},
+        "opponent": {"fullName": "Odile Brackwater", "sex": "female", "handed": "left", "backhandHands": "2"}
+    }])");
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges());
+    ASSERT_EQ(heard.challengesComplete, 1);
+    const auto d = store().retrieveMatch("20240110");
+    ASSERT_TRUE(d && d->match);
+    EXPECT_TRUE(d->isPlayable());
+    EXPECT_EQ(d->theme, "wednesday");
+    EXPECT_EQ(d->match->title, "Midweek");
+    EXPECT_EQ(d->match->description, "Beat her");
+    EXPECT_EQ(d->match->venue->id, "wimbledon");
+    EXPECT_EQ(d->match->numberOfSets(), 3);
+    EXPECT_EQ(d->startTime, Date::fromSeconds(1704844800));
+    EXPECT_EQ(d->endTime, Date::fromSeconds(1704931200));
+
+    const auto& p = *d->match->player;
+    EXPECT_EQ(p.id, "20240110player");
+    EXPECT_EQ(p.fullName, "Alex Lobwick");
+    EXPECT_FALSE(p.female);
+    EXPECT_FALSE(p.leftHanded);
+    EXPECT_FALSE(p.twoHandedBackhand);
+    EXPECT_DOUBLE_EQ(p.runSpeed, 20.5);
+    EXPECT_DOUBLE_EQ(p.followThroughTime, 0.364);
+    EXPECT_EQ(p.accuracy, 6);
+    EXPECT_EQ(p.timingAccuracy, 5);
+    EXPECT_EQ(p.hairStyle, "curly");
+    EXPECT_EQ(p.grunt, "none");
+    EXPECT_EQ(p.skinColour, 0xFFDBACu);
+    EXPECT_EQ(p.hairColour, 0x0000FFu) << "the alpha byte is dropped";
+    EXPECT_EQ(p.hatColour, 0xFFFFFFu);
+    EXPECT_EQ(p.kitColour, 0x0000FFu);
+    EXPECT_EQ(p.kitSecondaryColour, 0u) << "a colour is a number";
+
+    const auto& o = *d->match->opponent;
+    EXPECT_EQ(o.id, "20240110opponent");
+    EXPECT_TRUE(o.female);
+    EXPECT_TRUE(o.leftHanded);
+    EXPECT_TRUE(o.twoHandedBackhand);
+    EXPECT_TRUE(std::isnan(o.runSpeed));
+    EXPECT_EQ(o.accuracy, 0);
+    EXPECT_EQ(o.shortName, "");
+    EXPECT_EQ(o.skinColour, 0u);
+}
+
+// A coming day's entry keeps only its id, theme and times, so its tile cannot be played; a set
+// count the rules lack leaves the match unplayable too.
+TEST_F(DailyServiceTest, ThemeEntriesAndOddSetCountsAreNotPlayable) {
+    const std::string players = R"("player": {"fullName": "A"}, "opponent": {"fullName": "B"})";
+    auto entry = [&](int id, const std::string& sets, bool full) {
+        return "{\"matchId\": " + std::to_string(id) +
+               ", \"theme\": \"friday\", \"title\": \"T\", \"description\": \"D\", \"venue\": \"park\"," +
+               " \"startTime\": 1704931200, \"endTime\": 1705017600, \"numberOfSets\": " + sets +
+               (full ? ", " + players : std::string()) + "}";
+    };
+    struct Case {
+        int id;
+        const char* sets;
+        bool full;
+        int storedSets;
+    } cases[] = {
+        {1, "1", true, 1},    {3, "3", true, 3},      {5, "5", true, 5},
+        {2, "2", true, 0},    {7, "7", true, 0},      {9, "0", true, 0},
+        {11, "3.5", true, 0}, {13, "\"3\"", true, 0}, {15, "3", false, 0},
+    };
+    std::string body = "[";
+    for (const auto& c : cases)
+        body += (body.size() > 1 ? "," : "") + entry(c.id, c.sets, c.full);
+    answer("GET", kChallenges, 200, body + "]");
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto d = store().retrieveMatch(std::to_string(c.id));
+        ASSERT_TRUE(d && d->match);
+        EXPECT_EQ(d->isPlayable(), c.storedSets != 0);
+        EXPECT_EQ(d->match->numberOfSets(), c.storedSets);
+        EXPECT_EQ(d->theme, "friday");
+        EXPECT_EQ(d->startTime, Date::fromSeconds(1704931200));
+        if (!c.full) {
+            EXPECT_EQ(d->match->title, "");
+            EXPECT_FALSE(d->match->player);
+        }
+    }
+}
+
+// An entry that cannot be read is skipped; the readable ones around it are stored and one
+// complete signal goes out.
+TEST_F(DailyServiceTest, UnreadableChallengesAreSkippedAndTheRestStored) {
+    answer("GET", kChallenges, 200, R"([
+        {"matchId": 101, "theme": "monday", "startTime": 1704672000, "endTime": 1704758400},
+        "not an object", 7, null, [101],
+        {"theme": "no id"},
+        {"matchId": 0, "theme": "zero"},
+        {"matchId": -4, "theme": "negative"},
+        {"matchId": 2147483648, "theme": "beyond 31 bits"},
+        {"matchId": 102.5, "theme": "fraction"},
+        {"matchId": "103", "theme": "text"},
+        {"matchId": 104, "theme": "no opponent", "player": {"fullName": "A"}},
+        {"matchId": 105, "theme": "opponent not an object", "player": {"fullName": "A"}, "opponent": "B"},
+        {"matchId": 106, "theme": "player not an object", "player": 3, "opponent": {"fullName": "B"}},
+        {"matchId": 2147483647, "theme": "largest", "startTime": 1704758400, "endTime": 1704844800}
+    ])");
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges());
+    EXPECT_EQ(heard.challengesComplete, 1);
+    EXPECT_EQ(heard.challengesFailed, 0);
+    for (const char* id : {"101", "2147483647"})
+        EXPECT_TRUE(store().retrieveMatch(id)) << id;
+    for (const char* id : {"0", "102", "103", "104", "105", "106"})
+        EXPECT_FALSE(store().retrieveMatch(id)) << id;
+}
+
+// A challenge listed again after the user played or forfeited it keeps its row.
+TEST_F(DailyServiceTest, AFetchLeavesPlayedAndForfeitedMatchesAlone) {
+    auto reply = [](const std::string& title) {
+        std::string out = "[";
+        for (int id : {201, 202, 203})
+            out += std::string(id > 201 ? "," : "") + "{\"matchId\": " + std::to_string(id) +
+                   ", \"theme\": \"sunday\", \"title\": \"" + title +
+                   "\", \"description\": \"D\", \"venue\": \"park\", \"numberOfSets\": 1,"
+                   " \"startTime\": 1704585600, \"endTime\": 1704672000,"
+                   " \"player\": {\"fullName\": \"A\"}, \"opponent\": {\"fullName\": \"B\"}}";
+        return out + "]";
+    };
+    answer("GET", kChallenges, 200, reply("First"));
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges());
+    store().storeResult(stats("201", "6", "3", 1, 0, 6, 3));
+    store().forfeitMatch(202);
+    restart();
+    answer("GET", kChallenges, 200, reply("Second"));
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges(2));
+    const auto played = store().retrieveMatch("201");
+    const auto forfeited = store().retrieveMatch("202");
+    const auto fresh = store().retrieveMatch("203");
+    ASSERT_TRUE(played && forfeited && fresh);
+    EXPECT_TRUE(played->played);
+    EXPECT_EQ(played->playerGames, 6);
+    EXPECT_EQ(played->match->title, "First");
+    EXPECT_TRUE(forfeited->forfeited);
+    EXPECT_EQ(forfeited->match->title, "First");
+    EXPECT_EQ(fresh->match->title, "Second");
+}
+
+// What a scores reply says reaches the store: a confirmed place with its trophy, a provisional
+// one without, a region missing means no trophy.
+TEST_F(DailyServiceTest, PositionsAreStoredWithTheirTrophies) {
+    answer("GET", kChallenges, 200, R"([
+        {"matchId": 301, "theme": "monday", "startTime": 1704672000, "endTime": 1704758400},
+        {"matchId": 302, "theme": "tuesday", "startTime": 1704758400, "endTime": 1704844800},
+        {"matchId": 303, "theme": "wednesday", "startTime": 1704844800, "endTime": 1704931200}
+    ])");
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges());
+    for (const char* id : {"301", "302", "303"})
+        store().storeResult(stats(id, "6", "1", 1, 0, 6, 1));
+    answerScores(200, R"([
+        {"matchId": 301, "position": 2, "total": 250, "region": "Europe", "state": "confirmed"},
+        {"matchId": 302, "position": 1, "total": 250, "region": "Europe", "state": "provisional"},
+        {"matchId": 303, "position": 1, "total": 250}
+    ])");
+    service().submitScores(store().retrieveNotSubmitted());
+    ASSERT_TRUE(settleScores());
+    ASSERT_EQ(heard.scores.size(), 1u);
+    EXPECT_EQ(heard.scores[0].size(), 3u);
+    struct Want {
+        const char* id;
+        int position;
+        int trophy;
+        bool provisional;
+    } want[] = {
+        {"301", 2, Trophy::silver, false}, {"302", 1, Trophy::none, true}, {"303", 1, Trophy::none, false}};
+    for (const auto& w : want) {
+        SCOPED_TRACE(w.id);
+        const auto d = store().retrieveMatch(w.id);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->position, w.position);
+        EXPECT_EQ(d->trophy, w.trophy);
+        EXPECT_EQ(d->provisional, w.provisional);
+    }
+    EXPECT_TRUE(store().retrieveNotSubmitted().empty());
+    EXPECT_EQ(store().retrieveProvisional(), (std::vector<std::int32_t>{302}));
+}
+
+// A submission dropped because a query runs leaves the result unsubmitted for the next batch.
+TEST_F(DailyServiceTest, AResultFinishedWhileAQueryRunsWaitsForTheNextBatch) {
+    answer("GET", kChallenges, 200,
+           R"([{"matchId": 401, "theme": "monday", "startTime": 1704672000, "endTime": 1704758400}])");
+    service().getChallenges();
+    ASSERT_TRUE(settleChallenges());
+    answerScores(200, "[]", 100ms);
+    service().getScores({400});
+    service().onDailyChallengeMatchFinished(stats("401", "6", "2", 1, 0, 6, 2));
+    ASSERT_TRUE(settleScores());
+    EXPECT_EQ(requests().size(), 2u) << "the challenges and the query only";
+    const auto waiting = store().retrieveNotSubmitted();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].id, "401");
+    EXPECT_EQ(waiting[0].playerScore, "6");
 }
 
 }  // namespace
