@@ -274,12 +274,12 @@ def placed_cup(a, name, kind, x, y, k):
 CHAR_Y, CHAR_K = 306.0, 0.56
 
 
-def _characters(both=True):
+def _characters(both=True, y=CHAR_Y, k=CHAR_K):
     out = []
     for i, x in enumerate((112.0, 468.0)[: 2 if both else 1]):
-        out.append(S.ellipse(x, CHAR_Y - 4, 64, 11, "#000000", opacity=0.3))
-        out.append(S.circle(x, CHAR_Y - 92, 78, WHITE, opacity=0.05))
-        out.append(_placeholder(f"character{i + 1}", x, CHAR_Y, 120, 300, CHAR_K, anchor="feet"))
+        out.append(S.ellipse(x, y - 4, 64 * k / CHAR_K, 11, "#000000", opacity=0.3))
+        out.append(S.circle(x, y - 164 * k, 140 * k, WHITE, opacity=0.05))
+        out.append(_placeholder(f"character{i + 1}", x, y, 120, 300, k, anchor="feet"))
     return out
 
 
@@ -301,9 +301,15 @@ def day_tile(kind):
     played = kind in ("YesterdayPlayed", "YesterdayPlayedOld", "TodayPlayed")
     if played:
         a.add(court_clip(280, 172, 150))
+    elif kind == "Tomorrow":
+        a.add(court_clip(290, 166, 200))
     else:
         a.add(court_clip(290, 162, 190))
-    a.add(*_characters(both=not played))
+    if kind == "Tomorrow":
+        # Nothing to fill under the pairing: the players stand taller.
+        a.add(*_characters(y=356, k=0.64))
+    else:
+        a.add(*_characters(both=not played))
     a.add(logo_clip(a))
     if played:
         a.add(T("result", 186, 92, 220, 34, "1st in Europe", 26, fill="#d4ee2c"))
@@ -316,6 +322,10 @@ def day_tile(kind):
     elif kind in ("YesterdayNotSubmitted", "TodayNotSubmitted"):
         a.add(*_ribbon(a, 238, 44, "#5c6f9a", "#2c3a5e", text="NOT SUBMITTED", size=20, x0=180, x1=400))
         a.add(score_table(a))
+    elif kind == "Tomorrow":
+        a.add(S.rect(186, 250, 208, 100, "#000000", rx=18, opacity=0.28))
+        a.add(S.rect(186, 250, 208, 100, "none", rx=18, stroke=WHITE, stroke_width=1.5, stroke_opacity=0.25))
+        a.add(T("match", 194, 259, 192, 82, "Player Name\nvs\nOpponent Name", 22, data_multiline="true"))
     else:
         a.add(_match_text())
         if kind == "TodayUnplayed":

@@ -2,10 +2,10 @@
 
 S = [
     ("dailyTrophyCabinet", "TROPHY CABINET", "VITRINE DES TROPHÉES", "VITRINA DE TROFEOS"),
-    ("dailyHistoryButton", "YOUR BEST", "VOS RECORDS", "TUS MEJORES"),
+    ("dailyHistoryButton", "YOUR BEST", "TES RECORDS", "TUS MEJORES"),
     ("dailyUnavailableTitle", "NOT AVAILABLE", "INDISPONIBLE", "NO DISPONIBLE"),
     ("dailyUnavailableMessage", "This challenge could not be loaded. Check your connection and try again.",
-     "Ce défi n'a pas pu être chargé. Vérifiez votre connexion et réessayez.",
+     "Ce défi n'a pas pu être chargé. Vérifie ta connexion et réessaie.",
      "No se pudo cargar este desafío. Comprueba tu conexión y vuelve a intentarlo."),
     ("dailyForfeited", "FORFEITED", "ABANDONNÉ", "ABANDONADO"),
     ("dailyNotSubmitted", "NOT SUBMITTED", "NON ENVOYÉ", "NO ENVIADO"),

@@ -7,6 +7,7 @@
 #include "DailyTileFixture.h"
 #include "data/config/Trophy.h"
 #include "engine/utils/StringsStore.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/display/MovieClip.h"
 
 namespace lobwick::menus::test {
@@ -280,6 +281,31 @@ TEST_F(DailyTile, ButtonsSendTheirSignals) {
     EXPECT_EQ(history, 1);
     h.disconnect();
     p.disconnect();
+}
+
+TEST_F(DailyTile, OpponentStandsInTheOtherArtOfThePair) {
+    struct Case {
+        bool female, leftHanded;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {{true, true, "CharacterFemaleLeft", "CharacterFemaleRight"},
+                          {true, false, "CharacterFemaleRight", "CharacterFemaleLeft"},
+                          {false, true, "CharacterMaleLeft", "CharacterMaleRight"},
+                          {false, false, "CharacterMaleRight", "CharacterMaleLeft"}};
+    // The two arts of a pair hold the racquet on opposite sides, so their bounds tell them apart.
+    auto bounds = [](const std::shared_ptr<platform::DisplayObject>& o) { return o->getBounds(o.get()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        engine::PlayerConfig p;
+        p.female = c.female;
+        p.leftHanded = c.leftHanded;
+        const auto want = bounds(platform::ArtLibrary::create(c.right));
+        ASSERT_NE(want.x, bounds(platform::ArtLibrary::create(c.left)).x);
+        EXPECT_EQ(bounds(DailyChallengeItemRenderer::getCharacterClipRight(p)).x, want.x);
+        EXPECT_EQ(bounds(DailyChallengeItemRenderer::getCharacterClipLeft(p)).x,
+                  bounds(platform::ArtLibrary::create(c.left)).x);
+    }
 }
 
 TEST_F(DailyTile, CountdownReadsHoursMinutesAndSeconds) {
