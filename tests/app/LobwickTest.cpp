@@ -195,13 +195,12 @@ TEST_F(LobwickTest, ALaunchPayloadIsDeliveredBeforeTheFirstScreenIsChosen) {
         main = Lobwick::create(host, options);
         host.step(250);
     };
-    // The daily challenge's screen is not built yet: the normal first screen follows.
+    // A daily reminder opens the daily challenge in place of the normal first screen.
     dc(R"({"type":"dcLocalNotification"})");
     const auto clicked = events->events("Notification clicked");
     ASSERT_EQ(clicked.size(), 1u);
     EXPECT_EQ(clicked[0].params.at("type"), platform::AnalyticsValue("dcLocalNotification"));
-    EXPECT_NE(main->app().viewClass(), "Splash");
-    EXPECT_FALSE(main->app().isTherePushNotification);
+    EXPECT_EQ(main->app().viewClass(), "DailyChallengeMenu");
 }
 
 }  // namespace
