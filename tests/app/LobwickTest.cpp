@@ -195,7 +195,7 @@ TEST_F(LobwickTest, ALaunchPayloadIsDeliveredBeforeTheFirstScreenIsChosen) {
         main = Lobwick::create(host, options);
         host.step(250);
     };
-    // A daily reminder opens the daily challenge's screen first.
+    // A daily reminder opens the daily challenge in place of the normal first screen.
     dc(R"({"type":"dcLocalNotification"})");
     const auto clicked = events->events("Notification clicked");
     ASSERT_EQ(clicked.size(), 1u);

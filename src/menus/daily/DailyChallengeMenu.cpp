@@ -47,6 +47,7 @@ constexpr int kTodayIndex = 2;
 constexpr double kCarouselY = -222;
 constexpr double kIndicatorY = 232;
 constexpr double kCornerMargin = 18;
+constexpr double kSyncScale = 0.8;
 
 std::int32_t kindOf(int index) {
     switch (index) {
@@ -134,22 +135,24 @@ void DailyChallengeMenu::prepare() {
         if (_pageIndicator && index >= 0 && index < tileCount) _pageIndicator->setPage(index);
     });
 
-    _syncBtn = std::make_shared<engine::StandardButton>(StringsStore::get("syncButton"));
+    // Smaller than a play button: it is a secondary control, below the tiles' edge.
+    _syncBtn = std::make_shared<engine::StandardButton>(StringsStore::get("syncButton"), kSyncScale);
     _syncBtn->setName("syncBtn");
-    const auto b = _syncBtn->getBounds(_syncBtn.get());
-    _syncBtn->setX(ScreenSize::safeDisplayWidth / 2 - kCornerMargin * s - (b.x + b.width));
-    _syncBtn->setY(ScreenSize::safeDisplayHeight / 2 - ScreenSize::safeBottomInset - kCornerMargin * s -
-                   (b.y + b.height));
-    _spinner = std::make_shared<widgets::LoadingAnimation>(tick->listenable(), 0.8);
+    _spinner = std::make_shared<widgets::LoadingAnimation>(tick->listenable(), kSyncScale);
     _spinner->setName("syncSpinner");
-    _spinner->setX(_syncBtn->x() + b.x + b.width / 2);
-    _spinner->setY(_syncBtn->y() + b.y + b.height / 2);
 
     addChild(_background);
     addChild(_backBtn);
     addChild(_menu);
     addChild(_pageIndicator);
     addChild(_syncBtn);
+    // Its corner on the safe area's lower right, measured as drawn.
+    const auto b = _syncBtn->getBounds(this);
+    _syncBtn->setX(ScreenSize::safeDisplayWidth / 2 - kCornerMargin * s - (b.x + b.width));
+    _syncBtn->setY(ScreenSize::safeDisplayHeight / 2 - ScreenSize::safeBottomInset - kCornerMargin * s -
+                   (b.y + b.height));
+    _spinner->setX(_syncBtn->x() + b.x + b.width / 2);
+    _spinner->setY(_syncBtn->y() + b.y + b.height / 2);
 
     _scoresSubmitted = false;
     _scoresConfirmed = false;

@@ -85,20 +85,19 @@ class DailyMenuTest : public DailyTest {
         return done();
     }
 
-    // Leaves the app and comes back; the activation is handled on a frame whose wall clock is a
-    // whole second, which that frame's now (whole seconds) is returned before it runs, so a test
-    // can store starts at exact distances from it.
+    // Leaves the app and comes back, as the host tells the application, at a moment whose wall
+    // clock is a whole second; that second is handed to `beforeReturn` first, so a test can store
+    // starts at exact distances from the now the return reads.
     template <class BeforeReturn>
     std::int64_t backgroundAndReturn(BeforeReturn&& beforeReturn) {
-        host->deactivate();
+        app->enterBackground();
         host->step();
-        auto wallNext = [&] { return host->clock().wallSeconds() + kFrame; };
-        while (std::abs(wallNext() - std::round(wallNext())) > 1e-6)
-            host->step();
-        const auto now = static_cast<std::int64_t>(std::llround(wallNext()));
+        // Frames of 0.02 s add up to a wall clock a few of its last digits off a whole second.
+        host->clock().set(std::ceil(host->clock().monotonicSeconds()) + 1);
+        const auto now = static_cast<std::int64_t>(host->clock().wallSeconds());
+        EXPECT_EQ(static_cast<double>(now), host->clock().wallSeconds());
         beforeReturn(now);
-        host->activate();
-        host->step();
+        app->returnFromBackground();
         return now;
     }
 };

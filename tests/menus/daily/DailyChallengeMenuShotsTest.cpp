@@ -40,7 +40,7 @@ TEST_F(DailyMenuTest, ShotsOfAWeekWithEveryKindOfTile) {
         settings().store(data::Id::dailyNewTrophyBest, data::Trophy::gold);
         makeApp();
         auto& m = open();
-        EXPECT_TRUE(until([&] { return !spinning(); }, 50));
+        ASSERT_TRUE(until([&] { return !spinning(); }));
         stepMs(300);
         EXPECT_TRUE(host->screenshot(shot("menu-today")));
         for (int index : {0, 1, 3, 5, 7}) {

@@ -249,5 +249,20 @@ TEST_F(DailyMenuSyncTest, AResultStillBeingSubmittedWhenTheMenuOpensCompletesIts
     EXPECT_EQ(tile(2)->match->position, 2);
 }
 
+TEST_F(DailyMenuSyncTest, AFetchThatBringsOnlyTodayLeavesTheOtherDaysSyncing) {
+    server.challenges.reply = json::array({entry(4001, 0)}).dump();
+    open();
+    ASSERT_TRUE(until([&] { return !spinning(); }));
+    EXPECT_EQ(tileMatchId(2), 4001);
+    EXPECT_FALSE(tile(2)->syncing);
+    // The days the server did not send keep the tile they were given, marked, until a later fetch
+    // fails or the screen is built again.
+    for (int i : {1, 3, 4, 5, 6, 7}) {
+        EXPECT_TRUE(tile(i)->syncing) << i;
+        EXPECT_FALSE(tile(i)->match) << i;
+    }
+    EXPECT_EQ(server.requests(), std::vector<std::string>{kChallenges});
+}
+
 }  // namespace
 }  // namespace lobwick::menus::test
