@@ -214,6 +214,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
                    "Base address of the game server, such as http://127.0.0.1:8642 for the local one "
                    "(tools/gameserver); plain http is taken only for 127.0.0.1")
         ->check(gameServerAddress());
+    app.add_flag("--friend-challenges", friendChallenges,
+                 "Switch friend challenges on (they are off unless the build turns them on)");
     app.footer(helpFooter());
     addAutoPlayOptions(app, headlessFlag, *this);
     try {

@@ -34,6 +34,7 @@ struct CommandLine {
     // The game server's base address, without a trailing "/"; empty: the build's. Plain http
     // only to 127.0.0.1, where the local game server runs.
     std::string gameServer;
+    bool friendChallenges = false;
     bool autoplay = false;  // headless: computer against computer
     int points = 0;         // with autoplay: points to play and count; 0 plays a whole match
     // With autoplay and points: the saved match of the storage directory is played to that point

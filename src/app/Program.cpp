@@ -669,6 +669,7 @@ int runProgram(const CommandLine& cl) {
     if (cl.cacheDir) engine::BakeCache::useDirectory(*cl.cacheDir);
     if (cl.seed) seedRandom(*cl.seed);
     if (!cl.gameServer.empty()) useGameServer(cl.gameServer);
+    if (cl.friendChallenges) data::AppConfig::IsFriendsChallengeEnabled = true;
     setUpDevice(cl);
 
     int status = 0;

@@ -15,6 +15,10 @@ import dailytiles  # noqa: E402
 import credits  # noqa: E402
 import dialogs  # noqa: E402
 import finish  # noqa: E402
+import friendlogin  # noqa: E402
+import friendmenu  # noqa: E402
+import friends  # noqa: E402
+import friendtiles  # noqa: E402
 import hud  # noqa: E402
 import kitbag  # noqa: E402
 import ladders  # noqa: E402
@@ -62,6 +66,10 @@ def main():
     slammenus.write_all(args.out)
     dailytiles.write_all(args.out)
     dailymenu.write_all(args.out)
+    friends.write_all(args.out)
+    friendlogin.write_all(args.out)
+    friendmenu.write_all(args.out)
+    friendtiles.write_all(args.out)
 
 
 if __name__ == "__main__":

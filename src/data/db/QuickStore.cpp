@@ -68,8 +68,12 @@ std::string characterText(const std::shared_ptr<engine::PlayerConfig>& p) {
 
 }  // namespace
 
-QuickStore::QuickStore(std::shared_ptr<Database> connection, SettingsStore* /*settingsStore*/)
-    : _connection(std::move(connection)) {
+struct QuickStore::Impl {};
+
+QuickStore::~QuickStore() = default;
+
+QuickStore::QuickStore(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
+    : _connection(std::move(connection)), _settings(settingsStore) {
     try {
         if (!_connection) throw Error(0, "Error", "daily.db is not open");
         _connection->exec(kCreateQuick);
@@ -176,7 +180,7 @@ int QuickStore::getChallengeIDByServerID(int serverId) {
     return -1;
 }
 
-int QuickStore::insertChallenge(const QuickChallenge& c) {
+void QuickStore::storeNewChallenge(QuickChallenge& c) {
     try {
         if (!_connection) throw Error(0, "Error", "daily.db is not open");
         auto st = _connection->prepare(
@@ -191,34 +195,54 @@ int QuickStore::insertChallenge(const QuickChallenge& c) {
         st.bind(":friendCharacter", characterText(c.friend_ ? c.friend_->character : nullptr));
         st.bind(":friendScore", scoreToJson(c.friend_ ? c.friend_->score : nullptr).dump());
         st.run();
-        return static_cast<int>(sqlite3_last_insert_rowid(_connection->handle()));
+        c.id = static_cast<int>(sqlite3_last_insert_rowid(_connection->handle()));
     } catch (const Error& e) {
-        ErrorLog::log("QuickStore.insertChallenge", e);
-        return -1;
+        ErrorLog::log("QuickStore.storeNewChallenge", e);
     }
 }
 
-void QuickStore::setServerId(int id, int serverId) {
+void QuickStore::pushToServerComplete(int id, int serverId, const QuickChallenge*) {
     try {
         if (!_connection) throw Error(0, "Error", "daily.db is not open");
-        runWrite(*_connection, "UPDATE quick SET serverId = :serverId, syncRequired = 0 WHERE id = :id",
-                 {{":id", id}, {":serverId", serverId}});
+        if (serverId != 0)
+            runWrite(*_connection, "UPDATE quick SET serverId = :serverId, syncRequired = 0 WHERE id = :id",
+                     {{":id", id}, {":serverId", serverId}});
+        else
+            runWrite(*_connection, "UPDATE quick SET syncRequired = 0 WHERE id = :id", {{":id", id}});
     } catch (const Error& e) {
-        ErrorLog::log("QuickStore.setServerId", e);
+        ErrorLog::log("QuickStore.pushToServerComplete", e);
     }
 }
 
-}  // namespace lobwick::data
-
-namespace lobwick::data {
-
-void QuickStore::markSynced(int id) {
-    try {
-        if (!_connection) throw Error(0, "Error", "daily.db is not open");
-        runWrite(*_connection, "UPDATE quick SET syncRequired = 0 WHERE id = :id", {{":id", id}});
-    } catch (const Error& e) {
-        ErrorLog::log("QuickStore.markSynced", e);
-    }
+// Stand-ins until the whole store lands: neutral results.
+void QuickStore::declineChallenge(const QuickChallenge&) {}
+void QuickStore::deleteChallenge(const QuickChallenge&) {}
+void QuickStore::removeChallengeFromMenu(const QuickChallenge&) {}
+void QuickStore::updateFromServer(QuickChallenge&) {}
+std::vector<std::shared_ptr<QuickChallenge>> QuickStore::retrieveMenu() {
+    return {};
 }
+std::vector<std::shared_ptr<QuickChallenge>> QuickStore::retrieveHistoryLatestChallenges() {
+    return {};
+}
+std::vector<std::shared_ptr<QuickChallengeHistoryData>> QuickStore::retrieveHistory() {
+    return {};
+}
+int QuickStore::getHistoryNumWins() {
+    return 0;
+}
+int QuickStore::getHistoryNumLoses() {
+    return 0;
+}
+int QuickStore::getHistoryNumDraws() {
+    return 0;
+}
+std::shared_ptr<QuickChallenge> QuickStore::retrieveSync(const std::vector<int>&) {
+    return nullptr;
+}
+bool QuickStore::hasChallenges() {
+    return false;
+}
+void QuickStore::facebookLoggedIn(const nativeExtensions::FBFriend&) {}
 
 }  // namespace lobwick::data

@@ -1,38 +1,73 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/vo/QuickChallenge.h"
+#include "data/vo/QuickChallengeHistoryData.h"
+#include "nativeExtensions/facebook/FBFriend.h"
 
 namespace lobwick::data {
 
 class Database;
 class SettingsStore;
 
-// The friend challenges in "daily.db", on the daily store's connection. What is here is what a
-// friend match needs: reading a challenge and writing the user's side of it; the challenge list
-// and its synchronisation arrive with the friend challenges' screens.
+// The friend challenges in "daily.db" (tables `quick` and `users`), on the daily store's
+// connection. The rows are the upload queue too: a change the server must learn is written
+// here, marked `syncRequired`, before the service is asked to send it. Every failure is logged
+// and ends in a neutral result (null, an empty list, false, 0 or -1); nothing throws.
 class QuickStore {
   public:
+    // Creates the tables and indexes, prepares the statements and follows the social network's
+    // logins for the whole run.
     QuickStore(std::shared_ptr<Database> connection, SettingsStore* settingsStore);
+    ~QuickStore();
+    QuickStore(const QuickStore&) = delete;
+    QuickStore& operator=(const QuickStore&) = delete;
 
-    // A new challenge on every call; none when there is no such row or the read fails.
-    std::shared_ptr<QuickChallenge> retrieveChallenge(int id);
-    // Marks the row for upload and writes the statuses, the user's character, colours and score.
-    void updateChallengePlayed(const QuickChallenge& challenge);
+    // Writes: a row is addressed by `challenge.id`; an id that matches no row changes nothing.
+    // Inserts a new row shown in the menu and writes its id into `challenge.id`.
+    void storeNewChallenge(QuickChallenge& challenge);
     void updateChallengeWithPlayerInfo(const QuickChallenge& challenge);
-    // Marks the row cancelled by the user, hidden from the menu and due for upload, with the
-    // user's racquet colours.
+    // Marks the row for upload and writes the statuses and the user's character, colours, score.
+    void updateChallengePlayed(const QuickChallenge& challenge);
+    // Clears the upload mark; a server id that is not 0 is stored too. With `sent` (what the
+    // upload carried) the mark is cleared only while the row's status and user status are still
+    // the sent ones: a forfeit or decline written while the upload ran stays marked and goes next.
+    void pushToServerComplete(int challengeId, int serverId = 0, const QuickChallenge* sent = nullptr);
     void forfeitChallenge(const QuickChallenge& challenge);
+    void declineChallenge(const QuickChallenge& challenge);
+    void deleteChallenge(const QuickChallenge& challenge);
+    void removeChallengeFromMenu(const QuickChallenge& challenge);
+    // Merges the server's copy of one challenge by its server id; writes the merge's
+    // `showInMenu` and `syncRequired` into the record.
+    void updateFromServer(QuickChallenge& challenge);
+
+    // Reads: a new record on every call.
+    std::shared_ptr<QuickChallenge> retrieveChallenge(int id);
+    // Rows shown in the hub, oldest start first.
+    std::vector<std::shared_ptr<QuickChallenge>> retrieveMenu();
+    // At most 20 finished hidden rows, newest first.
+    std::vector<std::shared_ptr<QuickChallenge>> retrieveHistoryLatestChallenges();
+    std::vector<std::shared_ptr<QuickChallengeHistoryData>> retrieveHistory();
+    int getHistoryNumWins();
+    int getHistoryNumLoses();
+    int getHistoryNumDraws();
+    // The marked row with the lowest id, or none; rows whose ids are in `parked` (refused by the
+    // server for good this run) are passed over.
+    std::shared_ptr<QuickChallenge> retrieveSync(const std::vector<int>& parked = {});
+    bool hasChallenges();
+    // -1 when no row holds that server id.
     int getChallengeIDByServerID(int serverId);
-    // The id of a new row holding the challenge; -1 when it could not be written.
-    int insertChallenge(const QuickChallenge& challenge);
-    // Stores the server's id and clears the upload mark.
-    void setServerId(int id, int serverId);
-    void markSynced(int id);
+
+    // The login follow: another user's rows go and the last sync time returns to 0.
+    void facebookLoggedIn(const nativeExtensions::FBFriend& user);
 
   private:
+    struct Impl;
     std::shared_ptr<Database> _connection;
+    SettingsStore* _settings;
+    std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace lobwick::data

@@ -50,7 +50,7 @@ void PostFriendChallengeScoreHandler::storeForFirstPlayer() {
     auto* service = storeManager.quickService.get();
     if (store) store->updateChallengePlayed(*challenge);
     if (!service) return;
-    if (!service->challengeRequestInProgress) {
+    if (!service->challengeRequestInProgress()) {
         _listening += service->challengeComplete.addOnce(
             this, &PostFriendChallengeScoreHandler::challengePushedToServer);
         _listening += service->challengeFailed.addOnce(

@@ -7,7 +7,7 @@ namespace lobwick::data {
 
 void QuickService::syncChallenges() {
     if (!AppConfig::IsFriendsChallengeEnabled) return;
-    if (challengeRequestInProgress) {
+    if (_inFlight) {
         syncDue = true;
         return;
     }
@@ -30,12 +30,15 @@ void QuickService::forfeitBeforeIssueChallenge(const QuickChallenge& challenge) 
     request(challenge, true);
 }
 
+// Stand-in until the whole service lands: nothing is fetched.
+void QuickService::getChallenges(const std::string&, const std::string&) {}
+
 void QuickService::storeForfeit(const QuickChallenge& challenge) {
     if (_store) _store->forfeitChallenge(challenge);
 }
 
 void QuickService::request(const QuickChallenge& challenge, bool first) {
-    if (challengeRequestInProgress) {
+    if (_inFlight) {
         syncDue = true;
         return;
     }
@@ -43,19 +46,19 @@ void QuickService::request(const QuickChallenge& challenge, bool first) {
         challengeFailed.dispatch();
         return;
     }
-    challengeRequestInProgress = true;
+    _inFlight = true;
     int localId = challenge.id;
     send(challenge, first, [this, localId, first](std::optional<int> serverId) {
-        challengeRequestInProgress = false;
+        _inFlight = false;
         if (!serverId) {
             challengeFailed.dispatch();
             return;
         }
         if (_store) {
             if (first && *serverId != 0)
-                _store->setServerId(localId, *serverId);
+                _store->pushToServerComplete(localId, *serverId);
             else if (!first)
-                _store->markSynced(localId);
+                _store->pushToServerComplete(localId);
         }
         challengeComplete.dispatch();
     });

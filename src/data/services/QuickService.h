@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "data/vo/QuickChallenge.h"
 #include "platform/signals/Signal.h"
@@ -25,10 +26,17 @@ class QuickService {
         std::function<void(const QuickChallenge&, bool first, std::function<void(std::optional<int>)> done)>;
     Sender send;
 
-    bool challengeRequestInProgress = false;
+    // True while the one request slot holds a request.
+    bool challengeRequestInProgress() const { return _inFlight; }
     bool syncDue = false;
+    // A request succeeded / failed.
     platform::Signal<> challengeComplete;
     platform::Signal<> challengeFailed;
+    // A fetched list has been merged into the store.
+    platform::Signal<> dataUpdated;
+    // A fetch ended well / a request failed (sent last).
+    platform::Signal<> localChallengesUpdateComplete;
+    platform::Signal<> localChallengesUpdateFailed;
 
     // Returns at once while friend challenges are switched off; while a request runs it only
     // marks a synchronisation as due. Safe to call at any time.
@@ -36,6 +44,10 @@ class QuickService {
     // Whoever synchronises the stored challenges with the server; the uploads and the fetch of
     // the user's challenges arrive with the friend challenges' screens. Unset, nothing is sent.
     std::function<void()> sync;
+
+    // Fetches the changes since the last fetch for one social network user ("facebook"); held
+    // back within 10 s of the last fetch sent.
+    void getChallenges(const std::string& id, const std::string& idType);
 
     void firstPlayerPlayedChallenge(const QuickChallenge& challenge);
     void secondPlayerPlayedChallenge(const QuickChallenge& challenge);
@@ -50,6 +62,7 @@ class QuickService {
   private:
     void request(const QuickChallenge& challenge, bool first);
 
+    bool _inFlight = false;
     QuickStore* _store;
     SettingsStore* _settings;
 };

@@ -9,6 +9,7 @@
 #include "data/db/PlayersStore.h"
 #include "data/db/ProgressStore.h"
 #include "data/db/PromoStore.h"
+#include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
 #include "data/db/StringsStoreSqlite.h"
 #include "data/services/UserService.h"

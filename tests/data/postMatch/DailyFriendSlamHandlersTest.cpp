@@ -160,7 +160,7 @@ class FriendHandlerTest : public PostMatchTest {
             c->friend_->status = "played";
             c->friend_->score = score(1, 6, 30, 0, 3, 20);
         }
-        c->id = sm.quickStore->insertChallenge(*c);
+        sm.quickStore->storeNewChallenge(*c);
         return c;
     }
 };
@@ -240,13 +240,16 @@ TEST_F(FriendHandlerTest, AResultCompletedAgainUnderItsPlayIsSentOnce) {
 
 TEST_F(FriendHandlerTest, FirstPlayerWhileARequestRunsOnlyMarksASync) {
     auto challenge = storedChallenge(false);
-    sm.quickService->challengeRequestInProgress = true;
+    // A request that never answers holds the slot.
+    sm.quickService->send = [](const auto&, bool, auto) {};
+    sm.quickService->firstPlayerPlayedChallenge(data::QuickChallenge{});
+    ASSERT_TRUE(sm.quickService->challengeRequestInProgress());
     PostFriendChallengeScoreHandler h(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
     play(h, match(std::to_string(challenge->id), "quick"), result({{2, 6}}));
     EXPECT_TRUE(sm.quickService->syncDue);
     EXPECT_TRUE(sm.quickStore->retrieveChallenge(challenge->id)->syncRequired);
     // The running request ends; the handler did not listen, so the challenge keeps server id 0.
-    sm.quickStore->setServerId(challenge->id, 77);
+    sm.quickStore->pushToServerComplete(challenge->id, 77);
     sm.quickService->challengeComplete.dispatch();
     EXPECT_EQ(challenge->serverId, 0);
 }

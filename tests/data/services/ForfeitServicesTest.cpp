@@ -35,7 +35,7 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     c.status = QuickChallengeStatus::inProgress;
     c.you = std::make_shared<QuickChallengePlayer>();
     c.you->racquetHighlightColour = 0x112233;
-    c.id = quick->insertChallenge(c);
+    quick->storeNewChallenge(c);
     ASSERT_GT(c.id, 0);
     QuickService service(quick.get(), settings.get());
     service.storeForfeit(c);

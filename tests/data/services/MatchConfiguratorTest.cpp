@@ -151,7 +151,7 @@ TEST_F(MatchConfiguratorTest, FriendChallengeThereAndBack) {
     challenge.opponent->id = "cpu";
     challenge.opponent->fullName = "Cee Pee";
     challenge.you = std::make_shared<QuickChallengePlayer>();
-    challenge.id = quick->insertChallenge(challenge);
+    quick->storeNewChallenge(challenge);
 
     auto m = make("quick", 1, "park", true);
     m.player->id = "me";

@@ -489,7 +489,8 @@ TEST_F(SavedMatchTest, AFriendMatchComesBackOnlyWhileFriendChallengesAreOn) {
     challenge.opponent = sm.playersStore->retrievePlayer("club1");
     challenge.you = std::make_shared<QuickChallengePlayer>();
     challenge.you->character = sm.playersStore->retrievePlayer("user");
-    const int id = sm.quickStore->insertChallenge(challenge);
+    sm.quickStore->storeNewChallenge(challenge);
+    const int id = challenge.id;
     ASSERT_GT(id, 0);
     challenge.id = id;
     sm.quickStore->updateChallengeWithPlayerInfo(challenge);

@@ -537,7 +537,10 @@ TEST_F(StoreManagerTest, EveryReturnResynchronisesAchievementsAndFriendsBeforeTh
     }
     // A request of the friend service running: the synchronisation waits for its end.
     AppConfig::IsFriendsChallengeEnabled = true;
-    manager.quickService->challengeRequestInProgress = true;
+    // A request that never answers holds the slot.
+    manager.quickService->send = [](const auto&, bool, auto) {};
+    manager.quickService->firstPlayerPlayedChallenge(data::QuickChallenge{});
+    ASSERT_TRUE(manager.quickService->challengeRequestInProgress());
     log.clear();
     manager.returnFromBackground();
     EXPECT_EQ(log, (std::vector<std::string>{"achievements 0"}));

@@ -56,7 +56,7 @@ class GameViewRoutingTest : public GameViewTest {
         c->you = std::make_shared<data::QuickChallengePlayer>();
         c->friend_ = std::make_shared<data::QuickChallengePlayer>();
         if (friendPlayed) c->friend_->status = data::QuickChallengePlayerStatus::played;
-        c->id = stores->quickStore->insertChallenge(*c);
+        stores->quickStore->storeNewChallenge(*c);
         EXPECT_GT(c->id, 0);
         return c;
     }

@@ -1,0 +1,5 @@
+"""Art of the friend challenges (friendlogin)."""
+
+
+def write_all(out_dir):
+    pass

@@ -1,0 +1,4 @@
+"""The texts of the friend challenges (friendlogin): (id, English, French, Spanish)."""
+
+S = [
+]

@@ -1,0 +1,4 @@
+"""The texts of the friend challenges (friendmenu): (id, English, French, Spanish)."""
+
+S = [
+]

@@ -1,0 +1,4 @@
+"""The texts of the friend challenges (friendtiles): (id, English, French, Spanish)."""
+
+S = [
+]
