@@ -20,7 +20,11 @@ class PostDailyChallengeScoreHandler : public PostMatchScoreHandlerBase {
                                    DailyMatchConfig dailyConfig)
         : PostMatchScoreHandlerBase(storeManager),
           finish(std::move(finish)),
-          dailyConfig(std::move(dailyConfig)) {}
+          dailyConfig(std::move(dailyConfig)) {
+        // The match's own configuration holds this handler: keeping it here too would make a
+        // cycle that outlives the match.
+        this->dailyConfig.match.reset();
+    }
 
     // The record handed to the daily service: games per set joined by ",", one number per set played.
     static DailyMatchStats makeStats(const engine::MatchConfig& config,
