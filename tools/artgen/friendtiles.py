@@ -115,7 +115,7 @@ def diff_clip(cx, cy):
 
 def _pic_place(name, at):
     cx, cy = at
-    return [S.circle(cx + 2, cy + 6, PIC * 0.55, "#000000", opacity=0.25),
+    return [S.rect(cx - PIC / 2 + 2, cy - PIC / 2 + 6, PIC, PIC, "#000000", rx=18, opacity=0.3),
             _placeholder(name, cx, cy, 100, 100, PIC / 100)]
 
 

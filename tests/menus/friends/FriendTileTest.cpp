@@ -2,6 +2,8 @@
 // fills, the racquet, the buttons' signals, and when the tile is built again.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FriendTileFixture.h"
 #include "engine/display/BitmapButton.h"
 #include "platform/display/MovieClip.h"
@@ -384,6 +386,9 @@ TEST_F(FriendTile, APressThatBecomesADragSendsNothing) {
     for (double dx : {-180.0 * s, 60.0 * s}) {
         SCOPED_TRACE(dx);
         host->drag(from, {from.x + dx, from.y}, 12);
+        host->step(8);
+        // The carousel follows the finger: the press became a drag.
+        EXPECT_GT(std::abs(play->getBounds(nullptr).x - b.x), std::abs(dx) / 4);
         host->step(60);
         EXPECT_EQ(heard.total(), 0);
         list->scrollToIndexInstantly(1);
