@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/db/Database.h"
 #include "data/db/ImageCache.h"
@@ -134,6 +135,39 @@ TEST_F(ProfilePicTest, AFetchedPictureIsCachedAndLoadsFromItsFileNextTime) {
     second->dispose();
 }
 
+// The file is named by a hash of the address: stored again after its row went, the picture takes
+// the same file, and no file name carries any of the address.
+TEST_F(ProfilePicTest, ACachedFileIsNamedByItsAddress) {
+    ScopedScreen screen(1, 1334, 750);
+    const std::string urls[] = {server.url("/wide.png"), server.url("/square.png")};
+    auto pictures = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+            if (data::PictureCache::isPictureName(e.path().filename().string()))
+                names.push_back(e.path().filename().string());
+        return names;
+    };
+    std::string firstName;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& url : urls) {
+            auto pic = std::make_shared<widgets::ProfilePic>(url, 50, false);
+            settle();
+            ASSERT_TRUE(pic->picture());
+            pic->dispose();
+        }
+        const auto stored = cache.retrieve(urls[0]);
+        ASSERT_TRUE(stored);
+        const std::string name = std::filesystem::path(stored->substr(7)).filename().string();
+        EXPECT_EQ(name.find("wide"), std::string::npos);
+        if (round == 0) firstName = name;
+        EXPECT_EQ(name, firstName);
+        EXPECT_NE(cache.retrieve(urls[1]), stored);
+        EXPECT_EQ(pictures().size(), 2u);
+        db->exec("DELETE FROM images");
+    }
+}
+
 TEST_F(ProfilePicTest, OnlyTheCachesOwnFileNamesAreRead) {
     ScopedScreen screen(1, 1334, 750);
     // A row naming a file outside the cache's names: the web copy is fetched instead.
@@ -162,10 +196,11 @@ TEST_F(ProfilePicTest, RefusedAddressesAndPicturesShowNothingAndANewAddressStill
         "file://" + secret.string(),    // a file is never a remote address
         "ftp://127.0.0.1/picture.png",  // not a web scheme
         "javascript:alert(1)",
-        server.url("/huge.png"),     // refused from its header
-        server.url("/big"),          // body over the cap
-        server.url("/text"),         // not a picture
-        server.url("/missing.png"),  // 404
+        "http://pictures.example/a.png",  // plain http only to the loopback in tests
+        server.url("/huge.png"),          // refused from its header
+        server.url("/big"),               // body over the cap
+        server.url("/text"),              // not a picture
+        server.url("/missing.png"),       // 404
     };
     for (const std::string& url : refused) {
         SCOPED_TRACE(url);
