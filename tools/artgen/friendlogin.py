@@ -28,7 +28,7 @@ SKIN, HAIR = "#f1c27d", "#5c3a21"
 FB_W, FB_H = 440.0, 88.0
 NO_W, NO_H = 400.0, 70.0
 # The step cards of the instructions.
-STEP_W, STEP_H, STEP_GAP = 262.0, 300.0, 22.0
+STEP_W, STEP_H, STEP_GAP = 262.0, 280.0, 22.0
 STEP_TOP = -214.0
 # The pictures' places: the longer side of each picture is its place's width.
 PIC_BIG, PIC_SMALL = 110.0, 64.0
@@ -100,7 +100,7 @@ def step_card(a, index, x, top, colour):
 
 
 def step_text(name, x, top, value):
-    return T(name, x + 16, top + 190, STEP_W - 32, 96, value, 24, fill=WHITE, data_multiline="true")
+    return T(name, x + 16, top + 186, STEP_W - 32, 84, value, 24, fill=WHITE, data_multiline="true")
 
 
 def instructions_view():
@@ -182,8 +182,8 @@ def fb_button(pressed):
     size = 54.0
     a.add(*f_badge(x + 22, y + (h - size) / 2 + dy, size))
     lx, lw = x + 22 + size + 12, w - size - 56
-    a.add(T("labelShadow", lx + 2, y + 20 + dy + 3, lw, h - 40, "LOG IN WITH FACEBOOK", 28, fill=FB_DEEP))
-    a.add(T("label", lx, y + 20 + dy, lw, h - 40, "LOG IN WITH FACEBOOK", 28, fill=LIME if pressed else WHITE))
+    a.add(T("labelShadow", lx + 2, y + 26 + dy + 3, lw, h - 48, "LOG IN WITH FACEBOOK", 28, fill=FB_DEEP))
+    a.add(T("label", lx, y + 26 + dy, lw, h - 48, "LOG IN WITH FACEBOOK", 28, fill=LIME if pressed else WHITE))
     return a.doc((x - 4, y - 4, w + 10, h + 16))
 
 
@@ -215,25 +215,26 @@ def login_splash():
     a.add(S.rect(x, y, w, h, WHITE, opacity=0))
     top = -SAFE_HALF_H
     # The logos at the top: the game's name and the feature's badge. The failed login hides both.
-    a.add(S.group(logo_word("LOBWICK", top + 50, 58), "gameLogo"))
-    badge = [S.rect(-170, top + 96, 340, 48, NAVY, rx=24, opacity=0.9, stroke=LIME, stroke_width=2.0),
-             T(None, -150, top + 104, 300, 34, "FRIEND CHALLENGES", 24, fill=LIME)]
+    a.add(S.group(logo_word("LOBWICK", top + 28, 48), "gameLogo"))
+    badge = [S.rect(-170, top + 60, 340, 40, NAVY, rx=20, opacity=0.9, stroke=LIME, stroke_width=2.0),
+             T(None, -150, top + 65, 300, 30, "FRIEND CHALLENGES", 22, fill=LIME)]
     a.add(S.group(badge, "friendChallengeLogo"))
     # The card.
-    cw, ch = 760.0, 470.0
-    cx, cy = -cw / 2, -210.0
+    cw, ch = 760.0, 450.0
+    cx, cy = -cw / 2, -190.0
     a.add(*panel(a, cx, cy, cw, ch, 36, top="#24407a", bottom="#0f1b33"))
     a.add(S.rect(cx + 80, cy, cw - 160, 8, FB_BLUE, rx=4))
     a.add(*f_badge(-30, cy - 30, 60, back=FB_BLUE, front=WHITE))
-    a.add(T("facebookConnect", cx + 50, cy + 46, cw - 100, 130,
-            "Log in to challenge your friends to a match.", 28, fill=WHITE, data_multiline="true"))
     a.add(warning_image(0, cy + 90))
+    # The description and the warning share their place: one of them is shown.
+    a.add(T("facebookConnect", cx + 50, cy + 150, cw - 100, 110,
+            "Log in to challenge your friends to a match.", 28, fill=WHITE, data_multiline="true"))
     a.add(T("warningText", cx + 50, cy + 150, cw - 100, 110,
             "You could not be logged in. Check your connection and try again.", 26, fill=WHITE,
             data_multiline="true"))
-    a.add(place("facebookButton", FB_W, FB_H, 0, cy + 310))
-    a.add(place("tryAgainButton", 220, 64, 0, cy + 310, scale=1.4))
-    a.add(place("noLoginButton", NO_W, NO_H, 0, cy + 405))
+    a.add(place("facebookButton", FB_W, FB_H, 0, cy + 300))
+    a.add(place("tryAgainButton", 220, 64, 0, cy + 300, scale=1.4))
+    a.add(place("noLoginButton", NO_W, NO_H, 0, cy + 392))
     return a.doc(STAGE)
 
 

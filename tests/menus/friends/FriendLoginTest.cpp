@@ -324,5 +324,23 @@ TEST_F(FriendLoginFlow, TheFollowUpOfALoginOutlivesTheScreen) {
     }
 }
 
+// Two logins whose records both failed leave one follow-up, so the next record fetches once.
+TEST_F(FriendLoginFlow, ASecondLoginReplacesAWaitingFollowUp) {
+    facebook->setUser(std::nullopt);
+    // Others (the challenge store) may follow the records too.
+    const std::size_t others = Facebook::userInfoLoadComplete.numListeners();
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        facebook->setSession(false);
+        makeApp();
+        openInstructions();
+        tapAndSettle("loginBtn");
+        ASSERT_EQ(current(), "FriendChallengeMenu");
+        closeApp();
+    }
+    EXPECT_TRUE(FriendLogin::followUpWaiting());
+    EXPECT_EQ(Facebook::userInfoLoadComplete.numListeners(), others + 1);
+}
+
 }  // namespace
 }  // namespace lobwick::menus::test
