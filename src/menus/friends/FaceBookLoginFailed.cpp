@@ -138,7 +138,7 @@ void FaceBookLoginFailed::dispose() {
     whileStarted.clear();
     _dialogClosed.disconnect();
     if (_dialog) {
-        if (_dialog->parent() == this) removeChild(_dialog.get());
+        _dialog->close();
         _dialog.reset();
     }
     widgets::disposeChild(*this, _background);
