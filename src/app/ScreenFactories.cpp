@@ -11,6 +11,8 @@
 #include "menus/credits/QuillmoorMenu.h"
 #include "menus/daily/DailyChallengeHistory.h"
 #include "menus/daily/DailyChallengeMenu.h"
+#include "menus/friends/FaceBookLoginFailed.h"
+#include "menus/friends/FriendChallengeInstructions.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -69,6 +71,13 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("SlamMenu2014", slamGenderScreen<menus::SlamMenu2014>());
     app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
     app.setScreenFactory("DailyChallengeHistory", menu<menus::DailyChallengeHistory>());
+    app.setScreenFactory(
+        "FriendChallengeInstructions",
+        [](shell::App& a, const shell::ScreenArgs& args) -> std::shared_ptr<shell::ViewContainer> {
+            return std::make_shared<menus::FriendChallengeInstructions>(&a.uiTick(), &a, a.storeManager(),
+                                                                        args.challengeId);
+        });
+    app.setScreenFactory("FaceBookLoginFailed", menu<menus::FaceBookLoginFailed>());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
