@@ -212,7 +212,7 @@ TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
     ASSERT_TRUE(stored->you->score && stored->you->score->player);
     EXPECT_EQ(stored->you->score->player->games, 6);
     EXPECT_EQ(stored->you->score->opponent->points, 25);
-    EXPECT_FALSE(stored->syncRequired);  // uploaded
+    EXPECT_EQ(sm.quickStore->retrieveSync(), nullptr);  // uploaded
     EXPECT_EQ(setting(Id::matchesWon), 1);
     EXPECT_TRUE(reached().empty());  // no achievement, not even a common one
 }
@@ -247,7 +247,9 @@ TEST_F(FriendHandlerTest, FirstPlayerWhileARequestRunsOnlyMarksASync) {
     PostFriendChallengeScoreHandler h(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
     play(h, match(std::to_string(challenge->id), "quick"), result({{2, 6}}));
     EXPECT_TRUE(sm.quickService->syncDue);
-    EXPECT_TRUE(sm.quickStore->retrieveChallenge(challenge->id)->syncRequired);
+    auto queued = sm.quickStore->retrieveSync();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(queued->id, challenge->id);
     // The running request ends; the handler did not listen, so the challenge keeps server id 0.
     sm.quickStore->pushToServerComplete(challenge->id, 77);
     sm.quickService->challengeComplete.dispatch();
@@ -264,7 +266,10 @@ TEST_F(FriendHandlerTest, SecondPlayerIsJudgedAndTheFailedUploadStaysMarked) {
     auto stored = sm.quickStore->retrieveChallenge(challenge->id);
     EXPECT_EQ(stored->status, "complete");
     EXPECT_EQ(stored->friend_->status, "winner");
-    EXPECT_TRUE(stored->syncRequired);  // no server here: the next synchronisation sends it
+    // No server here: the next synchronisation sends it.
+    auto queued = sm.quickStore->retrieveSync();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(queued->id, challenge->id);
 }
 
 class SlamHandlerTest : public PostMatchTest {

@@ -34,9 +34,13 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     QuickChallenge c;
     c.status = QuickChallengeStatus::inProgress;
     c.you = std::make_shared<QuickChallengePlayer>();
-    c.you->racquetHighlightColour = 0x112233;
+    c.friend_ = std::make_shared<QuickChallengePlayer>();
     quick->storeNewChallenge(c);
     ASSERT_GT(c.id, 0);
+    c.you->character = std::make_shared<engine::PlayerConfig>();
+    c.you->character->id = "me";
+    c.you->racquetHighlightColour = 0x112233;
+    quick->updateChallengeWithPlayerInfo(c);
     QuickService service(quick.get(), settings.get());
     service.storeForfeit(c);
     auto stored = quick->retrieveChallenge(c.id);
@@ -44,8 +48,11 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     EXPECT_EQ(stored->status, QuickChallengeStatus::cancelled);
     EXPECT_EQ(stored->you->status, QuickChallengeStatus::cancelled);
     EXPECT_EQ(stored->you->racquetHighlightColour, 0x112233u);
-    EXPECT_FALSE(stored->showInMenu);
-    EXPECT_TRUE(stored->syncRequired);
+    // Hidden from the hub and queued for upload.
+    EXPECT_TRUE(quick->retrieveMenu().empty());
+    auto queued = quick->retrieveSync();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(queued->id, c.id);
 
     std::vector<bool> sent;  // true: issued anew
     std::function<void(std::optional<int>)> pending;

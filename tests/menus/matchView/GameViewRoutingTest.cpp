@@ -330,7 +330,8 @@ TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsIt
         auto stored = stores->quickStore->retrieveChallenge(challenge->id);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->status, data::QuickChallengeStatus::cancelled);
-        EXPECT_FALSE(stored->showInMenu);
+        for (const auto& shown : stores->quickStore->retrieveMenu())
+            EXPECT_NE(shown->id, challenge->id);
         EXPECT_EQ(sent, std::vector<bool>{!friendPlayed});
         stores->quickService->send = nullptr;
     }
