@@ -59,6 +59,7 @@ class Device {
     }
     QuickStore& store() { return *sm.quickStore; }
     QuickService& service() { return *sm.quickService; }
+    bool marked(int id) { return data::test::marked(*sm.dailyStore->connection, id); }
     // A return to the foreground: the loop uploads what is marked, then fetches.
     void sync() {
         service().syncChallenges();
@@ -133,7 +134,7 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
         ann.play(c, 6, 3);
         auto stored = ann.store().retrieveChallenge(c.id);
         ASSERT_TRUE(stored);
-        EXPECT_FALSE(stored->syncRequired) << "the server refused the create";
+        EXPECT_FALSE(ann.marked(c.id)) << "the server refused the create";
         serverId = stored->serverId;
         EXPECT_GT(serverId, 0);
     }
@@ -154,7 +155,7 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
         EXPECT_EQ(c->venue, "wimbledon");
         bo.play(*c, 2, 6);
         EXPECT_EQ(c->you->status, "loser");
-        EXPECT_FALSE(bo.store().retrieveChallenge(id)->syncRequired) << "the server refused the result";
+        EXPECT_FALSE(bo.marked(id)) << "the server refused the result";
     }
     {
         SCOPED_TRACE("Ann fetches the result");
@@ -169,12 +170,18 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
         EXPECT_EQ(c->friend_->status, "loser");
         ASSERT_TRUE(c->friend_->score && c->friend_->score->player);
         EXPECT_EQ(c->friend_->score->player->games, 2);
+        // The finished tile closed: the challenge goes into the history, and nothing is sent.
+        ann.store().removeChallengeFromMenu(*c);
         EXPECT_EQ(ann.store().getHistoryNumWins(), 1);
         EXPECT_EQ(ann.store().getHistoryNumLoses(), 0);
+        EXPECT_EQ(ann.store().retrieveSync(), nullptr);
     }
     {
         SCOPED_TRACE("Bo's history");
         Device bo(dir / "bo", *world, kBo);
+        const int id = bo.store().getChallengeIDByServerID(serverId);
+        ASSERT_NE(id, -1);
+        bo.store().removeChallengeFromMenu(*bo.store().retrieveChallenge(id));
         EXPECT_EQ(bo.store().getHistoryNumLoses(), 1);
         EXPECT_EQ(bo.store().getHistoryNumWins(), 0);
     }
@@ -209,7 +216,7 @@ TEST_F(QuickServiceGameServerTest, AUserOutsideAChallengeNeitherSeesNorChangesIt
     cy.service().syncChallenges();
     ASSERT_TRUE(QuickWorld::settle(cy.service()));
     EXPECT_EQ(cy.service().parked(), std::vector<int>{stolen.id});
-    EXPECT_TRUE(cy.store().retrieveChallenge(stolen.id)->syncRequired);
+    EXPECT_TRUE(cy.marked(stolen.id));
 }
 
 }  // namespace
