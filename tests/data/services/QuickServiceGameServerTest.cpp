@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace lobwick::data::test {
 namespace {
@@ -23,9 +26,11 @@ std::string serverAt(const std::string& portFile) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
-// Ids of users no other test of the run uses, so the shared server holds nothing else of theirs.
-constexpr const char* kAnn = "duel-ann";
-constexpr const char* kBo = "duel-bo";
+// Ids of users no other test process uses, so the shared server (which outlives a test when
+// ctest repeats it) holds nothing else of theirs.
+const std::string kRun = std::to_string(::getpid());
+const std::string kAnn = "duel-ann-" + kRun;
+const std::string kBo = "duel-bo-" + kRun;
 
 std::shared_ptr<QuickChallengePlayer> side(const std::string& id, const std::string& status) {
     auto p = std::make_shared<QuickChallengePlayer>();
@@ -191,26 +196,26 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
 TEST_F(QuickServiceGameServerTest, AUserOutsideAChallengeNeitherSeesNorChangesIt) {
     int serverId = 0;
     {
-        Device ann(dir / "ann", *world, "apart-ann");
+        Device ann(dir / "ann", *world, "apart-ann-" + kRun);
         QuickChallenge c;
         c.venue = "rolandGarros";
         c.numberOfSets = 1;
-        c.you = side("apart-ann", "challenging");
-        c.friend_ = side("apart-bo", "challenged");
+        c.you = side("apart-ann-" + kRun, "challenging");
+        c.friend_ = side("apart-bo-" + kRun, "challenged");
         ann.store().storeNewChallenge(c);
         ann.play(c, 6, 1);
         serverId = ann.store().retrieveChallenge(c.id)->serverId;
         ASSERT_GT(serverId, 0);
     }
-    Device cy(dir / "cy", *world, "apart-cy");
+    Device cy(dir / "cy", *world, "apart-cy-" + kRun);
     cy.sync();
     EXPECT_EQ(cy.store().getChallengeIDByServerID(serverId), -1);
     // Cy's decline of it is refused for good: held back for the run, while the loop goes on.
     QuickChallenge stolen;
     stolen.serverId = serverId;
     stolen.status = "declined";
-    stolen.you = side("apart-cy", "declined");
-    stolen.friend_ = side("apart-ann", "played");
+    stolen.you = side("apart-cy-" + kRun, "declined");
+    stolen.friend_ = side("apart-ann-" + kRun, "played");
     cy.store().storeNewChallenge(stolen);
     cy.store().declineChallenge(stolen);
     cy.service().syncChallenges();
