@@ -11,6 +11,7 @@
 #include "menus/credits/QuillmoorMenu.h"
 #include "menus/daily/DailyChallengeHistory.h"
 #include "menus/daily/DailyChallengeMenu.h"
+#include "menus/friends/FriendChallengeMenu.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -69,6 +70,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("SlamMenu2014", slamGenderScreen<menus::SlamMenu2014>());
     app.setScreenFactory("SlamDraw", menus::SlamDraw::factory());
     app.setScreenFactory("DailyChallengeHistory", menu<menus::DailyChallengeHistory>());
+    app.setScreenFactory("FriendChallengeMenu", menus::FriendChallengeMenu::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
