@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/db/Database.h"
 #include "data/db/ImageCache.h"
@@ -132,6 +133,39 @@ TEST_F(ProfilePicTest, AFetchedPictureIsCachedAndLoadsFromItsFileNextTime) {
     EXPECT_EQ(cachedRows(), 1);
     first->dispose();
     second->dispose();
+}
+
+// The file is named by a hash of the address: stored again after its row went, the picture takes
+// the same file, and no file name carries any of the address.
+TEST_F(ProfilePicTest, ACachedFileIsNamedByItsAddress) {
+    ScopedScreen screen(1, 1334, 750);
+    const std::string urls[] = {server.url("/wide.png"), server.url("/square.png")};
+    auto pictures = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+            if (data::PictureCache::isPictureName(e.path().filename().string()))
+                names.push_back(e.path().filename().string());
+        return names;
+    };
+    std::string firstName;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& url : urls) {
+            auto pic = std::make_shared<widgets::ProfilePic>(url, 50, false);
+            settle();
+            ASSERT_TRUE(pic->picture());
+            pic->dispose();
+        }
+        const auto stored = cache.retrieve(urls[0]);
+        ASSERT_TRUE(stored);
+        const std::string name = std::filesystem::path(stored->substr(7)).filename().string();
+        EXPECT_EQ(name.find("wide"), std::string::npos);
+        if (round == 0) firstName = name;
+        EXPECT_EQ(name, firstName);
+        EXPECT_NE(cache.retrieve(urls[1]), stored);
+        EXPECT_EQ(pictures().size(), 2u);
+        db->exec("DELETE FROM images");
+    }
 }
 
 TEST_F(ProfilePicTest, OnlyTheCachesOwnFileNamesAreRead) {

@@ -5,12 +5,21 @@
 #include "data/db/SqlError.h"
 #include "data/utils/ErrorLog.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/random/RandomSource.h"
 
 #include <cstdint>
 #include <filesystem>
 
 namespace lobwick::data {
+
+std::string ImageCache::fileNameFor(const std::string& url) {
+    // FNV-1a: the same address always names the same file, whatever it holds.
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : url) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return "image" + std::to_string(h) + ".png";
+}
 
 ImageCache::ImageCache(std::shared_ptr<Database> connection, SettingsStore* settingsStore)
     : _connection(std::move(connection)), _settingsStore(settingsStore) {
@@ -34,11 +43,7 @@ void ImageCache::store(const std::string& url, const platform::BitmapData& image
     try {
         if (cachedName(url)) return;
         const auto dir = AppConfig::cacheDirectory();
-        std::string name;
-        do {
-            const auto n = static_cast<std::int64_t>(platform::random() * 10000000);
-            name = "image" + std::to_string(n) + ".png";
-        } while (std::filesystem::exists(dir / name));
+        const std::string name = fileNameFor(url);
         const std::vector<unsigned char> png = image.encodePng();
         if (png.empty()) throw Error(0, "Error", "the picture could not be encoded as PNG");
         file = dir / name;

@@ -26,7 +26,11 @@ class ImageCache : public PictureCache {
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
-    // Writes the picture under a new name and records the address; an address already cached
+    // The cache's file for an address: a hash of it, so nothing of the address reaches the path
+    // and storing draws nothing from the game's random source.
+    static std::string fileNameFor(const std::string& url);
+
+    // Writes the picture under its address's name and records the address; an address already cached
     // keeps its first file and nothing is written.
     void store(const std::string& url, const platform::BitmapData& image) override;
     // "file://" and the cached copy's path; none when the address is not cached.
