@@ -57,7 +57,9 @@ def score(match="20231114", you="6", them="4", you_games=6, them_games=4):
             "opponent": {"score": them, "sets": 0, "games": them_games, "points": 20}}
 
 
-class GameServerTest(unittest.TestCase):
+class ServerCase(unittest.TestCase):
+    """One server for the class, and requests to it."""
+
     @classmethod
     def setUpClass(cls):
         cls.proc, cls.port, cls.tmp = start(KEY, ["--region", "Oceania"])
@@ -83,6 +85,8 @@ class GameServerTest(unittest.TestCase):
     def put(self, device, scores, **kw):
         return self.request("PUT", "/api/tennis/daily/scores", {"deviceId": device, "scores": scores}, **kw)
 
+
+class GameServerTest(ServerCase):
     def test_the_week_runs_from_yesterday_with_three_full_days(self):
         status, week = self.request("GET", "/api/tennis/daily/challenges")
         self.assertEqual(status, 200)
@@ -184,6 +188,83 @@ class GameServerTest(unittest.TestCase):
                 self.assertEqual(self.request("GET", "/api/tennis/daily/scores?" + query)[0], 400)
         self.assertEqual(self.request("GET", "/api/tennis/daily/nothing")[0], 404)
         self.assertEqual(self.request("POST", "/api/tennis/daily/challenges", {})[0], 405)
+
+
+def quick_player(uid, status, played=False):
+    e = {"id": uid, "idType": "facebook", "name": "N" + uid, "image": "https://p.example/%s.png" % uid,
+         "status": status}
+    if played:
+        e["character"] = {"id": "c" + uid, "sex": "female", "racquetHighlightColour": 0xFF0000}
+        e["score"] = {"player": {"sets": 1, "games": 6, "points": 30}, "opponent": {"sets": 0, "games": 3, "points": 20}}
+    return e
+
+
+def quick_create(challenger, friend, played=True, status="inprogress"):
+    you = quick_player(challenger, "played" if played else "cancelled", played)
+    if played:
+        you["matchId"] = 4
+    return {"startTime": NOW, "venue": "wimbledon", "numberOfSets": 1, "difficulty": 2, "status": status,
+            "opponent": {"id": "club1"}, "players": [you, quick_player(friend, "challenged")]}
+
+
+class GameServerQuickTest(ServerCase):
+    def fetch(self, uid, since=0):
+        conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        conn.request("GET", "/api/tennis/quick/challenges?id=%s&type=facebook&since=%d" % (uid, since))
+        res = conn.getresponse()
+        body = json.loads(res.read())
+        conn.close()
+        return res.status, body, res.getheader("X-Server-Time")
+
+    def test_a_challenge_goes_to_its_friend_and_its_result_back_with_the_winner(self):
+        status, created = self.request("POST", "/api/tennis/quick/challenge", quick_create("qa", "qb"))
+        self.assertEqual(status, 200)
+        cid = created["challengeId"]
+        self.assertIsInstance(cid, int)
+        status, listed, server_time = self.fetch("qb")
+        self.assertEqual((status, server_time), (200, str(NOW)))
+        self.assertEqual([(c["challengeId"], c["status"], [p["status"] for p in c["players"]]) for c in listed],
+                         [(cid, "inprogress", ["played", "challenged"])])
+        self.assertEqual(listed[0]["players"][0]["score"]["player"]["games"], 6)
+        self.assertEqual(self.fetch("qc")[1], [])  # a user sees only their own challenges
+        # The friend lost: the challenger becomes the winner.
+        result = {"status": "complete", "players": [dict(quick_player("qb", "loser", True))]}
+        self.assertEqual(self.request("PUT", "/api/tennis/quick/challenge/%d" % cid, result)[0], 200)
+        listed = self.fetch("qa")[1]
+        self.assertEqual([(c["status"], [p["status"] for p in c["players"]]) for c in listed],
+                         [("complete", ["winner", "loser"])])
+        # A finished challenge takes no more changes; nor does a user take part in another's.
+        self.assertEqual(self.request("PUT", "/api/tennis/quick/challenge/%d" % cid,
+                                      {"status": "cancelled", "players": [quick_player("qb", "cancelled")]})[0], 409)
+        status, other = self.request("POST", "/api/tennis/quick/challenge", quick_create("qd", "qe"))
+        self.assertEqual(self.request("PUT", "/api/tennis/quick/challenge/%d" % other["challengeId"],
+                                      {"status": "declined", "players": [quick_player("qa", "declined")]})[0], 403)
+        self.assertEqual(self.request("PUT", "/api/tennis/quick/challenge/999999",
+                                      {"status": "declined", "players": [quick_player("qa", "declined")]})[0], 404)
+        # Nothing changed since a later time.
+        self.assertEqual(self.fetch("qa", NOW + 1)[1], [])
+
+    def test_bad_friend_challenge_requests_get_400_and_unsigned_ones_401(self):
+        good = quick_create("qx", "qy")
+        cases = [
+            ("not JSON", b"{"),
+            ("one player", dict(good, players=good["players"][:1])),
+            ("bad status", dict(good, status="won")),
+            ("bad player status", dict(good, players=[good["players"][0], quick_player("qy", "lost")])),
+            ("no opponent", {k: v for k, v in good.items() if k != "opponent"}),
+            ("played without a score", dict(good, players=[quick_player("qx", "played"), good["players"][1]])),
+            ("themselves", quick_create("qx", "qx")),
+        ]
+        for name, body in cases:
+            with self.subTest(name):
+                raw = body if isinstance(body, bytes) else json.dumps(body).encode()
+                status, reply = self.request("POST", "/api/tennis/quick/challenge", raw=raw)
+                self.assertEqual(status, 400)
+                self.assertTrue(reply["error"])
+        self.assertEqual(self.request("POST", "/api/tennis/quick/challenge", good, sign=False)[0], 401)
+        self.assertEqual(self.fetch("qy")[1], [])
+        self.assertEqual(self.request("GET", "/api/tennis/quick/challenges?id=qy")[0], 400)
+        self.assertEqual(self.request("PUT", "/api/tennis/quick/challenge/x", {"status": "declined"})[0], 400)
 
 
 class GameServerKeyTest(unittest.TestCase):

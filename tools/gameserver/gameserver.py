@@ -6,6 +6,13 @@ around --now from the shipped players; PUT /api/tennis/daily/scores ranks each s
 simulated players and answers provisional positions; GET /api/tennis/daily/scores answers the
 same positions confirmed. Scores are kept per device in memory, so a restart forgets them.
 
+The friend challenges: POST /api/tennis/quick/challenge creates one and answers its
+{"challengeId"}; PUT /api/tennis/quick/challenge/<id> takes one player's cancel, decline or
+result (a result that completes the challenge names its player winner, loser or draw, and the
+other player gets the matching status); GET /api/tennis/quick/challenges?id=&type=&since=
+answers the challenges of which that user is a player changed since that time, with the header
+X-Server-Time. A user reads and updates only their own challenges. Kept in memory too.
+
 Every request with a body must carry X-Signature, the SHA-1 hex of the request key followed by
 the body (401 otherwise). The key is LOBWICK_API_KEY when set, else the development key of
 cmake/dev-secrets.cmake, the rule the build follows. The key is never printed.
@@ -29,6 +36,12 @@ from urllib.parse import parse_qs, urlsplit
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CHALLENGES_PATH = "/api/tennis/daily/challenges"
 SCORES_PATH = "/api/tennis/daily/scores"
+QUICK_PATH = "/api/tennis/quick/challenge"
+QUICK_LIST_PATH = "/api/tennis/quick/challenges"
+CHALLENGE_STATUSES = ("inprogress", "complete", "cancelled", "declined")
+PLAYER_STATUSES = ("challenging", "challenged", "cancelled", "declined", "played", "winner", "loser", "draw")
+# The status the other player takes when one player's result completes a challenge.
+OTHER_SIDE = {"winner": "loser", "loser": "winner", "draw": "draw"}
 DAY = 86400
 MAX_ID = 2**31 - 1
 MAX_BODY = 1 << 20
@@ -239,6 +252,144 @@ def read_scores(body):
     return device, out
 
 
+def json_body(body):
+    try:
+        doc = json.loads(body.decode("utf-8"))
+    except (UnicodeDecodeError, ValueError):
+        raise BadRequest("the body is not JSON")
+    if not isinstance(doc, dict):
+        raise BadRequest("the body is not an object")
+    return doc
+
+
+def text_of(doc, key, at, nonempty=False):
+    v = doc.get(key)
+    if not isinstance(v, str) or (nonempty and not v):
+        raise BadRequest("%s.%s is not a%s string" % (at, key, " non-empty" if nonempty else ""))
+    return v
+
+
+def number_of(doc, key, at):
+    v = doc.get(key)
+    if isinstance(v, bool) or not isinstance(v, (int, float)):
+        raise BadRequest("%s.%s is not a number" % (at, key))
+    return v
+
+
+def read_entry(e, at, with_play=False):
+    """One player entry of a friend challenge, as the server keeps it."""
+    if not isinstance(e, dict):
+        raise BadRequest("%s is not an object" % at)
+    out = {k: text_of(e, k, at, nonempty=k in ("id", "idType")) for k in ("id", "idType", "name", "image")}
+    status = text_of(e, "status", at)
+    if status not in PLAYER_STATUSES:
+        raise BadRequest("%s.status %r is not a player status" % (at, status))
+    out["status"] = status
+    if with_play:
+        character = e.get("character")
+        if not isinstance(character, dict):
+            raise BadRequest("%s.character is not an object" % at)
+        score = e.get("score")
+        if not isinstance(score, dict):
+            raise BadRequest("%s.score is not an object" % at)
+        for side in ("player", "opponent"):
+            s = score.get(side)
+            if not isinstance(s, dict):
+                raise BadRequest("%s.score.%s is not an object" % (at, side))
+            for k in ("sets", "games", "points"):
+                whole(s.get(k), "%s.score.%s.%s" % (at, side, k))
+        out["character"] = character
+        out["score"] = score
+    return out
+
+
+def challenge_status(doc, at="body"):
+    status = text_of(doc, "status", at)
+    if status not in CHALLENGE_STATUSES:
+        raise BadRequest("%s.status %r is not a challenge status" % (at, status))
+    return status
+
+
+def read_create(body):
+    """A new friend challenge: the challenger first, then the friend challenged."""
+    doc = json_body(body)
+    out = {"startTime": whole(doc.get("startTime"), "startTime"), "venue": text_of(doc, "venue", "body", True),
+           "numberOfSets": whole(doc.get("numberOfSets"), "numberOfSets"),
+           "difficulty": whole(doc.get("difficulty"), "difficulty"), "status": challenge_status(doc)}
+    opponent = doc.get("opponent")
+    if not isinstance(opponent, dict):
+        raise BadRequest("opponent is not an object")
+    out["opponent"] = opponent
+    players = doc.get("players")
+    if not isinstance(players, list) or len(players) != 2:
+        raise BadRequest("players is not a list of two")
+    played = players[0].get("status") == "played" if isinstance(players[0], dict) else False
+    out["players"] = [read_entry(players[0], "players[0]", with_play=played), read_entry(players[1], "players[1]")]
+    if (out["players"][0]["id"], out["players"][0]["idType"]) == (out["players"][1]["id"], out["players"][1]["idType"]):
+        raise BadRequest("a user cannot challenge themselves")
+    return out
+
+
+def read_update(body):
+    doc = json_body(body)
+    status = challenge_status(doc)
+    players = doc.get("players")
+    if not isinstance(players, list) or len(players) != 1:
+        raise BadRequest("players is not a list of one")
+    first = players[0]
+    with_play = isinstance(first, dict) and first.get("status") in OTHER_SIDE
+    return status, read_entry(first, "players[0]", with_play=with_play)
+
+
+class Challenges:
+    """The friend challenges by server id, each with the server time of its last change."""
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self._next = 1
+        self._by_id = {}
+
+    def create(self, challenge, now):
+        with self._lock:
+            cid = self._next
+            self._next += 1
+            self._by_id[cid] = dict(challenge, challengeId=cid, changed=now)
+            return cid
+
+    def update(self, cid, status, entry, now):
+        """Applies one player's change; the HTTP status and reason of a refusal, or None."""
+        with self._lock:
+            held = self._by_id.get(cid)
+            if held is None:
+                return 404, "no challenge %d" % cid
+            mine = [p for p in held["players"] if (p["id"], p["idType"]) == (entry["id"], entry["idType"])]
+            if not mine:
+                return 403, "the user is not a player of challenge %d" % cid
+            if held["status"] in ("complete", "cancelled", "declined"):
+                return 409, "challenge %d is already %s" % (cid, held["status"])
+            if status == "complete" and entry["status"] not in OTHER_SIDE:
+                return 400, "a completing result names its player winner, loser or draw"
+            mine[0].update(entry)
+            held["status"] = status
+            if status == "complete":
+                for p in held["players"]:
+                    if p is not mine[0]:
+                        p["status"] = OTHER_SIDE[entry["status"]]
+            held["changed"] = now
+            return None
+
+    def of_user(self, uid, id_type, since):
+        with self._lock:
+            out = []
+            for cid in sorted(self._by_id):
+                held = self._by_id[cid]
+                if held["changed"] < since:
+                    continue
+                if any((p["id"], p["idType"]) == (uid, id_type) for p in held["players"]):
+                    out.append(json.loads(json.dumps({k: v for k, v in held.items() if k != "changed"})))
+            return out
+
+
 class Scores:
     """The positions held, per device and match id."""
 
@@ -262,7 +413,7 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, fmt, *args):
         sys.stderr.write("gameserver: %s\n" % (fmt % args))
 
-    def reply(self, status, value=None, reason=None):
+    def reply(self, status, value=None, reason=None, headers=()):
         if reason is not None:
             body = (json.dumps({"error": reason}) + "\n").encode("utf-8")
         else:
@@ -270,6 +421,8 @@ class Handler(BaseHTTPRequestHandler):
         self.send_response(status)
         self.send_header("Content-Type", "application/json")
         self.send_header("Content-Length", str(len(body)))
+        for name, value in headers:
+            self.send_header(name, value)
         self.end_headers()
         self.wfile.write(body)
 
@@ -312,6 +465,24 @@ class Handler(BaseHTTPRequestHandler):
                 if method == "GET":
                     return self.reply(200, self.positions(url.query))
                 return self.reply(405, reason="scores are sent with PUT and read with GET")
+            if url.path == QUICK_PATH:
+                if method != "POST":
+                    return self.reply(405, reason="a challenge is created with POST")
+                cid = self.server.challenges.create(read_create(body), self.quick_now())
+                return self.reply(200, {"challengeId": cid})
+            if url.path.startswith(QUICK_PATH + "/"):
+                if method != "PUT":
+                    return self.reply(405, reason="a challenge is updated with PUT")
+                cid = decimal_id(url.path[len(QUICK_PATH) + 1:], "the challenge id")
+                status, entry = read_update(body)
+                refused = self.server.challenges.update(cid, status, entry, self.quick_now())
+                if refused:
+                    return self.reply(refused[0], reason=refused[1])
+                return self.reply(200, {"challengeId": cid})
+            if url.path == QUICK_LIST_PATH:
+                if method != "GET":
+                    return self.reply(405, reason="challenges are only read")
+                return self.list_challenges(url.query)
         except BadRequest as e:
             return self.reply(400, reason=str(e))
         return self.reply(404, reason="no such endpoint")
@@ -341,6 +512,22 @@ class Handler(BaseHTTPRequestHandler):
                 out.append(self.position(match, held[0], held[1], "confirmed"))
         return out
 
+    def quick_now(self):
+        return int(self.server.now())
+
+    def list_challenges(self, query):
+        params = parse_qs(query, keep_blank_values=True)
+        uid = params.get("id", [""])[0]
+        id_type = params.get("type", [""])[0]
+        if not uid or not id_type:
+            raise BadRequest("id and type are needed")
+        since = params.get("since", ["0"])[0]
+        if not re.fullmatch(r"[0-9]{1,15}", since):
+            raise BadRequest("since is not whole seconds")
+        now = self.quick_now()
+        return self.reply(200, self.server.challenges.of_user(uid, id_type, int(since)),
+                          headers=[("X-Server-Time", str(now))])
+
     def position(self, match, position, total, state):
         return {"matchId": match, "position": position, "total": total, "region": self.server.region,
                 "state": state}
@@ -367,6 +554,7 @@ class GameServer(ThreadingHTTPServer):
         self.key = key
         self.region = region
         self.scores = Scores()
+        self.challenges = Challenges()
         self._fixed_now = fixed_now
 
     def now(self):

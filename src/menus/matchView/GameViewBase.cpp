@@ -377,14 +377,16 @@ void GameViewBase::onMatchForfeit() {
     }
     c->status = data::QuickChallengeStatus::cancelled;
     if (!c->you) c->you = std::make_shared<data::QuickChallengePlayer>();
-    c->you->status = data::QuickChallengeStatus::cancelled;
+    c->you->status = data::QuickChallengePlayerStatus::cancelled;
     if (const auto& racquet = _match->playerRacquet()) {
         c->you->racquetHighlightColour = racquet->highlightColour;
         c->you->racquetLowlightColour = racquet->lowlightColour;
     }
+    // The store marks the row first: the service may drop the request, and its loop then finds
+    // the row again.
+    if (storeManager && storeManager->quickStore) storeManager->quickStore->forfeitChallenge(*c);
     if (storeManager && storeManager->quickService) {
         data::QuickService& service = *storeManager->quickService;
-        service.storeForfeit(*c);
         if (c->friend_ && c->friend_->status == data::QuickChallengePlayerStatus::played)
             service.forfeitChallenge(*c);
         else

@@ -5,6 +5,7 @@
 #include "data/db/Database.h"
 #include "data/postMatch/MatchResult.h"
 #include "data/postMatch/PostMatchFixture.h"
+#include "data/services/QuickServiceFixture.h"
 #include "data/vo/QuickChallengePlayer.h"
 
 #include <nlohmann/json.hpp>
@@ -141,6 +142,11 @@ TEST_F(DailyHandlerTest, ThreeDaysInARow) {
 
 class FriendHandlerTest : public PostMatchTest {
   protected:
+    void settle() { ASSERT_TRUE(QuickWorld::settle(*sm.quickService)); }
+
+    QuickServerStub server;
+    QuickWorld world{server.url()};
+
     static std::shared_ptr<QuickChallengeScore> score(int youSets, int youGames, int youPoints, int themSets,
                                                       int themGames, int themPoints) {
         auto s = std::make_shared<QuickChallengeScore>();
@@ -191,11 +197,7 @@ TEST_F(FriendHandlerTest, JudgingTable) {
 
 TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
     auto challenge = storedChallenge(false);
-    sm.quickService->send = [&](const QuickChallenge&, bool first,
-                                std::function<void(std::optional<int>)> done) {
-        EXPECT_TRUE(first);
-        done(4242);
-    };
+    server.answer("POST", {{200, R"({"challengeId": 4242})", std::nullopt}});
     auto finish = std::make_shared<engine::FinishFriendChallenge>();
     PostFriendChallengeScoreHandler h(sm, finish, challenge);
     auto c = match(std::to_string(challenge->id), "quick");
@@ -205,8 +207,13 @@ TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
     EXPECT_TRUE(finish->won);
     EXPECT_EQ(challenge->status, "inprogress");
     EXPECT_EQ(challenge->you->status, "played");
-    EXPECT_EQ(challenge->serverId, 4242);
     auto stored = sm.quickStore->retrieveChallenge(challenge->id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->syncRequired);  // stored before it is sent
+    settle();
+    EXPECT_EQ(server.calls(), std::vector<std::string>{"POST /api/tennis/quick/challenge"});
+    EXPECT_EQ(challenge->serverId, 4242);
+    stored = sm.quickStore->retrieveChallenge(challenge->id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->you->character->fullName, "Your Self");
     ASSERT_TRUE(stored->you->score && stored->you->score->player);
@@ -219,52 +226,58 @@ TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
 
 TEST_F(FriendHandlerTest, AResultCompletedAgainUnderItsPlayIsSentOnce) {
     auto challenge = storedChallenge(false);
-    int sent = 0;
-    sm.quickService->send = [&](const QuickChallenge&, bool, std::function<void(std::optional<int>)> done) {
-        ++sent;
-        done(4242);
-    };
     savePlay(sm, std::to_string(challenge->id), "play-q");
     auto c = match(std::to_string(challenge->id), "quick");
     auto r = result({{6, 4}}, 30, 25);
     PostFriendChallengeScoreHandler first(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
     first.setPlayId("play-q");
     play(first, c, r);
+    settle();
     PostFriendChallengeScoreHandler again(sm, std::make_shared<engine::FinishFriendChallenge>(),
                                           sm.quickStore->retrieveChallenge(challenge->id));
     again.setPlayId("play-q");
     again.completeFinished(c, asResult(r));
-    EXPECT_EQ(sent, 1);
+    settle();
+    EXPECT_EQ(server.calls(), std::vector<std::string>{"POST /api/tennis/quick/challenge"});
     EXPECT_EQ(setting(Id::matchesWon), 1);
 }
 
-TEST_F(FriendHandlerTest, FirstPlayerWhileARequestRunsOnlyMarksASync) {
+TEST_F(FriendHandlerTest, FirstPlayerWhileARequestRunsLeavesTheUploadToTheLoop) {
     auto challenge = storedChallenge(false);
-    // A request that never answers holds the slot.
-    sm.quickService->send = [](const auto&, bool, auto) {};
-    sm.quickService->firstPlayerPlayedChallenge(data::QuickChallenge{});
+    // A fetch holds the slot.
+    sm.quickService->getChallenges("100", "facebook");
     ASSERT_TRUE(sm.quickService->challengeRequestInProgress());
     PostFriendChallengeScoreHandler h(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
     play(h, match(std::to_string(challenge->id), "quick"), result({{2, 6}}));
-    EXPECT_TRUE(sm.quickService->syncDue);
+    EXPECT_TRUE(sm.quickService->syncing());
     EXPECT_TRUE(sm.quickStore->retrieveChallenge(challenge->id)->syncRequired);
-    // The running request ends; the handler did not listen, so the challenge keeps server id 0.
-    sm.quickStore->pushToServerComplete(challenge->id, 77);
-    sm.quickService->challengeComplete.dispatch();
+    settle();
+    // The loop sent the row after the fetch; the handler did not listen, so its record keeps
+    // server id 0 while the store holds the new one.
+    EXPECT_EQ(server.calls(), (std::vector<std::string>{"GET /api/tennis/quick/challenges",
+                                                        "POST /api/tennis/quick/challenge"}));
     EXPECT_EQ(challenge->serverId, 0);
+    EXPECT_EQ(sm.quickStore->retrieveChallenge(challenge->id)->serverId, 41);
 }
 
 TEST_F(FriendHandlerTest, SecondPlayerIsJudgedAndTheFailedUploadStaysMarked) {
+    server.answer("PUT", {{500, "", std::nullopt}});
     auto challenge = storedChallenge(true);  // the friend won 6-3
+    challenge->serverId = 77;
     PostFriendChallengeScoreHandler h(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
     play(h, match(std::to_string(challenge->id), "quick"), result({{6, 4}}, 30, 20));  // a narrower win
     EXPECT_EQ(challenge->status, "complete");
     EXPECT_EQ(challenge->you->status, "loser");
     EXPECT_EQ(challenge->friend_->status, "winner");
+    settle();
+    ASSERT_EQ(server.calls(), std::vector<std::string>{"PUT /api/tennis/quick/challenge/77"});
+    const auto body = server.seen()[0].json();
+    EXPECT_EQ(body["status"], "complete");
+    EXPECT_EQ(body["players"][0]["status"], "loser");
     auto stored = sm.quickStore->retrieveChallenge(challenge->id);
     EXPECT_EQ(stored->status, "complete");
     EXPECT_EQ(stored->friend_->status, "winner");
-    EXPECT_TRUE(stored->syncRequired);  // no server here: the next synchronisation sends it
+    EXPECT_TRUE(stored->syncRequired);  // refused: the next synchronisation sends it
 }
 
 class SlamHandlerTest : public PostMatchTest {

@@ -5,6 +5,7 @@
 #include "data/db/QuickStore.h"
 #include "data/db/SettingsStore.h"
 #include "data/services/QuickService.h"
+#include "data/services/QuickServiceFixture.h"
 
 namespace lobwick::data::test {
 namespace {
@@ -31,14 +32,15 @@ TEST_F(ForfeitServicesTest, ADailyForfeitMarksItsRow) {
 }
 
 TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays) {
+    QuickServerStub server;
+    QuickWorld world(server.url());
     QuickChallenge c;
     c.status = QuickChallengeStatus::inProgress;
     c.you = std::make_shared<QuickChallengePlayer>();
     c.you->racquetHighlightColour = 0x112233;
     quick->storeNewChallenge(c);
     ASSERT_GT(c.id, 0);
-    QuickService service(quick.get(), settings.get());
-    service.storeForfeit(c);
+    quick->forfeitChallenge(c);
     auto stored = quick->retrieveChallenge(c.id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->status, QuickChallengeStatus::cancelled);
@@ -47,19 +49,20 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     EXPECT_FALSE(stored->showInMenu);
     EXPECT_TRUE(stored->syncRequired);
 
-    std::vector<bool> sent;  // true: issued anew
-    std::function<void(std::optional<int>)> pending;
-    service.send = [&](const QuickChallenge&, bool first, std::function<void(std::optional<int>)> done) {
-        sent.push_back(first);
-        pending = std::move(done);
-    };
-    service.forfeitBeforeIssueChallenge(c);
-    // One request at a time: a second only marks a synchronisation as due.
-    service.forfeitChallenge(c);
-    EXPECT_TRUE(service.syncDue);
-    pending(std::nullopt);
-    service.forfeitChallenge(c);
-    EXPECT_EQ(sent, (std::vector<bool>{true, false}));
+    QuickService service(quick.get(), settings.get());
+    service.forfeitBeforeIssueChallenge(*stored);
+    // One request at a time: a second only turns the loop on.
+    service.forfeitChallenge(*stored);
+    EXPECT_TRUE(service.syncing());
+    AppConfig::IsFriendsChallengeEnabled = false;  // the loop's pass after the create finds nothing to do
+    ASSERT_TRUE(QuickWorld::settle(service));
+    stored->serverId = 41;
+    service.forfeitChallenge(*stored);
+    ASSERT_TRUE(QuickWorld::settle(service));
+    EXPECT_EQ(server.calls(), (std::vector<std::string>{"POST /api/tennis/quick/challenge",
+                                                        "PUT /api/tennis/quick/challenge/41"}));
+    EXPECT_EQ(server.seen()[0].json()["status"], "cancelled");
+    EXPECT_FALSE(quick->retrieveChallenge(c.id)->syncRequired);
 }
 
 }  // namespace

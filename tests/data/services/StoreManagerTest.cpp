@@ -7,6 +7,8 @@
 #include "data/services/AchievementService.h"
 #include "data/services/QuickService.h"
 #include "data/services/StoreManager.h"
+#include "nativeExtensions/facebook/DesktopFacebook.h"
+#include "nativeExtensions/facebook/Facebook.h"
 #include "nativeExtensions/gameCenter/DesktopGameCenter.h"
 #include "nativeExtensions/gameCenter/GameCenter.h"
 #include "platform/core/Log.h"
@@ -18,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -491,9 +494,16 @@ struct RecordingGameCenter {
         watch = bridge.called.add([&log](const platform::native::NativeBridge::Call& c) {
             if (c.method == "GC_authenticateLocalPlayer")
                 log.push_back("achievements " + std::to_string(platform::net::HttpClient::main().active()));
+            // The friend service's pass with nothing to upload begins by asking who the user is.
+            if (c.method == "FB_getUserInfo")
+                log.push_back("friends " + std::to_string(platform::net::HttpClient::main().active()));
         });
+        bridge.install(nativeExtensions::Facebook::extensionId,
+                       std::make_shared<nativeExtensions::DesktopFacebook>());
+        nativeExtensions::Facebook::reset();
     }
     ~RecordingGameCenter() {
+        nativeExtensions::Facebook::reset();
         nativeExtensions::GameCenter::reset();
         platform::native::NativeBridge::main().reset();
     }
@@ -508,10 +518,10 @@ TEST_F(StoreManagerTest, EveryReturnResynchronisesAchievementsAndFriendsBeforeTh
     StoreManager manager(o);
     manager.init();
     // The service's own start-up, then init's first return; the feed is fetched after them.
-    EXPECT_EQ(log, (std::vector<std::string>{"achievements 0", "achievements 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"achievements 0", "achievements 0", "friends 0"}));
     EXPECT_GT(inFlight(), 0u);
     settle();
-    manager.quickService->sync = [&] { log.push_back("friends " + std::to_string(inFlight())); };
+    log.clear();
 
     struct Step {
         const char* name;
@@ -535,16 +545,27 @@ TEST_F(StoreManagerTest, EveryReturnResynchronisesAchievementsAndFriendsBeforeTh
         EXPECT_EQ(inFlight() > 0, step.refreshes);
         settle();
     }
-    // A request of the friend service running: the synchronisation waits for its end.
+    // A request of the friend service running: the pass still asks who the user is (a fetch
+    // that follows meets the busy slot) and leaves the running request alone.
     AppConfig::IsFriendsChallengeEnabled = true;
-    // A request that never answers holds the slot.
-    manager.quickService->send = [](const auto&, bool, auto) {};
-    manager.quickService->firstPlayerPlayedChallenge(data::QuickChallenge{});
+    struct ServerUrl {
+        std::string saved = AppConfig::gameServerUrl;
+        ~ServerUrl() { AppConfig::gameServerUrl = saved; }
+    } restore;
+    AppConfig::gameServerUrl = server.url("");
+    auto fetched = std::make_shared<std::atomic<int>>(0);
+    server.get("/api/tennis/quick/challenges", [fetched](const httplib::Request&, httplib::Response& res) {
+        ++*fetched;
+        res.set_content("[]", "application/json");
+    });
+    manager.quickService->getChallenges("100", "facebook");
     ASSERT_TRUE(manager.quickService->challengeRequestInProgress());
     log.clear();
     manager.returnFromBackground();
-    EXPECT_EQ(log, (std::vector<std::string>{"achievements 0"}));
-    EXPECT_TRUE(manager.quickService->syncDue);
+    EXPECT_EQ(log, (std::vector<std::string>{"achievements 1", "friends 1"}));
+    EXPECT_TRUE(manager.quickService->challengeRequestInProgress());
+    settle();
+    EXPECT_EQ(fetched->load(), 1);
 }
 
 TEST_F(StoreManagerTest, TheFirstRefreshFetchesFromTheConfiguredServerOrLogsWhyNot) {

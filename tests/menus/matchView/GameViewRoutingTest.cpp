@@ -4,6 +4,7 @@
 #include "data/db/DailyStore.h"
 #include "data/db/QuickStore.h"
 #include "data/services/QuickService.h"
+#include "data/services/QuickServiceFixture.h"
 #include "data/vo/QuickChallenge.h"
 #include "engine/components/finish/FinishSlam.h"
 #include "engine/components/match/Scorecard.h"
@@ -315,11 +316,9 @@ TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsIt
         auto challenge = storedChallenge(friendPlayed);
         auto config = clubMatch();
         config->gameMode = "quick";
-        std::vector<bool> sent;  // first: issued anew
-        stores->quickService->send = [&](const data::QuickChallenge&, bool first, auto done) {
-            sent.push_back(first);
-            done(0);
-        };
+        challenge->serverId = friendPlayed ? 5 : 0;
+        data::test::QuickServerStub server;
+        data::test::QuickWorld world(server.url(), "100", false);
         auto view = playedMatch(config, challenge);
         view->game()->messageBus().forfeitMatch.dispatch();
         settle();
@@ -331,8 +330,12 @@ TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsIt
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->status, data::QuickChallengeStatus::cancelled);
         EXPECT_FALSE(stored->showInMenu);
-        EXPECT_EQ(sent, std::vector<bool>{!friendPlayed});
-        stores->quickService->send = nullptr;
+        ASSERT_TRUE(data::test::QuickWorld::settle(*stores->quickService));
+        // Stored first, then sent: as a create while the server does not know it yet.
+        EXPECT_EQ(server.calls(),
+                  std::vector<std::string>{friendPlayed ? "PUT /api/tennis/quick/challenge/5"
+                                                        : "POST /api/tennis/quick/challenge"});
+        EXPECT_EQ(server.seen()[0].json()["status"], "cancelled");
     }
 }
 
