@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "FriendChallengeMenuFixture.h"
+#include "data/services/QuickService.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
@@ -34,7 +36,11 @@ class FriendHubCloseTest : public FriendHubTest {
                       [](const httplib::Request&, httplib::Response& res) {
                           res.set_content("{}", "application/json");
                       });
-        server.get(kChallengesPath, [](const httplib::Request&, httplib::Response& res) {
+        server.get(kChallengesPath, [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                fetchedFor.push_back(req.get_param_value("id") + "/" + req.get_param_value("type"));
+            }
             res.set_header("X-Server-Time", "1700000000");
             res.set_content("[]", "application/json");
         });
@@ -79,6 +85,19 @@ class FriendHubCloseTest : public FriendHubTest {
         host->clock().advance(std::ceil(w) - w + 0.001);
     }
 
+    // Past the start-up's fetch and the service's throttle after it: the next fetch is sent.
+    void pastTheStartupFetch() {
+        if (!app) makeApp();
+        ASSERT_TRUE(until([&] { return fetches() == 1; }));
+        stepMs(static_cast<double>(data::QuickService::fetchIntervalMs) + 1000);
+    }
+    std::vector<std::string> fetchedUsers() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return fetchedFor;
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> fetchedFor;  // "id/type" of each fetch
     lobwick::test::LoopbackServer server;
 };
 
@@ -223,26 +242,35 @@ TEST_F(FriendHubCloseTest, ClosingAFinishedTileSendsNothingAndKeepsTheCounts) {
 }
 
 TEST_F(FriendHubCloseTest, OpeningFetchesTheUsersChallenges) {
+    pastTheStartupFetch();
     open();
-    ASSERT_TRUE(until([&] { return fetches() > 0; }));
-    const auto requests = server.requests();
-    bool asked = false;
-    for (const auto& r : requests)
-        if (r.path.rfind(kChallengesPath, 0) == 0) asked = true;
-    EXPECT_TRUE(asked);
+    ASSERT_TRUE(until([&] { return fetches() == 2; }));
+    EXPECT_EQ(fetchedUsers().back(), std::string(kUserId) + "/facebook");
+}
+
+// The social network cannot name the user: nothing is fetched and the tiles show what is stored.
+TEST_F(FriendHubCloseTest, WithoutTheUsersRecordNothingIsFetched) {
+    pastTheStartupFetch();
+    facebook->setUser(std::nullopt);
+    store(active());
+    open();
+    until([] { return false; }, 30);
+    EXPECT_EQ(fetches(), 1);
+    EXPECT_EQ(tileCount(), 3);
 }
 
 // The user's record comes after the hub has gone: the service still fetches, and nothing of the
 // gone hub is reached (the hub is freed by then; the sanitizers catch a touch).
 TEST_F(FriendHubCloseTest, AUserRecordAfterTheHubHasGoneStillFetches) {
+    pastTheStartupFetch();
     facebook->setDelayMs(2000);
     open();
     app->showMainMenu();
     settle();
     ASSERT_EQ(current(), "MainMenu");
-    EXPECT_EQ(fetches(), 0);
+    EXPECT_EQ(fetches(), 1);
     stepMs(2200);
-    EXPECT_TRUE(until([&] { return fetches() > 0; }));
+    EXPECT_TRUE(until([&] { return fetches() == 2; }));
     // The friend list's answer, which the hub left at stop, draws nothing on the main menu.
     EXPECT_FALSE(visible("friendsPlaying"));
 }
