@@ -11,6 +11,7 @@ namespace lobwick::data {
 
 class Database;
 class SettingsStore;
+class Statement;
 
 // The friend challenges in "daily.db" (tables `quick` and `users`), on the daily store's
 // connection. The rows are the upload queue too: a change the server must learn is written
@@ -65,6 +66,13 @@ class QuickStore {
 
   private:
     struct Impl;
+    // Bind a record's core columns, the user's played columns and the friend's played columns to
+    // the like-named parameters (":" and the column name). A played group needs its side's
+    // character and score; without them they throw.
+    static void setCoreInsertParameters(Statement& statement, const QuickChallenge& challenge);
+    static void setYouPlayedInsertParameters(Statement& statement, const QuickChallenge& challenge);
+    static void setFriendPlayedInsertParameters(Statement& statement, const QuickChallenge& challenge);
+
     std::shared_ptr<Database> _connection;
     SettingsStore* _settings;
     std::unique_ptr<Impl> _impl;

@@ -37,17 +37,24 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     QuickChallenge c;
     c.status = QuickChallengeStatus::inProgress;
     c.you = std::make_shared<QuickChallengePlayer>();
-    c.you->racquetHighlightColour = 0x112233;
+    c.friend_ = std::make_shared<QuickChallengePlayer>();
     quick->storeNewChallenge(c);
     ASSERT_GT(c.id, 0);
+    c.you->character = std::make_shared<engine::PlayerConfig>();
+    c.you->character->id = "me";
+    c.you->racquetHighlightColour = 0x112233;
+    quick->updateChallengeWithPlayerInfo(c);
     quick->forfeitChallenge(c);
     auto stored = quick->retrieveChallenge(c.id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->status, QuickChallengeStatus::cancelled);
     EXPECT_EQ(stored->you->status, QuickChallengeStatus::cancelled);
     EXPECT_EQ(stored->you->racquetHighlightColour, 0x112233u);
-    EXPECT_FALSE(stored->showInMenu);
-    EXPECT_TRUE(stored->syncRequired);
+    // Hidden from the hub and queued for upload.
+    EXPECT_TRUE(quick->retrieveMenu().empty());
+    auto queued = quick->retrieveSync();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(queued->id, c.id);
 
     QuickService service(quick.get(), settings.get());
     service.forfeitBeforeIssueChallenge(*stored);
@@ -62,7 +69,7 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     EXPECT_EQ(server.calls(), (std::vector<std::string>{"POST /api/tennis/quick/challenge",
                                                         "PUT /api/tennis/quick/challenge/41"}));
     EXPECT_EQ(server.seen()[0].json()["status"], "cancelled");
-    EXPECT_FALSE(quick->retrieveChallenge(c.id)->syncRequired);
+    EXPECT_FALSE(quick->retrieveSync());
 }
 
 }  // namespace

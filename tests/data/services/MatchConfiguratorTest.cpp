@@ -151,6 +151,7 @@ TEST_F(MatchConfiguratorTest, FriendChallengeThereAndBack) {
     challenge.opponent->id = "cpu";
     challenge.opponent->fullName = "Cee Pee";
     challenge.you = std::make_shared<QuickChallengePlayer>();
+    challenge.friend_ = std::make_shared<QuickChallengePlayer>();
     quick->storeNewChallenge(challenge);
 
     auto m = make("quick", 1, "park", true);

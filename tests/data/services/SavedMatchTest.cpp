@@ -489,6 +489,7 @@ TEST_F(SavedMatchTest, AFriendMatchComesBackOnlyWhileFriendChallengesAreOn) {
     challenge.opponent = sm.playersStore->retrievePlayer("club1");
     challenge.you = std::make_shared<QuickChallengePlayer>();
     challenge.you->character = sm.playersStore->retrievePlayer("user");
+    challenge.friend_ = std::make_shared<QuickChallengePlayer>();
     sm.quickStore->storeNewChallenge(challenge);
     const int id = challenge.id;
     ASSERT_GT(id, 0);

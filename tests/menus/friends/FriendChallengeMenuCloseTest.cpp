@@ -164,7 +164,7 @@ TEST_F(FriendHubCloseTest, EachKindOfOpenChallengeIsConfirmedAndTreatedAsItsStat
             EXPECT_FALSE(row);
         } else {
             ASSERT_TRUE(row);
-            EXPECT_FALSE(row->showInMenu);
+            EXPECT_FALSE(inMenu(id));
             const char* status = c.stored == Stored::declined ? "declined" : "cancelled";
             EXPECT_EQ(row->status, status);
             EXPECT_EQ(row->you->status, status);
@@ -195,7 +195,7 @@ TEST_F(FriendHubCloseTest, NoKeepsTheChallengeAsItWas) {
     EXPECT_EQ(tileCount(), 3);
     auto row = quick().retrieveChallenge(id);
     ASSERT_TRUE(row);
-    EXPECT_TRUE(row->showInMenu);
+    EXPECT_TRUE(inMenu(id));
     EXPECT_EQ(row->you->status, "challenged");
     until([] { return false; }, 20);
     EXPECT_TRUE(uploads().empty());
@@ -227,8 +227,8 @@ TEST_F(FriendHubCloseTest, ClosingAFinishedTileSendsNothingAndKeepsTheCounts) {
     EXPECT_EQ(counts(), before);
     auto row = quick().retrieveChallenge(won);
     ASSERT_TRUE(row);
-    EXPECT_FALSE(row->showInMenu);
-    EXPECT_FALSE(row->syncRequired);
+    EXPECT_FALSE(inMenu(won));
+    EXPECT_FALSE(marked(won));
     EXPECT_EQ(row->status, "complete");
     EXPECT_EQ(row->you->status, "winner");
     ASSERT_TRUE(row->you->score);

@@ -52,24 +52,56 @@ class FriendHubTest : public FriendTest {
         network->setInterfaces(interfaces);
     }
 
-    // Stores the challenge as the opponent picker does and answers its local id.
+    // Stores the challenge as it reaches the device and answers its local id: with a server id as
+    // the fetch merges it (first while in progress, so the hub shows it), else as the opponent
+    // picker stores a new one, with the user's match recorded when the user has played.
     int store(const std::shared_ptr<data::QuickChallenge>& c) {
-        quick().storeNewChallenge(*c);
+        if (c->serverId != 0) {
+            auto first = *c;
+            first.status = "inprogress";
+            quick().updateFromServer(first);
+            if (c->status != "inprogress") {
+                auto last = *c;
+                quick().updateFromServer(last);
+            }
+            c->id = quick().getChallengeIDByServerID(c->serverId);
+        } else {
+            quick().storeNewChallenge(*c);
+            if (c->you && c->you->score) quick().updateChallengePlayed(*c);
+        }
+        EXPECT_GT(c->id, 0);
         return c->id;
+    }
+    bool inMenu(int id) {
+        for (const auto& c : quick().retrieveMenu())
+            if (c->id == id) return true;
+        return false;
+    }
+    // The row is marked for upload.
+    bool marked(int id) {
+        std::vector<int> before;
+        while (auto next = quick().retrieveSync(before)) {
+            if (next->id == id) return true;
+            before.push_back(next->id);
+        }
+        return false;
     }
     // A challenge the user still has to play, one waiting for the friend, one finished.
     std::shared_ptr<data::QuickChallenge> active(std::int64_t age = 3600) {
-        return challenge("inprogress", "challenged", "played", age);
+        auto c = challenge("inprogress", "challenged", "played", age);
+        c->serverId = nextServerId++;
+        played(*c->friend_, 6, 4);
+        return c;
     }
     std::shared_ptr<data::QuickChallenge> pending(std::int64_t age = 3600) {
         auto c = challenge("inprogress", "played", "challenged", age);
-        c->serverId = 900 + static_cast<int>(age % 97);
+        c->serverId = nextServerId++;
         played(*c->you, 6, 3);
         return c;
     }
     std::shared_ptr<data::QuickChallenge> finishedOne(std::int64_t age = 3600) {
         auto c = challenge("complete", "winner", "loser", age);
-        c->serverId = 800 + static_cast<int>(age % 97);
+        c->serverId = nextServerId++;
         played(*c->you, 6, 2);
         played(*c->friend_, 4, 6);
         return c;
@@ -128,6 +160,7 @@ class FriendHubTest : public FriendTest {
                       std::to_string(host->stage().stageHeight()) + ".png");
     }
 
+    int nextServerId = 500;
     std::shared_ptr<nativeExtensions::DesktopNetwork> network =
         std::make_shared<nativeExtensions::DesktopNetwork>("");
 };

@@ -176,9 +176,9 @@ TEST_F(FriendHubBasicsTest, ANewChallengeIsRefusedOfflineOrAtTheLimit) {
 TEST_F(FriendHubBasicsTest, TilesLeadToTheirScreensAndLogWhatWasTapped) {
     auto sink = std::make_shared<platform::RecordingAnalyticsSink>();
     platform::ScopedAnalyticsSink scoped(sink);
-    auto second = active();  // the friend played first: the user plays second
-    auto first = challenge("inprogress", "challenging", "challenged", 2000);
+    auto first = challenge("inprogress", "challenging", "challenged", 5000);
     first->serverId = 55;
+    auto second = active(4000);  // the friend played first: the user plays second
     const int firstId = store(first);
     const int secondId = store(second);
     const int doneId = store(finishedOne(1000));

@@ -329,7 +329,8 @@ TEST_F(GameViewRoutingTest, AForfeitedFriendMatchIsCancelledInTheStoreAndShowsIt
         auto stored = stores->quickStore->retrieveChallenge(challenge->id);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->status, data::QuickChallengeStatus::cancelled);
-        EXPECT_FALSE(stored->showInMenu);
+        for (const auto& shown : stores->quickStore->retrieveMenu())
+            EXPECT_NE(shown->id, challenge->id);
         ASSERT_TRUE(data::test::QuickWorld::settle(*stores->quickService));
         // Stored first, then sent: as a create while the server does not know it yet.
         EXPECT_EQ(server.calls(),
