@@ -271,8 +271,11 @@ TEST_F(FriendHubCloseTest, AUserRecordAfterTheHubHasGoneStillFetches) {
     EXPECT_EQ(fetches(), 1);
     stepMs(2200);
     EXPECT_TRUE(until([&] { return fetches() == 2; }));
-    // The friend list's answer, which the hub left at stop, draws nothing on the main menu.
+    // The friend list's answer and a merge, both left at stop, reach nothing of the gone hub.
     EXPECT_FALSE(visible("friendsPlaying"));
+    quickService().dataUpdated.dispatch();
+    host->step();
+    EXPECT_EQ(current(), "MainMenu");
 }
 
 }  // namespace
