@@ -196,10 +196,11 @@ TEST_F(ProfilePicTest, RefusedAddressesAndPicturesShowNothingAndANewAddressStill
         "file://" + secret.string(),    // a file is never a remote address
         "ftp://127.0.0.1/picture.png",  // not a web scheme
         "javascript:alert(1)",
-        server.url("/huge.png"),     // refused from its header
-        server.url("/big"),          // body over the cap
-        server.url("/text"),         // not a picture
-        server.url("/missing.png"),  // 404
+        "http://pictures.example/a.png",  // plain http only to the loopback in tests
+        server.url("/huge.png"),          // refused from its header
+        server.url("/big"),               // body over the cap
+        server.url("/text"),              // not a picture
+        server.url("/missing.png"),       // 404
     };
     for (const std::string& url : refused) {
         SCOPED_TRACE(url);

@@ -87,6 +87,14 @@ TEST_F(FriendTile, TheKindFollowsTheModelAndTheStatuses) {
         r->dispose();
         EXPECT_EQ(r->numChildren(), 0);
     }
+    // Not a tile model at all: left empty, and a model after it still builds.
+    auto r = tile();
+    for (std::any odd : {std::any(42), std::any(), std::any(std::shared_ptr<Tile>())}) {
+        r->setData(odd);
+        EXPECT_EQ(r->numChildren(), 0);
+    }
+    r->setData(tileOf(Tile::newChallenge));
+    EXPECT_EQ(kind(*r), "FriendChallengeNewTile");
 }
 
 TEST_F(FriendTile, ChallengeTilesShowTheVenueDifficultyAndPictures) {
@@ -171,6 +179,10 @@ TEST_F(FriendTile, EachKindFillsItsTexts) {
     auto longNames = challenge("complete", "winner", "loser");
     longNames->you->name = "Maximiliana Wolkenstein-Overbeck";
     longNames->friend_->name = "Bartholomew Featherstonehaugh";
+    auto sideless = challenge("inprogress", "challenging", "challenged");
+    sideless->you.reset();
+    sideless->friend_.reset();
+    sideless->opponent.reset();
     struct Case {
         const char* what;
         std::shared_ptr<Tile> tile;
@@ -191,6 +203,7 @@ TEST_F(FriendTile, EachKindFillsItsTexts) {
         {"pending, no games either side", tileOf(nil), {{"resultScore", "0-0"}}},
         {"pending without a score", tileOf(unscored), {{"resultScore", "-"}}},
         {"result, long names", tileOf(longNames), {{"vs", "Maximiliana W.\nVS\nBartholomew F."}}},
+        {"a record without its sides or opponent", tileOf(sideless), {{"vs", "\nVS\n"}, {"title", "Beat !"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
