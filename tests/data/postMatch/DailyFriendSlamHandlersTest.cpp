@@ -209,9 +209,7 @@ TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
     EXPECT_EQ(challenge->you->status, "played");
     auto stored = sm.quickStore->retrieveChallenge(challenge->id);
     ASSERT_TRUE(stored);
-    // Stored before it is sent: queued for upload.
-    ASSERT_TRUE(sm.quickStore->retrieveSync());
-    EXPECT_EQ(sm.quickStore->retrieveSync()->id, stored->id);
+    EXPECT_TRUE(marked(*sm.dailyStore->connection, challenge->id));  // stored before it is sent
     settle();
     EXPECT_EQ(server.calls(), std::vector<std::string>{"POST /api/tennis/quick/challenge"});
     EXPECT_EQ(challenge->serverId, 4242);
@@ -221,7 +219,7 @@ TEST_F(FriendHandlerTest, FirstPlayerStoresAndUploadsThenTakesTheServerId) {
     ASSERT_TRUE(stored->you->score && stored->you->score->player);
     EXPECT_EQ(stored->you->score->player->games, 6);
     EXPECT_EQ(stored->you->score->opponent->points, 25);
-    EXPECT_EQ(sm.quickStore->retrieveSync(), nullptr);  // uploaded
+    EXPECT_FALSE(marked(*sm.dailyStore->connection, challenge->id));  // uploaded
     EXPECT_EQ(setting(Id::matchesWon), 1);
     EXPECT_TRUE(reached().empty());  // no achievement, not even a common one
 }
@@ -252,8 +250,7 @@ TEST_F(FriendHandlerTest, FirstPlayerWhileARequestRunsLeavesTheUploadToTheLoop) 
     PostFriendChallengeScoreHandler h(sm, std::make_shared<engine::FinishFriendChallenge>(), challenge);
     play(h, match(std::to_string(challenge->id), "quick"), result({{2, 6}}));
     EXPECT_TRUE(sm.quickService->syncing());
-    ASSERT_TRUE(sm.quickStore->retrieveSync());
-    EXPECT_EQ(sm.quickStore->retrieveSync()->id, challenge->id);
+    EXPECT_TRUE(marked(*sm.dailyStore->connection, challenge->id));
     settle();
     // The loop sent the row after the fetch; the handler did not listen, so its record keeps
     // server id 0 while the store holds the new one.
@@ -280,9 +277,8 @@ TEST_F(FriendHandlerTest, SecondPlayerIsJudgedAndTheFailedUploadStaysMarked) {
     auto stored = sm.quickStore->retrieveChallenge(challenge->id);
     EXPECT_EQ(stored->status, "complete");
     EXPECT_EQ(stored->friend_->status, "winner");
-    // Refused: the next synchronisation sends it.
-    ASSERT_TRUE(sm.quickStore->retrieveSync());
-    EXPECT_EQ(sm.quickStore->retrieveSync()->id, stored->id);
+    EXPECT_TRUE(
+        marked(*sm.dailyStore->connection, challenge->id));  // refused: the next synchronisation sends it
 }
 
 class SlamHandlerTest : public PostMatchTest {

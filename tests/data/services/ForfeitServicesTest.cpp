@@ -50,11 +50,8 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     EXPECT_EQ(stored->status, QuickChallengeStatus::cancelled);
     EXPECT_EQ(stored->you->status, QuickChallengeStatus::cancelled);
     EXPECT_EQ(stored->you->racquetHighlightColour, 0x112233u);
-    // Hidden from the hub and queued for upload.
-    EXPECT_TRUE(quick->retrieveMenu().empty());
-    auto queued = quick->retrieveSync();
-    ASSERT_TRUE(queued);
-    EXPECT_EQ(queued->id, c.id);
+    EXPECT_TRUE(quick->retrieveMenu().empty());  // hidden from the hub
+    EXPECT_TRUE(marked(*daily->connection, c.id));
 
     QuickService service(quick.get(), settings.get());
     service.forfeitBeforeIssueChallenge(*stored);
@@ -69,7 +66,7 @@ TEST_F(ForfeitServicesTest, AFriendForfeitIsStoredCancelledAndSentAsItsStateSays
     EXPECT_EQ(server.calls(), (std::vector<std::string>{"POST /api/tennis/quick/challenge",
                                                         "PUT /api/tennis/quick/challenge/41"}));
     EXPECT_EQ(server.seen()[0].json()["status"], "cancelled");
-    EXPECT_FALSE(quick->retrieveSync());
+    EXPECT_FALSE(marked(*daily->connection, c.id));
 }
 
 }  // namespace

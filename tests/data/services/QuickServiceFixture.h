@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/AppConfig.h"
+#include "data/db/Database.h"
 #include "data/services/QuickService.h"
 #include "nativeExtensions/facebook/DesktopFacebook.h"
 #include "nativeExtensions/facebook/Facebook.h"
@@ -24,6 +25,13 @@
 #include <vector>
 
 namespace lobwick::data::test {
+
+// Whether the row is marked for upload, read from the table itself.
+inline bool marked(Database& db, int id) {
+    auto st = db.prepare("SELECT syncRequired FROM quick WHERE id = :id");
+    st.bind(":id", id);
+    return st.step() && st.getBool("syncRequired");
+}
 
 // The friend-challenge endpoints of a scripted game server: each method answers from a queue of
 // replies (the last one stays), and every request is kept as it came.

@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace lobwick::data::test {
 namespace {
@@ -23,9 +26,11 @@ std::string serverAt(const std::string& portFile) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
-// Ids of users no other test of the run uses, so the shared server holds nothing else of theirs.
-constexpr const char* kAnn = "duel-ann";
-constexpr const char* kBo = "duel-bo";
+// Ids of users no other test process uses, so the shared server (which outlives a test when
+// ctest repeats it) holds nothing else of theirs.
+const std::string kRun = std::to_string(::getpid());
+const std::string kAnn = "duel-ann-" + kRun;
+const std::string kBo = "duel-bo-" + kRun;
 
 std::shared_ptr<QuickChallengePlayer> side(const std::string& id, const std::string& status) {
     auto p = std::make_shared<QuickChallengePlayer>();
@@ -59,6 +64,7 @@ class Device {
     }
     QuickStore& store() { return *sm.quickStore; }
     QuickService& service() { return *sm.quickService; }
+    bool marked(int id) { return data::test::marked(*sm.dailyStore->connection, id); }
     // A return to the foreground: the loop uploads what is marked, then fetches.
     void sync() {
         service().syncChallenges();
@@ -133,7 +139,7 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
         ann.play(c, 6, 3);
         auto stored = ann.store().retrieveChallenge(c.id);
         ASSERT_TRUE(stored);
-        EXPECT_FALSE(stored->syncRequired) << "the server refused the create";
+        EXPECT_FALSE(ann.marked(c.id)) << "the server refused the create";
         serverId = stored->serverId;
         EXPECT_GT(serverId, 0);
     }
@@ -154,7 +160,7 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
         EXPECT_EQ(c->venue, "wimbledon");
         bo.play(*c, 2, 6);
         EXPECT_EQ(c->you->status, "loser");
-        EXPECT_FALSE(bo.store().retrieveChallenge(id)->syncRequired) << "the server refused the result";
+        EXPECT_FALSE(bo.marked(id)) << "the server refused the result";
     }
     {
         SCOPED_TRACE("Ann fetches the result");
@@ -169,12 +175,18 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
         EXPECT_EQ(c->friend_->status, "loser");
         ASSERT_TRUE(c->friend_->score && c->friend_->score->player);
         EXPECT_EQ(c->friend_->score->player->games, 2);
+        // The finished tile closed: the challenge goes into the history, and nothing is sent.
+        ann.store().removeChallengeFromMenu(*c);
         EXPECT_EQ(ann.store().getHistoryNumWins(), 1);
         EXPECT_EQ(ann.store().getHistoryNumLoses(), 0);
+        EXPECT_EQ(ann.store().retrieveSync(), nullptr);
     }
     {
         SCOPED_TRACE("Bo's history");
         Device bo(dir / "bo", *world, kBo);
+        const int id = bo.store().getChallengeIDByServerID(serverId);
+        ASSERT_NE(id, -1);
+        bo.store().removeChallengeFromMenu(*bo.store().retrieveChallenge(id));
         EXPECT_EQ(bo.store().getHistoryNumLoses(), 1);
         EXPECT_EQ(bo.store().getHistoryNumWins(), 0);
     }
@@ -184,32 +196,32 @@ TEST_F(QuickServiceGameServerTest, AChallengeIsPlayedOnTwoDevicesAndBothSeeTheWi
 TEST_F(QuickServiceGameServerTest, AUserOutsideAChallengeNeitherSeesNorChangesIt) {
     int serverId = 0;
     {
-        Device ann(dir / "ann", *world, "apart-ann");
+        Device ann(dir / "ann", *world, "apart-ann-" + kRun);
         QuickChallenge c;
         c.venue = "rolandGarros";
         c.numberOfSets = 1;
-        c.you = side("apart-ann", "challenging");
-        c.friend_ = side("apart-bo", "challenged");
+        c.you = side("apart-ann-" + kRun, "challenging");
+        c.friend_ = side("apart-bo-" + kRun, "challenged");
         ann.store().storeNewChallenge(c);
         ann.play(c, 6, 1);
         serverId = ann.store().retrieveChallenge(c.id)->serverId;
         ASSERT_GT(serverId, 0);
     }
-    Device cy(dir / "cy", *world, "apart-cy");
+    Device cy(dir / "cy", *world, "apart-cy-" + kRun);
     cy.sync();
     EXPECT_EQ(cy.store().getChallengeIDByServerID(serverId), -1);
     // Cy's decline of it is refused for good: held back for the run, while the loop goes on.
     QuickChallenge stolen;
     stolen.serverId = serverId;
     stolen.status = "declined";
-    stolen.you = side("apart-cy", "declined");
-    stolen.friend_ = side("apart-ann", "played");
+    stolen.you = side("apart-cy-" + kRun, "declined");
+    stolen.friend_ = side("apart-ann-" + kRun, "played");
     cy.store().storeNewChallenge(stolen);
     cy.store().declineChallenge(stolen);
     cy.service().syncChallenges();
     ASSERT_TRUE(QuickWorld::settle(cy.service()));
     EXPECT_EQ(cy.service().parked(), std::vector<int>{stolen.id});
-    EXPECT_TRUE(cy.store().retrieveChallenge(stolen.id)->syncRequired);
+    EXPECT_TRUE(cy.marked(stolen.id));
 }
 
 }  // namespace

@@ -110,12 +110,20 @@ class QuickServiceTest : public DataTest {
         heard = std::make_unique<QuickHeard>(*service);
     }
     void advanceMs(double ms) { clock.advance(ms / 1000.0); }
-    // A row stored and marked for upload as its caller would leave it.
+    // A row stored (with the server id it was given) and marked for upload by the write its
+    // status comes from.
     QuickChallenge storeMarked(QuickChallenge c) {
         quick->storeNewChallenge(c);
-        quick->updateChallengePlayed(c);
+        if (c.serverId) quick->pushToServerComplete(c.id, c.serverId);
+        if (c.status == "declined")
+            quick->declineChallenge(c);
+        else if (c.status == "cancelled")
+            quick->forfeitChallenge(c);
+        else
+            quick->updateChallengePlayed(c);
         return c;
     }
+    bool marked(int id) { return data::test::marked(*daily->connection, id); }
     double lastSync() const { return settings->retrieve(Id::friendChallengesLastSync); }
 
     QuickServerStub server;
@@ -333,7 +341,7 @@ TEST_F(QuickServiceTest, TheFirstPlayIsCreatedWithTheWholeChallengeAndTakesTheSe
     auto stored = quick->retrieveChallenge(c.id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->serverId, 41);
-    EXPECT_FALSE(stored->syncRequired);
+    EXPECT_FALSE(marked(c.id));
     // Not in the loop: the success asks for nothing more.
     EXPECT_EQ(server.calls().size(), 1u);
 }
@@ -383,7 +391,7 @@ TEST_F(QuickServiceTest, TheLoopSendsEachMarkedRowByItsStateThenFetches) {
                   k.call == kCreate && k.status != "cancelled" ? "played" : k.youStatus);
         auto stored = quick->retrieveChallenge(c.id);
         ASSERT_TRUE(stored);
-        EXPECT_FALSE(stored->syncRequired);
+        EXPECT_FALSE(marked(c.id));
         EXPECT_EQ(stored->serverId, k.serverId ? k.serverId : 41);
         EXPECT_FALSE(service->syncing());
     }
@@ -418,13 +426,13 @@ TEST_F(QuickServiceTest, AForfeitWrittenWhileTheCreateRanStaysMarkedAndGoesNext)
     auto stored = quick->retrieveChallenge(c.id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->serverId, 41);
-    EXPECT_TRUE(stored->syncRequired);
+    EXPECT_TRUE(marked(c.id));
     service->syncChallenges();
     settle();
     EXPECT_EQ(server.calls(),
               (std::vector<std::string>{kCreate, "PUT /api/tennis/quick/challenge/41", kFetch}));
     EXPECT_EQ(server.seen()[1].json()["status"], "cancelled");
-    EXPECT_FALSE(quick->retrieveChallenge(c.id)->syncRequired);
+    EXPECT_FALSE(marked(c.id));
 }
 
 TEST_F(QuickServiceTest, ACreateAnsweredWithoutAChallengeIdFailsAndIsNotSentAgainAtOnce) {
@@ -441,7 +449,7 @@ TEST_F(QuickServiceTest, ACreateAnsweredWithoutAChallengeIdFailsAndIsNotSentAgai
                   (std::vector<std::string>{"challengeFailed", "localChallengesUpdateFailed"}));
         auto stored = quick->retrieveChallenge(c.id);
         EXPECT_EQ(stored->serverId, 0);
-        EXPECT_TRUE(stored->syncRequired);
+        EXPECT_TRUE(marked(c.id));
         EXPECT_FALSE(service->syncing());
         quick->pushToServerComplete(c.id);
     }
@@ -469,13 +477,13 @@ TEST_F(QuickServiceTest, ARowRefusedForGoodIsParkedAndTheLoopGoesOn) {
         if (k.parked) {
             EXPECT_EQ(calls, (std::vector<std::string>{kCreate, kCreate, kFetch}));
             EXPECT_EQ(service->parked(), std::vector<int>{first.id});
-            EXPECT_FALSE(quick->retrieveChallenge(second.id)->syncRequired);
+            EXPECT_FALSE(marked(second.id));
         } else {
             EXPECT_EQ(calls, std::vector<std::string>{kCreate});
             EXPECT_TRUE(service->parked().empty());
-            EXPECT_TRUE(quick->retrieveChallenge(second.id)->syncRequired);
+            EXPECT_TRUE(marked(second.id));
         }
-        EXPECT_TRUE(quick->retrieveChallenge(first.id)->syncRequired);
+        EXPECT_TRUE(marked(first.id));
         quick->pushToServerComplete(first.id);
         quick->pushToServerComplete(second.id);
     }
