@@ -13,6 +13,7 @@
 #include "menus/daily/DailyChallengeMenu.h"
 #include "menus/friends/FaceBookLoginFailed.h"
 #include "menus/friends/FriendChallengeInstructions.h"
+#include "menus/friends/FriendChallengeMenu.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -78,6 +79,7 @@ void registerMenus(shell::App& app) {
                                                                         args.challengeId);
         });
     app.setScreenFactory("FaceBookLoginFailed", menu<menus::FaceBookLoginFailed>());
+    app.setScreenFactory("FriendChallengeMenu", menus::FriendChallengeMenu::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

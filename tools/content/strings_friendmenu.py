@@ -1,4 +1,32 @@
-"""The texts of the friend challenges (friendmenu): (id, English, French, Spanish)."""
+"""The texts of the friend-challenge hub (friendmenu): (id, English, French, Spanish)."""
 
 S = [
+    ("friendsChallengeDescription", "Challenge your friends", "Défie tes amis", "Desafía a tus amigos"),
+    # After a count: "1 friend playing", "3 friends playing".
+    ("fcFriendPlaying", "friend playing", "ami joue", "amigo juega"),
+    ("fcFriendsPlaying", "friends playing", "amis jouent", "amigos juegan"),
+    ("friendsChallengeFriendListOfflineMessage",
+     "You need a network connection to challenge a friend. Please connect and try again.",
+     "Il te faut une connexion réseau pour défier un ami. Connecte-toi et réessaie.",
+     "Necesitas una conexión de red para desafiar a un amigo. Conéctate y vuelve a intentarlo."),
+    ("friendChallengeLimitReached",
+     "You have too many challenges open. Finish or close one before starting another.",
+     "Tu as trop de défis en cours. Termine ou ferme un défi avant d'en lancer un autre.",
+     "Tienes demasiados desafíos abiertos. Termina o cierra uno antes de empezar otro."),
+    ("friendChallengeDeleteMessage",
+     "Delete this challenge? Your friend has not received it yet.",
+     "Supprimer ce défi ? Ton ami ne l'a pas encore reçu.",
+     "¿Borrar este desafío? Tu amigo aún no lo ha recibido."),
+    ("friendChallengeCancelMessage",
+     "Your friend has not played for a long time. Cancel this challenge?",
+     "Ton ami n'a pas joué depuis longtemps. Annuler ce défi ?",
+     "Tu amigo lleva mucho tiempo sin jugar. ¿Cancelar este desafío?"),
+    ("friendChallengeDeclineMessage",
+     "Decline this challenge? Your friend will be told.",
+     "Refuser ce défi ? Ton ami en sera informé.",
+     "¿Rechazar este desafío? Se lo diremos a tu amigo."),
+    ("friendChallengeChickenOutMessage",
+     "Chicken out of this challenge? It will count as a loss.",
+     "Te dégonfler ? Ce défi comptera comme une défaite.",
+     "¿Te rajas? Este desafío contará como una derrota."),
 ]
