@@ -327,8 +327,9 @@ TEST_F(FriendLoginFlow, TheFollowUpOfALoginOutlivesTheScreen) {
 // Two logins whose records both failed leave one follow-up, so the next record fetches once.
 TEST_F(FriendLoginFlow, ASecondLoginReplacesAWaitingFollowUp) {
     facebook->setUser(std::nullopt);
-    // Others (the challenge store) may follow the records too.
-    const std::size_t others = Facebook::userInfoLoadComplete.numListeners();
+    // Others (the challenge store, the service) follow the records too: what the first login
+    // left is counted once everything else has answered, and the second login must add nothing.
+    std::size_t afterFirst = 0;
     for (int login = 0; login < 2; ++login) {
         SCOPED_TRACE(login);
         facebook->setSession(false);
@@ -337,9 +338,11 @@ TEST_F(FriendLoginFlow, ASecondLoginReplacesAWaitingFollowUp) {
         tapAndSettle("loginBtn");
         ASSERT_EQ(current(), "FriendChallengeMenu");
         closeApp();
+        host->step(3);  // the other listeners' answers land
+        if (login == 0) afterFirst = Facebook::userInfoLoadComplete.numListeners();
     }
     EXPECT_TRUE(FriendLogin::followUpWaiting());
-    EXPECT_EQ(Facebook::userInfoLoadComplete.numListeners(), others + 1);
+    EXPECT_EQ(Facebook::userInfoLoadComplete.numListeners(), afterFirst);
 }
 
 }  // namespace
