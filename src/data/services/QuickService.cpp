@@ -332,11 +332,7 @@ void QuickService::syncChallenges() {
     auto row = _store ? _store->retrieveSync(_parked) : nullptr;
     if (!row) {
         _syncing = false;
-        // One pair of listeners, however many passes wait for the answer.
-        _userInfo.clear();
-        _userInfo += Facebook::userInfoLoadComplete.add(this, &QuickService::onUserInfo);
-        _userInfo += Facebook::userInfoLoadFailed.add(this, &QuickService::onUserInfoFailed);
-        Facebook::getUserInfo("me");
+        waitForUser({});
         return;
     }
     _syncing = true;
@@ -351,17 +347,37 @@ void QuickService::syncChallenges() {
         firstPlayerPlayedChallenge(*row);
 }
 
+void QuickService::fetchForUser(bool untilRecord, std::function<void(const std::string&)> onRecord) {
+    if (untilRecord) std::erase_if(_userWaits, [](const UserWait& w) { return w.untilRecord; });
+    waitForUser({untilRecord, std::move(onRecord)});
+}
+
+void QuickService::waitForUser(UserWait wait) {
+    _userWaits.push_back(std::move(wait));
+    // One pair of listeners, however many waits share the answer.
+    if (_userInfo.size() == 0) {
+        _userInfo += Facebook::userInfoLoadComplete.add(this, &QuickService::onUserInfo);
+        _userInfo += Facebook::userInfoLoadFailed.add(this, &QuickService::onUserInfoFailed);
+    }
+    Facebook::getUserInfo("me");
+}
+
 void QuickService::onUserInfo(const nativeExtensions::FBFriend& user) {
     _userInfo.clear();
+    auto waits = std::move(_userWaits);
+    _userWaits.clear();
     if (user.id.empty()) {
         info("the social network named no user: nothing is fetched");
         return;
     }
     getChallenges(user.id, std::string(FriendIdType::facebook));
+    for (auto& w : waits)
+        if (w.onRecord) w.onRecord(user.id);
 }
 
 void QuickService::onUserInfoFailed() {
-    _userInfo.clear();
+    std::erase_if(_userWaits, [](const UserWait& w) { return !w.untilRecord; });
+    if (_userWaits.empty()) _userInfo.clear();
     info("the social network could not name the user: nothing is fetched");
 }
 

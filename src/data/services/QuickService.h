@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,18 @@ class QuickService {
     void syncChallenges();
     // Fetches the changes since the last fetch for one social network user ("facebook").
     void getChallenges(const std::string& id, const std::string& idType);
+    // Asks the social network for the user's record and, when it comes, fetches that user's
+    // challenges (one fetch for every wait the record ends) and runs `onRecord` with the id. The
+    // wait is the service's, so a record that comes after the screen that asked has gone still
+    // fetches and reaches nothing of that screen. A failed answer ends the wait unless
+    // `untilRecord`: such a wait lasts until a record comes, and a newer one replaces it.
+    void fetchForUser(bool untilRecord = false, std::function<void(const std::string& id)> onRecord = {});
+    // A wait that lasts until a record comes has not ended yet.
+    bool waitingUntilRecord() const {
+        for (const auto& w : _userWaits)
+            if (w.untilRecord) return true;
+        return false;
+    }
 
     // Creates the challenge on the server (POST).
     void firstPlayerPlayedChallenge(const QuickChallenge& challenge);
@@ -97,6 +110,12 @@ class QuickService {
     bool _syncing = false;
     std::optional<std::int64_t> _getChallengesTime;
     std::vector<int> _parked;
+    struct UserWait {
+        bool untilRecord = false;
+        std::function<void(const std::string&)> onRecord;
+    };
+    void waitForUser(UserWait wait);
+    std::vector<UserWait> _userWaits;
     platform::ConnectionSet _userInfo;
     platform::ScopedConnection _networkWait;
     // Last, so that no listener outlives the members it uses.

@@ -92,32 +92,6 @@ void logEvent(const char* name, platform::AnalyticsParams params = {}) {
     platform::Analytics::main().logEvent(name, std::move(params));
 }
 
-// Asks the social network for the user's record and, when it comes, the service for the user's
-// challenges. The follow-up belongs to neither screen nor service: its listeners hold it, leave
-// when an answer has come, and reach the service only while it still exists, so an answer after
-// the hub has gone still fetches and touches nothing freed.
-void fetchForUser(std::weak_ptr<data::QuickService> service) {
-    struct Pending {
-        platform::Connection done;
-        platform::Connection failed;
-        void leave() {
-            done.disconnect();
-            failed.disconnect();
-        }
-    };
-    auto pending = std::make_shared<Pending>();
-    pending->done = Facebook::userInfoLoadComplete.add([pending, service](nativeExtensions::FBFriend user) {
-        pending->leave();
-        if (user.id.empty()) {
-            platform::log::warning(kTag, "the user's record has no id: no fetch");
-            return;
-        }
-        if (auto s = service.lock()) s->getChallenges(user.id, "facebook");
-    });
-    pending->failed = Facebook::userInfoLoadFailed.add([pending] { pending->leave(); });
-    Facebook::getUserInfo("me");
-}
-
 }  // namespace
 
 FriendChallengeMenu::FriendChallengeMenu(platform::Signal<double>* tick_, shell::App* app_,
@@ -294,9 +268,8 @@ void FriendChallengeMenu::joinTiles() {
 // --- what comes from the social network ---
 
 void FriendChallengeMenu::fetchOnOpening() {
-    std::weak_ptr<data::QuickService> link;
-    if (storeManager) link = storeManager->quickService;
-    fetchForUser(std::move(link));
+    // The service owns the wait, so a record that comes after the hub has gone still fetches.
+    if (storeManager && storeManager->quickService) storeManager->quickService->fetchForUser();
 }
 
 void FriendChallengeMenu::friendListLoaded(const std::vector<nativeExtensions::FBFriend>& friends) {

@@ -18,9 +18,6 @@ using nativeExtensions::NetworkStatus;
 
 namespace {
 
-// The one follow-up's identity on the user-record signal.
-const char kFollowUp = 0;
-
 FriendLogin::Network deviceNetwork() {
     return {[] { return NetworkStatus::isSupported(); }, [] { return NetworkStatus::hasConnection(); }};
 }
@@ -43,30 +40,16 @@ bool FriendLogin::offline() {
 
 void FriendLogin::afterLogin(data::StoreManager* stores) {
     if (stores && stores->quickService) {
-        // The service is the lifetime to go by: it goes with the store manager, which owns the
-        // user service too. A record after that is heard and dropped.
-        std::weak_ptr<data::QuickService> service = stores->quickService;
+        // The service owns the wait: it goes with the store manager, which owns the user
+        // service too, so the report never outlives what it reaches.
         data::UserService* users = stores->userService.get();
-        Facebook::userInfoLoadComplete.remove(&kFollowUp);
-        Facebook::userInfoLoadComplete.addOnce(&kFollowUp, [service, users](nativeExtensions::FBFriend user) {
-            auto live = service.lock();
-            if (!live) return;
-            if (user.id.empty()) {
-                platform::log::warning("FriendLogin", "a user record without an id: no challenges fetched");
-                return;
-            }
-            live->getChallenges(user.id, "facebook");
-            if (users) users->userLoggedIn(user.id);
+        stores->quickService->fetchForUser(true, [users](const std::string& id) {
+            if (users) users->userLoggedIn(id);
         });
-        Facebook::getUserInfo("me");
     } else {
         platform::log::warning("FriendLogin", "no friend-challenge service: the login is not followed");
     }
     platform::Analytics::main().logEvent("Facebook login", {{"fromSplash", "no"}});
-}
-
-bool FriendLogin::followUpWaiting() {
-    return Facebook::userInfoLoadComplete.has(&kFollowUp);
 }
 
 }  // namespace lobwick::menus

@@ -25,13 +25,11 @@ class FriendLogin {
     // Known to have no connection. Where the device cannot tell, the login is tried.
     static bool offline();
 
-    // The steps after a session opened, short of opening the hub: follows the next user record
-    // (that user's challenges are fetched and the login reported) and logs the login. The
-    // follow-up outlives the screen and holds nothing of it; a failed record leaves it waiting
-    // for the next one, and a later login replaces it rather than adding a second.
+    // The steps after a session opened, short of opening the hub: the service fetches the
+    // challenges of the next user record and the login is reported then (the wait is the
+    // service's and outlives the screen; a failed record leaves it waiting, and a later login
+    // replaces it), and the login is logged.
     static void afterLogin(data::StoreManager* stores);
-    // Whether a follow-up is waiting for a user record.
-    static bool followUpWaiting();
 };
 
 }  // namespace lobwick::menus

@@ -252,7 +252,7 @@ TEST_F(FriendLoginFlow, ALateSessionAnswerFindsNoScreenListening) {
         settle();
         EXPECT_EQ(current(), "MainMenu");
         EXPECT_FALSE(sink->hasEvent("Facebook login"));
-        EXPECT_FALSE(FriendLogin::followUpWaiting());
+        EXPECT_FALSE(quickService().waitingUntilRecord());
         closeApp();
     }
 }
@@ -314,13 +314,13 @@ TEST_F(FriendLoginFlow, TheFollowUpOfALoginOutlivesTheScreen) {
             tapAndSettle("tryAgainBtn");
         }
         ASSERT_EQ(current(), "FriendChallengeMenu") << "the hub opens whatever the record";
-        EXPECT_EQ(FriendLogin::followUpWaiting(), !c.recordAtLogin);
+        EXPECT_EQ(quickService().waitingUntilRecord(), !c.recordAtLogin);
         // Every screen is freed before the record comes.
         closeApp();
         facebook->setUser(nlohmann::json{{"id", kUserId}, {"name", "Robin Hale"}, {"picture", ""}});
         Facebook::getUserInfo("me");
         host->step(3);
-        EXPECT_FALSE(FriendLogin::followUpWaiting());
+        EXPECT_FALSE(quickService().waitingUntilRecord());
     }
 }
 
@@ -341,7 +341,7 @@ TEST_F(FriendLoginFlow, ASecondLoginReplacesAWaitingFollowUp) {
         host->step(3);  // the other listeners' answers land
         if (login == 0) afterFirst = Facebook::userInfoLoadComplete.numListeners();
     }
-    EXPECT_TRUE(FriendLogin::followUpWaiting());
+    EXPECT_TRUE(quickService().waitingUntilRecord());
     EXPECT_EQ(Facebook::userInfoLoadComplete.numListeners(), afterFirst);
 }
 
