@@ -15,6 +15,7 @@
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
 #include "widgets/PageIndicator.h"
+#include "widgets/carouselScreen.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/disposeChild.h"
 
@@ -35,25 +36,15 @@ DailyChallengeHistory::~DailyChallengeHistory() = default;
 void DailyChallengeHistory::prepare() {
     const double s = ScreenSize::scale;
 
-    auto holder = std::make_shared<platform::Sprite>();
-    holder->addChild(ArtLibrary::create("MenuBackground"));
-    auto title = ArtLibrary::createContainer("DailyChallengeMenuBackground");
-    widgets::setFittedText(*title, "subtitle", StringsStore::get("dailyHistoryTitle"));
-    holder->addChild(title);
-    _background = std::make_shared<engine::BitmapSprite>(holder, 1);
-    _background->setName("background");
+    _background =
+        widgets::titledBackdrop("DailyChallengeMenuBackground", StringsStore::get("dailyHistoryTitle"));
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
 
-    _menu = std::make_shared<widgets::CentredHList>(
-        widgets::ItemRendererClass::of<DailyChallengeHistoryItemRenderer>(),
-        DailyChallengeHistoryItemRenderer::tileWidth * s, tick->listenable());
-    _menu->setName("carousel");
-    _menu->setWidth(ScreenSize::displayWidth);
-    _menu->setHeight(DailyChallengeHistoryItemRenderer::tileHeight * s);
-    _menu->setX(-ScreenSize::displayWidth / 2);
-    _menu->setY(-185 * s);
+    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<DailyChallengeHistoryItemRenderer>(),
+                                  DailyChallengeHistoryItemRenderer::tileWidth,
+                                  DailyChallengeHistoryItemRenderer::tileHeight, -185, tick->listenable());
     // A store that fails answers fewer results or none; the screen shows what it got.
     std::vector<std::any> items;
     if (storeManager && storeManager->dailyStore)

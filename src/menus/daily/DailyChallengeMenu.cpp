@@ -30,6 +30,7 @@
 #include "widgets/CentredHList.h"
 #include "widgets/LoadingAnimation.h"
 #include "widgets/PageIndicator.h"
+#include "widgets/carouselScreen.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/disposeChild.h"
 
@@ -107,25 +108,15 @@ int DailyChallengeMenu::tileIndexFor(double startMs, double nowMs) {
 void DailyChallengeMenu::prepare() {
     const double s = ScreenSize::scale;
 
-    auto holder = std::make_shared<platform::Sprite>();
-    holder->addChild(ArtLibrary::create("MenuBackground"));
-    auto title = ArtLibrary::createContainer("DailyChallengeMenuBackground");
-    widgets::setFittedText(*title, "subtitle", StringsStore::get("dailyDescription"));
-    holder->addChild(title);
-    _background = std::make_shared<engine::BitmapSprite>(holder, 1);
-    _background->setName("background");
+    _background =
+        widgets::titledBackdrop("DailyChallengeMenuBackground", StringsStore::get("dailyDescription"));
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
 
-    _menu = std::make_shared<widgets::CentredHList>(
-        widgets::ItemRendererClass::of<DailyChallengeItemRenderer>(),
-        DailyChallengeItemRenderer::tileWidth * s, tick->listenable());
-    _menu->setName("carousel");
-    _menu->setWidth(ScreenSize::displayWidth);
-    _menu->setHeight(DailyChallengeItemRenderer::tileHeight * s);
-    _menu->setX(-ScreenSize::displayWidth / 2);
-    _menu->setY(kCarouselY * s);
+    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<DailyChallengeItemRenderer>(),
+                                  DailyChallengeItemRenderer::tileWidth,
+                                  DailyChallengeItemRenderer::tileHeight, kCarouselY, tick->listenable());
 
     _pageIndicator = std::make_shared<widgets::PageIndicator>(tileCount);
     _pageIndicator->setName("pageIndicator");

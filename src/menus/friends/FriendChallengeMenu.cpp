@@ -31,6 +31,7 @@
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
 #include "widgets/PageIndicator.h"
+#include "widgets/carouselScreen.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/disposeChild.h"
 
@@ -119,29 +120,15 @@ data::QuickService* FriendChallengeMenu::service() const {
 // --- building ---
 
 void FriendChallengeMenu::prepare() {
-    const double s = ScreenSize::scale;
-
-    auto holder = std::make_shared<platform::Sprite>();
-    holder->addChild(ArtLibrary::create("MenuBackground"));
-    auto title = ArtLibrary::createContainer("FriendChallengeMenuBackground");
-    if (title) {
-        widgets::setFittedText(*title, "subtitle", StringsStore::get("friendsChallengeDescription"));
-        holder->addChild(title);
-    }
-    _background = std::make_shared<engine::BitmapSprite>(holder, 1);
-    _background->setName("background");
+    _background = widgets::titledBackdrop("FriendChallengeMenuBackground",
+                                          StringsStore::get("friendsChallengeDescription"));
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
 
-    _menu = std::make_shared<widgets::CentredHList>(
-        widgets::ItemRendererClass::of<FriendChallengeItemRenderer>(),
-        FriendChallengeItemRenderer::tileWidth * s, tick->listenable());
-    _menu->setName("carousel");
-    _menu->setWidth(ScreenSize::displayWidth);
-    _menu->setHeight(FriendChallengeItemRenderer::tileHeight * s);
-    _menu->setX(-ScreenSize::displayWidth / 2);
-    _menu->setY(kCarouselY * s);
+    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<FriendChallengeItemRenderer>(),
+                                  FriendChallengeItemRenderer::tileWidth,
+                                  FriendChallengeItemRenderer::tileHeight, kCarouselY, tick->listenable());
     _layout += _menu->itemChanged().add([this](int index) {
         if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
             _pageIndicator->setPage(index);
