@@ -18,6 +18,9 @@ import finish  # noqa: E402
 import friendlogin  # noqa: E402
 import friendmenu  # noqa: E402
 import friends  # noqa: E402
+import friendhistory  # noqa: E402
+import friendresult  # noqa: E402
+import friendselect  # noqa: E402
 import friendtiles  # noqa: E402
 import hud  # noqa: E402
 import kitbag  # noqa: E402
@@ -26,6 +29,8 @@ import mainmenu  # noqa: E402
 import menus  # noqa: E402
 import players  # noqa: E402
 import prematch  # noqa: E402
+import quickopponents  # noqa: E402
+import quickplayer  # noqa: E402
 import sampletiles  # noqa: E402
 import shell  # noqa: E402
 import slamdraw  # noqa: E402
@@ -70,6 +75,11 @@ def main():
     friendlogin.write_all(args.out)
     friendmenu.write_all(args.out)
     friendtiles.write_all(args.out)
+    friendselect.write_all(args.out)
+    quickopponents.write_all(args.out)
+    quickplayer.write_all(args.out)
+    friendresult.write_all(args.out)
+    friendhistory.write_all(args.out)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,5 @@
+"""Art of the challenge result screen (friendresult)."""
+
+
+def write_all(out_dir):
+    return []

@@ -1,0 +1,5 @@
+"""Art of the friend picker (friendselect)."""
+
+
+def write_all(out_dir):
+    return []

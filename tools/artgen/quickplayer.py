@@ -1,0 +1,5 @@
+"""Art of the character picker (quickplayer)."""
+
+
+def write_all(out_dir):
+    return []
