@@ -14,6 +14,7 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/vo/VenueConfig.h"
 #include "platform/display/BitmapData.h"
+#include "widgets/ProfilePic.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -111,7 +112,12 @@ TEST_F(OpponentPickerTest, ChoosingStoresTheCompletedChallengeOpensTheHubAtItAnd
     const auto start = given->startTime;
     ASSERT_TRUE(start);
     given->id = 0;
+    given->friend_->imageUrl = "http://127.0.0.1:9/sam.png";
     open(given);
+    // The friend's framed picture stands over the background's place for it.
+    auto* pic = dynamic_cast<widgets::ProfilePic*>(find("friendProfilePic"));
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->url(), given->friend_->imageUrl);
     const auto chosen = *shownOpponent(5);
     ASSERT_TRUE(tapOpponent(5));
     settle();
@@ -329,6 +335,21 @@ TEST_F(OpponentPickerTest, AFailedWriteOpensTheHubWithoutATarget) {
     EXPECT_EQ(lastShown()->challengeId, 0);
     EXPECT_EQ(given->id, 0);
     EXPECT_FALSE(reports().empty()) << "the store reports the failure";
+}
+
+// Opened without a challenge (a caller's fault), the screen shows the opponents but stores nothing
+// and stays, so the user leaves by back.
+TEST_F(OpponentPickerTest, WithoutAChallengeAChoiceStoresNothing) {
+    open(nullptr);
+    ASSERT_TRUE(picker());
+    ASSERT_TRUE(tapOpponent(0));
+    settle();
+    EXPECT_EQ(current(), "QuickChallengeSelectChallenge");
+    EXPECT_TRUE(quick().retrieveMenu().empty());
+    EXPECT_TRUE(sink->events("Quick Challenge created").empty());
+    ASSERT_TRUE(tap("backBtn"));
+    settle();
+    EXPECT_EQ(current(), "FriendChallengeSelectFriendMenu");
 }
 
 }  // namespace
