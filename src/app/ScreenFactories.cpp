@@ -16,6 +16,7 @@
 #include "menus/friends/FriendChallengeMenu.h"
 #include "menus/friends/FriendChallengeSelectFriendMenu.h"
 #include "menus/friends/QuickChallengeSelectChallenge.h"
+#include "menus/friends/QuickChallengeSelectPlayer.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -84,6 +85,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("FriendChallengeMenu", menus::FriendChallengeMenu::factory());
     app.setScreenFactory("FriendChallengeSelectFriendMenu", menu<menus::FriendChallengeSelectFriendMenu>());
     app.setScreenFactory("QuickChallengeSelectChallenge", menus::QuickChallengeSelectChallenge::factory());
+    app.setScreenFactory("QuickChallengeSelectPlayer", menus::QuickChallengeSelectPlayer::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
