@@ -27,13 +27,13 @@ GOLD = "#ffd43b"
 CORAL = "#ff7a59"
 
 # The scorecard's panel and its columns: the user's at the left, the friend's at the right.
-CARD_X, CARD_Y, CARD_W, CARD_H = -300.0, -300.0, 600.0, 470.0
+CARD_X, CARD_Y, CARD_W, CARD_H = -300.0, -300.0, 600.0, 446.0
 COL = 168.0
 PIC_Y, PIC_W = -150.0, 112.0
-GAMES_Y, POINTS_Y = 24.0, 96.0
+GAMES_Y, POINTS_Y = 8.0, 76.0
 BUTTON_Y = 236.0
 # The figures stand outside the scorecard, feet on the floor.
-FIGURE_X, FIGURE_FEET, FIGURE_SCALE = 440.0, 250.0, 0.82
+FIGURE_X, FIGURE_FEET, FIGURE_SCALE = 415.0, 250.0, 0.82
 
 
 def _looks():
@@ -80,11 +80,11 @@ def scorecard(a):
     out.append(S.rect(CARD_X, CARD_Y + 66, CARD_W, 30, "#d94f31"))
     out.append(S.group([T("fullName", -260, CARD_Y + 10, 520, 42, "Opponent", 32, fill=WHITE),
                         diff_clip(0, CARD_Y + 72)], "title"))
-    # The pictures sit in rings; the pictures themselves are live over the baked card.
+    # A soft shadow under each picture; the pictures themselves are live over the baked card.
     for side in (-1, 1):
-        out.append(S.circle(side * COL, PIC_Y, PIC_W / 2 + 8, "#000000", opacity=0.3))
-        out.append(S.circle(side * COL, PIC_Y, PIC_W / 2 + 4, "none", stroke=LIME if side < 0 else GOLD,
-                            stroke_width=4.0))
+        half = PIC_W / 2 + 8
+        out.append(S.rect(side * COL - half + 3, PIC_Y - half + 8, 2 * half, 2 * half, "#000000", rx=20,
+                          opacity=0.3))
     out.append(S.rect(-60, PIC_Y - 24, 120, 48, INK, rx=24, opacity=0.6, stroke=WHITE, stroke_width=2.0,
                       stroke_opacity=0.4))
     out.append(T("vs", -52, PIC_Y - 18, 104, 36, "VS", 26, fill=WHITE))
@@ -180,9 +180,11 @@ def overlay():
     x, y, w, h = STAGE
     a.add(S.rect(x, y, w, h, WHITE, opacity=0))
     for p, side in (("p1", -1), ("p2", 1)):
-        a.add(T(f"{p}winner", side * COL - 110, PIC_Y - 104, 220, 40, "WINNER!", 32, fill=GOLD))
+        # Over the head of the side's figure.
+        a.add(T(f"{p}winner", side * FIGURE_X - 98, -124, 196, 44, "WINNER!", 34, fill=GOLD))
         a.add(racquet(f"{p}racquet", side * COL + side * 52, PIC_Y + 42, 0.7))
-    a.add(T("draw", -150, PIC_Y - 104, 300, 40, "DRAW", 32, fill=WHITE))
+    # Between the scorecard and its buttons.
+    a.add(T("draw", -200, CARD_Y + CARD_H + 4, 400, 46, "DRAW", 36, fill=GOLD))
     return a.doc(STAGE)
 
 
