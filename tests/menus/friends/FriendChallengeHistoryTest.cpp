@@ -3,7 +3,10 @@
 // open challenges, empty panels and the buttons before the profile and after the screen stopped.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FriendChallengeHistoryFixture.h"
@@ -14,6 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "support/display/PictureBytes.h"
+#include "support/net/LoopbackServer.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -102,6 +107,41 @@ TEST_F(FriendHistoryTest, TheTitleNamesTheComputerOpponentWhereverTheTextAsks) {
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(r->itemData()->challengeName, name + " or " + name + "?");
     EXPECT_EQ(text(*r->art(), "challengeName"), name + " or " + name + "?");
+}
+
+TEST_F(FriendHistoryTest, APictureIsBakedIntoItsRowWhenItArrives) {
+    lobwick::test::LoopbackServer server;
+    const std::string png = lobwick::test::pngOf(64, 64, 0xFFC02020);
+    server.get("/sam.png",
+               [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    auto c = won(1000);
+    c->friend_->imageUrl = server.url("/sam.png");
+    past(c);
+    prepared();
+    auto* r = scoreRow(0);
+    ASSERT_TRUE(r && r->enabledBitmap);
+    // The middle of each picture's place, in the row's bitmap.
+    const double s = engine::ScreenSize::scale;
+    auto pixel = [&](const char* place) {
+        auto at = ArtLibrary::child(*r->art(), place);
+        const auto& frame = r->enabledBitmap->image();
+        if (!at || !frame || !frame->bitmapData) return 0u;
+        return frame->bitmapData->getPixel(static_cast<int>(std::lround(at->x() * s - frame->offsetX)),
+                                           static_cast<int>(std::lround(at->y() * s - frame->offsetY)));
+    };
+    // Baked before the picture came: the placeholder's art.
+    ASSERT_NE(pixel("rightProfilePic"), 0xC02020u);
+    for (int i = 0; i < 300 && pixel("rightProfilePic") != 0xC02020u; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        host->step();
+    }
+    EXPECT_EQ(pixel("rightProfilePic"), 0xC02020u);
+    EXPECT_NE(pixel("leftProfilePic"), 0xC02020u) << "the user's side has no picture";
+    // Fitted to its place: the picture's edge stays inside the row's height.
+    EXPECT_NE(r->enabledBitmap->image()->bitmapData->getPixel(
+                  static_cast<int>(std::lround(ArtLibrary::child(*r->art(), "rightProfilePic")->x() * s)),
+                  static_cast<int>(std::lround(2 * s))),
+              0xC02020u);
 }
 
 TEST_F(FriendHistoryTest, ALongListStartsNearItsEndAndScrollsToTheTopInOneSecond) {
