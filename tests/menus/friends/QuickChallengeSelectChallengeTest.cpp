@@ -155,7 +155,7 @@ TEST_F(OpponentPickerTest, ChoosingStoresTheCompletedChallengeOpensTheHubAtItAnd
     EXPECT_EQ(created[0].params.at("opponent"), platform::AnalyticsValue(chosen.player->id));
 }
 
-// A second tap in the frames before the hub has come takes nothing: the screen stopped at once.
+// A second tap in the frames before the hub has come takes nothing: one choice, one row, one event.
 TEST_F(OpponentPickerTest, AChoiceIsTakenOnce) {
     open(unsaved());
     ASSERT_TRUE(tapOpponent(0));
