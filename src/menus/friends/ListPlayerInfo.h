@@ -30,8 +30,9 @@ struct ListPlayerInfo {
     // A rating bar's width in art units: 140 at 1, never below 0 (an accuracy under 0 has no
     // lower limit, a bar has).
     static double barWidth(double rating);
-    // "statsStyle1" up to 0.2, "statsStyle2" up to 0.4, "statsStyle3" up to 0.6 (each bound
-    // belongs to the lower band), "statsStyle5" above.
+    // As every stats panel of the game words it (widgets::PlayerRatings): "statsStyle1" up to 0.2,
+    // "statsStyle2" up to 0.4, "statsStyle3" up to 0.6, "statsStyle4" up to 0.8, "statsStyle5"
+    // above.
     static std::string styleTextId(double style);
 };
 

@@ -8,7 +8,7 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/utils/configureMenuCharacter.h"
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
@@ -77,7 +77,7 @@ void configureStats(platform::DisplayObjectContainer& art, const SlamPlayerInfo2
             if (rating > 0) bar->setScaleX(rating);
         }
     }
-    widgets::setFittedText(*stats, "style", StringsStore::get(PlayerRatings::styleTextId(info.style())));
+    widgets::setFittedText(*stats, "style", StringsStore::get(widgets::PlayerRatings::styleTextId(info.style())));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/utils/configureMenuCharacter.h"
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 #include "menus/slams/Slam2013ItemRenderer.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
@@ -85,11 +85,11 @@ std::shared_ptr<platform::DisplayObjectContainer> SlamMenu2013::panelArt(const S
               std::pair{"styleLabel", "statsStyle"}})
             widgets::setFittedText(*stats, field, StringsStore::get(key));
         widgets::setFittedText(*stats, "seed", std::to_string(info.seed()));
-        const PlayerRatings r = info.ratings();
+        const widgets::PlayerRatings r = info.ratings();
         for (auto [bar, rating] : {std::pair{"speed/bar", r.speed}, std::pair{"accuracy/bar", r.accuracy},
                                    std::pair{"power/bar", r.power}})
-            ArtLibrary::child(*stats, bar)->setWidth(PlayerRatings::barWidth(std::clamp(rating, 0.0, 1.0)));
-        widgets::setFittedText(*stats, "style", StringsStore::get(PlayerRatings::styleTextId(r.style)));
+            ArtLibrary::child(*stats, bar)->setWidth(widgets::PlayerRatings::barWidth(std::clamp(rating, 0.0, 1.0)));
+        widgets::setFittedText(*stats, "style", StringsStore::get(widgets::PlayerRatings::styleTextId(r.style)));
         const std::string best = bestText(info.best);
         auto field = ArtLibrary::textField(*stats, "best");
         if (best.empty())

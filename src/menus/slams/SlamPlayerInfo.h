@@ -9,7 +9,7 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
 #include "engine/vo/PlayerConfig.h"
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 
 namespace lobwick::menus {
 
@@ -27,8 +27,8 @@ struct SlamPlayerInfo {
     std::shared_ptr<engine::StandardButton> playBtn;
 
     int seed() const { return player.seed; }
-    PlayerRatings ratings() const {
-        return player.player ? PlayerRatings::of(*player.player) : PlayerRatings{};
+    widgets::PlayerRatings ratings() const {
+        return player.player ? widgets::PlayerRatings::of(*player.player) : widgets::PlayerRatings{};
     }
     double speed() const { return ratings().speed; }
     double accuracy() const { return ratings().accuracy; }

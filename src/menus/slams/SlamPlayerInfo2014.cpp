@@ -1,13 +1,13 @@
 #include "menus/slams/SlamPlayerInfo2014.h"
 
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 
 namespace lobwick::menus {
 
 namespace {
 
-PlayerRatings ratingsOf(const std::shared_ptr<data::SeedConfig>& seed) {
-    return seed && seed->player ? PlayerRatings::of(*seed->player) : PlayerRatings{};
+widgets::PlayerRatings ratingsOf(const std::shared_ptr<data::SeedConfig>& seed) {
+    return seed && seed->player ? widgets::PlayerRatings::of(*seed->player) : widgets::PlayerRatings{};
 }
 
 }  // namespace

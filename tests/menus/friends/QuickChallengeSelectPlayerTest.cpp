@@ -191,7 +191,8 @@ TEST(ListPlayerInfoRatings, FollowTheProfileWithinTheirLimits) {
         {"a middling player", 30, 700, 10, 0.2, 0.4842, 67.79, 0.4722, 66.11, 0.5, 70, "statsStyle1"},
         {"the fastest", 36, 900, 20, 0.21, 1, 140, 1, 140, 1, 140, "statsStyle2"},
         {"faster still", 50, 1200, 35, 0.6, 1, 140, 1, 140, 1, 140, "statsStyle3"},
-        {"the slowest", 20, 532.4, 0, 0.61, 0, 0, 0, 0, 0, 0, "statsStyle5"},
+        {"the slowest", 20, 532.4, 0, 0.61, 0, 0, 0, 0, 0, 0, "statsStyle4"},
+        {"a net rusher", 20, 532.4, 0, 0.81, 0, 0, 0, 0, 0, 0, "statsStyle5"},
         {"below every limit", 0, 0, -4, -0.3, 0, 0, 0, 0, -0.2, 0, "statsStyle1"},
         {"above the last band", 30, 700, 10, 1.7, 0.4842, 67.79, 0.4722, 66.11, 0.5, 70, "statsStyle5"},
     };

@@ -9,7 +9,7 @@
 #include "data/config/GameModes.h"
 #include "engine/config/GameSize.h"
 #include "engine/vo/PlayerConfig.h"
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -40,7 +40,7 @@ TEST(PlayerRatings, AtTheirBounds) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.run) + " " + std::to_string(k.accuracy));
-        const auto r = PlayerRatings::of(player(k.run, k.accuracy, k.summed, k.style));
+        const auto r = widgets::PlayerRatings::of(player(k.run, k.accuracy, k.summed, k.style));
         EXPECT_NEAR(r.speed, k.speed, 1e-9);
         EXPECT_NEAR(r.accuracy, k.acc, 1e-9);
         EXPECT_NEAR(r.power, k.power, 1e-9);
@@ -49,7 +49,7 @@ TEST(PlayerRatings, AtTheirBounds) {
 }
 
 TEST(PlayerRatings, AProfileWithoutValuesRatesNothing) {
-    const auto r = PlayerRatings::of(engine::PlayerConfig{});
+    const auto r = widgets::PlayerRatings::of(engine::PlayerConfig{});
     EXPECT_EQ(r.speed, 0);
     EXPECT_EQ(r.accuracy, 0);
     EXPECT_EQ(r.power, 0);
@@ -63,7 +63,7 @@ TEST(PlayerRatings, StyleWordsTakeTheirUpperBound) {
         {0.81, "statsStyle5"}, {1, "statsStyle5"},
     };
     for (auto [style, id] : cases)
-        EXPECT_EQ(PlayerRatings::styleTextId(style), id) << style;
+        EXPECT_EQ(widgets::PlayerRatings::styleTextId(style), id) << style;
 }
 
 using ShippedSeeds = SlamsTest;
@@ -74,7 +74,7 @@ TEST_F(ShippedSeeds, EverySeedRatesInsideTheBars) {
         for (const char* gender : {"female", "male"})
             for (const auto& s : seeds(std::string(slam), gender)) {
                 ASSERT_TRUE(s->player) << s->playerId;
-                const auto r = PlayerRatings::of(*s->player);
+                const auto r = widgets::PlayerRatings::of(*s->player);
                 for (double v : {r.speed, r.accuracy, r.power, r.style}) {
                     EXPECT_GE(v, 0) << s->playerId;
                     EXPECT_LE(v, 1) << s->playerId;

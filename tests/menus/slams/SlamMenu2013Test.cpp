@@ -221,13 +221,13 @@ TEST_F(SlamMenu2013Test, ABarIsAsWideAsTheRatingAndTheStyleReadsItsWord) {
         SCOPED_TRACE(item->player.playerId);
         auto panel = SlamMenu2013::panelArt(*item);
         auto s = stats(*panel);
-        const PlayerRatings r = item->ratings();
+        const widgets::PlayerRatings r = item->ratings();
         for (auto [bar, rating] :
              {std::pair{"speed", r.speed}, std::pair{"accuracy", r.accuracy}, std::pair{"power", r.power}}) {
             auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(s->getChildByName(bar));
             EXPECT_NEAR(holder->getChildByName("bar")->width(), 140 * rating, 0.01) << bar;
         }
-        EXPECT_EQ(field(*s, "style")->text(), engine::StringsStore::get(PlayerRatings::styleTextId(r.style)));
+        EXPECT_EQ(field(*s, "style")->text(), engine::StringsStore::get(widgets::PlayerRatings::styleTextId(r.style)));
     }
 }
 

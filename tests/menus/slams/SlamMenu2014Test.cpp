@@ -10,7 +10,7 @@
 
 #include "SlamMenu2014Fixture.h"
 #include "engine/utils/StringsStore.h"
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "widgets/PageIndicator.h"
@@ -272,7 +272,7 @@ TEST_F(SlamMenu2014Test, EachTileShowsItsPlayersRatings) {
         EXPECT_EQ(text("seed"), std::to_string(16 - i));
         EXPECT_EQ(text("seedLabel"), StringsStore::get("statsSeed"));
         EXPECT_EQ(text("powerLabel"), StringsStore::get("statsPower"));
-        EXPECT_EQ(text("style"), StringsStore::get(PlayerRatings::styleTextId(info.style())));
+        EXPECT_EQ(text("style"), StringsStore::get(widgets::PlayerRatings::styleTextId(info.style())));
         for (auto [name, rating] : {std::pair{"speed", info.speed()}, std::pair{"accuracy", info.accuracy()},
                                     std::pair{"power", info.power()}}) {
             auto holder =

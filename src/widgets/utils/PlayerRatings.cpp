@@ -1,4 +1,4 @@
-#include "menus/slams/PlayerRatings.h"
+#include "widgets/utils/PlayerRatings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/config/GameSize.h"
 #include "engine/vo/PlayerConfig.h"
 
-namespace lobwick::menus {
+namespace lobwick::widgets {
 
 namespace {
 
@@ -29,6 +29,10 @@ PlayerRatings PlayerRatings::of(const engine::PlayerConfig& p) {
     return r;
 }
 
+double PlayerRatings::barWidth(double rating) {
+    return 140 * std::clamp(orZero(rating), 0.0, 1.0);
+}
+
 std::string PlayerRatings::styleTextId(double style) {
     if (style <= 0.2) return "statsStyle1";
     if (style <= 0.4) return "statsStyle2";
@@ -37,4 +41,4 @@ std::string PlayerRatings::styleTextId(double style) {
     return "statsStyle5";
 }
 
-}  // namespace lobwick::menus
+}  // namespace lobwick::widgets

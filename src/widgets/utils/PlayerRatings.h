@@ -6,9 +6,9 @@ namespace lobwick::engine {
 struct PlayerConfig;
 }
 
-namespace lobwick::menus {
+namespace lobwick::widgets {
 
-// A computer player's ratings as the slam menus show them: speed, accuracy and power as bars from
+// A player's ratings as the menus' stats panels show them: speed, accuracy and power as bars from
 // 0 to 1, the style as a word. An attribute the profile lacks (NaN) rates 0.
 struct PlayerRatings {
     static PlayerRatings of(const engine::PlayerConfig& player);
@@ -22,8 +22,9 @@ struct PlayerRatings {
     // "statsStyle3" up to 0.6, "statsStyle4" up to 0.8, "statsStyle5" above (each bound belongs
     // to the lower band).
     static std::string styleTextId(double style);
-    // A bar's width in art units: 140 at a rating of 1.
-    static double barWidth(double rating) { return 140 * rating; }
+    // A bar's width in art units: 140 at a rating of 1, never below 0 (accuracy and style have no
+    // lower limit, a bar has).
+    static double barWidth(double rating);
 };
 
-}  // namespace lobwick::menus
+}  // namespace lobwick::widgets
