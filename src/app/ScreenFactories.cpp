@@ -14,6 +14,7 @@
 #include "menus/friends/FaceBookLoginFailed.h"
 #include "menus/friends/FriendChallengeInstructions.h"
 #include "menus/friends/FriendChallengeMenu.h"
+#include "menus/friends/QuickChallengeSelectPlayer.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -80,6 +81,7 @@ void registerMenus(shell::App& app) {
         });
     app.setScreenFactory("FaceBookLoginFailed", menu<menus::FaceBookLoginFailed>());
     app.setScreenFactory("FriendChallengeMenu", menus::FriendChallengeMenu::factory());
+    app.setScreenFactory("QuickChallengeSelectPlayer", menus::QuickChallengeSelectPlayer::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
