@@ -15,6 +15,7 @@
 #include "menus/friends/FriendChallengeInstructions.h"
 #include "menus/friends/FriendChallengeMenu.h"
 #include "menus/friends/QuickChallengeSelectPlayer.h"
+#include "menus/friends/QuickChallengeSelectChallenge.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -82,6 +83,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("FaceBookLoginFailed", menu<menus::FaceBookLoginFailed>());
     app.setScreenFactory("FriendChallengeMenu", menus::FriendChallengeMenu::factory());
     app.setScreenFactory("QuickChallengeSelectPlayer", menus::QuickChallengeSelectPlayer::factory());
+    app.setScreenFactory("QuickChallengeSelectChallenge", menus::QuickChallengeSelectChallenge::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
