@@ -16,6 +16,7 @@
 #include "menus/friends/FriendChallengeMenu.h"
 #include "menus/friends/QuickChallengeSelectPlayer.h"
 #include "menus/friends/QuickChallengeSelectChallenge.h"
+#include "menus/friends/FriendChallengeResultMenu.h"
 #include "menus/kitBag/KitBag.h"
 #include "menus/mainMenu/MainMenu.h"
 #include "menus/matchView/GameView.h"
@@ -84,6 +85,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("FriendChallengeMenu", menus::FriendChallengeMenu::factory());
     app.setScreenFactory("QuickChallengeSelectPlayer", menus::QuickChallengeSelectPlayer::factory());
     app.setScreenFactory("QuickChallengeSelectChallenge", menus::QuickChallengeSelectChallenge::factory());
+    app.setScreenFactory("FriendChallengeResultMenu", menus::FriendChallengeResultMenu::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }
