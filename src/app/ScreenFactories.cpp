@@ -12,6 +12,7 @@
 #include "menus/daily/DailyChallengeHistory.h"
 #include "menus/daily/DailyChallengeMenu.h"
 #include "menus/friends/FaceBookLoginFailed.h"
+#include "menus/friends/FriendChallengeHistoryPanelsMenu.h"
 #include "menus/friends/FriendChallengeInstructions.h"
 #include "menus/friends/FriendChallengeMenu.h"
 #include "menus/friends/QuickChallengeSelectPlayer.h"
@@ -86,6 +87,8 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("QuickChallengeSelectPlayer", menus::QuickChallengeSelectPlayer::factory());
     app.setScreenFactory("QuickChallengeSelectChallenge", menus::QuickChallengeSelectChallenge::factory());
     app.setScreenFactory("FriendChallengeResultMenu", menus::FriendChallengeResultMenu::factory());
+    app.setScreenFactory("FriendChallengeHistoryPanelsMenu",
+                         menus::FriendChallengeHistoryPanelsMenu::factory());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

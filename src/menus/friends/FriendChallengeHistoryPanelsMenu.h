@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/vo/QuickChallenge.h"
+#include "nativeExtensions/facebook/FBFriend.h"
+#include "platform/signals/Signal.h"
+#include "shell/App.h"
+#include "shell/ViewContainer.h"
+
+namespace lobwick::engine {
+class BitmapSprite;
+}
+
+namespace lobwick::widgets {
+class BackButton;
+class CentredHList;
+class PageIndicator;
+}  // namespace lobwick::widgets
+
+namespace lobwick::menus {
+
+class FriendChallengeHistoryMenuRenderer;
+class FriendMessageDialog;
+
+// The challenge history ("FriendChallengeHistoryPanelsMenu"): a carousel of two panels, the latest
+// finished challenges (replayed with the same friend, computer opponent, venue and difficulty) and
+// the friends played against (a rematch through the opponent picker). The store is read once, when
+// the screen is prepared; both buttons need the user's own profile, asked for then.
+class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
+  public:
+    FriendChallengeHistoryPanelsMenu(platform::Signal<double>* tick, shell::App* app,
+                                     data::StoreManager* storeManager);
+    ~FriendChallengeHistoryPanelsMenu() override;
+
+    static shell::ScreenFactory factory();
+
+    void prepare() override;
+    void start() override;
+    void stop() override;
+    void dispose() override;
+
+    // The social network's answers to the request for the user's own profile.
+    void userInfoLoadComplete(const nativeExtensions::FBFriend& profile);
+    void userInfoLoadFailed();
+
+    const std::optional<nativeExtensions::FBFriend>& userInfo() const { return _userInfo; }
+    widgets::CentredHList* menu() const { return _menu.get(); }
+    widgets::PageIndicator* pageIndicator() const { return _pageIndicator.get(); }
+    // Panel 0 is the scores panel, 1 the opponents panel; null before prepare or after dispose.
+    FriendChallengeHistoryMenuRenderer* panel(int index) const;
+    // What the open limit message says; empty when none is open.
+    const std::string& messageText() const { return _messageText; }
+
+  private:
+    void replayButtonClicked(std::shared_ptr<data::QuickChallenge> draft);
+    void rematchButtonClicked(std::shared_ptr<data::QuickChallenge> draft);
+    // Whether a new challenge may be made now; shows the limit message when not.
+    bool mayIssue(const char* what);
+    std::shared_ptr<data::QuickChallenge> newChallenge(const data::QuickChallenge& draft) const;
+    void showChallengeLimitReached();
+    void hideDialog();
+    void leaveProfile();
+
+    std::optional<nativeExtensions::FBFriend> _userInfo;
+    std::shared_ptr<engine::BitmapSprite> _background;
+    std::shared_ptr<widgets::BackButton> _backBtn;
+    std::shared_ptr<widgets::CentredHList> _menu;
+    std::shared_ptr<widgets::PageIndicator> _pageIndicator;
+    std::shared_ptr<FriendMessageDialog> _dialog;
+    std::string _messageText;
+
+    platform::ConnectionSet _layout;
+    platform::ConnectionSet _profile;
+    platform::ScopedConnection _dialogClosed;
+};
+
+}  // namespace lobwick::menus
