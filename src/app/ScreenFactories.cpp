@@ -16,6 +16,7 @@
 #include "menus/friends/FriendChallengeInstructions.h"
 #include "menus/friends/FriendChallengeMenu.h"
 #include "menus/friends/FriendChallengeResultMenu.h"
+#include "menus/friends/FriendChallengeSelectFriendMenu.h"
 #include "menus/friends/QuickChallengeSelectChallenge.h"
 #include "menus/friends/QuickChallengeSelectPlayer.h"
 #include "menus/kitBag/KitBag.h"
@@ -89,6 +90,7 @@ void registerMenus(shell::App& app) {
     app.setScreenFactory("FriendChallengeResultMenu", menus::FriendChallengeResultMenu::factory());
     app.setScreenFactory("FriendChallengeHistoryPanelsMenu",
                          menus::FriendChallengeHistoryPanelsMenu::factory());
+    app.setScreenFactory("FriendChallengeSelectFriendMenu", menu<menus::FriendChallengeSelectFriendMenu>());
     // A first screen not built yet is stood in for by the hub.
     app.firstScreenFallback = menu<menus::MainMenu>();
 }

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "menus/friends/FriendInfo.h"
+#include "nativeExtensions/facebook/FBFriend.h"
+#include "platform/signals/Signal.h"
+#include "shell/App.h"
+#include "shell/ViewContainer.h"
+
+namespace lobwick::engine {
+class BitmapButton;
+class BitmapSprite;
+class StandardButton;
+class UpdateableBitmapSprite;
+}  // namespace lobwick::engine
+
+namespace lobwick::platform {
+class DisplayObjectContainer;
+}
+
+namespace lobwick::widgets {
+class BackButton;
+class CentredList;
+class ProfilePic;
+}  // namespace lobwick::widgets
+
+namespace lobwick::menus {
+
+class FriendMessageDialog;
+
+// The first step of a new friend challenge: the user's social network friends, those with the
+// game first, at most MAX_FRIENDS of them. The centred friend is challenged (an unsaved challenge
+// handed to the opponent picker) when the friend has the game, else invited; the social network's
+// own dialog invites several friends at once.
+class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
+  public:
+    static constexpr int MAX_FRIENDS = 30;
+    static constexpr double kRowHeight = 54;
+    static constexpr double kListWidth = 675;
+    static constexpr double kListHeight = 375;
+    // The window's top-left corner, where the background draws the list's card and centred band.
+    static constexpr double kListX = -552;
+    static constexpr double kListY = -215;
+
+    FriendChallengeSelectFriendMenu(platform::Signal<double>* tick, shell::App* app,
+                                    data::StoreManager* storeManager);
+    ~FriendChallengeSelectFriendMenu() override;
+
+    void prepare() override;
+    void start() override;
+    void stop() override;
+    void dispose() override;
+
+    widgets::CentredList* list() const { return _list.get(); }
+    // The rows shown, in display order.
+    const std::vector<std::shared_ptr<FriendInfo>>& tileData() const { return _tileData; }
+    const std::shared_ptr<FriendInfo>& currentFriend() const { return _currentFriend; }
+    const std::optional<nativeExtensions::FBFriend>& userInfo() const { return _userInfo; }
+    // What the background's count of friends playing says.
+    std::string friendsPlayingText() const;
+    // What the open message panel says; empty when none is open.
+    const std::string& messageText() const { return _messageText; }
+    widgets::ProfilePic* youPic() const { return _youPic.get(); }
+    widgets::ProfilePic* friendPic() const { return _friendPic.get(); }
+
+  protected:
+    void handleBackButton(platform::Event& event) override;
+
+  private:
+    void showLoading();
+    void removeLoading();
+    void leaveFriendList();
+
+    void friendListLoaded(const std::vector<nativeExtensions::FBFriend>& friends);
+    void friendListFailed();
+    void userInfoLoaded(const nativeExtensions::FBFriend& user);
+    void friendChanged(int index);
+
+    void challenge();
+    void inviteFriend();
+    void inviteMore();
+    void requestDialogComplete();
+    void requestDialogFailed();
+    void showMessage(const std::string& textId);
+    void closeMessage();
+    void back();
+
+    std::optional<nativeExtensions::FBFriend> _userInfo;
+    std::vector<nativeExtensions::FBFriend> _friendList;
+    std::vector<std::shared_ptr<FriendInfo>> _tileData;
+    std::shared_ptr<FriendInfo> _currentFriend;
+
+    std::shared_ptr<platform::DisplayObjectContainer> _backgroundArt;
+    std::shared_ptr<engine::UpdateableBitmapSprite> _background;
+    std::shared_ptr<widgets::BackButton> _backBtn;
+    std::shared_ptr<engine::BitmapButton> _inviteFriendsBtn;
+    std::shared_ptr<engine::StandardButton> _selectBtn;
+    std::shared_ptr<engine::StandardButton> _inviteBtn;
+    std::shared_ptr<widgets::CentredList> _list;
+    std::shared_ptr<widgets::ProfilePic> _youPic;
+    std::shared_ptr<widgets::ProfilePic> _friendPic;
+    std::shared_ptr<platform::Sprite> _loadingOverlay;
+    std::shared_ptr<FriendMessageDialog> _dialog;
+    std::string _messageText;
+
+    // The first friend-list answer only; the user's record until stop.
+    platform::ConnectionSet _friendListAnswers;
+    platform::ConnectionSet _userInfoAnswers;
+    platform::ScopedConnection _dialogClosed;
+};
+
+}  // namespace lobwick::menus
