@@ -1,6 +1,7 @@
 // The whole game toured in one run of the built program as a user would, against the local game
 // server that CTest starts: tools/scripts/tour.txt shows every screen class the application
-// registers at least once and photographs each, and the log holds no error. Under the asan build
+// registers at least once and photographs each, and the log holds no error. A first run on the
+// user's friend's device sends the challenge that the tour plays to its result. Under the asan build
 // the same run is the leak check: a leak makes the program's exit fail.
 #include <gtest/gtest.h>
 
@@ -75,6 +76,45 @@ fs::path tourReady(const fs::path& dir) {
     return dir;
 }
 
+// The user's friend ("400", on a device of their own) sends the user a challenge against the first
+// opponent on offer and plays it, so the tour finds it on the server to play, finishing it.
+void friendSendsAChallenge(const fs::path& dir, const std::string& url) {
+    lobwick::test::preparedStorage(
+        dir, {"('tutorialCompleted', 1)", "('tutorial2017Completed', 1)", "('ratingComplete', 1)",
+              "('mainMenuPosition', 4)", "('quickTutorialShown', 1)"});
+    const auto sent = runTool(
+        LOBWICK_PROGRAM,
+        "--headless --mute --autoplay --seed 5 --friend-challenges --storage-dir " +
+            shellQuoted(dir.string()) + " --game-server " + url + " --device-scenario " +
+            shellQuoted((kSource / "tests/fixtures/device/tour-friend.json").string()) + " --script " +
+            shellQuoted(lobwick::test::writeFile(dir.parent_path() / "friend.txt",
+                                                 "wait-screen MainMenu\n"
+                                                 "tap menuFriendsChallenge\n"
+                                                 "wait-screen FriendChallengeMenu\n"
+                                                 "tap newBtn\n"
+                                                 "wait-shown friendRow0 600\n"
+                                                 "frames 60\n"
+                                                 "tap selectBtn\n"
+                                                 "wait-screen QuickChallengeSelectChallenge\n"
+                                                 "tap opponent0\n"
+                                                 "wait-screen FriendChallengeMenu\n"
+                                                 "tap playBtn\n"
+                                                 "wait-screen QuickChallengeSelectPlayer\n"
+                                                 "frames 90\n"
+                                                 "tap nextBtn\n"
+                                                 "wait-screen GameView\n"
+                                                 "wait-shown playBtn 300\n"
+                                                 "frames 60\n"
+                                                 "tap playBtn\n"
+                                                 "wait-screen FriendChallengeMenu 400000\n"
+                                                 // The upload, in real time.
+                                                 "frames 3000\n")));
+    ASSERT_EQ(sent.status, 0) << sent.output;
+    ASSERT_NE(lobwick::test::readOne(dir / "daily.db", "SELECT serverId FROM quick WHERE friendId = '300'"),
+              "")
+        << "the friend's challenge never reached the server";
+}
+
 TEST(TourRun, EveryRegisteredScreenIsShownAndPhotographedWithNoErrorLogged) {
     const std::string url = lobwick::test::gameServer();
     ASSERT_FALSE(url.empty()) << "the local game server's port file is missing: "
@@ -85,6 +125,8 @@ TEST(TourRun, EveryRegisteredScreenIsShownAndPhotographedWithNoErrorLogged) {
         << "no screen registrations read from src/app/ScreenFactories.cpp";
 
     const lobwick::test::TempDir dir("tour-run");
+    friendSendsAChallenge(dir / "friend", url);
+    if (HasFatalFailure()) return;
     const fs::path storage = tourReady(dir / "data");
     const fs::path script = kSource / "tools/scripts/tour.txt";
     // The script's screenshots are named relative to the build tree.
