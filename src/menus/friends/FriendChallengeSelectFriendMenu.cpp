@@ -172,6 +172,9 @@ void FriendChallengeSelectFriendMenu::showLoading() {
     _loadingOverlay->addChild(vignette);
     auto spinner = std::make_shared<widgets::LoadingAnimation>(tick->listenable());
     spinner->setName("loadingAnimation");
+    // Where the rows will come.
+    spinner->setX((kListX + kListWidth / 2) * ScreenSize::scale);
+    spinner->setY((kListY + kListHeight / 2) * ScreenSize::scale);
     _loadingOverlay->addChild(spinner);
     spinner->playFromStart();
     addChild(_loadingOverlay);
