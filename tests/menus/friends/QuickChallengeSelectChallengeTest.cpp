@@ -155,7 +155,7 @@ TEST_F(OpponentPickerTest, ChoosingStoresTheCompletedChallengeOpensTheHubAtItAnd
     EXPECT_EQ(created[0].params.at("opponent"), platform::AnalyticsValue(chosen.player->id));
 }
 
-// A second tap in the frames before the hub has come takes nothing: the screen stopped at once.
+// A second tap in the frames before the hub has come takes nothing: one choice, one row, one event.
 TEST_F(OpponentPickerTest, AChoiceIsTakenOnce) {
     open(unsaved());
     ASSERT_TRUE(tapOpponent(0));
@@ -245,20 +245,31 @@ TEST_F(OpponentPickerTest, VenuesAreDrawnAnewOnEveryVisit) {
     EXPECT_EQ(shownOpponent(0)->venue, "rolandGarros");
 }
 
-// A drag across a tile moves the carousel and chooses nothing.
+// A drag across a tile moves the carousel and chooses nothing: a long one on to another tile, and a
+// short one that ends on the half it started on.
 TEST_F(OpponentPickerTest, ADragAcrossATileChoosesNothing) {
-    open(unsaved());
-    auto* half = find("opponent0");
-    ASSERT_TRUE(half);
-    const auto b = half->getBounds(nullptr);
-    const platform::Point from{b.x + b.width * 0.8, b.y + b.height / 2};
-    host->drag(from, {from.x - 500 * ScreenSize::scale, from.y}, 12);
-    host->step(60);
-    EXPECT_EQ(current(), "QuickChallengeSelectChallenge");
-    EXPECT_TRUE(quick().retrieveMenu().empty());
-    EXPECT_TRUE(sink->events("Quick Challenge created").empty());
-    EXPECT_GT(picker()->menu()->currentItem, 0) << "the drag scrolled the carousel";
-    EXPECT_EQ(picker()->pageIndicator()->currentPage(), picker()->menu()->currentItem);
+    struct Case {
+        double units;
+        bool movesOn;
+    };
+    for (const Case c : {Case{500, true}, Case{120, false}}) {
+        SCOPED_TRACE(c.units);
+        open(unsaved());
+        auto* half = find("opponent0");
+        ASSERT_TRUE(half);
+        const auto b = half->getBounds(nullptr);
+        const platform::Point from{b.x + b.width * 0.8, b.y + b.height / 2};
+        host->drag(from, {from.x - c.units * ScreenSize::scale, from.y}, 12);
+        host->step(60);
+        EXPECT_EQ(current(), "QuickChallengeSelectChallenge");
+        EXPECT_TRUE(quick().retrieveMenu().empty());
+        EXPECT_TRUE(sink->events("Quick Challenge created").empty());
+        if (c.movesOn) {
+            EXPECT_GT(picker()->menu()->currentItem, 0) << "the drag scrolled the carousel";
+        }
+        EXPECT_EQ(picker()->pageIndicator()->currentPage(), picker()->menu()->currentItem);
+        closeApp();
+    }
 }
 
 // Back, on screen or the platform's key, returns to the caller: the history after a rematch, else
