@@ -172,8 +172,14 @@ void QuickChallengeSelectPlayer::buildBackground() {
         if (auto field = ArtLibrary::textField(*panel, "fullName"))
             field->setText(
                 widgets::getShortenName(*field, _challenge->opponent ? _challenge->opponent->shortName : ""));
-        if (auto diff = std::dynamic_pointer_cast<platform::MovieClip>(ArtLibrary::child(*panel, "diff")))
-            gotoLabel(*diff, "difficulty" + std::to_string(_challenge->difficulty));
+        if (auto diff = std::dynamic_pointer_cast<platform::MovieClip>(ArtLibrary::child(*panel, "diff"))) {
+            // As on the hub's tiles: a difficulty without a frame shows no balls rather than wrong ones.
+            const std::string label = "difficulty" + std::to_string(_challenge->difficulty);
+            if (widgets::clipHasFrameLabel(*diff, label))
+                diff->gotoAndStop(label);
+            else
+                diff->setVisible(false);
+        }
         // Its origin is its left side; the safe area keeps the name clear of a notch.
         panel->setX(-ScreenSize::safeDisplayWidth / 2 / s);
     }

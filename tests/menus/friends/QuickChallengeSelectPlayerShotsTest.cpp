@@ -17,6 +17,7 @@ TEST_F(SelectPlayerTest, ShotsOfThePickerForBothListsAtTwoVenues) {
     for (auto [w, h] : kSizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         atSize(w, h);
+        settings().store(data::Id::quickChallengePlayersMaleMenuPosition, -1);
         const auto men = stored("club5", "friendMale2");
         const auto women = stored("club6", "", "wimbledon", 7);
         makeApp();

@@ -258,6 +258,8 @@ TEST_F(SelectPlayerTest, NextPlaysTheChallengesOneSetWithTheCentredCharacter) {
     ASSERT_TRUE(p);
     const auto chosen = p->currentPlayer()->player;
     ASSERT_TRUE(tap("nextBtn"));
+    // The change of screen has stopped the picker: a second tap during the fade starts nothing.
+    tap("nextBtn");
     settle();
     EXPECT_EQ(current(), "GameView");
     ASSERT_EQ(started.size(), 1u);
@@ -304,7 +306,7 @@ TEST_F(SelectPlayerTest, NextPlaysTheChallengesOneSetWithTheCentredCharacter) {
 TEST_F(SelectPlayerTest, NextWithoutWhatTheMatchNeedsStartsNothingSaysWhyAndTheScreenStaysUsable) {
     // The store always reads both sides back; a record without them reaches the screen only from
     // elsewhere, so those cases take the side away from the screen's own copy.
-    enum class Missing { you, friendSide, characters };
+    enum class Missing { you, friendSide, characters, venue };
     struct Case {
         const char* name;
         Missing missing;
@@ -313,6 +315,8 @@ TEST_F(SelectPlayerTest, NextWithoutWhatTheMatchNeedsStartsNothingSaysWhyAndTheS
     const Case cases[] = {
         {"no user record", Missing::you, "has no user record"},
         {"no friend's profile", Missing::friendSide, "has no friend's profile"},
+        {"a venue the game does not know", Missing::venue, "unknown venue \"moon\""},
+        // Last: the men's list stays empty.
         {"no characters", Missing::characters, "no character to play"},
     };
     for (const auto& k : cases) {
@@ -320,7 +324,7 @@ TEST_F(SelectPlayerTest, NextWithoutWhatTheMatchNeedsStartsNothingSaysWhyAndTheS
         closeApp();
         data::ErrorLog::resetSession();
         if (k.missing == Missing::characters) onlyCharacters("male", {});
-        const auto c = stored("club5");
+        const auto c = stored("club5", "", k.missing == Missing::venue ? "moon" : "rolandGarros");
         auto* p = open(c->id);
         ASSERT_TRUE(p);
         if (k.missing == Missing::you) p->challenge()->you.reset();
@@ -329,7 +333,12 @@ TEST_F(SelectPlayerTest, NextWithoutWhatTheMatchNeedsStartsNothingSaysWhyAndTheS
         settle();
         EXPECT_EQ(current(), "QuickChallengeSelectPlayer");
         EXPECT_TRUE(started.empty());
-        EXPECT_TRUE(reported(k.reason));
+        EXPECT_TRUE(reported(k.reason)) << [&] {
+            std::string all;
+            for (const auto& [title, message] : reports())
+                all += title + ": " + message + "\n";
+            return all;
+        }();
         // Still answering: Back leads to the hub.
         EXPECT_TRUE(tap("backBtn"));
         settle();
