@@ -150,7 +150,10 @@ void FriendChallengeHistoryMenuRenderer::createPanel(const HistoryMenuData& mode
 }
 
 void FriendChallengeHistoryMenuRenderer::setScoreMenuData(const HistoryMenuData& model) {
-    if (!_list) return;
+    if (!_list) {
+        showEmpty();
+        return;
+    }
     std::vector<std::shared_ptr<data::QuickChallenge>> challenges;
     if (model.storeManager && model.storeManager->quickStore)
         challenges = model.storeManager->quickStore->retrieveHistoryLatestChallenges();
@@ -175,7 +178,10 @@ void FriendChallengeHistoryMenuRenderer::setScoreMenuData(const HistoryMenuData&
 }
 
 void FriendChallengeHistoryMenuRenderer::setOpponentMenuData(const HistoryMenuData& model) {
-    if (!_list) return;
+    if (!_list) {
+        showEmpty();
+        return;
+    }
     std::vector<std::shared_ptr<data::QuickChallengeHistoryData>> friends;
     if (model.storeManager && model.storeManager->quickStore)
         friends = model.storeManager->quickStore->retrieveHistory();
@@ -211,8 +217,7 @@ void FriendChallengeHistoryMenuRenderer::showRows(std::size_t count, const char*
         if (auto row = std::dynamic_pointer_cast<platform::DisplayObject>(_list->itemRenderers[i]))
             row->setName(rowName + std::to_string(i));
     if (count == 0) {
-        if (_emptyLine) _emptyLine->setVisible(true);
-        if (_button) _button->setVisible(false);
+        showEmpty();
         return;
     }
     const double overflow = rowHeight * static_cast<double>(count - 1) - listHeight;
@@ -220,6 +225,11 @@ void FriendChallengeHistoryMenuRenderer::showRows(std::size_t count, const char*
         _list->scrollToInstantly(overflow * ScreenSize::scale);
         _list->scrollTo(0, 1);
     }
+}
+
+void FriendChallengeHistoryMenuRenderer::showEmpty() {
+    if (_emptyLine) _emptyLine->setVisible(true);
+    if (_button) _button->setVisible(false);
 }
 
 void FriendChallengeHistoryMenuRenderer::newDraft(const std::string& friendId, const std::string& friendName,

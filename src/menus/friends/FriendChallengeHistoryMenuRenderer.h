@@ -73,6 +73,8 @@ class FriendChallengeHistoryMenuRenderer : public platform::Sprite, public widge
     void setScoreMenuData(const HistoryMenuData& model);
     void setOpponentMenuData(const HistoryMenuData& model);
     void showRows(std::size_t count, const char* rowName);
+    // The empty line in place of the button.
+    void showEmpty();
     void newDraft(const std::string& friendId, const std::string& friendName, const std::string& friendImage,
                   const data::QuickChallenge* replayed);
 

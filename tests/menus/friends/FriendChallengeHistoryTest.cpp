@@ -166,6 +166,14 @@ TEST_F(FriendHistoryTest, ALongListStartsNearItsEndAndScrollsToTheTopInOneSecond
         }
         stepMs(560);
         EXPECT_NEAR(offset(*scores()), 0, 0.01);
+        // The rows below the list's window take no taps from the button under them.
+        auto* button = find("replayBtn");
+        ASSERT_TRUE(button);
+        const auto b = button->getBounds(nullptr);
+        const platform::DisplayObject* hit = host->stage().hitTest(b.x + b.width / 2, b.y + b.height / 2);
+        while (hit && hit != button)
+            hit = hit->parent();
+        EXPECT_EQ(hit, button);
         closeApp();
         for (const auto& row : quick().retrieveHistoryLatestChallenges())
             quick().deleteChallenge(*row);
