@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FriendChallengeResultFixture.h"
+#include "data/db/Database.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
@@ -252,6 +253,25 @@ TEST_F(FriendResultTest, ARacquetShowsOnlyForASideThatPlayedWithAnotherThanTheSt
         }
         closeApp();
     }
+}
+
+// Without the standard racquet in the configuration no racquet can be told to be special: none is
+// shown, and the reason is logged.
+TEST_F(FriendResultTest, WithoutTheStandardRacquetNoRacquetIsShown) {
+    {
+        data::Database live(dir / "config.db", data::OpenMode::ReadWrite);
+        live.exec("DELETE FROM racquets WHERE id = 'standard'");
+    }
+    ASSERT_FALSE(stores->configStore->retrieveRacquet("standard"));
+    auto shown = challenge("complete", "winner", "loser");
+    played(*shown->you, 6, 2, 0xff0000, 0x00ff00);
+    played(*shown->friend_, 6, 4, 0x0000ff, 0xffff00);
+    platform::LogCapture log;
+    ASSERT_TRUE(open(shown));
+    EXPECT_FALSE(drawn("overlay", "p1racquet"));
+    EXPECT_FALSE(drawn("overlay", "p2racquet"));
+    EXPECT_TRUE(log.contains("no standard racquet", platform::LogLevel::Warning));
+    EXPECT_TRUE(tap("continueBtn"));
 }
 
 TEST_F(FriendResultTest, OpeningTakesTheChallengeOffTheHubAndLeavesTheRestOfItsRow) {
