@@ -1,5 +1,5 @@
 // A friend challenge played end to end by two instances of the built program, one after the other,
-// against the local game server that CTest starts: A (signed in as "100") challenges its friend B
+// against one local game server: A (signed in as "100") challenges its friend B
 // ("200") from the hub through the friend, opponent and character pickers and plays the match on
 // automatic play; B fetches it, plays the same challenge and sees the result; A fetches the
 // finished challenge and sees the result and the history; B sees its history. Both win their set
@@ -104,9 +104,9 @@ class FriendChallengeRun : public ::testing::Test {
 };
 
 TEST_F(FriendChallengeRun, AChallengesBBothPlayAndBothSidesShowTheSameWinner) {
-    const std::string url = lobwick::test::gameServer();
-    ASSERT_FALSE(url.empty()) << "the local game server's port file is missing: "
-                              << LOBWICK_GAMESERVER_PORT_FILE;
+    const lobwick::test::OwnGameServer server(dir / "server");
+    const std::string& url = server.url();
+    ASSERT_FALSE(url.empty()) << "the local game server did not start";
     const Instance a = ready(dir / "a", "friends-a.json", 5);
     const Instance b = ready(dir / "b", "friends-b.json", 5);
 

@@ -1,5 +1,5 @@
-// What the application's whole-game runs against the local game server share: the server's
-// address, a storage directory past onboarding, the screens a trace shows, one value read from a
+// What the application's whole-game runs against the local game server share: a server of their
+// own, a storage directory past onboarding, the screens a trace shows, one value read from a
 // store and the screenshots' directory in the build tree.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,13 +18,37 @@
 
 namespace lobwick::test {
 
-// The address of the server CTest's fixture GameServer runs; empty when its port file is missing.
-inline std::string gameServer() {
-    std::ifstream in(LOBWICK_GAMESERVER_PORT_FILE);
-    int port = 0;
-    in >> port;
-    return port > 0 ? "http://127.0.0.1:" + std::to_string(port) : std::string();
-}
+// A local game server of the test's own, its files in `dir`, over the served week of the headless
+// clock's start (Tuesday 2023-11-14 22:13:20 UTC). Not the run's shared one: a device fetches
+// every challenge its user has on the server, so a fresh device would also get those an earlier
+// run (a repeat, or a test running beside it) left there.
+class OwnGameServer {
+  public:
+    explicit OwnGameServer(std::filesystem::path dir) : _dir(std::move(dir)) {
+        const auto started =
+            runTool(LOBWICK_PYTHON, fixture() + " start " + shellQuoted(_dir.string()) + " --now 1700000000");
+        EXPECT_EQ(started.status, 0) << started.output;
+        std::ifstream in(_dir / "port");
+        int port = 0;
+        in >> port;
+        if (port > 0) _url = "http://127.0.0.1:" + std::to_string(port);
+    }
+    ~OwnGameServer() { runTool(LOBWICK_PYTHON, fixture() + " stop " + shellQuoted(_dir.string())); }
+    OwnGameServer(const OwnGameServer&) = delete;
+    OwnGameServer& operator=(const OwnGameServer&) = delete;
+
+    // Empty when it did not start.
+    const std::string& url() const { return _url; }
+
+  private:
+    static std::string fixture() {
+        return shellQuoted(
+            (std::filesystem::path(LOBWICK_SOURCE_DIR) / "tools/gameserver/fixture.py").string());
+    }
+
+    std::filesystem::path _dir;
+    std::string _url;
+};
 
 inline std::string writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;

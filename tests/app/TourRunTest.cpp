@@ -1,5 +1,5 @@
-// The whole game toured in one run of the built program as a user would, against the local game
-// server that CTest starts: tools/scripts/tour.txt shows every screen class the application
+// The whole game toured in one run of the built program as a user would, against a local game
+// server of its own: tools/scripts/tour.txt shows every screen class the application
 // registers at least once and photographs each, and the log holds no error. A first run on the
 // user's friend's device sends the challenge that the tour plays to its result. Under the asan build
 // the same run is the leak check: a leak makes the program's exit fail.
@@ -116,15 +116,15 @@ void friendSendsAChallenge(const fs::path& dir, const std::string& url) {
 }
 
 TEST(TourRun, EveryRegisteredScreenIsShownAndPhotographedWithNoErrorLogged) {
-    const std::string url = lobwick::test::gameServer();
-    ASSERT_FALSE(url.empty()) << "the local game server's port file is missing: "
-                              << LOBWICK_GAMESERVER_PORT_FILE;
     const std::set<std::string> registered = registeredScreens();
     // The registration's form is what is read: a change of it must not pass as "nothing to show".
     ASSERT_TRUE(registered.count("MainMenu") && registered.count("GameView") && registered.count("KitBag"))
         << "no screen registrations read from src/app/ScreenFactories.cpp";
 
     const lobwick::test::TempDir dir("tour-run");
+    const lobwick::test::OwnGameServer server(dir / "server");
+    const std::string& url = server.url();
+    ASSERT_FALSE(url.empty()) << "the local game server did not start";
     friendSendsAChallenge(dir / "friend", url);
     if (HasFatalFailure()) return;
     const fs::path storage = tourReady(dir / "data");
