@@ -217,8 +217,12 @@ TEST_F(FriendChallengeRun, AChallengesBBothPlayAndBothSidesShowTheSameWinner) {
 
     // Each store holds the other's figures as its friend's and the statuses mirror each other; the
     // games are level, so the winner is the one whose points lead is the larger.
-    for (const auto* who : {&a, &b})
+    for (const auto* who : {&a, &b}) {
+        EXPECT_EQ(readOne(who->storage / "daily.db", "SELECT count(*) FROM quick"), "1");
         EXPECT_EQ(challenge(*who, "status"), "complete");
+    }
+    EXPECT_EQ(challenge(b, "youId"), "200");
+    EXPECT_EQ(challenge(b, "friendId"), "100");
     for (const char* figure :
          {"Sets", "Games", "Points", "OpponentSets", "OpponentGames", "OpponentPoints"}) {
         EXPECT_EQ(challenge(a, std::string("you") + figure), challenge(b, std::string("friend") + figure))
