@@ -135,8 +135,8 @@ TEST_F(FriendChallengeRun, AChallengesBBothPlayAndBothSidesShowTheSameWinner) {
                  "frames 60\n"
                  "screenshot " +
                  shot("a4-hub-new-challenge") + "\n" + playTheChallenge("a5", "", "FriendChallengeMenu") +
-                 // The upload runs in real time while the frames do not.
-                 "frames 3000\n"
+                 // The upload.
+                 "wait-network-idle\n"
                  "screenshot " +
                  shot("a6-hub-played") + "\n"));
     ASSERT_EQ(challenged.status, 0) << challenged.output;
@@ -163,7 +163,7 @@ TEST_F(FriendChallengeRun, AChallengesBBothPlayAndBothSidesShowTheSameWinner) {
                                                          "FriendChallengeResultMenu") +
                                         "screenshot " + shot("b3-result") +
                                         "\n"
-                                        "frames 3000\n"));
+                                        "wait-network-idle\n"));
     ASSERT_EQ(answered.status, 0) << answered.output;
     EXPECT_EQ(shownScreens(answered.output),
               (Screens{"Splash", "MainMenu", "FriendChallengeMenu", "QuickChallengeSelectPlayer", "GameView",
@@ -185,8 +185,11 @@ TEST_F(FriendChallengeRun, AChallengesBBothPlayAndBothSidesShowTheSameWinner) {
                                         "\n"
                                         "tap continueBtn\n"
                                         "wait-screen FriendChallengeMenu\n"
-                                        "frames 60\n"
-                                        // The history's tile, left of the new challenge's.
+                                        // The hub's fetch on opening rebuilds its carousel when it
+                                        // answers: in before the swipe to the history's tile, left
+                                        // of the new challenge's.
+                                        "frames 30\n"
+                                        "wait-network-idle\n"
                                         "drag 330 400 1000 400 90\n"
                                         "frames 60\n"
                                         "tap historyBtn\n"
@@ -202,7 +205,8 @@ TEST_F(FriendChallengeRun, AChallengesBBothPlayAndBothSidesShowTheSameWinner) {
 
     // B: the history.
     const auto history = play(b, url, dir / "b2.txt",
-                              toTheHub("frames 60\n"
+                              toTheHub("frames 30\n"
+                                       "wait-network-idle\n"
                                        "drag 330 400 1000 400 90\n"
                                        "frames 60\n"
                                        "tap historyBtn\n"

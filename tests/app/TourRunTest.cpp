@@ -107,8 +107,9 @@ void friendSendsAChallenge(const fs::path& dir, const std::string& url) {
                                                  "frames 60\n"
                                                  "tap playBtn\n"
                                                  "wait-screen FriendChallengeMenu 400000\n"
-                                                 // The upload, in real time.
-                                                 "frames 3000\n")));
+                                                 // The upload.
+                                                 "frames 30\n"
+                                                 "wait-network-idle\n")));
     ASSERT_EQ(sent.status, 0) << sent.output;
     ASSERT_NE(lobwick::test::readOne(dir / "daily.db", "SELECT serverId FROM quick WHERE friendId = '300'"),
               "")
