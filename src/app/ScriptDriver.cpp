@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/net/HttpClient.h"
 
 namespace lobwick {
 
@@ -116,6 +117,16 @@ std::variant<Step, std::string> parseStep(ScriptDriver& d, const std::vector<std
             frames = *n;
         }
         return Step([&d, path = t[1], frames] { return d.waitShown(path, frames); });
+    }
+    if (word == "wait-network-idle") {
+        if (args > 1) return usage("wait-network-idle [MAX_FRAMES]");
+        int frames = ScriptDriver::kDefaultNetworkFrames;
+        if (args == 1) {
+            auto n = wholeNumber(t[1], 1);
+            if (!n) return t[1] + " is not a number of frames from 1 to " + std::to_string(kMaxFrames);
+            frames = *n;
+        }
+        return Step([&d, frames] { return d.waitNetworkIdle(frames); });
     }
     if (word == "expect-shown" || word == "expect-hidden") {
         if (args != 1) return usage((word + " NAME").c_str());
@@ -389,6 +400,19 @@ ScriptDriver::Outcome ScriptDriver::waitShown(std::string_view path, int maxFram
                                                    : " within " + std::to_string(maxFrames) + " frames";
             return fail("nothing shown at " + std::string(path) + why + ", current screen is " +
                         shown(currentScreen()));
+        }
+        _host.step(1);
+    }
+}
+
+ScriptDriver::Outcome ScriptDriver::waitNetworkIdle(int maxFrames) {
+    for (int waited = 0;; ++waited) {
+        const std::size_t active = platform::net::HttpClient::main().active();
+        if (active == 0) return std::nullopt;
+        if (waited == maxFrames || _host.exited()) {
+            const std::string why = _host.exited() ? " when the program exited"
+                                                   : " after " + std::to_string(maxFrames) + " frames";
+            return fail(std::to_string(active) + " network request(s) still in flight" + why);
         }
         _host.step(1);
     }

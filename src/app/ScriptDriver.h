@@ -40,6 +40,10 @@ platform::DisplayObject* findShownObject(platform::Stage& stage, std::string_vie
 //                                 fade-in over, so taps reach it), at most FRAMES (600)
 //   wait-shown NAME [FRAMES]      run frames until an object of that path is shown, at most FRAMES
 //                                 (600)
+//   wait-network-idle [FRAMES]    run frames until the program has no network request in flight,
+//                                 at most FRAMES (60000): the network runs in real time while the
+//                                 frames do not, so an answer that changes a screen (a fetch that
+//                                 rebuilds a carousel) is in before the next step
 //   expect-shown NAME             an object of that path must be shown now
 //   expect-hidden NAME            no object of that path may be shown now
 //   rewarded-video available|unavailable [watched|closed]
@@ -92,6 +96,7 @@ class ScriptDriver {
     static constexpr int kDefaultDragFrames = 10;
     static constexpr int kDefaultWaitFrames = 600;
     static constexpr int kDefaultPlayFrames = 1000000;
+    static constexpr int kDefaultNetworkFrames = 60000;
 
     ScriptDriver(platform::HeadlessHost& host, Hooks hooks, std::ostream& out);
     ~ScriptDriver();
@@ -117,6 +122,7 @@ class ScriptDriver {
     Outcome expectScreen(std::string_view screenClass);
     Outcome waitScreen(std::string_view screenClass, int maxFrames = kDefaultWaitFrames);
     Outcome waitShown(std::string_view path, int maxFrames = kDefaultWaitFrames);
+    Outcome waitNetworkIdle(int maxFrames = kDefaultNetworkFrames);
     // `wanted`: false expects nothing shown there.
     Outcome expectShown(std::string_view path, bool wanted = true);
     // `watched`: none keeps what the stand-in does with a video shown.

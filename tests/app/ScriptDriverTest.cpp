@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include "support/TempDir.h"
 
@@ -29,6 +31,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/net/HttpClient.h"
 #include "platform/signals/Signal.h"
 
 namespace lobwick {
@@ -150,6 +153,8 @@ TEST(ScriptDriver, BadLinesAreAllReportedWithTheirNumbersAndNothingRuns) {
         {"wait-screen Game 0", "0 is not a number of frames from 1"},
         {"wait-shown", "expected wait-shown NAME [MAX_FRAMES]"},
         {"wait-shown play x", "x is not a number of frames from 1"},
+        {"wait-network-idle 5 6", "expected wait-network-idle [MAX_FRAMES]"},
+        {"wait-network-idle 0", "0 is not a number of frames from 1"},
         {"rewarded-video", "expected rewarded-video available|unavailable [watched|closed]"},
         {"rewarded-video ready", "ready is not available or unavailable"},
         {"rewarded-video available seen", "seen is not watched or closed"},
@@ -244,6 +249,48 @@ TEST(ScriptDriver, AFailedStepStopsTheRunWithItsLineAndWhy) {
 }
 
 // A name found below unnamed containers: the front-most shown object whose names end so.
+// A request the host's frames deliver is waited for; one that a server never answers (a socket that
+// listens and never accepts) keeps the step waiting until its frames run out.
+TEST(ScriptDriver, WaitNetworkIdleRunsFramesUntilNoRequestIsInFlight) {
+    namespace net = platform::net;
+    FixtureApp app;
+    std::ostringstream out;
+    ScriptDriver driver(app.host, app.hooks(), out);
+    EXPECT_TRUE(driver.run("wait-network-idle 5\n").empty());
+    EXPECT_EQ(app.host.frameCount(), 0u);
+
+    // Refused (plain http) and delivered as failed at the next frame's pump.
+    bool delivered = false;
+    net::HttpRequest refused;
+    refused.url = "http://example.com/";
+    net::HttpClient::main().start(refused, [&](const net::HttpResponse&) { delivered = true; });
+    EXPECT_TRUE(driver.run("wait-network-idle 5\n").empty());
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(app.host.frameCount(), 1u);
+
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), size), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size), 0);
+    const bool loopback = net::HttpClient::allowLoopbackHttp;
+    net::HttpClient::allowLoopbackHttp = true;
+    net::HttpRequest silent;
+    silent.url = "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "/";
+    const auto id = net::HttpClient::main().start(silent, [](const net::HttpResponse&) {});
+    const auto failures = driver.run("wait-network-idle 5\nframes 1\n");
+    net::HttpClient::main().cancel(id);
+    net::HttpClient::allowLoopbackHttp = loopback;
+    ::close(listener);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message, "1 network request(s) still in flight after 5 frames");
+    EXPECT_EQ(app.host.frameCount(), 6u);
+}
+
 TEST(ScriptDriver, ATapByLastNamesFindsTheFrontMostShownObjectAndWaitsForIt) {
     FixtureApp app;
     auto layer = std::make_shared<platform::Sprite>();  // unnamed, as screens' layers are
