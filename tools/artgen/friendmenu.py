@@ -1,7 +1,7 @@
 """Art of the friend-challenge hub (friendmenu).
 
-    FriendChallengeMenuBackground  origin at the screen's centre; text `subtitle` in a band at the
-                                   top of what every device shows
+    FriendChallengeMenuBackground  origin at the screen's centre; text `subtitle` over the band
+                                   `titleBand` at the top of what every device shows
     OpenChallengesLeftText         origin at the safe area's top-left corner, reaching right and
                                    down; text `challengesText` on one line"""
 
@@ -36,13 +36,16 @@ def background():
     a.add(S.rect(x, y, w, 8, TEAL))
     a.add(S.rect(x, y + h - 8, w, 8, TEAL))
     bx, by, bw, bh = BAND_X, BAND_Y, BAND_W, BAND_H
-    a.add(S.rect(bx + 3, by + 7, bw, bh, "#000000", rx=bh / 2, opacity=0.25))
-    a.add(S.rect(bx, by, bw, bh, a.grad([(0, TEAL, 1), (1, TEAL2, 1)]), rx=bh / 2, stroke=WHITE,
-                 stroke_opacity=0.25, stroke_width=2.0))
-    a.add(S.rect(bx + 4, by + 4, bw - 8, bh * 0.42, WHITE, rx=bh / 2 - 4, opacity=0.1))
     cx, cy = bx + bh / 2 + 4, by + bh / 2
-    a.add(S.circle(cx, cy, bh / 2 - 5, DEEP, stroke=WHITE, stroke_width=2.0, stroke_opacity=0.5))
-    a.add(*two_friends(cx, cy + 2, 0.95))
+    # The band is its own part, so a screen without a subtitle can leave out the empty band too.
+    a.add(S.group([
+        S.rect(bx + 3, by + 7, bw, bh, "#000000", rx=bh / 2, opacity=0.25),
+        S.rect(bx, by, bw, bh, a.grad([(0, TEAL, 1), (1, TEAL2, 1)]), rx=bh / 2, stroke=WHITE,
+               stroke_opacity=0.25, stroke_width=2.0),
+        S.rect(bx + 4, by + 4, bw - 8, bh * 0.42, WHITE, rx=bh / 2 - 4, opacity=0.1),
+        S.circle(cx, cy, bh / 2 - 5, DEEP, stroke=WHITE, stroke_width=2.0, stroke_opacity=0.5),
+        *two_friends(cx, cy + 2, 0.95),
+    ], name="titleBand"))
     a.add(T("subtitle", bx + bh + 8, by + 10, bw - 2 * bh - 16, bh - 20, "Challenge your friends", 28,
             fill=WHITE))
     return a.doc(STAGE)

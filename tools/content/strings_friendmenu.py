@@ -2,9 +2,9 @@
 
 S = [
     ("friendsChallengeDescription", "Challenge your friends", "Défie tes amis", "Desafía a tus amigos"),
-    # After a count: "1 friend playing", "3 friends playing".
-    ("fcFriendPlaying", "friend playing", "ami joue", "amigo juega"),
-    ("fcFriendsPlaying", "friends playing", "amis jouent", "amigos juegan"),
+    # Straight after a count, so they bring their own space: "1 friend playing", "3 friends playing".
+    ("fcFriendPlaying", " friend playing", " ami joue", " amigo juega"),
+    ("fcFriendsPlaying", " friends playing", " amis jouent", " amigos juegan"),
     ("friendsChallengeFriendListOfflineMessage",
      "You need a network connection to challenge a friend. Please connect and try again.",
      "Il te faut une connexion réseau pour défier un ami. Connecte-toi et réessaie.",

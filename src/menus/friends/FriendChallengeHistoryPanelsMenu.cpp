@@ -75,7 +75,9 @@ void FriendChallengeHistoryPanelsMenu::prepare() {
     auto holder = std::make_shared<platform::Sprite>();
     holder->addChild(ArtLibrary::create("MenuBackground"));
     if (auto band = ArtLibrary::createContainer("FriendChallengeMenuBackground")) {
-        if (auto subtitle = ArtLibrary::child(*band, "subtitle")) subtitle->setVisible(false);
+        // No subtitle here, and an empty band would look unfinished.
+        for (const char* part : {"subtitle", "titleBand"})
+            if (auto child = ArtLibrary::child(*band, part)) child->setVisible(false);
         holder->addChild(band);
     }
     _background = std::make_shared<engine::BitmapSprite>(holder, 1);

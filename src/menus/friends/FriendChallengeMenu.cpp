@@ -266,7 +266,7 @@ void FriendChallengeMenu::friendListLoaded(const std::vector<nativeExtensions::F
     auto art = ArtLibrary::createContainer("OpenChallengesLeftText");
     if (!art) return;
     _friendsPlayingText =
-        std::to_string(count) + " " + StringsStore::get(count == 1 ? "fcFriendPlaying" : "fcFriendsPlaying");
+        std::to_string(count) + StringsStore::get(count == 1 ? "fcFriendPlaying" : "fcFriendsPlaying");
     widgets::setFittedText(*art, "challengesText", _friendsPlayingText);
     widgets::disposeChild(*this, _friendsPlaying);
     _friendsPlaying = std::make_shared<engine::BitmapSprite>(art, 1);

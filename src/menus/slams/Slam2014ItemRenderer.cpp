@@ -8,12 +8,12 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/utils/configureMenuCharacter.h"
-#include "widgets/utils/PlayerRatings.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/PlayerRatings.h"
 #include "widgets/utils/clipHasFrameLabel.h"
 
 namespace lobwick::menus {
@@ -77,7 +77,8 @@ void configureStats(platform::DisplayObjectContainer& art, const SlamPlayerInfo2
             if (rating > 0) bar->setScaleX(rating);
         }
     }
-    widgets::setFittedText(*stats, "style", StringsStore::get(widgets::PlayerRatings::styleTextId(info.style())));
+    widgets::setFittedText(*stats, "style",
+                           StringsStore::get(widgets::PlayerRatings::styleTextId(info.style())));
 }
 
 }  // namespace

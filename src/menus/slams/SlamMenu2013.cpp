@@ -13,7 +13,6 @@
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/utils/configureMenuCharacter.h"
-#include "widgets/utils/PlayerRatings.h"
 #include "menus/slams/Slam2013ItemRenderer.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
@@ -23,6 +22,7 @@
 #include "widgets/BackButton.h"
 #include "widgets/CentredList.h"
 #include "widgets/labelledArt.h"
+#include "widgets/utils/PlayerRatings.h"
 #include "widgets/utils/clipHasFrameLabel.h"
 #include "widgets/utils/disposeChild.h"
 
@@ -88,8 +88,10 @@ std::shared_ptr<platform::DisplayObjectContainer> SlamMenu2013::panelArt(const S
         const widgets::PlayerRatings r = info.ratings();
         for (auto [bar, rating] : {std::pair{"speed/bar", r.speed}, std::pair{"accuracy/bar", r.accuracy},
                                    std::pair{"power/bar", r.power}})
-            ArtLibrary::child(*stats, bar)->setWidth(widgets::PlayerRatings::barWidth(std::clamp(rating, 0.0, 1.0)));
-        widgets::setFittedText(*stats, "style", StringsStore::get(widgets::PlayerRatings::styleTextId(r.style)));
+            ArtLibrary::child(*stats, bar)
+                ->setWidth(widgets::PlayerRatings::barWidth(std::clamp(rating, 0.0, 1.0)));
+        widgets::setFittedText(*stats, "style",
+                               StringsStore::get(widgets::PlayerRatings::styleTextId(r.style)));
         const std::string best = bestText(info.best);
         auto field = ArtLibrary::textField(*stats, "best");
         if (best.empty())

@@ -20,7 +20,7 @@ using Panel = FriendChallengeHistoryMenuRenderer;
 TEST(FriendChallengeHistoryArtContract, EveryClassHasWhatTheScreenReaches) {
     const std::vector<std::string> panelParts = {"table", "nextBtn", "noChallengesLine"};
     lobwick::test::expectArtClassContracts({
-        {"FriendChallengeMenuBackground", {"subtitle"}, {}},
+        {"FriendChallengeMenuBackground", {"subtitle"}, {"titleBand"}},
         {"FriendChallengeHistoryScores",
          {"table/nameTitle", "noChallengesLine/noChallengesText"},
          panelParts},

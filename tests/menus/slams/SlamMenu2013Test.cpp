@@ -227,7 +227,8 @@ TEST_F(SlamMenu2013Test, ABarIsAsWideAsTheRatingAndTheStyleReadsItsWord) {
             auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(s->getChildByName(bar));
             EXPECT_NEAR(holder->getChildByName("bar")->width(), 140 * rating, 0.01) << bar;
         }
-        EXPECT_EQ(field(*s, "style")->text(), engine::StringsStore::get(widgets::PlayerRatings::styleTextId(r.style)));
+        EXPECT_EQ(field(*s, "style")->text(),
+                  engine::StringsStore::get(widgets::PlayerRatings::styleTextId(r.style)));
     }
 }
 

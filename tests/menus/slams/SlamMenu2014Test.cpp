@@ -10,10 +10,10 @@
 
 #include "SlamMenu2014Fixture.h"
 #include "engine/utils/StringsStore.h"
-#include "widgets/utils/PlayerRatings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "widgets/PageIndicator.h"
+#include "widgets/utils/PlayerRatings.h"
 
 namespace lobwick::menus::test {
 namespace {
