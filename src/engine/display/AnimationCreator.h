@@ -64,10 +64,12 @@ class AnimationCreator {
     // while the caller goes on. Main thread.
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool) const;
-    // Only the `labels` of names (a player's before-point or after-point ones).
+    // Only the `labels` of names (a player's before-point or after-point ones). `oneAtATime` bakes
+    // them in turn on one worker, for clips not needed soon: the memory of one bake in flight.
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool,
-                                             const std::vector<std::string>& labels) const;
+                                             const std::vector<std::string>& labels,
+                                             bool oneAtATime = false) const;
 
   private:
     ArtSource _art;
