@@ -45,9 +45,7 @@ FaceBookLoginFailed::FaceBookLoginFailed(platform::Signal<double>* tick_, shell:
     setName("FaceBookLoginFailed");
 }
 
-FaceBookLoginFailed::~FaceBookLoginFailed() {
-    _dialogClosed.disconnect();
-}
+FaceBookLoginFailed::~FaceBookLoginFailed() = default;
 
 void FaceBookLoginFailed::prepare() {
     const double s = ScreenSize::scale;
@@ -115,13 +113,7 @@ void FaceBookLoginFailed::retry() {
 }
 
 void FaceBookLoginFailed::showNoNetwork() {
-    if (_dialog) return;
-    _dialog = std::make_shared<FriendMessageDialog>(StringsStore::get("networkNotConnected"));
-    // Over the screen, whose origin is the stage's centre.
-    _dialog->setX(0);
-    _dialog->setY(0);
-    _dialogClosed = _dialog->closed.add([this] { _dialog.reset(); });
-    addChild(_dialog);
+    if (!_message.showing()) _message.show(StringsStore::get("networkNotConnected"));
 }
 
 void FaceBookLoginFailed::onSessionOpen() {
@@ -136,11 +128,7 @@ void FaceBookLoginFailed::stop() {
 
 void FaceBookLoginFailed::dispose() {
     whileStarted.clear();
-    _dialogClosed.disconnect();
-    if (_dialog) {
-        _dialog->close();
-        _dialog.reset();
-    }
+    _message.close();
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _noLoginBtn);
     widgets::disposeChild(*this, _tryAgainBtn);

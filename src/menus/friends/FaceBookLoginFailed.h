@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "menus/friends/FriendMessageDialog.h"
 #include "shell/ViewContainer.h"
 
 namespace lobwick::engine {
@@ -11,8 +12,6 @@ class StandardButton;
 }  // namespace lobwick::engine
 
 namespace lobwick::menus {
-
-class FriendMessageDialog;
 
 // Shown when the social network's login could not happen or was refused: try again as often as
 // wanted (offline, a message says so and the screen stays), or play on without logging in. A
@@ -28,7 +27,7 @@ class FaceBookLoginFailed : public shell::ViewContainer {
     void dispose() override;
 
     // The no-network message while it is shown.
-    FriendMessageDialog* dialog() const { return _dialog.get(); }
+    FriendMessageDialog* dialog() const { return _message.dialog(); }
 
   private:
     void skip();
@@ -39,8 +38,7 @@ class FaceBookLoginFailed : public shell::ViewContainer {
     std::shared_ptr<engine::BitmapSprite> _background;
     std::shared_ptr<engine::BitmapButton> _noLoginBtn;
     std::shared_ptr<engine::StandardButton> _tryAgainBtn;
-    std::shared_ptr<FriendMessageDialog> _dialog;
-    platform::ScopedConnection _dialogClosed;
+    FriendMessageSlot _message{*this};
 };
 
 }  // namespace lobwick::menus

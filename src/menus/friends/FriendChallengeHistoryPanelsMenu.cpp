@@ -148,11 +148,11 @@ void FriendChallengeHistoryPanelsMenu::leaveProfile() {
 bool FriendChallengeHistoryPanelsMenu::mayIssue(const char* what) {
     // The panels' buttons are heard only while the screen is started; the first half of the
     // change of screen that follows a replay or rematch must not issue a second one.
-    if (!started() || _dialog) return false;
+    if (!started() || _message.showing()) return false;
     auto* quick = storeManager ? storeManager->quickStore.get() : nullptr;
     const std::size_t shown = quick ? quick->retrieveMenu().size() : 0;
     if (shown >= static_cast<std::size_t>(data::AppConfig::quickChallengeLimit)) {
-        showChallengeLimitReached();
+        _message.show(engine::StringsStore::get("friendChallengeLimitReached"));
         return false;
     }
     if (!_userInfo) {
@@ -205,32 +205,6 @@ void FriendChallengeHistoryPanelsMenu::rematchButtonClicked(std::shared_ptr<Quic
     if (app) app->showSelectQuickChallenge(newChallenge(*draft), true);
 }
 
-// --- the limit message ---
-
-void FriendChallengeHistoryPanelsMenu::showChallengeLimitReached() {
-    hideDialog();
-    _messageText = engine::StringsStore::get("friendChallengeLimitReached");
-    _dialog = std::make_shared<FriendMessageDialog>(_messageText);
-    // The dialog centres itself on the stage; this screen's origin already is the stage's centre.
-    _dialog->setX(0);
-    _dialog->setY(0);
-    _dialogClosed = _dialog->closed.add([this] {
-        _dialogClosed.disconnect();
-        _messageText.clear();
-        // The dialog has taken itself off and freed its parts; only the reference is left.
-        auto gone = std::move(_dialog);
-    });
-    addChild(_dialog);
-}
-
-void FriendChallengeHistoryPanelsMenu::hideDialog() {
-    _dialogClosed.disconnect();
-    _messageText.clear();
-    if (!_dialog) return;
-    auto dialog = std::move(_dialog);
-    dialog->close();
-}
-
 // --- start and stop ---
 
 void FriendChallengeHistoryPanelsMenu::start() {
@@ -263,7 +237,7 @@ void FriendChallengeHistoryPanelsMenu::dispose() {
     _layout.clear();
     whileStarted.clear();
     leaveProfile();
-    hideDialog();
+    _message.close();
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _backBtn);
     widgets::disposeChild(*this, _pageIndicator);

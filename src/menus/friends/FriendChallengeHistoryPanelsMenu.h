@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/vo/QuickChallenge.h"
+#include "menus/friends/FriendMessageDialog.h"
 #include "nativeExtensions/facebook/FBFriend.h"
 #include "platform/signals/Signal.h"
 #include "shell/App.h"
@@ -23,7 +24,6 @@ class PageIndicator;
 namespace lobwick::menus {
 
 class FriendChallengeHistoryMenuRenderer;
-class FriendMessageDialog;
 
 // The challenge history ("FriendChallengeHistoryPanelsMenu"): a carousel of two panels, the latest
 // finished challenges (replayed with the same friend, computer opponent, venue and difficulty) and
@@ -52,7 +52,7 @@ class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
     // Panel 0 is the scores panel, 1 the opponents panel; null before prepare or after dispose.
     FriendChallengeHistoryMenuRenderer* panel(int index) const;
     // What the open limit message says; empty when none is open.
-    const std::string& messageText() const { return _messageText; }
+    const std::string& messageText() const { return _message.text(); }
 
   private:
     void replayButtonClicked(std::shared_ptr<data::QuickChallenge> draft);
@@ -60,8 +60,6 @@ class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
     // Whether a new challenge may be made now; shows the limit message when not.
     bool mayIssue(const char* what);
     std::shared_ptr<data::QuickChallenge> newChallenge(const data::QuickChallenge& draft) const;
-    void showChallengeLimitReached();
-    void hideDialog();
     void leaveProfile();
 
     std::optional<nativeExtensions::FBFriend> _userInfo;
@@ -69,12 +67,10 @@ class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
     std::shared_ptr<widgets::BackButton> _backBtn;
     std::shared_ptr<widgets::CentredHList> _menu;
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
-    std::shared_ptr<FriendMessageDialog> _dialog;
-    std::string _messageText;
+    FriendMessageSlot _message{*this};
 
     platform::ConnectionSet _layout;
     platform::ConnectionSet _profile;
-    platform::ScopedConnection _dialogClosed;
 };
 
 }  // namespace lobwick::menus

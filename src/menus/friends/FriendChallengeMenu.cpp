@@ -301,24 +301,24 @@ void FriendChallengeMenu::showHistory() {
 }
 
 void FriendChallengeMenu::newChallenge() {
-    if (_dialog || _panel) return;
+    if (_message.showing() || _panel) return;
     const bool supported =
         networkSupported ? networkSupported() : nativeExtensions::NetworkStatus::isSupported();
     if (supported && !nativeExtensions::NetworkStatus::hasConnection()) {
-        showMessage("friendsChallengeFriendListOfflineMessage");
+        _message.show(StringsStore::get("friendsChallengeFriendListOfflineMessage"));
         return;
     }
     auto* quick = store();
     const std::size_t shown = quick ? quick->retrieveMenu().size() : 0;
     if (shown >= static_cast<std::size_t>(data::AppConfig::quickChallengeLimit)) {
-        showMessage("friendChallengeLimitReached");
+        _message.show(StringsStore::get("friendChallengeLimitReached"));
         return;
     }
     if (app) app->showChallengeFriendSelect();
 }
 
 void FriendChallengeMenu::close(std::shared_ptr<QuickChallenge> challenge) {
-    if (!challenge || _panel || _dialog) return;
+    if (!challenge || _panel || _message.showing()) return;
     _challengeToDelete = challenge;
     const std::string& you = youStatus(*challenge);
     if (finished(*challenge)) {
@@ -337,32 +337,6 @@ void FriendChallengeMenu::close(std::shared_ptr<QuickChallenge> challenge) {
         return;
     }
     openPanel(Treatment::chickenOut, "friendChallengeChickenOutMessage");
-}
-
-// --- the one-button message ---
-
-void FriendChallengeMenu::showMessage(const std::string& textId) {
-    closeMessage();
-    _messageText = StringsStore::get(textId);
-    _dialog = std::make_shared<FriendMessageDialog>(_messageText);
-    // The dialog centres itself on the stage; this screen's origin already is the stage's centre.
-    _dialog->setX(0);
-    _dialog->setY(0);
-    _dialogClosed = _dialog->closed.add([this] {
-        _dialogClosed.disconnect();
-        _messageText.clear();
-        // The dialog has taken itself off and freed its parts; only the reference is left.
-        auto gone = std::move(_dialog);
-    });
-    addChild(_dialog);
-}
-
-void FriendChallengeMenu::closeMessage() {
-    _dialogClosed.disconnect();
-    _messageText.clear();
-    if (!_dialog) return;
-    auto dialog = std::move(_dialog);
-    dialog->close();
 }
 
 // --- closing a challenge ---
@@ -525,7 +499,7 @@ void FriendChallengeMenu::dispose() {
     _dataUpdated.disconnect();
     _tileListeners.clear();
     closePanel();
-    closeMessage();
+    _message.close();
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _menu);
     widgets::disposeChild(*this, _backBtn);

@@ -7,6 +7,7 @@
 
 #include "data/vo/QuickChallenge.h"
 #include "menus/friends/FriendChallengeTileData.h"
+#include "menus/friends/FriendMessageDialog.h"
 #include "platform/signals/Signal.h"
 #include "shell/App.h"
 #include "shell/ViewContainer.h"
@@ -38,8 +39,6 @@ class PageIndicator;
 
 namespace lobwick::menus {
 
-class FriendMessageDialog;
-
 // The friend-challenge hub: a carousel of the history, one tile per challenge the store shows in
 // the menu (oldest first) and the new challenge. It plays, opens, closes and starts challenges,
 // asks the service for the server's changes on opening and redraws when they have been merged.
@@ -65,7 +64,7 @@ class FriendChallengeMenu : public shell::ViewContainer {
     widgets::CentredHList* menu() const { return _menu.get(); }
     widgets::PageIndicator* pageIndicator() const { return _pageIndicator.get(); }
     // What the open one-button message and confirmation panel say; empty when none is open.
-    const std::string& messageText() const { return _messageText; }
+    const std::string& messageText() const { return _message.text(); }
     std::string panelText() const;
     // What the friends-playing label says; empty while none is shown.
     const std::string& friendsPlayingText() const { return _friendsPlayingText; }
@@ -100,8 +99,6 @@ class FriendChallengeMenu : public shell::ViewContainer {
     void newChallenge();
     void showHistory();
 
-    void showMessage(const std::string& textId);
-    void closeMessage();
     void openPanel(Treatment treatment, const std::string& textId);
     void closePanel();
     void confirm();
@@ -120,8 +117,7 @@ class FriendChallengeMenu : public shell::ViewContainer {
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     std::shared_ptr<engine::BitmapSprite> _friendsPlaying;
     std::string _friendsPlayingText;
-    std::shared_ptr<FriendMessageDialog> _dialog;
-    std::string _messageText;
+    FriendMessageSlot _message{*this};
     std::shared_ptr<platform::Sprite> _panel;
     std::shared_ptr<platform::DisplayObjectContainer> _panelSource;
     std::shared_ptr<engine::BitmapButton> _panelArt;
@@ -135,7 +131,6 @@ class FriendChallengeMenu : public shell::ViewContainer {
     platform::ConnectionSet _friendList;
     platform::ScopedConnection _dataUpdated;
     platform::ConnectionSet _panelListeners;
-    platform::ScopedConnection _dialogClosed;
 };
 
 }  // namespace lobwick::menus

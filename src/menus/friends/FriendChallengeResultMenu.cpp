@@ -296,11 +296,11 @@ std::shared_ptr<DisplayObjectContainer> FriendChallengeResultMenu::makeOverlay()
 // --- the ways on ---
 
 void FriendChallengeResultMenu::rematch() {
-    if (_limitMessage) return;
+    if (_message.showing()) return;
     auto* quick = store();
     const std::size_t shown = quick ? quick->retrieveMenu().size() : 0;
     if (shown >= static_cast<std::size_t>(data::AppConfig::quickChallengeLimit)) {
-        showLimitMessage();
+        _message.show(StringsStore::get("friendChallengeLimitReached"));
         return;
     }
     const QuickChallenge& shownChallenge = *_challenge;
@@ -345,27 +345,6 @@ void FriendChallengeResultMenu::rematch() {
     if (app) app->showFriendChallengeMenu(next.id);
 }
 
-void FriendChallengeResultMenu::showLimitMessage() {
-    closeLimitMessage();
-    _limitMessage = std::make_shared<FriendMessageDialog>(StringsStore::get("friendChallengeLimitReached"));
-    // The dialog centres itself on the stage; this screen's origin already is the stage's centre.
-    _limitMessage->setX(0);
-    _limitMessage->setY(0);
-    _limitClosed = _limitMessage->closed.add([this] {
-        _limitClosed.disconnect();
-        // The dialog has taken itself off and freed its parts; only the reference is left.
-        auto gone = std::move(_limitMessage);
-    });
-    addChild(_limitMessage);
-}
-
-void FriendChallengeResultMenu::closeLimitMessage() {
-    _limitClosed.disconnect();
-    if (!_limitMessage) return;
-    auto dialog = std::move(_limitMessage);
-    dialog->close();
-}
-
 void FriendChallengeResultMenu::toHub() {
     if (app) app->showFriendChallengeMenu(0);
 }
@@ -389,7 +368,7 @@ void FriendChallengeResultMenu::stop() {
 
 void FriendChallengeResultMenu::dispose() {
     whileStarted.clear();
-    closeLimitMessage();
+    _message.close();
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _overlay);
     widgets::disposeChild(*this, _rematchBtn);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/vo/QuickChallenge.h"
+#include "menus/friends/FriendMessageDialog.h"
 #include "platform/signals/Signal.h"
 #include "shell/App.h"
 #include "shell/ViewContainer.h"
@@ -26,8 +27,6 @@ class ProfilePic;
 }
 
 namespace lobwick::menus {
-
-class FriendMessageDialog;
 
 // How one friend challenge ended: both sides' results and who won, baked into one picture with the
 // profile pictures live over it, and the ways on: a rematch against the same friend and computer
@@ -60,8 +59,6 @@ class FriendChallengeResultMenu : public shell::ViewContainer {
     void makeRematchButton(platform::DisplayObjectContainer& art);
 
     void rematch();
-    void showLimitMessage();
-    void closeLimitMessage();
     void toHub();
 
     std::shared_ptr<data::QuickChallenge> _challenge;
@@ -72,8 +69,7 @@ class FriendChallengeResultMenu : public shell::ViewContainer {
     std::shared_ptr<engine::StandardButton> _continueBtn;
     std::shared_ptr<widgets::ProfilePic> _youPic;
     std::shared_ptr<widgets::ProfilePic> _friendPic;
-    std::shared_ptr<FriendMessageDialog> _limitMessage;
-    platform::ScopedConnection _limitClosed;
+    FriendMessageSlot _message{*this};
 };
 
 }  // namespace lobwick::menus

@@ -318,35 +318,11 @@ void FriendChallengeSelectFriendMenu::inviteMore() {
 
 void FriendChallengeSelectFriendMenu::requestDialogComplete() {
     logEvent("Facebook invitation sent");
-    showMessage("fcRequestDialogComplete");
+    _message.show(StringsStore::get("fcRequestDialogComplete"));
 }
 
 void FriendChallengeSelectFriendMenu::requestDialogFailed() {
-    showMessage("fcRequestDialogFailed");
-}
-
-void FriendChallengeSelectFriendMenu::showMessage(const std::string& textId) {
-    closeMessage();
-    _messageText = StringsStore::get(textId);
-    _dialog = std::make_shared<FriendMessageDialog>(_messageText);
-    // The dialog centres itself on the stage; this screen's origin already is the stage's centre.
-    _dialog->setX(0);
-    _dialog->setY(0);
-    _dialogClosed = _dialog->closed.add([this] {
-        _dialogClosed.disconnect();
-        _messageText.clear();
-        // The dialog has taken itself off and freed its parts; only the reference is left.
-        auto gone = std::move(_dialog);
-    });
-    addChild(_dialog);
-}
-
-void FriendChallengeSelectFriendMenu::closeMessage() {
-    _dialogClosed.disconnect();
-    _messageText.clear();
-    if (!_dialog) return;
-    auto dialog = std::move(_dialog);
-    dialog->close();
+    _message.show(StringsStore::get("fcRequestDialogFailed"));
 }
 
 void FriendChallengeSelectFriendMenu::back() {
@@ -385,7 +361,7 @@ void FriendChallengeSelectFriendMenu::dispose() {
     whileStarted.clear();
     leaveFriendList();
     _userInfoAnswers.clear();
-    closeMessage();
+    _message.close();
     removeLoading();
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _list);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/friends/FriendInfo.h"
+#include "menus/friends/FriendMessageDialog.h"
 #include "nativeExtensions/facebook/FBFriend.h"
 #include "platform/signals/Signal.h"
 #include "shell/App.h"
@@ -29,8 +30,6 @@ class ProfilePic;
 }  // namespace lobwick::widgets
 
 namespace lobwick::menus {
-
-class FriendMessageDialog;
 
 // The first step of a new friend challenge: the user's social network friends, those with the
 // game first, at most MAX_FRIENDS of them. The centred friend is challenged (an unsaved challenge
@@ -63,7 +62,7 @@ class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
     // What the background's count of friends playing says.
     std::string friendsPlayingText() const;
     // What the open message panel says; empty when none is open.
-    const std::string& messageText() const { return _messageText; }
+    const std::string& messageText() const { return _message.text(); }
     widgets::ProfilePic* youPic() const { return _youPic.get(); }
     widgets::ProfilePic* friendPic() const { return _friendPic.get(); }
 
@@ -85,8 +84,6 @@ class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
     void inviteMore();
     void requestDialogComplete();
     void requestDialogFailed();
-    void showMessage(const std::string& textId);
-    void closeMessage();
     void back();
 
     std::optional<nativeExtensions::FBFriend> _userInfo;
@@ -104,13 +101,11 @@ class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
     std::shared_ptr<widgets::ProfilePic> _youPic;
     std::shared_ptr<widgets::ProfilePic> _friendPic;
     std::shared_ptr<platform::Sprite> _loadingOverlay;
-    std::shared_ptr<FriendMessageDialog> _dialog;
-    std::string _messageText;
+    FriendMessageSlot _message{*this};
 
     // The first friend-list answer only; the user's record until stop.
     platform::ConnectionSet _friendListAnswers;
     platform::ConnectionSet _userInfoAnswers;
-    platform::ScopedConnection _dialogClosed;
 };
 
 }  // namespace lobwick::menus

@@ -56,4 +56,34 @@ void FriendMessageDialog::close() {
     closed.dispatch();
 }
 
+FriendMessageSlot::FriendMessageSlot(platform::DisplayObjectContainer& screen) : _screen(screen) {}
+
+FriendMessageSlot::~FriendMessageSlot() {
+    _closed.disconnect();
+}
+
+void FriendMessageSlot::show(const std::string& text) {
+    close();
+    _text = text;
+    _dialog = std::make_shared<FriendMessageDialog>(_text);
+    // The dialog centres itself on the stage; the screen's origin already is the stage's centre.
+    _dialog->setX(0);
+    _dialog->setY(0);
+    _closed = _dialog->closed.add([this] {
+        _closed.disconnect();
+        _text.clear();
+        // The dialog has taken itself off and freed its parts; only the reference is left.
+        auto gone = std::move(_dialog);
+    });
+    _screen.addChild(_dialog);
+}
+
+void FriendMessageSlot::close() {
+    _closed.disconnect();
+    _text.clear();
+    if (!_dialog) return;
+    auto dialog = std::move(_dialog);
+    dialog->close();
+}
+
 }  // namespace lobwick::menus

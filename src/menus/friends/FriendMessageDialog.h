@@ -31,4 +31,26 @@ class FriendMessageDialog : public platform::Sprite {
     platform::Connection _click;
 };
 
+// The one message a friend screen shows at a time, over the screen's top: showing another closes
+// the one before. The text is kept while the message shows.
+class FriendMessageSlot {
+  public:
+    // `screen`'s origin is the stage's centre, as every screen's is.
+    explicit FriendMessageSlot(platform::DisplayObjectContainer& screen);
+    ~FriendMessageSlot();
+
+    void show(const std::string& text);
+    void close();
+
+    bool showing() const { return _dialog != nullptr; }
+    const std::string& text() const { return _text; }
+    FriendMessageDialog* dialog() const { return _dialog.get(); }
+
+  private:
+    platform::DisplayObjectContainer& _screen;
+    std::shared_ptr<FriendMessageDialog> _dialog;
+    std::string _text;
+    platform::ScopedConnection _closed;
+};
+
 }  // namespace lobwick::menus

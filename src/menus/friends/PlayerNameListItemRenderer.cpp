@@ -1,6 +1,5 @@
 #include "menus/friends/PlayerNameListItemRenderer.h"
 
-#include "engine/display/BitmapSprite.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/text/TextField.h"
@@ -28,16 +27,6 @@ std::shared_ptr<platform::DisplayObjectContainer> PlayerNameListItemRenderer::ro
     return art;
 }
 
-namespace {
-
-std::shared_ptr<engine::BitmapSprite> bake(const ListPlayerInfo& info, Look look) {
-    auto image = std::make_shared<engine::BitmapSprite>(PlayerNameListItemRenderer::rowArt(info, look), 1);
-    image->setMouseEnabled(false);
-    return image;
-}
-
-}  // namespace
-
 PlayerNameListItemRenderer::PlayerNameListItemRenderer() {
     // Nothing of the row answers a press: it only passes it on, so the list under it drags.
     setMouseChildren(false);
@@ -59,10 +48,7 @@ void PlayerNameListItemRenderer::setData(std::any data) {
 void PlayerNameListItemRenderer::build() {
     const auto& info = *_info;
     setName("playerRow" + std::to_string(info.listIndex));
-    _standard = bake(info, Look::Standard);
-    _highlighted = bake(info, Look::Highlighted);
-    _topLine = bake(info, Look::TopLine);
-    if (info.listIndex == info.listLength - 1) _bottomLine = bake(info, Look::BottomLine);
+    _looks.build(info.listIndex, info.listLength, [&info](Look look) { return rowArt(info, look); });
     if (!info.friendProfilePic.empty()) {
         auto slot = ArtLibrary::child(*ArtLibrary::createContainer("FriendPlayerListItem"), "profilePic");
         const double s = engine::ScreenSize::scale;
@@ -71,72 +57,32 @@ void PlayerNameListItemRenderer::build() {
         _friendPic->setMouseEnabled(false);
         _friendPic->setX(slot->x() * s);
         _friendPic->setY(slot->y() * s);
+        addChild(_friendPic);
+        _looks.keepUnder(_friendPic);
     }
-    show(_standard);
-    show(_topLine);
-    if (_bottomLine) show(_bottomLine);
-    keepPictureOnTop();
-    _built = true;
-}
-
-bool PlayerNameListItemRenderer::shows(const std::shared_ptr<platform::DisplayObject>& image) const {
-    return image && image->parent() == this;
-}
-void PlayerNameListItemRenderer::show(const std::shared_ptr<platform::DisplayObject>& image) {
-    if (image && !shows(image)) addChild(image);
-}
-void PlayerNameListItemRenderer::hide(const std::shared_ptr<platform::DisplayObject>& image) {
-    if (shows(image)) removeChild(image.get());
-}
-void PlayerNameListItemRenderer::keepPictureOnTop() {
-    if (!_friendPic) return;
-    hide(_friendPic);
-    show(_friendPic);
 }
 
 bool PlayerNameListItemRenderer::showsStandard() const {
-    return shows(_standard);
+    return _looks.shows(Look::Standard);
 }
 bool PlayerNameListItemRenderer::showsHighlighted() const {
-    return shows(_highlighted);
+    return _looks.shows(Look::Highlighted);
 }
 bool PlayerNameListItemRenderer::showsTopLine() const {
-    return shows(_topLine);
+    return _looks.shows(Look::TopLine);
 }
 bool PlayerNameListItemRenderer::showsBottomLine() const {
-    return shows(_bottomLine);
+    return _looks.shows(Look::BottomLine);
 }
 
 void PlayerNameListItemRenderer::highlightedPlayerChanged(int index) {
-    if (!_built) return;
-    const int own = _info->listIndex;
-    if (index == own) {
-        hide(_standard);
-        hide(_topLine);
-        hide(_bottomLine);
-        show(_highlighted);
-    } else {
-        hide(_highlighted);
-        show(_standard);
-        show(_bottomLine);
-        // The highlighted row above has no line below it, so this row's line above goes too.
-        if (index == own - 1)
-            hide(_topLine);
-        else
-            show(_topLine);
-    }
-    keepPictureOnTop();
+    _looks.highlightedChanged(index);
 }
 
 void PlayerNameListItemRenderer::clear() {
-    for (auto* image : {&_standard, &_highlighted, &_topLine, &_bottomLine}) {
-        if (!*image) continue;
-        hide(*image);
-        (*image)->dispose();
-        image->reset();
-    }
+    _looks.clear();
     if (_friendPic) {
-        hide(_friendPic);
+        if (_friendPic->parent() == this) removeChild(_friendPic.get());
         _friendPic->dispose();
         _friendPic.reset();
     }
@@ -144,7 +90,6 @@ void PlayerNameListItemRenderer::clear() {
         removeChildAt(0);
     _info.reset();
     _data.reset();
-    _built = false;
 }
 
 }  // namespace lobwick::menus

@@ -6,10 +6,7 @@
 #include "menus/friends/ListPlayerInfo.h"
 #include "platform/display/Sprite.h"
 #include "widgets/ItemRenderer.h"
-
-namespace lobwick::engine {
-class BitmapSprite;
-}
+#include "widgets/NameRowLooks.h"
 
 namespace lobwick::widgets {
 class ProfilePic;
@@ -23,7 +20,7 @@ namespace lobwick::menus {
 // character, shows over every state.
 class PlayerNameListItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
   public:
-    enum class Look { Standard, Highlighted, TopLine, BottomLine };
+    using Look = widgets::NameRowLook;
 
     PlayerNameListItemRenderer();
     ~PlayerNameListItemRenderer() override;
@@ -50,18 +47,10 @@ class PlayerNameListItemRenderer : public platform::Sprite, public widgets::Item
   private:
     void clear();
     void build();
-    bool shows(const std::shared_ptr<platform::DisplayObject>& image) const;
-    void show(const std::shared_ptr<platform::DisplayObject>& image);
-    void hide(const std::shared_ptr<platform::DisplayObject>& image);
-    void keepPictureOnTop();
 
     std::any _data;
     std::shared_ptr<ListPlayerInfo> _info;
-    bool _built = false;
-    std::shared_ptr<engine::BitmapSprite> _standard;
-    std::shared_ptr<engine::BitmapSprite> _highlighted;
-    std::shared_ptr<engine::BitmapSprite> _topLine;
-    std::shared_ptr<engine::BitmapSprite> _bottomLine;
+    widgets::NameRowLooks _looks{*this};
     std::shared_ptr<widgets::ProfilePic> _friendPic;
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/display/BitmapSprite.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/art/ArtLibrary.h"
@@ -25,12 +24,6 @@ void hideChild(platform::DisplayObjectContainer& art, const char* name) {
     if (auto child = ArtLibrary::child(art, name)) child->setVisible(false);
 }
 
-std::shared_ptr<engine::BitmapSprite> bake(const FriendInfo& info, Look look) {
-    auto image = std::make_shared<engine::BitmapSprite>(SelectFriendItemRenderer::rowArt(info, look), 1);
-    image->setMouseEnabled(false);
-    return image;
-}
-
 }  // namespace
 
 std::shared_ptr<platform::DisplayObjectContainer> SelectFriendItemRenderer::rowArt(const FriendInfo& info,
@@ -50,7 +43,7 @@ std::shared_ptr<platform::DisplayObjectContainer> SelectFriendItemRenderer::rowA
             if (auto line = ArtLibrary::child(*art, look == Look::TopLine ? "line1" : "line2"))
                 line->setVisible(true);
             break;
-        case Look::Normal:
+        case Look::Standard:
         case Look::Highlighted:
             widgets::setFittedText(*art, "fullName", info.name);
             widgets::setFittedText(*art, "status",
@@ -83,11 +76,7 @@ void SelectFriendItemRenderer::setData(std::any data) {
 void SelectFriendItemRenderer::build() {
     const FriendInfo& info = *_info;
     setName("friendRow" + std::to_string(info.listIndex));
-    _normal = bake(info, Look::Normal);
-    _topLine = bake(info, Look::TopLine);
-    if (info.listIndex == info.listLength - 1) _bottomLine = bake(info, Look::BottomLine);
-    _highlighted = bake(info, Look::Highlighted);
-
+    _looks.build(info.listIndex, info.listLength, [&info](Look look) { return rowArt(info, look); });
     if (auto art = ArtLibrary::createContainer("FriendChallengeSelectFriendListItem"))
         if (auto slot = ArtLibrary::child(*art, "profilePic")) {
             const platform::Rectangle b = slot->getBounds(art.get());
@@ -98,18 +87,12 @@ void SelectFriendItemRenderer::build() {
             _picture->setX((b.x + b.width / 2) * s);
             _picture->setY((b.y + b.height / 2) * s);
             addChild(_picture);
+            _looks.keepUnder(_picture);
         }
-    show(_normal);
-    show(_topLine);
 }
 
 void SelectFriendItemRenderer::clear() {
-    for (auto* image : {&_normal, &_topLine, &_bottomLine, &_highlighted}) {
-        if (!*image) continue;
-        hide(*image);
-        (*image)->dispose();
-        image->reset();
-    }
+    _looks.clear();
     if (_picture) {
         if (_picture->parent() == this) removeChild(_picture.get());
         _picture->dispose();
@@ -120,28 +103,17 @@ void SelectFriendItemRenderer::clear() {
     _data.reset();
 }
 
-bool SelectFriendItemRenderer::shows(const std::shared_ptr<engine::BitmapSprite>& image) const {
-    return image && image->parent() == this;
-}
-// Under the live picture, which stays on top.
-void SelectFriendItemRenderer::show(const std::shared_ptr<engine::BitmapSprite>& image) {
-    if (image && !shows(image)) addChildAt(image, 0);
-}
-void SelectFriendItemRenderer::hide(const std::shared_ptr<engine::BitmapSprite>& image) {
-    if (shows(image)) removeChild(image.get());
-}
-
 bool SelectFriendItemRenderer::showsNormal() const {
-    return shows(_normal);
+    return _looks.shows(Look::Standard);
 }
 bool SelectFriendItemRenderer::showsHighlighted() const {
-    return shows(_highlighted);
+    return _looks.shows(Look::Highlighted);
 }
 bool SelectFriendItemRenderer::showsTopLine() const {
-    return shows(_topLine);
+    return _looks.shows(Look::TopLine);
 }
 bool SelectFriendItemRenderer::showsBottomLine() const {
-    return shows(_bottomLine);
+    return _looks.shows(Look::BottomLine);
 }
 bool SelectFriendItemRenderer::showsPicture() const {
     return _picture && _picture->parent() == this && _picture->visible();
@@ -149,24 +121,9 @@ bool SelectFriendItemRenderer::showsPicture() const {
 
 void SelectFriendItemRenderer::highlightedPlayerChanged(int index) {
     if (!_info) return;
-    const int own = _info->listIndex;
-    if (index == own) {
-        hide(_topLine);
-        hide(_bottomLine);
-        hide(_normal);
-        show(_highlighted);
-        if (_picture) _picture->setVisible(false);
-        return;
-    }
-    hide(_highlighted);
-    show(_normal);
-    show(_bottomLine);
-    if (_picture) _picture->setVisible(true);
-    // The highlighted row above has no line below it, so this row's line above goes too.
-    if (index == own - 1)
-        hide(_topLine);
-    else
-        show(_topLine);
+    _looks.highlightedChanged(index);
+    // The highlighted row shows no picture.
+    if (_picture) _picture->setVisible(index != _info->listIndex);
 }
 
 }  // namespace lobwick::menus

@@ -6,10 +6,7 @@
 #include "menus/friends/FriendInfo.h"
 #include "platform/display/Sprite.h"
 #include "widgets/ItemRenderer.h"
-
-namespace lobwick::engine {
-class BitmapSprite;
-}
+#include "widgets/NameRowLooks.h"
 
 namespace lobwick::widgets {
 class ProfilePic;
@@ -22,7 +19,7 @@ namespace lobwick::menus {
 // centred row, which shows its name in white, without picture or lines.
 class SelectFriendItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
   public:
-    enum class Look { Normal, TopLine, BottomLine, Highlighted };
+    using Look = widgets::NameRowLook;
 
     SelectFriendItemRenderer();
     ~SelectFriendItemRenderer() override;
@@ -50,16 +47,10 @@ class SelectFriendItemRenderer : public platform::Sprite, public widgets::ItemRe
   private:
     void build();
     void clear();
-    bool shows(const std::shared_ptr<engine::BitmapSprite>& image) const;
-    void show(const std::shared_ptr<engine::BitmapSprite>& image);
-    void hide(const std::shared_ptr<engine::BitmapSprite>& image);
 
     std::any _data;
     std::shared_ptr<FriendInfo> _info;
-    std::shared_ptr<engine::BitmapSprite> _normal;
-    std::shared_ptr<engine::BitmapSprite> _topLine;
-    std::shared_ptr<engine::BitmapSprite> _bottomLine;
-    std::shared_ptr<engine::BitmapSprite> _highlighted;
+    widgets::NameRowLooks _looks{*this};
     std::shared_ptr<widgets::ProfilePic> _picture;
 };
 

@@ -1,6 +1,5 @@
 #include "menus/slams/Slam2013ItemRenderer.h"
 
-#include "engine/display/BitmapSprite.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
@@ -46,16 +45,6 @@ std::shared_ptr<platform::DisplayObjectContainer> Slam2013ItemRenderer::rowArt(c
     return art;
 }
 
-namespace {
-
-std::shared_ptr<engine::BitmapSprite> bake(const SlamPlayerInfo& info, Look look) {
-    auto image = std::make_shared<engine::BitmapSprite>(Slam2013ItemRenderer::rowArt(info, look), 1);
-    image->setMouseEnabled(false);
-    return image;
-}
-
-}  // namespace
-
 Slam2013ItemRenderer::Slam2013ItemRenderer() {
     // Nothing of the row answers a press: it only passes it on, so the list under it drags.
     setMouseChildren(false);
@@ -68,7 +57,7 @@ Slam2013ItemRenderer::~Slam2013ItemRenderer() {
 void Slam2013ItemRenderer::setData(std::any data) {
     auto info = widgets::itemRecord<SlamPlayerInfo>(data, "Slam2013ItemRenderer", "a player record");
     if (!info || info == _info) return;
-    if (_built) dispose();
+    if (_looks.built()) dispose();
     _info = std::move(info);
     _data = std::move(data);
     build();
@@ -77,71 +66,29 @@ void Slam2013ItemRenderer::setData(std::any data) {
 void Slam2013ItemRenderer::build() {
     const auto& info = *_info;
     setName("row" + std::to_string(info.seed()));
-    _standard = bake(info, Look::Standard);
-    _highlighted = bake(info, Look::Highlighted);
-    _topLine = bake(info, Look::TopLine);
-    if (info.listIndex == info.listLength - 1) _bottomLine = bake(info, Look::BottomLine);
-    show(_standard);
-    show(_topLine);
-    if (_bottomLine) show(_bottomLine);
-    _built = true;
-}
-
-bool Slam2013ItemRenderer::shows(const std::shared_ptr<engine::BitmapSprite>& image) const {
-    return image && image->parent() == this;
-}
-void Slam2013ItemRenderer::show(const std::shared_ptr<engine::BitmapSprite>& image) {
-    if (image && !shows(image)) addChild(image);
-}
-void Slam2013ItemRenderer::hide(const std::shared_ptr<engine::BitmapSprite>& image) {
-    if (shows(image)) removeChild(image.get());
+    _looks.build(info.listIndex, info.listLength, [&info](Look look) { return rowArt(info, look); });
 }
 
 bool Slam2013ItemRenderer::showsHighlighted() const {
-    return shows(_highlighted);
+    return _looks.shows(Look::Highlighted);
 }
 bool Slam2013ItemRenderer::showsTopLine() const {
-    return shows(_topLine);
+    return _looks.shows(Look::TopLine);
 }
 bool Slam2013ItemRenderer::showsBottomLine() const {
-    return shows(_bottomLine);
+    return _looks.shows(Look::BottomLine);
 }
 
 void Slam2013ItemRenderer::highlightedPlayerChanged(int index) {
-    if (!_built) return;
-    const int own = _info->listIndex;
-    if (index == own) {
-        hide(_standard);
-        hide(_topLine);
-        hide(_bottomLine);
-        show(_highlighted);
-        return;
-    }
-    if (shows(_highlighted)) {
-        hide(_highlighted);
-        show(_topLine);
-        show(_bottomLine);
-        show(_standard);
-    }
-    // The highlighted row above has no line below it, so this row's line above goes too.
-    if (index == own - 1)
-        hide(_topLine);
-    else
-        show(_topLine);
+    _looks.highlightedChanged(index);
 }
 
 void Slam2013ItemRenderer::dispose() {
-    for (auto* image : {&_standard, &_highlighted, &_topLine, &_bottomLine}) {
-        if (!*image) continue;
-        hide(*image);
-        (*image)->dispose();
-        image->reset();
-    }
+    _looks.clear();
     while (numChildren() > 0)
         removeChildAt(0);
     _info.reset();
     _data.reset();
-    _built = false;
 }
 
 }  // namespace lobwick::menus

@@ -6,10 +6,7 @@
 #include "menus/slams/SlamPlayerInfo.h"
 #include "platform/display/Sprite.h"
 #include "widgets/ItemRenderer.h"
-
-namespace lobwick::engine {
-class BitmapSprite;
-}
+#include "widgets/NameRowLooks.h"
 
 namespace lobwick::menus {
 
@@ -17,7 +14,7 @@ namespace lobwick::menus {
 // and the choice follows the centred row, which shows its name highlighted and no lines beside it.
 class Slam2013ItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
   public:
-    enum class Look { Standard, Highlighted, TopLine, BottomLine };
+    using Look = widgets::NameRowLook;
 
     Slam2013ItemRenderer();
     ~Slam2013ItemRenderer() override;
@@ -40,17 +37,10 @@ class Slam2013ItemRenderer : public platform::Sprite, public widgets::ItemRender
 
   private:
     void build();
-    bool shows(const std::shared_ptr<engine::BitmapSprite>& image) const;
-    void show(const std::shared_ptr<engine::BitmapSprite>& image);
-    void hide(const std::shared_ptr<engine::BitmapSprite>& image);
 
     std::any _data;
     std::shared_ptr<SlamPlayerInfo> _info;
-    bool _built = false;
-    std::shared_ptr<engine::BitmapSprite> _standard;
-    std::shared_ptr<engine::BitmapSprite> _highlighted;
-    std::shared_ptr<engine::BitmapSprite> _topLine;
-    std::shared_ptr<engine::BitmapSprite> _bottomLine;
+    widgets::NameRowLooks _looks{*this};
 };
 
 }  // namespace lobwick::menus
