@@ -15,7 +15,6 @@
 #include "engine/display/BitmapButton.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
-#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/systems/FinishSlamSystem.h"
@@ -40,8 +39,6 @@ using platform::ArtLibrary;
 namespace {
 
 constexpr const char* kTag = "SlamDraw";
-// The bracket's picture takes about two tiles' time: in four pieces, each frame stays short.
-constexpr int kBackgroundBands = 4;
 
 enum class Generation { of2012, of2013, of2014 };
 
@@ -155,25 +152,6 @@ void SlamDraw::readSeeds() {
 }
 
 void SlamDraw::prepare() {
-    while (prepareAhead()) {
-    }
-}
-
-bool SlamDraw::prepareAhead() {
-    if (_prepared == 0) {
-        buildDraw();
-    } else if (_banding && !_banding->done()) {
-        _banding->step();
-    } else if (_banding) {
-        placeBackground();
-    } else {
-        return false;
-    }
-    ++_prepared;
-    return true;
-}
-
-void SlamDraw::buildDraw() {
     readSeeds();
     const std::string id = _you->slamId;
     _venue = data::Venues::byId(data::GameModes::slamVenueId(id));
@@ -220,17 +198,7 @@ void SlamDraw::buildDraw() {
     _bakes = 0;
     _countdown = matchTime;
     _status->updateDisplay();
-    // The whole bracket is a big picture: a band of it a frame while the fade covers it.
-    const double s = ScreenSize::scale;
-    _banding = std::make_unique<engine::BandedBitmap>(_art, s, s, kBackgroundBands);
-}
-
-void SlamDraw::placeBackground() {
-    _background = std::make_shared<engine::UpdateableBitmapSprite>();
-    _background->source = _art;
-    _background->scale = 1;
-    _background->adopt(_banding->finish());
-    _banding.reset();
+    _background = std::make_shared<engine::UpdateableBitmapSprite>(_art, 1);
     _background->setName("background");
     _background->setMouseEnabled(false);
     ++_bakes;
@@ -542,8 +510,6 @@ void SlamDraw::dispose() {
     _bracket.reset();
     _art.reset();
     _lastMatch.reset();
-    _banding.reset();
-    _prepared = 0;
 }
 
 }  // namespace lobwick::menus

@@ -14,7 +14,6 @@
 #include "shell/ViewContainer.h"
 
 namespace lobwick::engine {
-class BandedBitmap;
 class BitmapButton;
 class StandardButton;
 class UpdateableBitmapSprite;
@@ -48,8 +47,6 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     static shell::ScreenFactory factory();
 
     void prepare() override;
-    // The bracket's art and records, then its picture a band of rows at a time, then the buttons.
-    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -72,8 +69,6 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     void handleBackButton(platform::Event& event) override;
 
   private:
-    void buildDraw();
-    void placeBackground();
     void readSeeds();
     void placeButtons(platform::DisplayObjectContainer& bracket);
     void writeNames(platform::DisplayObjectContainer& bracket);
@@ -108,10 +103,6 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     // The name clip of each first-round position (1..16; the user's tag at the user's).
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> _names;
     std::shared_ptr<engine::UpdateableBitmapSprite> _background;
-    // The background being drawn by prepareAhead, until placed.
-    std::unique_ptr<engine::BandedBitmap> _banding;
-    // The pieces of prepare done so far.
-    int _prepared = 0;
     std::shared_ptr<engine::BitmapButton> _forfeitBtn;
     std::shared_ptr<engine::BitmapButton> _saveBtn;
     std::shared_ptr<engine::StandardButton> _playBtn;
