@@ -151,11 +151,18 @@ void App::showView(std::shared_ptr<ViewContainer> screen) {
         hideCrossPromoOverlay();
 
     std::shared_ptr<ViewContainer> from = view;
-    _changeHandlers += _menuTransition->begin().add([this, from, screenClass] {
+    _changeHandlers += _menuTransition->begin().add([this, from, screen, screenClass] {
         if (from) from->stop();
         _screenChanged.dispatch(screenClass);
+        // A piece of the new screen's work on each frame of the fade to black; a screen shown
+        // again over itself is disposed first, so it does all its work at the middle.
+        if (screen != from)
+            _prepareAhead = _uiTick->add([this, screen](double) {
+                if (!screen->prepareAhead()) _prepareAhead.disconnect();
+            });
     });
-    _changeHandlers += _menuTransition->midPoint().add([from, screen] {
+    _changeHandlers += _menuTransition->midPoint().add([this, from, screen] {
+        _prepareAhead.disconnect();
         if (from) from->dispose();
         screen->prepare();
     });

@@ -316,6 +316,8 @@ class App : public data::ErrorLog::ViewSource {
     std::unique_ptr<FadeUnderTransition> _underTransition;
     // The screen-change handlers attached to the black fade for one change.
     platform::ConnectionSet _changeHandlers;
+    // The new screen's work done ahead, from the fade's begin to its middle.
+    platform::ScopedConnection _prepareAhead;
     // The latest screen requested while a fade ran.
     std::shared_ptr<ViewContainer> _waitingView;
     bool _changing = false;

@@ -25,6 +25,10 @@ class ViewContainer : public platform::Sprite, public engine::Disposable {
     ~ViewContainer() override;
 
     virtual void prepare() {}
+    // One piece of prepare's work, done on a frame of the fade to black (the screen that goes has
+    // stopped), so the frame that places this screen stays short. False once nothing is left;
+    // prepare does whatever was not done ahead, and dispose starts it over.
+    virtual bool prepareAhead() { return false; }
     // Overrides call the base first.
     virtual void start();
     // Overrides call the base last.

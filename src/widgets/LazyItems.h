@@ -20,6 +20,8 @@ class LazyItemRenderer : public ItemRenderer {
 
 // Bakes the carousel's renderers in view and `beyond` more on each side.
 void buildNearby(CentredHList& list, int beyond);
+// Bakes one renderer of those buildNearby would, nearest the middle first; false when all are.
+bool buildNextNearby(CentredHList& list, int beyond);
 // Bakes one renderer not baked yet, nearest the middle first; false when all are.
 bool buildNext(CentredHList& list);
 // Bakes one renderer on each tick the carousel rests (it has not moved since the last tick) and

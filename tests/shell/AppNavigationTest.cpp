@@ -168,6 +168,83 @@ TEST_F(AppNavigationTest, AScreenChangeStopsDisposesPreparesAndStartsOnItsTicks)
     EXPECT_EQ(bare.currentView(), nullptr);
 }
 
+// A screen whose prepare is three pieces of work, each of which can be done ahead.
+class StagedScreen : public FakeScreen {
+  public:
+    using FakeScreen::FakeScreen;
+    bool prepareAhead() override {
+        if (done == 3) return false;
+        note("piece " + std::to_string(++done));
+        return true;
+    }
+    void prepare() override {
+        note("prepare after " + std::to_string(done));
+        while (prepareAhead()) {
+        }
+    }
+    void dispose() override {
+        FakeScreen::dispose();
+        done = 0;
+    }
+    int done = 0;
+};
+
+TEST_F(AppNavigationTest, TheNewScreensWorkIsDoneAPieceAFrameWhileTheFadeGoesToBlack) {
+    struct Case {
+        const char* name;
+        double tick;
+        std::vector<Journal> ticks;  // from the request on
+    };
+    const Case cases[] = {
+        {"frames of a 60 Hz display",
+         1.0 / 60,
+         {{"ClubMenu stop"},
+          {"QuillmoorMenu piece 1"},
+          {"QuillmoorMenu piece 2"},
+          {"QuillmoorMenu piece 3"}}},
+        // The fade to black over in one tick: what is left is done at the middle.
+        {"a long frame",
+         0.25,
+         {{"ClubMenu stop"},
+          {"QuillmoorMenu piece 1"},
+          {"QuillmoorMenu piece 2", "ClubMenu dispose", "QuillmoorMenu prepare after 2",
+           "QuillmoorMenu piece 3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = shell();
+        s->add<StagedScreen>("QuillmoorMenu");
+        s->show([&] { s->app.showClub(); });
+        s->app.showQuillmoor();
+        std::vector<Journal> ticks{s->journal};
+        for (std::size_t i = 1; i < c.ticks.size(); ++i) {
+            s->journal.clear();
+            s->tick.dispatch(c.tick);
+            ticks.push_back(s->journal);
+        }
+        EXPECT_EQ(ticks, c.ticks);
+        if (c.tick < 0.1) {
+            EXPECT_TRUE(s->made[0]->parent()) << "the screen that goes shows until the cover is black";
+        }
+        s->journal.clear();
+        for (int i = 0; i < 60 && s->app.isChangingScreen(); ++i)
+            s->tick.dispatch(c.tick);
+        const Journal rest = c.tick < 0.1 ? Journal{"ClubMenu dispose", "QuillmoorMenu prepare after 3",
+                                                    "banner QuillmoorMenu", "QuillmoorMenu start"}
+                                          : Journal{"banner QuillmoorMenu", "QuillmoorMenu start"};
+        EXPECT_EQ(s->journal, rest) << "nothing is done ahead once the screen is placed";
+
+        // Shown again over itself, it is disposed before any of its work is done again.
+        s->journal.clear();
+        s->app.showView(s->made[1]);
+        s->settle();
+        EXPECT_EQ(s->journal,
+                  (Journal{"QuillmoorMenu stop", "QuillmoorMenu dispose", "QuillmoorMenu prepare after 0",
+                           "QuillmoorMenu piece 1", "QuillmoorMenu piece 2", "QuillmoorMenu piece 3",
+                           "banner QuillmoorMenu", "QuillmoorMenu start"}));
+    }
+}
+
 TEST_F(AppNavigationTest, EveryShowOperationMakesItsScreenWithItsArguments) {
     auto seed = std::make_shared<data::SeedConfig>();
     auto challenge = std::make_shared<data::QuickChallenge>();

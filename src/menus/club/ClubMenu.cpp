@@ -43,8 +43,27 @@ ClubMenu::~ClubMenu() {
 }
 
 void ClubMenu::prepare() {
-    const double s = ScreenSize::scale;
+    while (prepareAhead()) {
+    }
+    // The fade from black's frames are light: each bakes a tile, so a drag soon after the start
+    // finds the tiles it brings in baked.
+    if (_menu) _fadeInBuilds = widgets::buildWhileResting(*tick, *_menu, [] { return false; });
+}
 
+bool ClubMenu::prepareAhead() {
+    if (_prepared == 0) {
+        buildBackground();
+    } else if (_prepared == 1) {
+        buildCarousel();
+    } else if (!_menu || !widgets::buildNextNearby(*_menu, 0)) {
+        // Only what shows now: the rest is baked on later frames, always a tile ahead of a move.
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void ClubMenu::buildBackground() {
     auto bg = std::make_shared<platform::Sprite>();
     bg->addChild(ArtLibrary::createContainer("MenuBackground"));
     auto header = ArtLibrary::createContainer("ClubMenuBackground");
@@ -53,7 +72,10 @@ void ClubMenu::prepare() {
     _background = std::make_shared<engine::BitmapSprite>(bg, 1);
     _background->setName("background");
     _background->setMouseEnabled(false);
+}
 
+void ClubMenu::buildCarousel() {
+    const double s = ScreenSize::scale;
     _menu = std::make_shared<widgets::CentredHList>(widgets::ItemRendererClass::of<ClubItemRenderer>(),
                                                     580 * s, tick->listenable());
     _menu->setName("carousel");
@@ -81,8 +103,6 @@ void ClubMenu::prepare() {
     _menu->scrollToIndexInstantly(_startIndex);
     _menu->currentItem = _startIndex;
     _pageIndicator->setPage(_startIndex);
-    // Only what shows now: the rest is baked on later frames, always a tile ahead of a move.
-    widgets::buildNearby(*_menu, 0);
     _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 }
 
@@ -181,6 +201,7 @@ void ClubMenu::start() {
             _pageIndicator->setPage(index);
     });
     // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them baked.
+    _fadeInBuilds.disconnect();
     whileStarted +=
         widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
     checkForHostessOverlay();
@@ -247,6 +268,7 @@ void ClubMenu::handleBackButton(platform::Event&) {
 }
 
 void ClubMenu::stop() {
+    _fadeInBuilds.disconnect();
     if (_menu) _menu->stop();
     // Leaving first drops the pending return to the hub.
     stopTimer();
@@ -272,6 +294,8 @@ void ClubMenu::dispose() {
     _matches.clear();
     _bests.clear();
     _message.reset();
+    _prepared = 0;
+    _fadeInBuilds.disconnect();
 }
 
 }  // namespace lobwick::menus

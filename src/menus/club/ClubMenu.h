@@ -41,6 +41,8 @@ class ClubMenu : public shell::ViewContainer {
     ~ClubMenu() override;
 
     void prepare() override;
+    // The backdrop, then the carousel and the controls, then one tile in view at a time.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -55,6 +57,8 @@ class ClubMenu : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildBackground();
+    void buildCarousel();
     void setMenuData();
     bool isWon(const engine::MatchConfig& match) const;
     std::optional<data::BestScoreClub> bestOf(const engine::MatchConfig& match) const;
@@ -77,6 +81,10 @@ class ClubMenu : public shell::ViewContainer {
     platform::ConnectionSet _timerHandlers;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
+    // Tiles baked on the frames of the fade from black, until the screen starts.
+    platform::ScopedConnection _fadeInBuilds;
 };
 
 }  // namespace lobwick::menus

@@ -54,6 +54,11 @@ void CreditItemRenderer::setData(std::any data) {
     dispose();
     _page = std::move(page);
     _data = std::move(data);
+}
+
+void CreditItemRenderer::build() {
+    if (_built || !_page) return;
+    _built = true;
     if (_page->isDisclaimer)
         buildDisclaimer();
     else
@@ -138,6 +143,7 @@ void CreditItemRenderer::dispose() {
     _data.reset();
     _characters[0].clear();
     _characters[1].clear();
+    _built = false;
 }
 
 }  // namespace lobwick::menus

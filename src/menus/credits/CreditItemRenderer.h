@@ -9,7 +9,7 @@
 #include "menus/credits/CreditTileData.h"
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapSprite;
@@ -21,9 +21,9 @@ class VScroll;
 
 namespace lobwick::menus {
 
-// One page of the credits carousel, baked once: two people drawn as dressed characters with their
-// names and titles, or the disclaimer, whose message scrolls inside its frame.
-class CreditItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+// One page of the credits carousel, baked once by build: two people drawn as dressed characters
+// with their names and titles, or the disclaimer, whose message scrolls inside its frame.
+class CreditItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     CreditItemRenderer();
     ~CreditItemRenderer() override;
@@ -33,6 +33,8 @@ class CreditItemRenderer : public platform::Sprite, public widgets::ItemRenderer
     // A shared_ptr<const CreditTileData>; the page it already shows changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    void build() override;
+    bool built() const override { return _built; }
     void dispose() override;
 
     // The character art of a person: the clip of their own hand on the left of a page, the other
@@ -56,6 +58,7 @@ class CreditItemRenderer : public platform::Sprite, public widgets::ItemRenderer
     std::shared_ptr<widgets::VScroll> _scroller;
     std::shared_ptr<engine::BitmapSprite> _message;
     std::string _characters[2];
+    bool _built = false;
 };
 
 }  // namespace lobwick::menus

@@ -18,6 +18,7 @@
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/VScroll.h"
 #include "widgets/labelledArt.h"
@@ -79,8 +80,25 @@ std::vector<std::shared_ptr<const CreditTileData>> QuillmoorMenu::pagesOf(
 }
 
 void QuillmoorMenu::prepare() {
-    const double s = ScreenSize::scale;
+    while (prepareAhead()) {
+    }
+}
 
+bool QuillmoorMenu::prepareAhead() {
+    if (_prepared == 0) {
+        buildBackground();
+    } else if (_prepared == 1) {
+        buildControls();
+    } else if (!_menu || !widgets::buildNext(*_menu)) {
+        // Every page is baked before the screen shows.
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void QuillmoorMenu::buildBackground() {
+    const double s = ScreenSize::scale;
     // The backdrop and the title block, baked as one picture.
     auto bg = std::make_shared<platform::Sprite>();
     bg->addChild(ArtLibrary::create("MenuBackground"));
@@ -98,7 +116,10 @@ void QuillmoorMenu::prepare() {
     _background = std::make_shared<engine::BitmapSprite>(bg, 1);
     _background->setMouseEnabled(false);
     addChild(_background);
+}
 
+void QuillmoorMenu::buildControls() {
+    const double s = ScreenSize::scale;
     const std::string more = StringsStore::get("moreGames");
     _moreGamesBtn = std::make_shared<engine::BitmapButton>(widgets::labelledArt("MoreGames", more),
                                                            widgets::labelledArt("MoreGamesDown", more));
@@ -248,6 +269,7 @@ void QuillmoorMenu::dispose() {
     widgets::disposeChild(*this, _signOutBtn);
     _pages.clear();
     _credits.clear();
+    _prepared = 0;
 }
 
 }  // namespace lobwick::menus

@@ -30,6 +30,8 @@ class QuillmoorMenu : public shell::ViewContainer {
     ~QuillmoorMenu() override;
 
     void prepare() override;
+    // The backdrop, then the controls and the carousel, then one page at a time.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -51,6 +53,8 @@ class QuillmoorMenu : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildBackground();
+    void buildControls();
     std::shared_ptr<engine::BitmapButton> signButton(const std::string& text, const char* name);
     void toggleSignIn();
     void refreshButtons();
@@ -69,6 +73,8 @@ class QuillmoorMenu : public shell::ViewContainer {
     std::shared_ptr<engine::BitmapButton> _moreGamesBtn;
     std::shared_ptr<engine::BitmapButton> _signInBtn;
     std::shared_ptr<engine::BitmapButton> _signOutBtn;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
 };
 
 }  // namespace lobwick::menus

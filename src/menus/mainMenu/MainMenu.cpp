@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/config/AppConfig.h"
 #include "data/config/Id.h"
@@ -124,24 +125,50 @@ void MainMenu::buildBackground() {
 }
 
 void MainMenu::prepare() {
+    while (prepareAhead()) {
+    }
+}
+
+bool MainMenu::prepareAhead() {
+    switch (_prepared) {
+        case 0:
+            _wasDailyChallengeAvailableOnPrepare = app && app->isDailyChallengeAvailable;
+            buildBackground();
+            break;
+        case 1:
+            buildCarousel();
+            break;
+        case 2:
+            // Every tile is baked before the controls: the place and the tour read them.
+            if (_carousel && widgets::buildNext(*_carousel)) return true;
+            // The hub has its carousel once it is prepared.
+            _menu = std::exchange(_carousel, nullptr);
+            buildControls();
+            break;
+        default:
+            return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void MainMenu::buildCarousel() {
     const double s = ScreenSize::scale;
-    _wasDailyChallengeAvailableOnPrepare = app && app->isDailyChallengeAvailable;
-
-    buildBackground();
-
-    _menu = std::make_shared<widgets::CentredHList>(widgets::ItemRendererClass::of<MainMenuItemRenderer>(),
-                                                    itemWidth * s, tick->listenable());
-    _menu->setName("carousel");
-    _menu->setWidth(ScreenSize::displayWidth);
-    _menu->setHeight(430 * s);
-    _menu->setX(-ScreenSize::displayWidth / 2);
-    _menu->setY(-185 * s);
+    _carousel = std::make_shared<widgets::CentredHList>(
+        widgets::ItemRendererClass::of<MainMenuItemRenderer>(), itemWidth * s, tick->listenable());
+    _carousel->setName("carousel");
+    _carousel->setWidth(ScreenSize::displayWidth);
+    _carousel->setHeight(430 * s);
+    _carousel->setX(-ScreenSize::displayWidth / 2);
+    _carousel->setY(-185 * s);
     if (!_tilesBuilt) buildTileList();
     // A hub left mid-tour keeps its data: the padlock comes back only through the tour check.
     for (auto& t : _tiles)
         t->locked = false;
-    setMenuData();
+    _carousel->setData(tileItems());
+}
 
+void MainMenu::buildControls() {
     buildPageIndicator();
     const double stored = storeManager && storeManager->settingsStore
                               ? storeManager->settingsStore->retrieve(Id::mainMenuPosition)
@@ -169,12 +196,16 @@ void MainMenu::prepare() {
     tourCheck();
 }
 
-void MainMenu::setMenuData() {
+std::vector<std::any> MainMenu::tileItems() const {
     std::vector<std::any> items;
     items.reserve(_tiles.size());
     for (const auto& t : _tiles)
         items.emplace_back(t);
-    _menu->setData(std::move(items));
+    return items;
+}
+
+void MainMenu::setMenuData() {
+    _menu->setData(tileItems());
 }
 
 void MainMenu::buildPageIndicator() {
@@ -275,6 +306,8 @@ void MainMenu::refresh() {
     const int place = _menu->currentItem;
     buildTileList();
     setMenuData();
+    while (widgets::buildNext(*_menu)) {
+    }
     buildPageIndicator();
     addChildAt(_pageIndicator, getChildIndex(_menu.get()) + 1);
     centreAt(std::clamp(place, 0, static_cast<int>(_tiles.size()) - 1));
@@ -445,10 +478,12 @@ void MainMenu::dispose() {
     _fetcher.reset();
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _carousel);
     widgets::disposeChild(*this, _pageIndicator);
     widgets::disposeChild(*this, _achievementsBtn);
     _bgArt.reset();
     _target = -1;
+    _prepared = 0;
 }
 
 }  // namespace lobwick::menus

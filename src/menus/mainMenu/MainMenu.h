@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ class MainMenu : public shell::ViewContainer {
     ~MainMenu() override;
 
     void prepare() override;
+    // The backdrop, then the carousel, one tile at a time, then the controls and the tour check.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -71,6 +74,9 @@ class MainMenu : public shell::ViewContainer {
   private:
     void buildTileList();
     void buildBackground();
+    void buildCarousel();
+    void buildControls();
+    std::vector<std::any> tileItems() const;
     void setMenuData();
     void buildPageIndicator();
     void centreAt(int index);
@@ -97,6 +103,10 @@ class MainMenu : public shell::ViewContainer {
     std::shared_ptr<engine::BitmapButton> _achievementsBtn;
     std::vector<std::shared_ptr<MainMenuTileData>> _tiles;
     bool _tilesBuilt = false;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
+    // The carousel while prepare builds it ahead, until the hub is prepared.
+    std::shared_ptr<widgets::CentredHList> _carousel;
     std::optional<data::Promo> _promo;
     int _target = -1;
     bool _wasDailyChallengeAvailableOnPrepare = false;

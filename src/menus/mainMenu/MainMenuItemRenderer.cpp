@@ -76,7 +76,11 @@ void MainMenuItemRenderer::setData(std::any data) {
     dispose();
     _tile = std::move(tile);
     _data = std::move(data);
+}
 
+void MainMenuItemRenderer::build() {
+    if (_built || !_tile) return;
+    _built = true;
     auto art = tileArt(*_tile);
     const auto bounds = art->getBounds(art.get());
     _artWidth = bounds.x + bounds.width;
@@ -221,6 +225,7 @@ void MainMenuItemRenderer::dispose() {
     _tile.reset();
     _data.reset();
     _showsPicture = false;
+    _built = false;
     _artWidth = _artHeight = 0;
 }
 

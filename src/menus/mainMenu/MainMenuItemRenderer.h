@@ -8,7 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::data {
 class PictureLoader;
@@ -21,9 +21,10 @@ class BitmapSprite;
 
 namespace lobwick::menus {
 
-// One tile of the hub: the mode's art baked into a button named by the tile id, the padlock laid
-// over it while locked, and for the promotion the picture from the cache once it has loaded.
-class MainMenuItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+// One tile of the hub: the mode's art baked into a button named by the tile id (by build), the
+// padlock laid over it while locked, and for the promotion the picture from the cache once it has
+// loaded.
+class MainMenuItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     static constexpr double lockedAlpha = 0.3;
 
@@ -33,6 +34,9 @@ class MainMenuItemRenderer : public platform::Sprite, public widgets::ItemRender
     // A shared_ptr<MainMenuTileData>; the data it already holds changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    // Bakes the tile for the data once; the hub builds every tile before it shows.
+    void build() override;
+    bool built() const override { return _built; }
     const std::shared_ptr<MainMenuTileData>& tileData() const { return _tile; }
 
     // Fired by a tap on the tile (a press and release in nearly the same place).
@@ -82,6 +86,7 @@ class MainMenuItemRenderer : public platform::Sprite, public widgets::ItemRender
     double _artWidth = 0;
     double _artHeight = 0;
     bool _showsPicture = false;
+    bool _built = false;
 };
 
 }  // namespace lobwick::menus

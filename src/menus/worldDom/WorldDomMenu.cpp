@@ -66,8 +66,30 @@ void WorldDomMenu::storeSetting(std::string_view key, double value) {
 }
 
 void WorldDomMenu::prepare() {
-    const double s = ScreenSize::scale;
+    while (prepareAhead()) {
+    }
+    // The fade from black's frames are light: each bakes a tile, so a drag soon after the start
+    // finds the tiles it brings in drawn.
+    if (_menu) _fadeInBuilds = widgets::buildWhileResting(*tick, *_menu, [] { return false; });
+}
 
+bool WorldDomMenu::prepareAhead() {
+    if (_prepared == 0) {
+        buildCarousel();
+    } else if (_prepared == 1) {
+        buildBackground();
+    } else if (_prepared == 2) {
+        buildControls();
+    } else if (!_menu || !widgets::buildNextNearby(*_menu, 0)) {
+        // Only what shows now: the rest is drawn on later frames, always a level ahead of a move.
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void WorldDomMenu::buildCarousel() {
+    const double s = ScreenSize::scale;
     _menu = std::make_shared<widgets::CentredHList>(widgets::ItemRendererClass::of<WorldDomItemRenderer>(),
                                                     580 * s, tick->listenable());
     _menu->setName("carousel");
@@ -76,9 +98,10 @@ void WorldDomMenu::prepare() {
     _menu->setX(-ScreenSize::displayWidth / 2);
     _menu->setY(-215 * s);
     setMenuData();
+}
 
-    buildBackground();
-
+void WorldDomMenu::buildControls() {
+    const double s = ScreenSize::scale;
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
 
@@ -178,8 +201,6 @@ void WorldDomMenu::setMenuData() {
         data.emplace_back(tile);
     _menu->setData(std::move(data));
     if (start > 0 && start < items) _menu->scrollToIndexInstantly(start);
-    // Only what shows now: the screen opens within one frame of the fade.
-    widgets::buildNearby(*_menu, 0);
     _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 }
 
@@ -214,6 +235,7 @@ void WorldDomMenu::start() {
         if (auto* tile = dynamic_cast<WorldDomItemRenderer*>(renderer.get()))
             whileStarted += tile->matchSelected().add(this, &WorldDomMenu::onMatchSelected);
     // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them drawn.
+    _fadeInBuilds.disconnect();
     whileStarted +=
         widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
     checkForHostessOverlay();
@@ -268,6 +290,7 @@ void WorldDomMenu::handleBackButton(platform::Event&) {
 }
 
 void WorldDomMenu::stop() {
+    _fadeInBuilds.disconnect();
     // Leaving drops a pending return to the hub: the user has gone elsewhere already.
     if (_timer) _timer->stop();
     _timerHandlers.clear();
@@ -295,6 +318,8 @@ void WorldDomMenu::dispose() {
         removeChildAt(0);
     _tiles.clear();
     _matches.clear();
+    _prepared = 0;
+    _fadeInBuilds.disconnect();
 }
 
 }  // namespace lobwick::menus

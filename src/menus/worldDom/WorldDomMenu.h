@@ -35,6 +35,9 @@ class WorldDomMenu : public shell::ViewContainer {
     ~WorldDomMenu() override;
 
     void prepare() override;
+    // The ladder's records and carousel, then the backdrop and the controls, then one level in
+    // view at a time.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -52,6 +55,8 @@ class WorldDomMenu : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildCarousel();
+    void buildControls();
     void setMenuData();
     void buildBackground();
     void checkForHostessOverlay();
@@ -75,6 +80,10 @@ class WorldDomMenu : public shell::ViewContainer {
     platform::ConnectionSet _timerHandlers;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
+    // Tiles baked on the frames of the fade from black, until the screen starts.
+    platform::ScopedConnection _fadeInBuilds;
 };
 
 }  // namespace lobwick::menus
