@@ -237,9 +237,8 @@ class EntityCreator::LateAnimations final : public Disposable {
 
     void queue() {
         if (_pending || !_pool) return;
-        // Not needed before the first point ends: baked one by one, they cost one bake's memory.
         _pending = _creator.startAnimations(_player, _racquet, _end, _celebrationLevel, *_pool,
-                                            labels(_creator, true), true);
+                                            labels(_creator, true));
     }
     // Main thread, once; nothing after dispose.
     AnimationCreator::Animations take() {
@@ -486,8 +485,7 @@ void EntityCreator::buildScorecard(Scorecard& card, const MatchConfig& config, b
     // The dialog's art comes from the match set-up with its message filled in.
     DisplayObjectPtr dialogArt =
         config.forfeitScorecard ? config.forfeitScorecard : art("ScorecardForfeitConfirm");
-    // A screen-sized picture that most matches never show: drawn when first shown.
-    auto confirm = keep(std::make_shared<BitmapButton>(BitmapSprite::drawnWhenUsed(dialogArt)));
+    auto confirm = keep(std::make_shared<BitmapButton>(dialogArt));
     confirm->blockEvents();
     scorecard->forfeitConfirm = confirm;
     auto placeAt = [&](const std::shared_ptr<StandardButton>& button, const char* marker) {

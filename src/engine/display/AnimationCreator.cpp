@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <functional>
 #include <future>
 #include <span>
-#include <utility>
 
 #include "engine/display/AnimationNames.h"
 #include "engine/display/BakeCache.h"
@@ -199,7 +196,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
 
 std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel,
-    platform::WorkerPool& pool, const std::vector<std::string>& labels, bool oneAtATime) const {
+    platform::WorkerPool& pool, const std::vector<std::string>& labels) const {
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
     auto job = std::make_shared<const Job>(Job{std::make_shared<const PlayerConfig>(player),
@@ -212,8 +209,6 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     auto pending = std::make_unique<Pending>();
     pending->_names = labels;
     const std::shared_ptr<std::atomic<bool>> dropped = pending->_dropped;
-    // What each clip's job runs, with its cost.
-    std::vector<std::pair<std::function<std::shared_ptr<Pending::Clip>()>, double>> bakes;
     for (const std::string& label : labels) {
         const std::string cls = prefix + suffixOf(label, player, far, celebrationLevel);
         if (_art) {
@@ -221,13 +216,11 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
             auto clip = std::make_shared<Pending::Clip>();
             clip->art = _art(cls);
             clip->job = job;
-            bakes.emplace_back(
-                [clip] {
-                    clip->frames = bake(clip->art, *clip->job);
-                    clip->art.reset();
-                    return clip;
-                },
-                0);
+            pending->_clips.push_back(pool.submit([clip] {
+                clip->frames = bake(clip->art, *clip->job);
+                clip->art.reset();
+                return clip;
+            }));
             continue;
         }
         // Each clip is a tree of its own, read, parsed and built by the worker that bakes it, and
@@ -235,7 +228,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
         // holding any comes back parsed for take() to bake. The longer a clip's text, the more
         // frames and parts it draws, so the long ones of both players go first.
         const auto cost = static_cast<double>(platform::ArtLibrary::textSize(cls));
-        bakes.emplace_back(
+        pending->_clips.push_back(pool.submit(
             [cls, job, dropped] {
                 auto clip = std::make_shared<Pending::Clip>();
                 clip->job = job;
@@ -253,27 +246,8 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                 }
                 return clip;
             },
-            cost);
+            cost));
     }
-    if (!oneAtATime) {
-        for (auto& [run, cost] : bakes)
-            pending->_clips.push_back(pool.submit(std::move(run), cost));
-        return pending;
-    }
-    // One job bakes them in turn: a single tree being built at a time, in a single worker's memory.
-    using Promise = std::promise<std::shared_ptr<Pending::Clip>>;
-    auto promises = std::make_shared<std::vector<Promise>>(bakes.size());
-    for (Promise& promise : *promises)
-        pending->_clips.push_back(promise.get_future());
-    pool.submit([promises, bakes = std::move(bakes)] {
-        for (std::size_t i = 0; i < bakes.size(); ++i) {
-            try {
-                (*promises)[i].set_value(bakes[i].first());
-            } catch (...) {
-                (*promises)[i].set_exception(std::current_exception());
-            }
-        }
-    });
     return pending;
 }
 

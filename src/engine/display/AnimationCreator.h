@@ -64,12 +64,10 @@ class AnimationCreator {
     // while the caller goes on. Main thread.
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool) const;
-    // Only the `labels` of names (a player's before-point or after-point ones). `oneAtATime` bakes
-    // them in turn on one worker, for clips not needed soon: the memory of one bake in flight.
+    // Only the `labels` of names (a player's before-point or after-point ones).
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool,
-                                             const std::vector<std::string>& labels,
-                                             bool oneAtATime = false) const;
+                                             const std::vector<std::string>& labels) const;
 
   private:
     ArtSource _art;

@@ -163,47 +163,6 @@ TEST(AnimationCreator, ABakeOfSomeLabelsMakesOnlyThose) {
         EXPECT_TRUE(baked.count(label) && baked.at(label) && !baked.at(label)->frames.empty()) << label;
 }
 
-// Baked in turn on one worker (as a match bakes its after-point clips), every clip is the one the
-// per-clip jobs make; dropped untaken, such a bake neither blocks the pool nor is waited for.
-TEST(AnimationCreator, ClipsBakedOneAtATimeAreTheClipsBakedTogether) {
-    ScopedScreen screen(1, 1386, 768);
-    // A clip of its own for each class: two frames whose size and colour come from the name.
-    const AnimationCreator::ArtSource art = [](std::string_view cls) -> DisplayObjectPtr {
-        const auto n = static_cast<double>(cls.size());
-        auto clip = std::make_shared<MovieClip>();
-        clip->addFrame({rect(-5, -20, n, 20, 0x100000u * static_cast<std::uint32_t>(cls.size()))});
-        clip->addFrame({rect(-5, -20, n + 7, 25, 0x00A0F0)});
-        return clip;
-    };
-    const AnimationCreator creator(art);
-    std::vector<std::string> late;
-    for (const std::string& label : creator.names)
-        if (AnimationCreator::shownAfterPoint(label)) late.push_back(label);
-    WorkerPool pool(3);
-    const auto together = creator.startAnimations(player(true), Racquet("r"), 1, 2, pool, late)->take();
-    const auto inTurn = creator.startAnimations(player(true), Racquet("r"), 1, 2, pool, late, true)->take();
-    ASSERT_EQ(inTurn.size(), late.size());
-    for (const std::string& label : late) {
-        SCOPED_TRACE(label);
-        const auto& a = together.at(label)->frames;
-        const auto& b = inTurn.at(label)->frames;
-        ASSERT_EQ(a.size(), b.size());
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            EXPECT_EQ(a[i].time, b[i].time);
-            EXPECT_EQ(a[i].offsetX, b[i].offsetX);
-            EXPECT_EQ(a[i].offsetY, b[i].offsetY);
-            EXPECT_EQ(a[i].bitmapData->compare(*b[i].bitmapData), BitmapData::CompareResult::Equal);
-        }
-    }
-    for (const auto* set : {&together, &inTurn})
-        for (const auto& [label, frames] : *set)
-            frames->dispose();
-
-    creator.startAnimations(player(), Racquet("r"), -1, 1, pool, late, true).reset();
-    // The pool is still free for other work.
-    EXPECT_EQ(pool.submit([] { return 7; }).get(), 7);
-}
-
 // One clip for every label, built by `make`.
 AnimationCreator::ArtSource every(std::function<std::shared_ptr<MovieClip>()> make) {
     return [make = std::move(make)](std::string_view) -> DisplayObjectPtr { return make(); };
