@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FriendSelectFixture.h"
+#include "platform/random/RandomSource.h"
 
 namespace lobwick::menus::test {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 constexpr std::pair<int, int> kSizes[] = {{1334, 750}, {2436, 1125}};
 
 TEST_F(FriendSelectTest, ShotsOfThePickerLoadingFilledAndWithItsMessage) {
+    // The rows are shuffled: a fixed seed keeps the pictures the same in any run of the suite.
+    platform::SeededRandomSource seeded(7);
+    platform::ScopedRandomSource scoped(seeded);
     const char* names[] = {"Ada Quint",    "Ben Okafor", "Carla Mendes",   "Dev Anand Rao", "Elin Strand",
                            "Farid Haddad", "Greta Voss", "Hugo Lindqvist", "Ines Carvalho"};
     auto list = nlohmann::json::array();
