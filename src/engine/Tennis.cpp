@@ -100,14 +100,15 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
         createEntities();
         lap(_startPhases.entities);
     }
-    // The blurred courts are made once the start is done with the machine.
+    // The rally clips and the blurred courts are made once the start is done with the machine.
+    _entityCreator->queueRallyAnimations();
     if (_bgCreator && _bgCreator->pictures) _bgCreator->pictures->beginBlurs();
     startTicking();
 }
 
 void Tennis::createObjects(platform::WorkerPool& pool) {
-    // The pool starts the court ends before any clip (each end is one long job), then the clips of
-    // both players, longest first.
+    // The pool starts the court ends before any clip (each end is one long job), then the clips
+    // both players show before the serve, longest first; their rally clips wait for the start's end.
     createCourtObjects();
     _bgCreator->startDisplays(pool);
     const MatchConfig& config = *_matchConfig;

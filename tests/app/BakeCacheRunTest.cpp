@@ -48,9 +48,9 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     const auto first = playPoint(dir / "data", cache);
     ASSERT_EQ(first.status, 0) << first.output;
     // The two court pictures (their blurred copies are made after the start), both players' 13
-    // clips of the start, and the two clips the point's end showed (the winner's won, the loser's
-    // lost), which the main thread waits for; the other late clips may still be queued when the
-    // run ends.
+    // clips of the start and the rally, and the two clips the point's end showed (the winner's won, the
+    // loser's lost), which the main thread waits for; the other late clips may still be queued when the run
+    // ends.
     const std::size_t stored = entries(cache);
     EXPECT_GE(stored, 30u);
     EXPECT_LE(stored, 36u);
@@ -58,6 +58,20 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(programLines(second.output), programLines(first.output));
     EXPECT_GE(entries(cache), stored);
+}
+
+// A match left as soon as it has started (the bench's first start) still finishes the rally clips
+// it began baking after the start, so the next start finds every clip it waits for or plays with.
+TEST(BakeCacheRun, AMatchLeftAtItsStartStoresItsRallyClipsToo) {
+    const lobwick::test::TempDir dir("bake-cache-left");
+    const fs::path cache = dir / "cache";
+    const auto run = runTool("/usr/bin/env", "LOBWICK_BENCH_FIRST_START=1 " + shellQuoted(LOBWICK_PROGRAM) +
+                                                 " --headless --mute --storage-dir " +
+                                                 shellQuoted((dir / "data").string()) + " --cache-dir " +
+                                                 shellQuoted(cache.string()));
+    ASSERT_EQ(run.status, 0) << run.output;
+    // Two courts and both players' 13 clips; the clips shown after a point were never queued.
+    EXPECT_EQ(entries(cache), 28u);
 }
 
 TEST(BakeCacheRun, ACacheDirectoryThatCannotBeMadeIsLoggedOnceAndTheMatchPlaysTheSame) {

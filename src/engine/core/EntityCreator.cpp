@@ -214,6 +214,45 @@ EntityCreator::EntityPtr EntityCreator::createNet(const std::shared_ptr<BitmapSp
     return entity;
 }
 
+// A player's rally animations, baked on the world's pool once the match has started; take() waits
+// for them. A bake that was begun is finished even when the match goes first, so the cache holds
+// the whole player for the next start.
+class EntityCreator::RallyAnimations final : public Disposable {
+  public:
+    using Start = std::function<std::unique_ptr<AnimationCreator::Pending>()>;
+    explicit RallyAnimations(Start start) : _start(std::move(start)) {}
+
+    void queue() {
+        if (_start) _pending = std::exchange(_start, {})();
+    }
+
+    static std::vector<std::string> labels(const AnimationCreator& creator) {
+        std::vector<std::string> out;
+        for (const std::string& label : creator.names)
+            if (!AnimationCreator::shownAfterPoint(label) && !AnimationCreator::shownBeforeServe(label))
+                out.push_back(label);
+        return out;
+    }
+
+    // Main thread, once.
+    AnimationCreator::Animations take() {
+        queue();
+        AnimationCreator::Animations out;
+        if (_pending) out = _pending->take();
+        _pending.reset();
+        return out;
+    }
+    void dispose() override {
+        _start = {};
+        for (auto& [label, frames] : take())
+            if (frames) frames->dispose();
+    }
+
+  private:
+    Start _start;
+    std::unique_ptr<AnimationCreator::Pending> _pending;
+};
+
 // A player's animations shown only after a point, baked on the world's pool from the match's start;
 // take() waits for them. The player and racquet are copied when the match is built, as the
 // animations before the first serve were baked from them.
@@ -228,17 +267,17 @@ class EntityCreator::LateAnimations final : public Disposable {
           _celebrationLevel(celebrationLevel),
           _pool(&pool) {}
 
-    static std::vector<std::string> labels(const AnimationCreator& creator, bool afterPoint) {
+    static std::vector<std::string> labels(const AnimationCreator& creator) {
         std::vector<std::string> out;
         for (const std::string& label : creator.names)
-            if (AnimationCreator::shownAfterPoint(label) == afterPoint) out.push_back(label);
+            if (AnimationCreator::shownAfterPoint(label)) out.push_back(label);
         return out;
     }
 
     void queue() {
         if (_pending || !_pool) return;
-        _pending = _creator.startAnimations(_player, _racquet, _end, _celebrationLevel, *_pool,
-                                            labels(_creator, true));
+        _pending =
+            _creator.startAnimations(_player, _racquet, _end, _celebrationLevel, *_pool, labels(_creator));
     }
     // Main thread, once; nothing after dispose.
     AnimationCreator::Animations take() {
@@ -267,12 +306,27 @@ class EntityCreator::LateAnimations final : public Disposable {
 void EntityCreator::prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
                                       const Racquet& racquet, int celebrationLevel,
                                       platform::WorkerPool& pool) {
-    preparedAnimations.push_back(
-        {courtSide, profile,
-         animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool,
-                                          LateAnimations::labels(animationCreator, false)),
-         keep(std::make_shared<LateAnimations>(animationCreator, *profile, racquet, courtSide,
-                                               celebrationLevel, pool))});
+    // What the first frame shows goes ahead of the rally's clips, which the start does not wait for.
+    std::vector<std::string> beforeServe;
+    for (const std::string& label : animationCreator.names)
+        if (AnimationCreator::shownBeforeServe(label)) beforeServe.push_back(label);
+    auto first = animationCreator.startAnimations(*profile, racquet, courtSide, celebrationLevel, pool,
+                                                  beforeServe, true);
+    // Copies: the bake may be queued by a rally clip asked for at any time.
+    auto rally = keep(std::make_shared<RallyAnimations>(
+        [creator = animationCreator, player = *profile, racquet, courtSide, celebrationLevel, &pool] {
+            return creator.startAnimations(player, racquet, courtSide, celebrationLevel, pool,
+                                           RallyAnimations::labels(creator));
+        }));
+    rallyQueue.push_back(rally);
+    preparedAnimations.push_back({courtSide, profile, std::move(first), std::move(rally),
+                                  keep(std::make_shared<LateAnimations>(animationCreator, *profile, racquet,
+                                                                        courtSide, celebrationLevel, pool))});
+}
+
+void EntityCreator::queueRallyAnimations() {
+    for (const auto& rally : std::exchange(rallyQueue, {}))
+        rally->queue();
 }
 
 EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide,
@@ -293,8 +347,9 @@ EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide
     });
     if (prepared != preparedAnimations.end()) {
         animation->animations = prepared->pending->take();
+        std::shared_ptr<RallyAnimations> rally = std::move(prepared->rally);
         std::shared_ptr<LateAnimations> late = std::move(prepared->late);
-        animation->deferred = [late] { return late->take(); };
+        animation->deferred = {[rally] { return rally->take(); }, [late] { return late->take(); }};
         messageBus.startMatch.add([late] { late->queue(); });
         messageBus.restartMatch.add([late] { late->queue(); });
         preparedAnimations.erase(prepared);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +37,15 @@ class EntityCreator {
     EntityPtr createBounceIndicator(platform::ecs::Entity& ball);
     EntityPtr createBallFlame(platform::ecs::Entity& ball);
     EntityPtr createNet(const std::shared_ptr<BitmapSprite>& net);
-    // Starts baking a player's animations on `pool`, for the createPlayer of that court side and
-    // profile to pick up (it bakes them itself otherwise). The ones shown only after a point are
-    // queued on `pool` when the match starts, so `pool` must outlive the match's entities, or
-    // disposeAll.
+    // Starts baking the animations a player shows before the serve on `pool`, for the createPlayer
+    // of that court side and profile to pick up (it bakes them itself otherwise). The rally's are
+    // queued by queueRallyAnimations, the ones shown only after a point when the match starts, so
+    // `pool` must outlive the match's entities, or disposeAll.
     void prepareAnimations(int courtSide, const std::shared_ptr<PlayerConfig>& profile,
                            const Racquet& racquet, int celebrationLevel, platform::WorkerPool& pool);
+    // Once the start is done with the machine: the prepared players' rally clips go on the pool. A
+    // rally clip asked for before then queues its player's at once.
+    void queueRallyAnimations();
     // Court side 1 is the far end ("opponent"); anything else the near end ("player").
     EntityPtr createPlayer(platform::ecs::Entity& ball, int courtSide, std::shared_ptr<PlayerConfig> profile,
                            std::shared_ptr<Racquet> racquet, std::shared_ptr<ScoreConfig> statistics,
@@ -77,14 +81,17 @@ class EntityCreator {
 
     MessageBus& messageBus;
     AnimationCreator animationCreator;
+    class RallyAnimations;
     class LateAnimations;
     struct PreparedAnimations {
         int courtSide;
         std::shared_ptr<PlayerConfig> profile;
         std::unique_ptr<AnimationCreator::Pending> pending;
+        std::shared_ptr<RallyAnimations> rally;
         std::shared_ptr<LateAnimations> late;
     };
     std::vector<PreparedAnimations> preparedAnimations;
+    std::vector<std::shared_ptr<RallyAnimations>> rallyQueue;
     std::vector<std::shared_ptr<Disposable>> disposable;
     bool isAutoPlayMode;
 };

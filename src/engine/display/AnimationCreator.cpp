@@ -188,6 +188,10 @@ bool AnimationCreator::shownAfterPoint(const std::string& label) {
     return label == N::pointWon || label == N::pointLost || label == N::matchWon || label == N::matchLost;
 }
 
+bool AnimationCreator::shownBeforeServe(const std::string& label) {
+    return label == N::wait || label == N::prepareServe || label == N::toss;
+}
+
 std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel,
     platform::WorkerPool& pool) const {
@@ -196,7 +200,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
 
 std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     const PlayerConfig& player, const Racquet& racquet, int end, int celebrationLevel,
-    platform::WorkerPool& pool, const std::vector<std::string>& labels) const {
+    platform::WorkerPool& pool, const std::vector<std::string>& labels, bool first) const {
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
     auto job = std::make_shared<const Job>(Job{std::make_shared<const PlayerConfig>(player),
@@ -227,7 +231,10 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
         // dropped (parsed form first) as soon as it is baked. Text needs the main thread, so art
         // holding any comes back parsed for take() to bake. The longer a clip's text, the more
         // frames and parts it draws, so the long ones of both players go first.
-        const auto cost = static_cast<double>(platform::ArtLibrary::textSize(cls));
+        // Far above any text's size: what is wanted first goes first, longest first among them.
+        constexpr double firstCost = 1e12;
+        const auto cost =
+            static_cast<double>(platform::ArtLibrary::textSize(cls)) + (first ? firstCost : 0.0);
         pending->_clips.push_back(pool.submit(
             [cls, job, dropped] {
                 auto clip = std::make_shared<Pending::Clip>();

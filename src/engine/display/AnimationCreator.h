@@ -55,6 +55,9 @@ class AnimationCreator {
     // Won, lost and the match's end: shown only once a point is over, so a match can bake them
     // after its first serve.
     static bool shownAfterPoint(const std::string& label);
+    // Waiting and the serve's start: all a match shows before its first serve is struck, so a match
+    // can start before the rest of its rally clips are baked.
+    static bool shownBeforeServe(const std::string& label);
 
     // End 1 is the far end; any other value the near end. Level 2 picks the major celebrations.
     // The frames belong to the caller.
@@ -64,10 +67,12 @@ class AnimationCreator {
     // while the caller goes on. Main thread.
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool) const;
-    // Only the `labels` of names (a player's before-point or after-point ones).
+    // Only the `labels` of names (a player's before-point or after-point ones). `first` puts them
+    // ahead of every clip queued without it.
     std::unique_ptr<Pending> startAnimations(const PlayerConfig& player, const Racquet& racquet, int end,
                                              int celebrationLevel, platform::WorkerPool& pool,
-                                             const std::vector<std::string>& labels) const;
+                                             const std::vector<std::string>& labels,
+                                             bool first = false) const;
 
   private:
     ArtSource _art;

@@ -85,11 +85,10 @@ void CourtPictures::prepareOtherEnd(const Picture& shownBlur) {
     Picture blurred = toSecond ? blur2 : blur1;
     if (!sharp->packed() && !blurred->packed()) return;
     if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
-    // Out of view until the cross-fade, which shows them only after show() has waited here.
-    _jobs.push_back(_worker->submit([sharp, blurred] {
-        sharp->unpack();
-        blurred->unpack();
-    }));
+    // Out of view until the cross-fade, which shows them only after show() has waited here. One job
+    // each, so the blurs' two threads unpack them side by side.
+    for (const Picture& picture : {sharp, blurred})
+        _jobs.push_back(_worker->submit([picture] { picture->unpack(); }));
 }
 
 void CourtPictures::hide(const Picture& picture) {

@@ -102,6 +102,7 @@ void BitmapData::runDeferred() const {
 void BitmapData::dispose() {
     _deferred = nullptr;
     _packed = {};
+    _repack = {};
     if (!_surface) return;
     touched();
     cairo_surface_destroy(_surface);
@@ -367,10 +368,19 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 bool BitmapData::pack() {
     if (!_surface) return packed();
     settle();
+    if (!_repack.empty()) {
+        // Unchanged since it was unpacked: its deflated rows are still at hand.
+        _packed = std::exchange(_repack, {});
+        cairo_surface_destroy(_surface);
+        _surface = nullptr;
+        --liveBuffers;
+        return true;
+    }
     cairo_surface_flush(_surface);
     z_stream z{};
     // The fastest level: flat court art deflates well at any level, and a change of ends waits for it.
-    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) {
+    // A raw stream: the bytes never leave memory, so the checksum is a cost that buys nothing.
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         log::error("BitmapData", "cannot pack a picture: zlib would not start");
         return false;
     }
@@ -416,7 +426,7 @@ std::shared_ptr<BitmapData> BitmapData::unpacked() const {
     const int rowStride = cairo_image_surface_get_stride(surface);
     const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
     z_stream z{};
-    bool ok = inflateInit(&z) == Z_OK;
+    bool ok = inflateInit2(&z, -MAX_WBITS) == Z_OK;
     z.next_in = const_cast<unsigned char*>(_packed.data());
     z.avail_in = static_cast<uInt>(_packed.size());
     for (int y = 0; ok && y < _height; ++y) {
@@ -441,7 +451,7 @@ bool BitmapData::unpack() {
     if (!copy) return false;
     // The copy counted the buffer when it was made; it leaves with no pixels of its own.
     std::swap(_surface, copy->_surface);
-    _packed = {};
+    _repack = std::exchange(_packed, {});
     return true;
 }
 
@@ -455,6 +465,7 @@ void BitmapData::swapPixels(BitmapData& other) {
     std::swap(_opaque, other._opaque);
     _partOpaque = other._partOpaque = Opacity::Unknown;
     std::swap(_packed, other._packed);
+    std::swap(_repack, other._repack);
 }
 
 std::vector<unsigned char> BitmapData::encodePng() const {

@@ -79,7 +79,8 @@ class BitmapData {
     bool disposed() const { return _surface == nullptr; }
 
     // A picture kept for later can wait deflated: pack() compresses the pixels and frees them (until
-    // unpack() the picture is empty, as if disposed); unpack() brings back the very same bytes. False
+    // unpack() the picture is empty, as if disposed); unpack() brings back the very same bytes and
+    // keeps the deflated ones until the pixels change, so packing an unchanged picture again is free. False
     // (and an error in the log) when zlib fails; the picture is then left as it was.
     bool pack();
     bool unpack();
@@ -120,6 +121,7 @@ class BitmapData {
     void touched() {
         _opaque = Opacity::Unknown;
         _partOpaque = Opacity::Unknown;
+        _repack = {};
     }
     void settle() const {
         if (_deferred) runDeferred();
@@ -135,6 +137,7 @@ class BitmapData {
     mutable int _partX = 0, _partY = 0, _partW = 0, _partH = 0;
     mutable std::function<void()> _deferred;
     std::vector<unsigned char> _packed;  // deflated rows while packed
+    std::vector<unsigned char> _repack;  // after unpack(), the deflated rows until the pixels change
 };
 
 }  // namespace lobwick::platform

@@ -142,6 +142,16 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     match.pictures->wait();
     EXPECT_TRUE(match.data2->packed());
     EXPECT_TRUE(match.blur2->packed());
+    // Packed again from the rows kept since their unpack, and unpacked side by side by the worker
+    // ahead of the cross-fade: the far end still comes back as it was.
+    blur.changeEnds(false);
+    blur.show(true);
+    court.changeEnds();
+    EXPECT_EQ(match.data2->compare(*all.data2), BitmapData::CompareResult::Equal);
+    EXPECT_EQ(match.blur2->compare(*all.blur2), BitmapData::CompareResult::Equal);
+    match.pictures->wait();
+    EXPECT_TRUE(match.data1->packed());
+    EXPECT_TRUE(match.blur1->packed());
 
     // Disposed while packed or in view, nothing is left alive.
     LiveCount live;

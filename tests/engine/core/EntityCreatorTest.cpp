@@ -121,16 +121,26 @@ TEST_F(EntityCreatorTest, StartValuesOfTheBallThePlayersAndTheMatch) {
         EXPECT_EQ(entity(s.name).has<HitAi>(), !s.userHits);
         EXPECT_EQ(p.ball->entity(), &entity("ball"));
         EXPECT_EQ(component<ScoreConfig>(s.name).playerId, component<PlayerConfig>(s.name).id);
-        // The clips shown only after a point come when first asked for, baked or waited for.
+        // The start waits only for the clips shown before the serve; the rally's and those shown
+        // only after a point come when first asked for, baked or waited for, in that order.
         PlayerAnimation& animation = component<PlayerAnimation>(s.name);
+        EXPECT_EQ(animation.animations.size(), 3u);
+        for (const char* label : {AnimationNames::wait, AnimationNames::prepareServe, AnimationNames::toss})
+            EXPECT_TRUE(animation.animations.count(label)) << label;
+        ASSERT_EQ(animation.deferred.size(), 2u);
+        const auto forehand = animation.framesOf(AnimationNames::forehand);
+        ASSERT_TRUE(forehand);
+        EXPECT_FALSE(forehand->frames.empty());
         EXPECT_EQ(animation.animations.size(), 13u);
         EXPECT_FALSE(animation.animations.count(AnimationNames::pointWon));
-        ASSERT_TRUE(animation.deferred);
+        EXPECT_EQ(animation.deferred.size(), 1u);
         const auto won = animation.framesOf(AnimationNames::pointWon);
         ASSERT_TRUE(won);
         EXPECT_FALSE(won->frames.empty());
         EXPECT_EQ(animation.animations.size(), 17u);
-        EXPECT_FALSE(animation.deferred);
+        EXPECT_TRUE(animation.deferred.empty());
+        // A label no clip has takes nothing more and finds nothing.
+        EXPECT_FALSE(animation.framesOf("noSuchLabel"));
         EXPECT_EQ(component<Display>(s.name).displayObject, animation.container);
         EXPECT_TRUE(component<Display>(s.name).shadow);
         EXPECT_EQ(component<Score>(s.name).totalGames, 0);

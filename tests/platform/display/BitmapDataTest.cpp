@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -231,6 +232,60 @@ TEST(BitmapData, PackedPicturesComeBackByteForByte) {
         EXPECT_FALSE(picture->unpack());
         EXPECT_FALSE(picture->unpacked());
     }
+}
+
+// An unpacked picture keeps its deflated rows for a quick pack again; any change of its pixels, by
+// whatever writer, must make the next pack deflate what it holds now.
+TEST(BitmapData, PackingAgainKeepsEveryChangeMadeSinceTheUnpack) {
+    struct Case {
+        const char* name;
+        std::function<void(BitmapData&)> change;
+        std::uint32_t expected;  // at (2, 1)
+        std::uint32_t corner;    // at (6, 4)
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](BitmapData&) {}, 0xFF3366CC, 0xFF3366CC},
+        {"setPixel32", [](BitmapData& p) { p.setPixel32(2, 1, 0xFF00FF00); }, 0xFF00FF00, 0xFF3366CC},
+        {"fillRect",
+         [](BitmapData& p) {
+             p.fillRect({2, 1, 1, 1}, 0xFFFF0000);
+         },
+         0xFFFF0000, 0xFF3366CC},
+        {"written through data()",
+         [](BitmapData& p) {
+             auto* row = reinterpret_cast<std::uint32_t*>(p.data() + p.stride());
+             row[2] = 0xFF0000FF;
+             p.markDirty();
+         },
+         0xFF0000FF, 0xFF3366CC},
+        {"drawn on by a deferred drawing",
+         [](BitmapData& p) { p.setDeferredDrawing([&p] { p.fillRect(p.rect(), 0xFFFFFFFF); }); }, 0xFFFFFFFF,
+         0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picture = BitmapData::create(7, 5, 0xFF3366CC);
+        ASSERT_TRUE(picture->pack());
+        ASSERT_TRUE(picture->unpack());
+        c.change(*picture);
+        ASSERT_TRUE(picture->pack());
+        ASSERT_TRUE(picture->unpack());
+        EXPECT_EQ(picture->getPixel32(2, 1), c.expected);
+        EXPECT_EQ(picture->getPixel32(6, 4), c.corner);
+    }
+
+    // The kept rows go with the pixels they were made from.
+    auto a = BitmapData::create(3, 2, 0xFFFF0000);
+    auto b = BitmapData::create(3, 2, 0xFF00FF00);
+    ASSERT_TRUE(a->pack());
+    ASSERT_TRUE(a->unpack());
+    a->swapPixels(*b);
+    ASSERT_TRUE(a->pack());
+    ASSERT_TRUE(b->pack());
+    ASSERT_TRUE(a->unpack());
+    ASSERT_TRUE(b->unpack());
+    EXPECT_EQ(a->getPixel32(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(b->getPixel32(1, 1), 0xFFFF0000u);
 }
 
 TEST(BitmapData, SwapPixelsKeepsEachPicturesIdentity) {

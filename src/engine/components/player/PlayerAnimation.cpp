@@ -13,7 +13,7 @@ void PlayerAnimation::reset() {
     currentLabel.clear();
     container = std::make_shared<RegPointBitmap>(nullptr, platform::PixelSnapping::Always, false);
     animations.clear();
-    deferred = nullptr;
+    deferred.clear();
     animation.reset();
     animationTime = 0;
     animationFrame = 0;
@@ -23,8 +23,10 @@ void PlayerAnimation::reset() {
 
 std::shared_ptr<BitmapFrames> PlayerAnimation::framesOf(const std::string& name) {
     auto found = animations.find(name);
-    if (found == animations.end() && deferred) {
-        Animations late = std::exchange(deferred, nullptr)();
+    while (found == animations.end() && !deferred.empty()) {
+        auto next = std::move(deferred.front());
+        deferred.erase(deferred.begin());
+        Animations late = next();
         animations.merge(late);
         found = animations.find(name);
     }
@@ -32,7 +34,7 @@ std::shared_ptr<BitmapFrames> PlayerAnimation::framesOf(const std::string& name)
 }
 
 void PlayerAnimation::dispose() {
-    deferred = nullptr;
+    deferred.clear();
     for (auto& [label_, frames] : animations)
         if (frames) frames->dispose();
 }

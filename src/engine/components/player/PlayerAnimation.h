@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/AnimationNames.h"
 #include "engine/utils/Disposable.h"
@@ -22,10 +23,10 @@ class PlayerAnimation : public Disposable {
     std::shared_ptr<RegPointBitmap> container;
     using Animations = std::map<std::string, std::shared_ptr<BitmapFrames>>;
     Animations animations;
-    // The animations still being baked (those shown only after a point): the first label missing
-    // from animations takes them, waiting for the bake if need be, so what is shown never depends
-    // on how far the bake got.
-    std::function<Animations()> deferred;
+    // The animations still being baked, in the order they are baked (the rally's, then those shown
+    // only after a point): a label missing from animations takes them in turn until it is found,
+    // waiting for the bake if need be, so what is shown never depends on how far the bake got.
+    std::vector<std::function<Animations()>> deferred;
     std::shared_ptr<BitmapFrames> animation;
     double animationTime = 0;
     int animationFrame = 0;
