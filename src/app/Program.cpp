@@ -31,10 +31,13 @@
 #include <optional>
 
 #include "data/config/AppConfig.h"
+#include "data/config/GameModes.h"
 #include "data/config/Id.h"
 #include "data/config/Venues.h"
 #include "data/db/SettingsStore.h"
 #include "data/services/StoreManager.h"
+#include "data/vo/QuickChallenge.h"
+#include "data/vo/SeedConfig.h"
 #include "engine/Tennis.h"
 #include "engine/display/BakeCache.h"
 #include "engine/systems/RenderSystem.h"
@@ -84,6 +87,9 @@ constexpr const char* kFirstStartProbe = "LOBWICK_BENCH_FIRST_START";
 // Set in the environment of the application's probe: the program starts the application, prints
 // when its splash's first frame was presented, then the frames to the first screen and a screen change.
 constexpr const char* kApplicationProbe = "LOBWICK_BENCH_APPLICATION";
+// Set in the environment of the screen-change probe: a fresh install's way to its first screen,
+// then every menu screen opened in the tour's order, each change's longest frame printed.
+constexpr const char* kScreensProbe = "LOBWICK_BENCH_SCREENS";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -413,6 +419,117 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     return 0;
 }
 
+// A fresh install's frames from the splash's first to its first screen, then every menu screen
+// the tour shows, in its order, each opened by the show operation its button calls: from the
+// request (run inside the first frame, as a tap's handler is) through the fade to the frame the
+// screen has started in. Each line: "change: NAME LONGEST AT FRAMES", the longest frame in ms and
+// its place among the change's frames.
+int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
+    data::AppConfig::IsFriendsChallengeEnabled = true;
+    auto stores = initStores();
+    auto main = startApplication(host, cl, true, stores.get());
+    shell::App& app = main->app();
+    auto frame = [&host] {
+        const auto started = WallClock::now();
+        host.step();
+        host.snapshot();
+        return msSince(started);
+    };
+    const auto interactive = [&app] {
+        const auto* view = app.currentView();
+        return view && !dynamic_cast<const shell::Splash*>(view) && view->started() && !app.isChangingScreen();
+    };
+    frame();
+    double longest = 0;
+    int frames = 0, longestAt = 0;
+    while (!interactive() && frames < 6000) {
+        const double ms = frame();
+        if (++frames, ms > longest) longest = ms, longestAt = frames;
+    }
+    if (!interactive()) return 1;
+    std::printf("change: first-screen/%s %.3f %d %d\n", app.viewClass().value_or("").c_str(), longest,
+                longestAt, frames);
+    std::fflush(stdout);
+    // Past onboarding from here, as the tour's player is.
+    if (stores->settingsStore) {
+        stores->settingsStore->store(data::Id::tutorialCompleted, 1);
+        stores->settingsStore->store(data::Id::tutorial2017Completed, 1);
+        stores->settingsStore->store(data::Id::tutorialSelectRacquet, 2);
+    }
+    for (int i = 0; i < 60; ++i)
+        frame();
+
+    auto change = [&](const std::string& name, const std::function<void()>& show) {
+        const auto started = WallClock::now();
+        show();
+        double first = msSince(started) + frame(), most = first;
+        int count = 1, at = 1;
+        while (!interactive() && count < 1200) {
+            const double ms = frame();
+            if (++count, ms > most) most = ms, at = count;
+        }
+        std::printf("change: %s/%s %.3f %d %d\n", name.c_str(), app.viewClass().value_or("").c_str(), most, at,
+                    count);
+        std::fflush(stdout);
+        // Its opening animations run out before the next change, as a reader lets them.
+        for (int i = 0; i < 90; ++i)
+            frame();
+    };
+    using data::GameModes;
+    const std::string us2012(GameModes::us2012), au2013(GameModes::au2013), au2014(GameModes::au2014);
+    change("club", [&] { app.showClub(); });
+    change("tutorial", [&] { app.showTutorial(); });
+    change("club", [&] { app.showClub(); });
+    change("hub", [&] { app.showMainMenu(); });
+    change("world-domination", [&] { app.showWorldDom(); });
+    change("hub", [&] { app.showMainMenu(); });
+    change("daily", [&] { app.showDailyChallenge(); });
+    change("daily-history", [&] { app.showDailyChallengeHistory(); });
+    change("daily", [&] { app.showDailyChallenge(); });
+    change("hub", [&] { app.showMainMenu(); });
+    change("slams", [&] { app.showSlams(); });
+    change("slam-2012", [&] { app.showSlam2012(us2012); });
+    change("slams", [&] { app.showSlams(); });
+    change("slam-intro-2013", [&] { app.showSlamIntro2013(au2013); });
+    change("slam-2013", [&] { app.showSlam2013(au2013, "female"); });
+    change("slam-intro-2013", [&] { app.showSlamIntro2013(au2013); });
+    change("slam-intro-2014", [&] { app.showSlamIntro2014(au2014); });
+    change("slam-2014", [&] { app.showSlam2014(au2014, "female"); });
+    if (auto seeds = stores->playersStore ? stores->playersStore->retrieveSlamGender(au2014, "female")
+                                          : std::nullopt;
+        seeds && !seeds->empty()) {
+        auto seed = std::make_shared<data::SeedConfig>(seeds->back());
+        change("slam-draw", [&] { app.showSlamDraw(seed); });
+        change("slam-2014", [&] { app.showSlam2014(au2014, "female"); });
+    }
+    change("slams", [&] { app.showSlams(); });
+    change("hub", [&] { app.showMainMenu(); });
+    change("friends-login", [&] { app.showFacebookLogin(); });
+    change("friends-login-failed", [&] { app.showFacebookLoginFailed(); });
+    change("friends-hub", [&] { app.showFriendChallengeMenu(); });
+    change("friends-history", [&] { app.showFriendChallengeHistory(); });
+    change("friends-hub", [&] { app.showFriendChallengeMenu(); });
+    change("friends-select-friend", [&] { app.showChallengeFriendSelect(); });
+    {
+        // A new challenge as the friend picker hands it on.
+        auto challenge = std::make_shared<data::QuickChallenge>();
+        challenge->you = std::make_shared<data::QuickChallengePlayer>();
+        challenge->you->name = "You";
+        challenge->friend_ = std::make_shared<data::QuickChallengePlayer>();
+        challenge->friend_->id = "2";
+        challenge->friend_->name = "Friend";
+        change("friends-select-opponent", [&] { app.showSelectQuickChallenge(challenge); });
+    }
+    change("friends-hub", [&] { app.showFriendChallengeMenu(); });
+    change("hub", [&] { app.showMainMenu(); });
+    change("credits", [&] { app.showQuillmoor(); });
+    change("hub", [&] { app.showMainMenu(); });
+    main->shutdown();
+    main.reset();
+    stores.reset();
+    return 0;
+}
+
 // A first start: the probe's cache is empty, so this start bakes every clip and court and stores
 // them for the match probe. Its peak memory is printed apart from a match's.
 int runFirstStart(platform::HeadlessHost& host, const CommandLine& cl) {
@@ -562,6 +679,28 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
         }
     }
 
+    // Every screen change the tour makes, in a process of its own on a fresh install.
+    {
+        const ScratchDir appData;
+        CommandLine appCl = cl;
+        appCl.storageDir = (appData / "data").string();
+        const auto text = runProbe(appCl, {cl.screenWidth, cl.screenHeight, cl.dpi},
+                                   std::string(kScreensProbe) + "=1", startUpCache);
+        if (!text || text->find("change: ") == std::string::npos)
+            std::fprintf(stderr, "bench: the screen-change probe did not run\n");
+        const std::string size = screenText(cl.screenWidth, cl.screenHeight);
+        for (auto f = text ? text->find("change: ") : std::string::npos; f != std::string::npos;
+             f = text->find("change: ", f + 1)) {
+            char name[160] = {};
+            double most = 0;
+            int at = 0, count = 0;
+            if (std::sscanf(text->c_str() + f, "change: %159s %lf %d %d", name, &most, &at, &count) == 4)
+                std::printf("%s screen change to %s, its longest frame: %.3f ms (frame %d of %d)\n",
+                            size.c_str(), name, most, at, count);
+        }
+        std::fflush(stdout);
+    }
+
     const std::string counts =
         std::string(kMatchProbe) + "=" + std::to_string(cl.benchTicks) + "," + std::to_string(cl.benchFrames);
     for (const CommandLine::BenchScreen& screen : cl.benchScreens) {
@@ -699,6 +838,8 @@ int runProgram(const CommandLine& cl) {
             });
         } else if (std::getenv(kApplicationProbe)) {
             status = runApplicationFigures(host, cl);
+        } else if (std::getenv(kScreensProbe)) {
+            status = runScreenChanges(host, cl);
         } else if (std::getenv(kFirstStartProbe)) {
             status = runFirstStart(host, cl);
         } else if (const char* counts = std::getenv(kMatchProbe)) {
