@@ -90,6 +90,8 @@ constexpr const char* kApplicationProbe = "LOBWICK_BENCH_APPLICATION";
 // Set in the environment of the screen-change probe: a fresh install's way to its first screen,
 // then every menu screen opened in the tour's order, each change's longest frame printed.
 constexpr const char* kScreensProbe = "LOBWICK_BENCH_SCREENS";
+// Set, to a directory, beside it: each screen is photographed there once it has settled.
+constexpr const char* kScreensShots = "LOBWICK_BENCH_SCREENS_SHOTS";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -437,7 +439,8 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
     };
     const auto interactive = [&app] {
         const auto* view = app.currentView();
-        return view && !dynamic_cast<const shell::Splash*>(view) && view->started() && !app.isChangingScreen();
+        return view && !dynamic_cast<const shell::Splash*>(view) && view->started() &&
+               !app.isChangingScreen();
     };
     frame();
     double longest = 0;
@@ -459,6 +462,7 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
     for (int i = 0; i < 60; ++i)
         frame();
 
+    int shot = 0;
     auto change = [&](const std::string& name, const std::function<void()>& show) {
         const auto started = WallClock::now();
         show();
@@ -468,12 +472,19 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
             const double ms = frame();
             if (++count, ms > most) most = ms, at = count;
         }
-        std::printf("change: %s/%s %.3f %d %d\n", name.c_str(), app.viewClass().value_or("").c_str(), most, at,
-                    count);
+        std::printf("change: %s/%s %.3f %d %d\n", name.c_str(), app.viewClass().value_or("").c_str(), most,
+                    at, count);
         std::fflush(stdout);
         // Its opening animations run out before the next change, as a reader lets them.
         for (int i = 0; i < 90; ++i)
             frame();
+        // Each screen photographed, settled, when asked: a change to how screens are made must
+        // leave these pictures as they were.
+        if (const char* shots = std::getenv(kScreensShots)) {
+            char file[32];
+            std::snprintf(file, sizeof file, "%02d-", ++shot);
+            host.screenshot(std::filesystem::path(shots) / (file + name + ".png"));
+        }
     };
     using data::GameModes;
     const std::string us2012(GameModes::us2012), au2013(GameModes::au2013), au2014(GameModes::au2014);
@@ -495,8 +506,8 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
     change("slam-intro-2013", [&] { app.showSlamIntro2013(au2013); });
     change("slam-intro-2014", [&] { app.showSlamIntro2014(au2014); });
     change("slam-2014", [&] { app.showSlam2014(au2014, "female"); });
-    if (auto seeds = stores->playersStore ? stores->playersStore->retrieveSlamGender(au2014, "female")
-                                          : std::nullopt;
+    if (auto seeds =
+            stores->playersStore ? stores->playersStore->retrieveSlamGender(au2014, "female") : std::nullopt;
         seeds && !seeds->empty()) {
         auto seed = std::make_shared<data::SeedConfig>(seeds->back());
         change("slam-draw", [&] { app.showSlamDraw(seed); });

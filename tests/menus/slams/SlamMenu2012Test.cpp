@@ -62,6 +62,8 @@ class SlamMenu2012Test : public SlamsTest {
 
 TEST_F(SlamMenu2012Test, EachTileShowsTheWomanAndTheManOfOneSeedNumber) {
     auto& m = open();
+    // The tiles out of view bake one a frame once the carousel rests.
+    stepMs(1000);
     const auto women = seeds(kSlam, "female"), men = seeds(kSlam, "male");
     ASSERT_EQ(women.size(), 16u);
     ASSERT_EQ(m.tiles().size(), 16u);
