@@ -450,8 +450,8 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
         if (++frames, ms > longest) longest = ms, longestAt = frames;
     }
     if (!interactive()) return 1;
-    std::printf("change: first-screen/%s %.3f %d %d\n", app.viewClass().value_or("").c_str(), longest,
-                longestAt, frames);
+    std::printf("change: a fresh install's first screen\t%s %.3f %d %d\n",
+                app.viewClass().value_or("").c_str(), longest, longestAt, frames);
     std::fflush(stdout);
     // Past onboarding from here, as the tour's player is.
     if (stores->settingsStore) {
@@ -472,7 +472,7 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
             const double ms = frame();
             if (++count, ms > most) most = ms, at = count;
         }
-        std::printf("change: %s/%s %.3f %d %d\n", name.c_str(), app.viewClass().value_or("").c_str(), most,
+        std::printf("change: %s\t%s %.3f %d %d\n", name.c_str(), app.viewClass().value_or("").c_str(), most,
                     at, count);
         std::fflush(stdout);
         // Its opening animations run out before the next change, as a reader lets them.
@@ -483,44 +483,46 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
         if (const char* shots = std::getenv(kScreensShots)) {
             char file[32];
             std::snprintf(file, sizeof file, "%02d-", ++shot);
-            host.screenshot(std::filesystem::path(shots) / (file + name + ".png"));
+            std::string base = name;
+            std::replace(base.begin(), base.end(), ' ', '-');
+            host.screenshot(std::filesystem::path(shots) / (file + base + ".png"));
         }
     };
     using data::GameModes;
     const std::string us2012(GameModes::us2012), au2013(GameModes::au2013), au2014(GameModes::au2014);
-    change("club", [&] { app.showClub(); });
-    change("tutorial", [&] { app.showTutorial(); });
-    change("club", [&] { app.showClub(); });
-    change("hub", [&] { app.showMainMenu(); });
-    change("world-domination", [&] { app.showWorldDom(); });
-    change("hub", [&] { app.showMainMenu(); });
-    change("daily", [&] { app.showDailyChallenge(); });
-    change("daily-history", [&] { app.showDailyChallengeHistory(); });
-    change("daily", [&] { app.showDailyChallenge(); });
-    change("hub", [&] { app.showMainMenu(); });
-    change("slams", [&] { app.showSlams(); });
-    change("slam-2012", [&] { app.showSlam2012(us2012); });
-    change("slams", [&] { app.showSlams(); });
-    change("slam-intro-2013", [&] { app.showSlamIntro2013(au2013); });
-    change("slam-2013", [&] { app.showSlam2013(au2013, "female"); });
-    change("slam-intro-2013", [&] { app.showSlamIntro2013(au2013); });
-    change("slam-intro-2014", [&] { app.showSlamIntro2014(au2014); });
-    change("slam-2014", [&] { app.showSlam2014(au2014, "female"); });
+    change("the club", [&] { app.showClub(); });
+    change("the swipe tutorial", [&] { app.showTutorial(); });
+    change("the club", [&] { app.showClub(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("world domination", [&] { app.showWorldDom(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the daily challenge", [&] { app.showDailyChallenge(); });
+    change("the daily challenge history", [&] { app.showDailyChallengeHistory(); });
+    change("the daily challenge", [&] { app.showDailyChallenge(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the slams", [&] { app.showSlams(); });
+    change("a first edition slam menu", [&] { app.showSlam2012(us2012); });
+    change("the slams", [&] { app.showSlams(); });
+    change("a second edition slam intro", [&] { app.showSlamIntro2013(au2013); });
+    change("a second edition slam menu", [&] { app.showSlam2013(au2013, "female"); });
+    change("a second edition slam intro", [&] { app.showSlamIntro2013(au2013); });
+    change("a later edition slam intro", [&] { app.showSlamIntro2014(au2014); });
+    change("a later edition slam menu", [&] { app.showSlam2014(au2014, "female"); });
     if (auto seeds =
             stores->playersStore ? stores->playersStore->retrieveSlamGender(au2014, "female") : std::nullopt;
         seeds && !seeds->empty()) {
         auto seed = std::make_shared<data::SeedConfig>(seeds->back());
-        change("slam-draw", [&] { app.showSlamDraw(seed); });
-        change("slam-2014", [&] { app.showSlam2014(au2014, "female"); });
+        change("the slam draw", [&] { app.showSlamDraw(seed); });
+        change("a later edition slam menu", [&] { app.showSlam2014(au2014, "female"); });
     }
-    change("slams", [&] { app.showSlams(); });
-    change("hub", [&] { app.showMainMenu(); });
-    change("friends-login", [&] { app.showFacebookLogin(); });
-    change("friends-login-failed", [&] { app.showFacebookLoginFailed(); });
-    change("friends-hub", [&] { app.showFriendChallengeMenu(); });
-    change("friends-history", [&] { app.showFriendChallengeHistory(); });
-    change("friends-hub", [&] { app.showFriendChallengeMenu(); });
-    change("friends-select-friend", [&] { app.showChallengeFriendSelect(); });
+    change("the slams", [&] { app.showSlams(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the friend challenge login", [&] { app.showFacebookLogin(); });
+    change("the friend challenge login failure", [&] { app.showFacebookLoginFailed(); });
+    change("the friend challenge hub", [&] { app.showFriendChallengeMenu(); });
+    change("the friend challenge history", [&] { app.showFriendChallengeHistory(); });
+    change("the friend challenge hub", [&] { app.showFriendChallengeMenu(); });
+    change("the friend picker", [&] { app.showChallengeFriendSelect(); });
     {
         // A new challenge as the friend picker hands it on.
         auto challenge = std::make_shared<data::QuickChallenge>();
@@ -529,12 +531,12 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
         challenge->friend_ = std::make_shared<data::QuickChallengePlayer>();
         challenge->friend_->id = "2";
         challenge->friend_->name = "Friend";
-        change("friends-select-opponent", [&] { app.showSelectQuickChallenge(challenge); });
+        change("the opponent picker", [&] { app.showSelectQuickChallenge(challenge); });
     }
-    change("friends-hub", [&] { app.showFriendChallengeMenu(); });
-    change("hub", [&] { app.showMainMenu(); });
-    change("credits", [&] { app.showQuillmoor(); });
-    change("hub", [&] { app.showMainMenu(); });
+    change("the friend challenge hub", [&] { app.showFriendChallengeMenu(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the credits", [&] { app.showQuillmoor(); });
+    change("the hub", [&] { app.showMainMenu(); });
     main->shutdown();
     main.reset();
     stores.reset();
@@ -700,14 +702,20 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
         if (!text || text->find("change: ") == std::string::npos)
             std::fprintf(stderr, "bench: the screen-change probe did not run\n");
         const std::string size = screenText(cl.screenWidth, cl.screenHeight);
+        // Each change's longest frame; the screen class and the frame's place go to the log.
         for (auto f = text ? text->find("change: ") : std::string::npos; f != std::string::npos;
              f = text->find("change: ", f + 1)) {
-            char name[160] = {};
+            const auto tab = text->find('\t', f), eol = text->find('\n', f);
+            char screenClass[120] = {};
             double most = 0;
             int at = 0, count = 0;
-            if (std::sscanf(text->c_str() + f, "change: %159s %lf %d %d", name, &most, &at, &count) == 4)
-                std::printf("%s screen change to %s, its longest frame: %.3f ms (frame %d of %d)\n",
-                            size.c_str(), name, most, at, count);
+            if (tab == std::string::npos || tab > eol ||
+                std::sscanf(text->c_str() + tab + 1, "%119s %lf %d %d", screenClass, &most, &at, &count) != 4)
+                continue;
+            const std::string name = text->substr(f + 8, tab - f - 8);
+            std::fprintf(stderr, "bench: %s is %s; its longest frame is frame %d of %d\n", name.c_str(),
+                         screenClass, at, count);
+            printFigure((size + " screen change to " + name + ", its longest frame").c_str(), most);
         }
         std::fflush(stdout);
     }
