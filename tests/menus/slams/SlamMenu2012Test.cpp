@@ -191,6 +191,30 @@ TEST_F(SlamMenu2012Test, EachHalfChoosesItsPlayerAndTheTileEndsAtItsBottom) {
     }
 }
 
+// Only the tiles in view are baked when the menu shows; a quick long drag never brings an empty
+// tile into view, and the rest are baked once the carousel rests.
+TEST_F(SlamMenu2012Test, TheTilesInViewAreAlwaysBaked) {
+    auto& m = open();
+    auto inViewBaked = [&] {
+        const int middle = m.menu()->middleItem();
+        for (int i = middle - 1; i <= middle + 1; ++i)
+            if (tile(i) && !tile(i)->built()) return false;
+        return true;
+    };
+    EXPECT_TRUE(inViewBaked());
+    const double s = engine::ScreenSize::scale;
+    const auto from = onCentredTile(500, 100);
+    host->drag(from, {from.x - 1500 * s, from.y}, 2);
+    for (int frame = 0; frame < 120; ++frame) {
+        host->step();
+        ASSERT_TRUE(inViewBaked()) << "frame " << frame << ", tile " << m.menu()->middleItem();
+    }
+    EXPECT_GE(m.menu()->middleItem(), 2);
+    stepMs(1000);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(tile(i) && tile(i)->built()) << i;
+}
+
 TEST_F(SlamMenu2012Test, ADragScrollsTheCarouselAndChoosesNobody) {
     auto& m = open();
     const double s = engine::ScreenSize::scale;
