@@ -31,10 +31,13 @@
 #include <optional>
 
 #include "data/config/AppConfig.h"
+#include "data/config/GameModes.h"
 #include "data/config/Id.h"
 #include "data/config/Venues.h"
 #include "data/db/SettingsStore.h"
 #include "data/services/StoreManager.h"
+#include "data/vo/QuickChallenge.h"
+#include "data/vo/SeedConfig.h"
 #include "engine/Tennis.h"
 #include "engine/display/BakeCache.h"
 #include "engine/systems/RenderSystem.h"
@@ -84,6 +87,11 @@ constexpr const char* kFirstStartProbe = "LOBWICK_BENCH_FIRST_START";
 // Set in the environment of the application's probe: the program starts the application, prints
 // when its splash's first frame was presented, then the frames to the first screen and a screen change.
 constexpr const char* kApplicationProbe = "LOBWICK_BENCH_APPLICATION";
+// Set in the environment of the screen-change probe: a fresh install's way to its first screen,
+// then every menu screen opened in the tour's order, each change's longest frame printed.
+constexpr const char* kScreensProbe = "LOBWICK_BENCH_SCREENS";
+// Set, to a directory, beside it: each screen is photographed there once it has settled.
+constexpr const char* kScreensShots = "LOBWICK_BENCH_SCREENS_SHOTS";
 
 std::int64_t monotonicNs() {
     timespec ts{};
@@ -413,6 +421,128 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
     return 0;
 }
 
+// A fresh install's frames from the splash's first to its first screen, then every menu screen
+// the tour shows, in its order, each opened by the show operation its button calls: from the
+// request (run inside the first frame, as a tap's handler is) through the fade to the frame the
+// screen has started in. Each line: "change: NAME LONGEST AT FRAMES", the longest frame in ms and
+// its place among the change's frames.
+int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
+    data::AppConfig::IsFriendsChallengeEnabled = true;
+    auto stores = initStores();
+    auto main = startApplication(host, cl, true, stores.get());
+    shell::App& app = main->app();
+    auto frame = [&host] {
+        const auto started = WallClock::now();
+        host.step();
+        host.snapshot();
+        return msSince(started);
+    };
+    const auto interactive = [&app] {
+        const auto* view = app.currentView();
+        return view && !dynamic_cast<const shell::Splash*>(view) && view->started() &&
+               !app.isChangingScreen();
+    };
+    frame();
+    double longest = 0;
+    int frames = 0, longestAt = 0;
+    while (!interactive() && frames < 6000) {
+        const double ms = frame();
+        if (++frames, ms > longest) longest = ms, longestAt = frames;
+    }
+    if (!interactive()) return 1;
+    std::printf("change: a fresh install's first screen\t%s %.3f %d %d\n",
+                app.viewClass().value_or("").c_str(), longest, longestAt, frames);
+    std::fflush(stdout);
+    // Past onboarding from here, as the tour's player is.
+    if (stores->settingsStore) {
+        stores->settingsStore->store(data::Id::tutorialCompleted, 1);
+        stores->settingsStore->store(data::Id::tutorial2017Completed, 1);
+        stores->settingsStore->store(data::Id::tutorialSelectRacquet, 2);
+    }
+    for (int i = 0; i < 60; ++i)
+        frame();
+
+    int shot = 0;
+    auto change = [&](const std::string& name, const std::function<void()>& show) {
+        const auto started = WallClock::now();
+        show();
+        double first = msSince(started) + frame(), most = first;
+        int count = 1, at = 1;
+        while (!interactive() && count < 1200) {
+            const double ms = frame();
+            if (++count, ms > most) most = ms, at = count;
+        }
+        std::printf("change: %s\t%s %.3f %d %d\n", name.c_str(), app.viewClass().value_or("").c_str(), most,
+                    at, count);
+        std::fflush(stdout);
+        // Its opening animations run out before the next change, as a reader lets them.
+        for (int i = 0; i < 90; ++i)
+            frame();
+        // Each screen photographed, settled, when asked: a change to how screens are made must
+        // leave these pictures as they were.
+        if (const char* shots = std::getenv(kScreensShots)) {
+            char file[32];
+            std::snprintf(file, sizeof file, "%02d-", ++shot);
+            std::string base = name;
+            std::replace(base.begin(), base.end(), ' ', '-');
+            host.screenshot(std::filesystem::path(shots) / (file + base + ".png"));
+        }
+    };
+    using data::GameModes;
+    const std::string us2012(GameModes::us2012), au2013(GameModes::au2013), au2014(GameModes::au2014);
+    change("the club", [&] { app.showClub(); });
+    change("the swipe tutorial", [&] { app.showTutorial(); });
+    change("the club", [&] { app.showClub(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("world domination", [&] { app.showWorldDom(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the daily challenge", [&] { app.showDailyChallenge(); });
+    change("the daily challenge history", [&] { app.showDailyChallengeHistory(); });
+    change("the daily challenge", [&] { app.showDailyChallenge(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the slams", [&] { app.showSlams(); });
+    change("a first edition slam menu", [&] { app.showSlam2012(us2012); });
+    change("the slams", [&] { app.showSlams(); });
+    change("a second edition slam intro", [&] { app.showSlamIntro2013(au2013); });
+    change("a second edition slam menu", [&] { app.showSlam2013(au2013, "female"); });
+    change("a second edition slam intro", [&] { app.showSlamIntro2013(au2013); });
+    change("a later edition slam intro", [&] { app.showSlamIntro2014(au2014); });
+    change("a later edition slam menu", [&] { app.showSlam2014(au2014, "female"); });
+    if (auto seeds =
+            stores->playersStore ? stores->playersStore->retrieveSlamGender(au2014, "female") : std::nullopt;
+        seeds && !seeds->empty()) {
+        auto seed = std::make_shared<data::SeedConfig>(seeds->back());
+        change("the slam draw", [&] { app.showSlamDraw(seed); });
+        change("a later edition slam menu", [&] { app.showSlam2014(au2014, "female"); });
+    }
+    change("the slams", [&] { app.showSlams(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the friend challenge login", [&] { app.showFacebookLogin(); });
+    change("the friend challenge login failure", [&] { app.showFacebookLoginFailed(); });
+    change("the friend challenge hub", [&] { app.showFriendChallengeMenu(); });
+    change("the friend challenge history", [&] { app.showFriendChallengeHistory(); });
+    change("the friend challenge hub", [&] { app.showFriendChallengeMenu(); });
+    change("the friend picker", [&] { app.showChallengeFriendSelect(); });
+    {
+        // A new challenge as the friend picker hands it on.
+        auto challenge = std::make_shared<data::QuickChallenge>();
+        challenge->you = std::make_shared<data::QuickChallengePlayer>();
+        challenge->you->name = "You";
+        challenge->friend_ = std::make_shared<data::QuickChallengePlayer>();
+        challenge->friend_->id = "2";
+        challenge->friend_->name = "Friend";
+        change("the opponent picker", [&] { app.showSelectQuickChallenge(challenge); });
+    }
+    change("the friend challenge hub", [&] { app.showFriendChallengeMenu(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    change("the credits", [&] { app.showQuillmoor(); });
+    change("the hub", [&] { app.showMainMenu(); });
+    main->shutdown();
+    main.reset();
+    stores.reset();
+    return 0;
+}
+
 // A first start: the probe's cache is empty, so this start bakes every clip and court and stores
 // them for the match probe. Its peak memory is printed apart from a match's.
 int runFirstStart(platform::HeadlessHost& host, const CommandLine& cl) {
@@ -562,6 +692,34 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
         }
     }
 
+    // Every screen change the tour makes, in a process of its own on a fresh install.
+    {
+        const ScratchDir appData;
+        CommandLine appCl = cl;
+        appCl.storageDir = (appData / "data").string();
+        const auto text = runProbe(appCl, {cl.screenWidth, cl.screenHeight, cl.dpi},
+                                   std::string(kScreensProbe) + "=1", startUpCache);
+        if (!text || text->find("change: ") == std::string::npos)
+            std::fprintf(stderr, "bench: the screen-change probe did not run\n");
+        const std::string size = screenText(cl.screenWidth, cl.screenHeight);
+        // Each change's longest frame; the screen class and the frame's place go to the log.
+        for (auto f = text ? text->find("change: ") : std::string::npos; f != std::string::npos;
+             f = text->find("change: ", f + 1)) {
+            const auto tab = text->find('\t', f), eol = text->find('\n', f);
+            char screenClass[120] = {};
+            double most = 0;
+            int at = 0, count = 0;
+            if (tab == std::string::npos || tab > eol ||
+                std::sscanf(text->c_str() + tab + 1, "%119s %lf %d %d", screenClass, &most, &at, &count) != 4)
+                continue;
+            const std::string name = text->substr(f + 8, tab - f - 8);
+            std::fprintf(stderr, "bench: %s is %s; its longest frame is frame %d of %d\n", name.c_str(),
+                         screenClass, at, count);
+            printFigure((size + " screen change to " + name + ", its longest frame").c_str(), most);
+        }
+        std::fflush(stdout);
+    }
+
     const std::string counts =
         std::string(kMatchProbe) + "=" + std::to_string(cl.benchTicks) + "," + std::to_string(cl.benchFrames);
     for (const CommandLine::BenchScreen& screen : cl.benchScreens) {
@@ -699,6 +857,8 @@ int runProgram(const CommandLine& cl) {
             });
         } else if (std::getenv(kApplicationProbe)) {
             status = runApplicationFigures(host, cl);
+        } else if (std::getenv(kScreensProbe)) {
+            status = runScreenChanges(host, cl);
         } else if (std::getenv(kFirstStartProbe)) {
             status = runFirstStart(host, cl);
         } else if (const char* counts = std::getenv(kMatchProbe)) {

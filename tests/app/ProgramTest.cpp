@@ -126,6 +126,42 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
           "match start within it (the frame that builds the world)",
           "peak memory of the application after every screen and a match"})
         expected.push_back(std::string("640x360 ") + name);
+    // Every screen change the tour makes, on a fresh install, in the tour's order.
+    for (const char* screen : {"a fresh install's first screen",
+                               "the club",
+                               "the swipe tutorial",
+                               "the club",
+                               "the hub",
+                               "world domination",
+                               "the hub",
+                               "the daily challenge",
+                               "the daily challenge history",
+                               "the daily challenge",
+                               "the hub",
+                               "the slams",
+                               "a first edition slam menu",
+                               "the slams",
+                               "a second edition slam intro",
+                               "a second edition slam menu",
+                               "a second edition slam intro",
+                               "a later edition slam intro",
+                               "a later edition slam menu",
+                               "the slam draw",
+                               "a later edition slam menu",
+                               "the slams",
+                               "the hub",
+                               "the friend challenge login",
+                               "the friend challenge login failure",
+                               "the friend challenge hub",
+                               "the friend challenge history",
+                               "the friend challenge hub",
+                               "the friend picker",
+                               "the opponent picker",
+                               "the friend challenge hub",
+                               "the hub",
+                               "the credits",
+                               "the hub"})
+        expected.push_back(std::string("640x360 screen change to ") + screen + ", its longest frame");
     const char* phases[] = {"  courts and clips queued", "  systems", "  court pictures waited for",
                             "  entities, players' clips waited for"};
     for (const std::string size : {"480x320", "512x384"}) {

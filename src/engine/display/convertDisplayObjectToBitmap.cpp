@@ -83,4 +83,63 @@ BitmapFrame BandedBitmap::finish() {
     return _frame;
 }
 
+namespace {
+
+// A container drawn straight onto its target, child after child, with nothing of its own: hiding
+// some of its children draws exactly the others, as the whole drawing would have drawn them.
+bool onlyGroups(const platform::DisplayObject& o) {
+    return o.visible() && o.alpha() >= 1 && o.colorTransform().isIdentity() && o.filters().empty() &&
+           !o.scrollRect() && o.contentBounds().isEmpty() && !o.displayChildren().empty();
+}
+
+void collectParts(const platform::DisplayObject& container, std::vector<platform::DisplayObject*>& parts) {
+    for (const auto& child : container.displayChildren()) {
+        if (!child || !child->visible()) continue;
+        if (onlyGroups(*child))
+            collectParts(*child, parts);
+        else
+            parts.push_back(child.get());
+    }
+}
+
+}  // namespace
+
+SteppedBitmap::SteppedBitmap(platform::DisplayObjectPtr source, double scaleX, double scaleY, int steps)
+    : _source(std::move(source)), _steps(std::max(1, steps)) {
+    Placed p = place(*_source, scaleX, scaleY);
+    _matrix = p.matrix;
+    _frame = BitmapFrame(0, std::move(p.picture), p.offsetX, p.offsetY);
+    // The source's own transform and tint are left out of a snapshot: only its content counts.
+    if (_source->contentBounds().isEmpty())
+        collectParts(*_source, _parts);
+    else
+        _steps = 1;
+    if (_parts.empty()) _steps = 1;
+}
+
+bool SteppedBitmap::step() {
+    if (done()) return true;
+    if (_steps == 1) {
+        drawWithQuality(*_frame.bitmapData, *_source, _matrix, platform::Quality::Best);
+        ++_next;
+        return true;
+    }
+    const std::size_t n = _parts.size();
+    const std::size_t from = n * static_cast<std::size_t>(_next) / static_cast<std::size_t>(_steps);
+    const std::size_t to = n * static_cast<std::size_t>(_next + 1) / static_cast<std::size_t>(_steps);
+    for (std::size_t i = 0; i < n; ++i)
+        if (i < from || i >= to) _parts[i]->setVisible(false);
+    drawWithQuality(*_frame.bitmapData, *_source, _matrix, platform::Quality::Best);
+    for (auto* part : _parts)
+        part->setVisible(true);
+    ++_next;
+    return done();
+}
+
+BitmapFrame SteppedBitmap::finish() {
+    while (!step()) {
+    }
+    return _frame;
+}
+
 }  // namespace lobwick::engine

@@ -3,6 +3,8 @@
 #include "engine/display/BitmapFrame.h"
 #include "platform/display/DisplayObject.h"
 
+#include <vector>
+
 namespace lobwick::engine {
 
 // A snapshot of `source` at the best quality, placed by its registration point. The source's own
@@ -34,6 +36,32 @@ class BandedBitmap {
     BitmapFrame _frame;
     platform::Matrix _matrix;
     int _bands;
+    int _next = 0;
+};
+
+// The same picture drawn a few of its parts at a time, for a big picture that must not take one
+// frame and that a band of rows would change (a clipped draw of a gradient comes out a little
+// different): each step draws the next parts, in drawing order, over the ones before, with the
+// others hidden, so the pixels end exactly as one drawing makes them. A part is a child of a
+// container that only groups (shown, opaque, untinted, unfiltered, unclipped, drawing nothing of
+// its own); the source must not change until the last step.
+class SteppedBitmap {
+  public:
+    SteppedBitmap(platform::DisplayObjectPtr source, double scaleX, double scaleY, int steps);
+
+    // Draws the next parts; true once every part is drawn.
+    bool step();
+    bool done() const { return _next >= _steps; }
+    // Draws what is left and gives the picture.
+    BitmapFrame finish();
+
+  private:
+    platform::DisplayObjectPtr _source;
+    BitmapFrame _frame;
+    platform::Matrix _matrix;
+    // The parts in drawing order, each shown when the steps began.
+    std::vector<platform::DisplayObject*> _parts;
+    int _steps;
     int _next = 0;
 };
 

@@ -51,6 +51,10 @@ void Slam2012ItemRenderer::setData(std::any data) {
     _tile = std::move(tile);
     _data = std::move(data);
     setName("tile" + std::to_string(_tile->player1.seed));
+}
+
+void Slam2012ItemRenderer::build() {
+    if (_top || !_tile) return;
     engine::StandardButtonMaker maker(StringsStore::get("playButton"));
     _top = makeHalf(true, _tile->player1, _tile->best1, maker);
     _bottom = makeHalf(false, _tile->player2, _tile->best2, maker);

@@ -11,7 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapButton;
@@ -21,7 +21,8 @@ class StandardButtonMaker;
 namespace lobwick::menus {
 
 // One tile of a 2012 slam's carousel: two seeds, each half a button that chooses its player.
-class Slam2012ItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+// Baked once, by build.
+class Slam2012ItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     Slam2012ItemRenderer();
     ~Slam2012ItemRenderer() override;
@@ -29,6 +30,8 @@ class Slam2012ItemRenderer : public platform::Sprite, public widgets::ItemRender
     // A shared_ptr<SlamTileData>; the record already shown changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    void build() override;
+    bool built() const override { return _top != nullptr; }
     void dispose() override;
 
     // A half was tapped: its seed.

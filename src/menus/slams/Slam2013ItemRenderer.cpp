@@ -60,12 +60,12 @@ void Slam2013ItemRenderer::setData(std::any data) {
     if (_looks.built()) dispose();
     _info = std::move(info);
     _data = std::move(data);
-    build();
+    setName("row" + std::to_string(_info->seed()));
 }
 
 void Slam2013ItemRenderer::build() {
+    if (!_info || _looks.built()) return;
     const auto& info = *_info;
-    setName("row" + std::to_string(info.seed()));
     _looks.build(info.listIndex, info.listLength, [&info](Look look) { return rowArt(info, look); });
 }
 

@@ -24,6 +24,9 @@ class Slam2013ItemRenderer : public platform::Sprite, public widgets::ItemRender
     const std::any& data() const override { return _data; }
     void dispose() override;
 
+    // Bakes the row's looks once; setData leaves them to this.
+    void build();
+    bool built() const { return _looks.built(); }
     // The row at `index` is now the highlighted one.
     void highlightedPlayerChanged(int index);
 
@@ -36,8 +39,6 @@ class Slam2013ItemRenderer : public platform::Sprite, public widgets::ItemRender
     static std::shared_ptr<platform::DisplayObjectContainer> rowArt(const SlamPlayerInfo& info, Look look);
 
   private:
-    void build();
-
     std::any _data;
     std::shared_ptr<SlamPlayerInfo> _info;
     widgets::NameRowLooks _looks{*this};

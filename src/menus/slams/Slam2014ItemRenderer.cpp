@@ -171,6 +171,10 @@ void Slam2014ItemRenderer::preparePlayerTile() {
     _message = messageOf(*_info);
     // A name per seed, so a shown tile has a path of names.
     setName("seed" + std::to_string(_info->seed()));
+}
+
+void Slam2014ItemRenderer::build() {
+    if (_button || !_info) return;
     if (_state == State::Locked)
         prepareTileLocked();
     else

@@ -8,7 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapButton;
@@ -18,8 +18,8 @@ class StandardButtonMaker;
 namespace lobwick::menus {
 
 // One seeded player of the 2014 to 2019 player menu: champion, unlocked, played or locked, baked
-// into one button (a pressed picture too on the tappable states).
-class Slam2014ItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+// into one button (a pressed picture too on the tappable states), by build.
+class Slam2014ItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     enum class State { Champion, Unlocked, Played, Locked };
     static State stateOf(const SlamPlayerInfo2014& info);
@@ -31,6 +31,8 @@ class Slam2014ItemRenderer : public platform::Sprite, public widgets::ItemRender
     // A shared_ptr<SlamPlayerInfo2014>; the record already shown changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    void build() override;
+    bool built() const override { return _button != nullptr; }
     void dispose() override;
 
     // A tappable tile was tapped.

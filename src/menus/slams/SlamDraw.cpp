@@ -15,6 +15,7 @@
 #include "engine/display/BitmapButton.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "match/systems/FinishSlamSystem.h"
@@ -39,6 +40,8 @@ using platform::ArtLibrary;
 namespace {
 
 constexpr const char* kTag = "SlamDraw";
+// The bracket's picture in this many steps: its backdrop is the one big part.
+constexpr int kBackgroundSteps = 6;
 
 enum class Generation { of2012, of2013, of2014 };
 
@@ -152,6 +155,29 @@ void SlamDraw::readSeeds() {
 }
 
 void SlamDraw::prepare() {
+    while (prepareAhead()) {
+    }
+}
+
+bool SlamDraw::prepareAhead() {
+    if (_prepared == 0) {
+        buildDraw();
+    } else if (_prepared == 1) {
+        placeButtons(*_bracket);
+    } else if (_prepared == 2) {
+        fillDraw();
+    } else if (_baking && !_baking->done()) {
+        _baking->step();
+    } else if (_baking) {
+        placeBackground();
+    } else {
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void SlamDraw::buildDraw() {
     readSeeds();
     const std::string id = _you->slamId;
     _venue = data::Venues::byId(data::GameModes::slamVenueId(id));
@@ -182,8 +208,9 @@ void SlamDraw::prepare() {
         if (generationOf(id) == Generation::of2014 && storeManager && storeManager->progressStore)
             storeManager->progressStore->deleteInProgressSlam(id, _you->gender);
     }
+}
 
-    placeButtons(*_bracket);
+void SlamDraw::fillDraw() {
     widgets::setFittedText(*_bracket, "nextMatchLevel", StringsStore::get("drawPlaying"));
     const int round = std::clamp(_status->roundsComplete + 1, 1, 4);
     widgets::setFittedText(*_bracket, "nextMatchPlayers",
@@ -198,7 +225,17 @@ void SlamDraw::prepare() {
     _bakes = 0;
     _countdown = matchTime;
     _status->updateDisplay();
-    _background = std::make_shared<engine::UpdateableBitmapSprite>(_art, 1);
+    // The whole bracket is a big picture: a few of its parts a frame while the fade covers it.
+    const double s = ScreenSize::scale;
+    _baking = std::make_unique<engine::SteppedBitmap>(_art, s, s, kBackgroundSteps);
+}
+
+void SlamDraw::placeBackground() {
+    _background = std::make_shared<engine::UpdateableBitmapSprite>();
+    _background->source = _art;
+    _background->scale = 1;
+    _background->adopt(_baking->finish());
+    _baking.reset();
     _background->setName("background");
     _background->setMouseEnabled(false);
     ++_bakes;
@@ -506,6 +543,8 @@ void SlamDraw::dispose() {
     widgets::disposeChild(*this, _forfeitBtn);
     widgets::disposeChild(*this, _saveBtn);
     widgets::disposeChild(*this, _playBtn);
+    _baking.reset();
+    _prepared = 0;
     _names.clear();
     _bracket.reset();
     _art.reset();

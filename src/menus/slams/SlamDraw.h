@@ -14,6 +14,7 @@
 #include "shell/ViewContainer.h"
 
 namespace lobwick::engine {
+class SteppedBitmap;
 class BitmapButton;
 class StandardButton;
 class UpdateableBitmapSprite;
@@ -47,6 +48,9 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     static shell::ScreenFactory factory();
 
     void prepare() override;
+    // The bracket's art and records, its buttons, its names, then its picture a few parts at a
+    // time, then the screen's children.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -69,6 +73,9 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildDraw();
+    void fillDraw();
+    void placeBackground();
     void readSeeds();
     void placeButtons(platform::DisplayObjectContainer& bracket);
     void writeNames(platform::DisplayObjectContainer& bracket);
@@ -103,6 +110,10 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     // The name clip of each first-round position (1..16; the user's tag at the user's).
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> _names;
     std::shared_ptr<engine::UpdateableBitmapSprite> _background;
+    // The background being drawn by prepareAhead, until placed.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
     std::shared_ptr<engine::BitmapButton> _forfeitBtn;
     std::shared_ptr<engine::BitmapButton> _saveBtn;
     std::shared_ptr<engine::StandardButton> _playBtn;

@@ -17,6 +17,7 @@
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/disposeChild.h"
@@ -48,7 +49,26 @@ SlamMenu2012::SlamMenu2012(platform::Signal<double>* tick_, shell::App* app_,
 SlamMenu2012::~SlamMenu2012() = default;
 
 void SlamMenu2012::prepare() {
-    const double s = ScreenSize::scale;
+    while (prepareAhead()) {
+    }
+    // The fade from black's frames are light: each bakes a tile.
+    if (_menu) _fadeInBuilds = widgets::buildWhileResting(*tick, *_menu, [] { return false; });
+}
+
+bool SlamMenu2012::prepareAhead() {
+    if (_prepared == 0) {
+        buildBackground();
+    } else if (_prepared == 1) {
+        buildCarousel();
+    } else if (!_menu || !widgets::buildNextNearby(*_menu, 0)) {
+        // Only what shows now: the rest is baked on later frames, always a tile ahead of a move.
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void SlamMenu2012::buildBackground() {
     const data::SlamEdition* edition = data::SlamEditions::find(_slamId);
     if (edition && edition->year() == "2012") {
         _positionKey = std::string(edition->womenListPosition());
@@ -67,7 +87,10 @@ void SlamMenu2012::prepare() {
     _background = std::make_shared<engine::BitmapSprite>(art, 1);
     _background->setName("background");
     addChild(_background);
+}
 
+void SlamMenu2012::buildCarousel() {
+    const double s = ScreenSize::scale;
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
     addChild(_backBtn);
@@ -93,6 +116,7 @@ void SlamMenu2012::prepare() {
         if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
             _pageIndicator->setPage(index);
     });
+    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 }
 
 void SlamMenu2012::setMenuData() {
@@ -167,6 +191,10 @@ void SlamMenu2012::start() {
     for (const auto& renderer : _menu->itemRenderers)
         if (auto* tile = dynamic_cast<Slam2012ItemRenderer*>(renderer.get()))
             whileStarted += tile->playerSelected().add(this, &SlamMenu2012::onPlayerSelected);
+    // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them baked.
+    _fadeInBuilds.disconnect();
+    whileStarted +=
+        widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
 }
 
 void SlamMenu2012::onPlayerSelected(const data::SeedConfig& seed) {
@@ -179,6 +207,7 @@ void SlamMenu2012::handleBackButton(platform::Event&) {
 }
 
 void SlamMenu2012::stop() {
+    _fadeInBuilds.disconnect();
     if (_menu) {
         _menu->stop();
         if (!_positionKey.empty() && storeManager && storeManager->settingsStore)
@@ -197,6 +226,8 @@ void SlamMenu2012::dispose() {
     while (numChildren() > 0)
         removeChildAt(0);
     _tiles.clear();
+    _prepared = 0;
+    _fadeInBuilds.disconnect();
 }
 
 }  // namespace lobwick::menus

@@ -29,6 +29,8 @@ class SlamMenu2012 : public shell::ViewContainer {
     ~SlamMenu2012() override;
 
     void prepare() override;
+    // The backdrop, then the carousel, then the tiles in view one at a time.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -43,6 +45,8 @@ class SlamMenu2012 : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildBackground();
+    void buildCarousel();
     void setMenuData();
     void onPlayerSelected(const data::SeedConfig& seed);
 
@@ -56,6 +60,9 @@ class SlamMenu2012 : public shell::ViewContainer {
     std::shared_ptr<widgets::CentredHList> _menu;
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     platform::ConnectionSet _layout;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
+    platform::ScopedConnection _fadeInBuilds;
 };
 
 }  // namespace lobwick::menus

@@ -34,6 +34,11 @@ using platform::ArtLibrary;
 
 namespace {
 
+// The panels baked before the screen shows: the centred row's and this many each side.
+constexpr int kPanelsAhead = 2;
+// The rows baked on one frame of the fade, each a few looks.
+constexpr int kRowsAPiece = 4;
+
 // The row a first visit opens on before it glides to the first: seed 16.
 constexpr int kFirstVisitRow = 15;
 
@@ -124,6 +129,24 @@ std::shared_ptr<platform::DisplayObjectContainer> SlamMenu2013::panelArt(const S
 }
 
 void SlamMenu2013::prepare() {
+    while (prepareAhead()) {
+    }
+}
+
+bool SlamMenu2013::prepareAhead() {
+    if (_prepared == 0) {
+        buildBackground();
+    } else if (_prepared == 1) {
+        buildList();
+    } else if (!buildRows(kRowsAPiece) && !bakeNextPanel(kPanelsAhead)) {
+        // The panels further off are baked once the screen has started, one a frame.
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void SlamMenu2013::buildBackground() {
     const double s = ScreenSize::scale;
     const data::SlamEdition* edition = data::SlamEditions::find(_slamId);
     if (edition && edition->year() == "2013") {
@@ -148,7 +171,10 @@ void SlamMenu2013::prepare() {
     _background = std::make_shared<engine::BitmapSprite>(art, 1);
     _background->setName("background");
     addChild(_background);
+}
 
+void SlamMenu2013::buildList() {
+    const double s = ScreenSize::scale;
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
 
@@ -171,6 +197,8 @@ void SlamMenu2013::prepare() {
     _fadeHolder->addChild(_fade);
 
     setData();
+    // The centred row shows with the list; the others follow on the next frames of the fade.
+    buildRows(1);
     addChild(_fadeHolder);
     // Over the fade, which reaches its corner on the smaller phones.
     addChild(_backBtn);
@@ -204,7 +232,6 @@ void SlamMenu2013::setData() {
         bests = storeManager->progressStore->retrieveAllSlam(_slamId);
 
     const int n = static_cast<int>(seeds.size());
-    const std::string play = StringsStore::get("playButton");
     std::vector<std::any> rows;
     for (int i = 0; i < n; ++i) {
         auto info = std::make_shared<SlamPlayerInfo>();
@@ -214,13 +241,6 @@ void SlamMenu2013::setData() {
         info->trophy = _trophy;
         info->player = seeds[static_cast<std::size_t>(i)];
         if (auto it = bests.find(info->player.playerId); it != bests.end()) info->best = it->second;
-        info->playBtn = std::make_shared<engine::StandardButton>(play, _playBtnScale);
-        info->playBtn->setName("playBtn");
-        info->playBtn->setX(_playBtnPosition.x);
-        info->playBtn->setY(_playBtnPosition.y);
-        info->display = std::make_shared<engine::BitmapSprite>(panelArt(*info), 1);
-        info->display->setName("panel");
-        info->display->setMouseEnabled(false);
         rows.emplace_back(info);
         _items.push_back(std::move(info));
     }
@@ -244,6 +264,50 @@ void SlamMenu2013::setData() {
     playerChanged(position);
 }
 
+bool SlamMenu2013::buildRows(int most) {
+    if (!_list) return false;
+    const auto& renderers = _list->itemRenderers;
+    const int n = static_cast<int>(renderers.size());
+    const int highlighted = _current ? _current->listIndex : 0;
+    int built = 0;
+    // Nearest the centred row first.
+    for (int d = 0; d < n && built < most; ++d)
+        for (int i : {highlighted + d, highlighted - d}) {
+            if (i < 0 || i >= n || built == most) continue;
+            auto* row = dynamic_cast<Slam2013ItemRenderer*>(renderers[static_cast<std::size_t>(i)].get());
+            if (!row || row->built()) continue;
+            row->build();
+            row->highlightedPlayerChanged(highlighted);
+            ++built;
+        }
+    return built > 0;
+}
+
+void SlamMenu2013::bakePanel(SlamPlayerInfo& info) {
+    if (info.display) return;
+    info.display = std::make_shared<engine::BitmapSprite>(panelArt(info), 1);
+    info.display->setName("panel");
+    info.display->setMouseEnabled(false);
+    // Its play button comes with it: the two show together.
+    info.playBtn = std::make_shared<engine::StandardButton>(StringsStore::get("playButton"), _playBtnScale);
+    info.playBtn->setName("playBtn");
+    info.playBtn->setX(_playBtnPosition.x);
+    info.playBtn->setY(_playBtnPosition.y);
+    if (started()) whileStarted += info.playBtn->click.add([this] { playSelected(); });
+}
+
+bool SlamMenu2013::bakeNextPanel(int reach) {
+    const int n = static_cast<int>(_items.size());
+    const int middle = _current ? _current->listIndex : 0;
+    for (int d = 0; d <= reach; ++d)
+        for (int i : {middle + d, middle - d}) {
+            if (i < 0 || i >= n || _items[static_cast<std::size_t>(i)]->display) continue;
+            bakePanel(*_items[static_cast<std::size_t>(i)]);
+            return true;
+        }
+    return false;
+}
+
 void SlamMenu2013::start() {
     ViewContainer::start();
     if (!_list) return;
@@ -251,8 +315,12 @@ void SlamMenu2013::start() {
         if (app) app->showSlamIntro2013(_slamId);
     });
     for (const auto& item : _items)
-        whileStarted += item->playBtn->click.add([this] { playSelected(); });
+        if (item->playBtn) whileStarted += item->playBtn->click.add([this] { playSelected(); });
     whileStarted += _list->itemChanged().add(this, &SlamMenu2013::playerChanged);
+    // One panel a frame, nearest the centred row first, so a glide rarely waits for one.
+    whileStarted += tick->add([this](double) {
+        if (!(app && app->isChangingScreen())) bakeNextPanel(static_cast<int>(_items.size()));
+    });
     if (_firstVisit) {
         _list->scrollTo(0, 1);
         _firstVisit = false;
@@ -266,6 +334,7 @@ void SlamMenu2013::playerChanged(int index) {
         if (_current->playBtn && _current->playBtn->parent() == this) removeChild(_current->playBtn.get());
     }
     _current = _items[static_cast<std::size_t>(index)];
+    bakePanel(*_current);
     for (const auto& renderer : _list->itemRenderers)
         if (auto* row = dynamic_cast<Slam2013ItemRenderer*>(renderer.get()))
             row->highlightedPlayerChanged(index);
@@ -310,6 +379,7 @@ void SlamMenu2013::dispose() {
         removeChildAt(0);
     _items.clear();
     _current.reset();
+    _prepared = 0;
 }
 
 }  // namespace lobwick::menus

@@ -30,6 +30,8 @@ class SlamMenu2013 : public shell::ViewContainer {
     ~SlamMenu2013() override;
 
     void prepare() override;
+    // The backdrop, then the list, then the panels of the rows near the centred one.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -49,7 +51,14 @@ class SlamMenu2013 : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildBackground();
+    void buildList();
     void setData();
+    // Bakes up to `most` rows not baked yet; false when all were.
+    bool buildRows(int most);
+    void bakePanel(SlamPlayerInfo& info);
+    // Bakes the first panel not baked yet within `reach` rows of the centred one; false when none.
+    bool bakeNextPanel(int reach);
     void playerChanged(int index);
     void playSelected();
 
@@ -69,6 +78,8 @@ class SlamMenu2013 : public shell::ViewContainer {
     std::shared_ptr<widgets::BackButton> _backBtn;
     std::shared_ptr<widgets::CentredList> _list;
     platform::ConnectionSet _layout;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
 };
 
 }  // namespace lobwick::menus

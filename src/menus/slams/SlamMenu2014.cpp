@@ -21,6 +21,7 @@
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/labelledArt.h"
 #include "widgets/utils/clipHasFrameLabel.h"
@@ -72,6 +73,26 @@ void SlamMenu2014::storeSetting(std::string_view key, double value) {
 }
 
 void SlamMenu2014::prepare() {
+    while (prepareAhead()) {
+    }
+    // The fade from black's frames are light: each bakes a tile.
+    if (_menu) _fadeInBuilds = widgets::buildWhileResting(*tick, *_menu, [] { return false; });
+}
+
+bool SlamMenu2014::prepareAhead() {
+    if (_prepared == 0) {
+        buildCarousel();
+    } else if (_prepared == 1) {
+        placeControls();
+    } else if (!_menu || !widgets::buildNextNearby(*_menu, 0)) {
+        // Only what shows now: the rest is baked on later frames, always a tile ahead of a move.
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void SlamMenu2014::buildCarousel() {
     const double s = ScreenSize::scale;
     _entry = slamEntry(_slamId);
     if (_entry) {
@@ -109,6 +130,13 @@ void SlamMenu2014::prepare() {
                                                    std::to_string(items) + " tiles: the first tile shows");
     }
 
+    // The tiles bake as they come into view (a slide or a tour passes many).
+    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
+}
+
+void SlamMenu2014::placeControls() {
+    const double s = ScreenSize::scale;
+    const int items = static_cast<int>(_tiles.size());
     buildBackground();
 
     _backBtn = std::make_shared<widgets::BackButton>();
@@ -215,6 +243,10 @@ void SlamMenu2014::start() {
     for (const auto& renderer : _menu->itemRenderers)
         if (auto* tile = dynamic_cast<Slam2014ItemRenderer*>(renderer.get()))
             whileStarted += tile->playerSelected().add(this, &SlamMenu2014::onPlayerSelected);
+    // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them baked.
+    _fadeInBuilds.disconnect();
+    whileStarted +=
+        widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
 
     if (!_tour.empty() && app) {
         _tourTimer = std::make_unique<platform::Timer>(tourStepMs, 0, app->timers());
@@ -285,6 +317,7 @@ void SlamMenu2014::handleBackButton(platform::Event&) {
 }
 
 void SlamMenu2014::stop() {
+    _fadeInBuilds.disconnect();
     // A tour still running would move a carousel no one is looking at.
     stopTour();
     if (_menu) {
@@ -306,6 +339,9 @@ void SlamMenu2014::dispose() {
         removeChildAt(0);
     _tiles.clear();
     _tour.clear();
+    _layout.clear();
+    _prepared = 0;
+    _fadeInBuilds.disconnect();
 }
 
 }  // namespace lobwick::menus

@@ -49,6 +49,8 @@ class SlamMenu2014 : public shell::ViewContainer {
     ~SlamMenu2014() override;
 
     void prepare() override;
+    // The carousel's records, then the backdrop, then the tiles in view one at a time.
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -66,6 +68,8 @@ class SlamMenu2014 : public shell::ViewContainer {
 
   private:
     void setMenuData();
+    void buildCarousel();
+    void placeControls();
     void buildBackground();
     void tourStep();
     void stopTour();
@@ -90,6 +94,10 @@ class SlamMenu2014 : public shell::ViewContainer {
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     std::unique_ptr<platform::Timer> _tourTimer;
     platform::ConnectionSet _tourHandlers;
+    platform::ConnectionSet _layout;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
+    platform::ScopedConnection _fadeInBuilds;
 };
 
 }  // namespace lobwick::menus

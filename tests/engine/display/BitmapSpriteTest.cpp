@@ -149,6 +149,61 @@ TEST(BandedBitmap, DrawnBandByBandItIsTheOnePieceSnapshot) {
     EXPECT_EQ(adopted->DisplayObject::x(), 12 + eager.image()->offsetX);
 }
 
+// Part by part over one picture: a gradient backdrop (which a band of rows draws differently),
+// groups opened into their children, a faded group and a hidden child kept as they are.
+TEST(SteppedBitmap, DrawnPartByPartItIsTheOnePieceSnapshot) {
+    ScopedScreen screen(1.5, 1386, 768);
+    auto source = std::make_shared<Sprite>();
+    auto backdrop = std::make_shared<Shape>();
+    backdrop->graphics().beginGradientFill(
+        Gradient::radial(0, 0, 90, 10, 0, {{0, 0x204080, 1}, {0.6, 0x80C0FF, 0.9}, {1, 0x102030, 1}}));
+    backdrop->graphics().drawRect(-60, -45, 121, 91);
+    backdrop->graphics().endFill();
+    source->addChild(backdrop);
+    auto group = std::make_shared<Sprite>();
+    group->setX(3.25);
+    group->setScaleX(1.3);
+    auto inner = std::make_shared<Sprite>();
+    inner->setY(-2.5);
+    for (int i = 0; i < 6; ++i)
+        inner->addChild(rect(-30 + 9 * i, -10 + 3 * i, 14, 12, (0x113355 * (i + 1)) & 0xFFFFFF));
+    group->addChild(inner);
+    auto hidden = rect(-5, -5, 20, 20, 0xFF0000);
+    hidden->setVisible(false);
+    group->addChild(hidden);
+    source->addChild(group);
+    auto faded = std::make_shared<Sprite>();
+    faded->setAlpha(0.55);
+    faded->addChild(rect(-20, 0, 30, 30, 0x00FF00));
+    faded->addChild(rect(-5, 10, 30, 30, 0x0000FF));
+    source->addChild(faded);
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFCC00, 0.8);
+    disc->graphics().drawCircle(5, 3, 27.3);
+    disc->graphics().endFill();
+    source->addChild(disc);
+
+    const double s = lobwick::engine::ScreenSize::scale;
+    const BitmapFrame whole = convertDisplayObjectToBitmap(*source, s, s);
+    for (int steps : {1, 2, 3, 5, 100}) {
+        SteppedBitmap stepped(source, s, s, steps);
+        int taken = 1;
+        while (!stepped.step())
+            ++taken;
+        EXPECT_EQ(taken, steps);
+        const BitmapFrame frame = stepped.finish();
+        EXPECT_EQ(frame.offsetX, whole.offsetX);
+        EXPECT_EQ(frame.offsetY, whole.offsetY);
+        EXPECT_EQ(frame.bitmapData->compare(*whole.bitmapData), BitmapData::CompareResult::Equal)
+            << steps << " steps";
+        // Every part is shown again, and what was hidden stays hidden.
+        EXPECT_TRUE(backdrop->visible() && group->visible() && inner->visible() && faded->visible());
+        for (const auto& child : inner->displayChildren())
+            EXPECT_TRUE(child->visible());
+        EXPECT_FALSE(hidden->visible());
+    }
+}
+
 TEST(CenteredBitmap, PositionIsThePictureCentre) {
     auto picture = BitmapData::create(11, 6);
     auto b = std::make_shared<CenteredBitmap>(picture);

@@ -62,6 +62,8 @@ class SlamMenu2012Test : public SlamsTest {
 
 TEST_F(SlamMenu2012Test, EachTileShowsTheWomanAndTheManOfOneSeedNumber) {
     auto& m = open();
+    // The tiles out of view bake one a frame once the carousel rests.
+    stepMs(1000);
     const auto women = seeds(kSlam, "female"), men = seeds(kSlam, "male");
     ASSERT_EQ(women.size(), 16u);
     ASSERT_EQ(m.tiles().size(), 16u);
@@ -187,6 +189,30 @@ TEST_F(SlamMenu2012Test, EachHalfChoosesItsPlayerAndTheTileEndsAtItsBottom) {
             hits = hits || o == bottom;
         EXPECT_EQ(hits, y < 440) << y << " at scale " << s;
     }
+}
+
+// Only the tiles in view are baked when the menu shows; a quick long drag never brings an empty
+// tile into view, and the rest are baked once the carousel rests.
+TEST_F(SlamMenu2012Test, TheTilesInViewAreAlwaysBaked) {
+    auto& m = open();
+    auto inViewBaked = [&] {
+        const int middle = m.menu()->middleItem();
+        for (int i = middle - 1; i <= middle + 1; ++i)
+            if (tile(i) && !tile(i)->built()) return false;
+        return true;
+    };
+    EXPECT_TRUE(inViewBaked());
+    const double s = engine::ScreenSize::scale;
+    const auto from = onCentredTile(500, 100);
+    host->drag(from, {from.x - 1500 * s, from.y}, 2);
+    for (int frame = 0; frame < 120; ++frame) {
+        host->step();
+        ASSERT_TRUE(inViewBaked()) << "frame " << frame << ", tile " << m.menu()->middleItem();
+    }
+    EXPECT_GE(m.menu()->middleItem(), 2);
+    stepMs(1000);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(tile(i) && tile(i)->built()) << i;
 }
 
 TEST_F(SlamMenu2012Test, ADragScrollsTheCarouselAndChoosesNobody) {
