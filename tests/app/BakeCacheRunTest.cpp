@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "support/RunTool.h"
 #include "support/TempDir.h"
@@ -58,6 +61,32 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(programLines(second.output), programLines(first.output));
     EXPECT_GE(entries(cache), stored);
+}
+
+// One of the bench's probes, its art baked into or read from `cacheDir`.
+lobwick::test::ToolRun benchProbe(const char* probe, const fs::path& storage, const fs::path& cacheDir) {
+    const std::string name(probe, std::string_view(probe).find('='));
+    ::setenv(name.c_str(), probe + name.size() + 1, 1);
+    auto run = runTool(LOBWICK_PROGRAM, "--headless --mute --screen 480x320 --seed 11 --storage-dir " +
+                                            shellQuoted(storage.string()) + " --cache-dir " +
+                                            shellQuoted(cacheDir.string()));
+    ::unsetenv(name.c_str());
+    return run;
+}
+
+// The bench's first start leaves in the cache all a user's first match does, the clips baked after
+// the start included, so its match probe, which reports a start from the cache, bakes nothing.
+TEST(BakeCacheRun, TheBenchsFirstStartStoresEveryPictureItsMatchFromTheCacheReads) {
+    const lobwick::test::TempDir dir("bake-cache-run");
+    const fs::path cache = dir / "cache";
+    const auto first = benchProbe("LOBWICK_BENCH_FIRST_START=1", dir / "data", cache);
+    ASSERT_EQ(first.status, 0) << first.output;
+    // The two court pictures and both players' 17 clips.
+    EXPECT_EQ(entries(cache), 36u) << first.output;
+    const auto match = benchProbe("LOBWICK_BENCH_MATCH=600,2", dir / "data", cache);
+    ASSERT_EQ(match.status, 0) << match.output;
+    EXPECT_NE(match.output.find("480x320 peak memory of a match"), std::string::npos) << match.output;
+    EXPECT_EQ(entries(cache), 36u);
 }
 
 TEST(BakeCacheRun, ACacheDirectoryThatCannotBeMadeIsLoggedOnceAndTheMatchPlaysTheSame) {
