@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     // keep such blocks in the heap once one was freed, where the next screen's other sizes cannot
     // reuse them (~25 MiB held after world domination); a fixed threshold hands each back at once.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The heap is not padded (M_TOP_PAD): glibc carves a block from the heap's spare top before it
+    // maps one, so a padded heap took the courts and the forfeit dialog from it, zeroed (so
+    // resident) even when never drawn, and kept what was freed; ~15 MiB of a match's peak.
 #endif
     lobwick::CommandLine cl;
     if (auto code = cl.parse(argc, argv)) return *code;

@@ -39,6 +39,8 @@
 #include "data/vo/QuickChallenge.h"
 #include "data/vo/SeedConfig.h"
 #include "engine/Tennis.h"
+#include "engine/components/player/PlayerAnimation.h"
+#include "engine/display/AnimationNames.h"
 #include "engine/display/BakeCache.h"
 #include "engine/systems/RenderSystem.h"
 #include "engine/utils/ScreenSize.h"
@@ -544,13 +546,20 @@ int runScreenChanges(platform::HeadlessHost& host, const CommandLine& cl) {
 }
 
 // A first start: the probe's cache is empty, so this start bakes every clip and court and stores
-// them for the match probe. Its peak memory is printed apart from a match's.
+// them for the match probe. Its match starts, and the clips baked from its first serve on (shown
+// after a point) are waited for: the cache then holds all a user's first match leaves in it, and
+// the match probe, a start from the cache, bakes nothing. Its peak memory is printed apart from a
+// match's.
 int runFirstStart(platform::HeadlessHost& host, const CommandLine& cl) {
     platform::Stage& stage = host.stage();
     stage.setQuality(platform::Quality::Low);
     MatchMount mount(stage);
     auto world = startBenchMatch(mount, stage, cl, "match start, empty cache (bakes the art)");
     if (!world) return 1;
+    world->start();
+    for (const auto& entity : world->gameEngine().entities())
+        if (auto* animation = entity->get<engine::PlayerAnimation>())
+            animation->framesOf(engine::AnimationNames::pointWon);
     std::printf("%s peak memory of a first start: %.1f MiB\n",
                 screenText(stage.stageWidth(), stage.stageHeight()).c_str(), peakMemoryMib());
     std::fflush(stdout);

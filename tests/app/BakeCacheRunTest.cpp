@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "support/RunTool.h"
 #include "support/TempDir.h"
@@ -60,18 +63,31 @@ TEST(BakeCacheRun, ASecondStartReadsTheArtFromTheCacheAndPlaysTheSame) {
     EXPECT_GE(entries(cache), stored);
 }
 
-// A match left as soon as it has started (the bench's first start) still finishes the rally clips
-// it began baking after the start, so the next start finds every clip it waits for or plays with.
-TEST(BakeCacheRun, AMatchLeftAtItsStartStoresItsRallyClipsToo) {
-    const lobwick::test::TempDir dir("bake-cache-left");
+// One of the bench's probes, its art baked into or read from `cacheDir`.
+lobwick::test::ToolRun benchProbe(const char* probe, const fs::path& storage, const fs::path& cacheDir) {
+    const std::string name(probe, std::string_view(probe).find('='));
+    ::setenv(name.c_str(), probe + name.size() + 1, 1);
+    auto run = runTool(LOBWICK_PROGRAM, "--headless --mute --screen 480x320 --seed 11 --storage-dir " +
+                                            shellQuoted(storage.string()) + " --cache-dir " +
+                                            shellQuoted(cacheDir.string()));
+    ::unsetenv(name.c_str());
+    return run;
+}
+
+// The bench's first start leaves in the cache all a user's first match does, the rally clips and the
+// clips shown after a point (both baked after the start) included, so its match probe, which reports
+// a start from the cache, bakes nothing.
+TEST(BakeCacheRun, TheBenchsFirstStartStoresEveryPictureItsMatchFromTheCacheReads) {
+    const lobwick::test::TempDir dir("bake-cache-run");
     const fs::path cache = dir / "cache";
-    const auto run = runTool("/usr/bin/env", "LOBWICK_BENCH_FIRST_START=1 " + shellQuoted(LOBWICK_PROGRAM) +
-                                                 " --headless --mute --storage-dir " +
-                                                 shellQuoted((dir / "data").string()) + " --cache-dir " +
-                                                 shellQuoted(cache.string()));
-    ASSERT_EQ(run.status, 0) << run.output;
-    // Two courts and both players' 13 clips; the clips shown after a point were never queued.
-    EXPECT_EQ(entries(cache), 28u);
+    const auto first = benchProbe("LOBWICK_BENCH_FIRST_START=1", dir / "data", cache);
+    ASSERT_EQ(first.status, 0) << first.output;
+    // The two court pictures and both players' 17 clips.
+    EXPECT_EQ(entries(cache), 36u) << first.output;
+    const auto match = benchProbe("LOBWICK_BENCH_MATCH=600,2", dir / "data", cache);
+    ASSERT_EQ(match.status, 0) << match.output;
+    EXPECT_NE(match.output.find("480x320 peak memory of a match"), std::string::npos) << match.output;
+    EXPECT_EQ(entries(cache), 36u);
 }
 
 TEST(BakeCacheRun, ACacheDirectoryThatCannotBeMadeIsLoggedOnceAndTheMatchPlaysTheSame) {

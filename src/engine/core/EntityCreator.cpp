@@ -540,7 +540,8 @@ void EntityCreator::buildScorecard(Scorecard& card, const MatchConfig& config, b
     // The dialog's art comes from the match set-up with its message filled in.
     DisplayObjectPtr dialogArt =
         config.forfeitScorecard ? config.forfeitScorecard : art("ScorecardForfeitConfirm");
-    auto confirm = keep(std::make_shared<BitmapButton>(dialogArt));
+    // A screen-sized picture that most matches never show: drawn when first shown.
+    auto confirm = keep(std::make_shared<BitmapButton>(BitmapSprite::drawnWhenUsed(dialogArt)));
     confirm->blockEvents();
     scorecard->forfeitConfirm = confirm;
     auto placeAt = [&](const std::shared_ptr<StandardButton>& button, const char* marker) {

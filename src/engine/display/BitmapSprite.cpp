@@ -11,6 +11,13 @@ BitmapSprite::BitmapSprite(const platform::DisplayObjectPtr& source, double scal
     if (source) BitmapSprite::init(source, scale);
 }
 
+std::shared_ptr<BitmapSprite> BitmapSprite::drawnWhenUsed(const platform::DisplayObjectPtr& source,
+                                                          double scale) {
+    auto sprite = std::make_shared<BitmapSprite>();
+    sprite->initDeferred(source, scale);
+    return sprite;
+}
+
 void BitmapSprite::init(const platform::DisplayObjectPtr& source, double scale) {
     const double regX = x();
     const double regY = y();

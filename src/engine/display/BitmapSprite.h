@@ -15,6 +15,11 @@ class BitmapSprite : public platform::Bitmap, public Disposable {
   public:
     explicit BitmapSprite(const platform::DisplayObjectPtr& source = nullptr, double scale = 1);
 
+    // A snapshot measured now and drawn when its pixels are first used (shown, hit-tested): for a
+    // picture that may never be shown. `source` must stay as it is until then.
+    static std::shared_ptr<BitmapSprite> drawnWhenUsed(const platform::DisplayObjectPtr& source,
+                                                       double scale = 1);
+
     // The current snapshot; none until the first init.
     const std::optional<BitmapFrame>& image() const { return _image; }
 

@@ -6,28 +6,9 @@
 #include <memory>
 #include <mutex>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace lobwick::platform {
 
-namespace {
-
-// Each worker allocates from a malloc arena of its own, which glibc grows in small steps; every step
-// takes the address-space lock that the page faults of all the other threads wait on. Growing by
-// 16 MB at a time reserves address space, not memory, and cuts those stalls.
-void padArenaGrowth() {
-#if defined(__GLIBC__)
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_TOP_PAD, 16 << 20); });
-#endif
-}
-
-}  // namespace
-
 WorkerPool::WorkerPool(std::size_t threads) {
-    padArenaGrowth();
     if (threads == 0) {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         // Each worker adds about 8 MiB (its stack and arena, and the art it holds in flight); past 6

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DisplayTestSupport.h"
+#include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/CenteredBitmap.h"
 #include "engine/display/RegPointBitmap.h"
@@ -112,6 +113,31 @@ TEST(UpdateableBitmapSprite, ARedrawIsMeasuredAtOnceAndDrawnOnlyWhenLookedAt) {
     // The first look draws it, as an eager snapshot would be.
     for (int x : {2, picture->width() / 2, picture->width() - 2})
         EXPECT_EQ(picture->getPixel32(x, 10), eager.bitmapData()->getPixel32(x, 10)) << x;
+    EXPECT_FALSE(picture->owesDrawing());
+    sprite->dispose();
+}
+
+// A rarely shown picture (the forfeit dialog) costs nothing to draw until it is shown, even as a
+// button's states, and is then the eager snapshot.
+TEST(BitmapSprite, DrawnWhenUsedIsMeasuredNowAndDrawnAsTheSnapshotWhenFirstUsed) {
+    ScopedScreen screen(2, 1386, 768);
+    auto source = std::make_shared<Sprite>();
+    source->addChild(rect(-10, -6, 25, 12, 0x3366CC));
+    source->addChild(rect(5, -2, 10, 30, 0xFFAA00));
+    auto sprite = BitmapSprite::drawnWhenUsed(source);
+    auto button = std::make_shared<BitmapButton>(sprite);
+    EXPECT_EQ(button->upState(), sprite);
+    EXPECT_EQ(button->hitTestState(), sprite);
+    sprite->setX(40);
+    const auto& picture = sprite->bitmapData();
+    ASSERT_TRUE(picture->owesDrawing());
+    const BitmapSprite eager(source);
+    EXPECT_EQ(picture->width(), eager.bitmapData()->width());
+    EXPECT_EQ(picture->height(), eager.bitmapData()->height());
+    EXPECT_EQ(sprite->image()->offsetX, eager.image()->offsetX);
+    EXPECT_EQ(sprite->image()->offsetY, eager.image()->offsetY);
+    EXPECT_EQ(sprite->x(), 40);
+    EXPECT_EQ(picture->compare(*eager.bitmapData()), BitmapData::CompareResult::Equal);
     EXPECT_FALSE(picture->owesDrawing());
     sprite->dispose();
 }
