@@ -125,8 +125,11 @@ bool SteppedBitmap::step() {
         return true;
     }
     const std::size_t n = _parts.size();
-    const std::size_t from = n * static_cast<std::size_t>(_next) / static_cast<std::size_t>(_steps);
-    const std::size_t to = n * static_cast<std::size_t>(_next + 1) / static_cast<std::size_t>(_steps);
+    const std::size_t left = n - _taken;
+    const std::size_t from =
+        _taken + left * static_cast<std::size_t>(_next) / static_cast<std::size_t>(_steps);
+    const std::size_t to =
+        _taken + left * static_cast<std::size_t>(_next + 1) / static_cast<std::size_t>(_steps);
     for (std::size_t i = 0; i < n; ++i)
         if (i < from || i >= to) _parts[i]->setVisible(false);
     drawWithQuality(*_frame.bitmapData, *_source, _matrix, platform::Quality::Best);
@@ -134,6 +137,22 @@ bool SteppedBitmap::step() {
         part->setVisible(true);
     ++_next;
     return done();
+}
+
+bool SteppedBitmap::takeFirstPart(BitmapFrame drawn) {
+    if (_next > 0 || _taken > 0 || _steps == 1 || _parts.empty() || !drawn.bitmapData) return false;
+    // Flattened out of a group, the part would stand somewhere else in a tree of its own.
+    const auto& children = _source->displayChildren();
+    if (children.empty() || children.front().get() != _parts.front()) return false;
+    const auto& mine = *_frame.bitmapData;
+    const auto& theirs = *drawn.bitmapData;
+    if (theirs.width() != mine.width() || theirs.height() != mine.height() ||
+        drawn.offsetX != _frame.offsetX || drawn.offsetY != _frame.offsetY)
+        return false;
+    _frame.bitmapData = std::move(drawn.bitmapData);
+    _taken = 1;
+    if (_parts.size() == 1) _next = _steps;
+    return true;
 }
 
 BitmapFrame SteppedBitmap::finish() {

@@ -55,12 +55,21 @@ class SteppedBitmap {
     // Draws what is left and gives the picture.
     BitmapFrame finish();
 
+    // Takes the first part's pixels drawn elsewhere (a worker, from a tree of its own holding a
+    // copy of that part alone, by convertDisplayObjectToBitmap at this scale) in place of drawing
+    // it: the steps go on from the second part. Only before the first step, when the first part is
+    // a child of the source itself and `drawn` has this picture's size and place; otherwise false,
+    // and nothing is taken.
+    bool takeFirstPart(BitmapFrame drawn);
+
   private:
     platform::DisplayObjectPtr _source;
     BitmapFrame _frame;
     platform::Matrix _matrix;
     // The parts in drawing order, each shown when the steps began.
     std::vector<platform::DisplayObject*> _parts;
+    // The parts already drawn before the steps began.
+    std::size_t _taken = 0;
     int _steps;
     int _next = 0;
 };

@@ -244,25 +244,37 @@ struct DailyChallengeItemRenderer::Built {
     platform::ConnectionSet ticking;
 };
 
-DailyChallengeItemRenderer::DailyChallengeItemRenderer() = default;
+DailyChallengeItemRenderer::DailyChallengeItemRenderer(bool lazy) : _lazy(lazy) {}
 
 DailyChallengeItemRenderer::~DailyChallengeItemRenderer() {
     dispose();
 }
 
 void DailyChallengeItemRenderer::setData(std::any data) {
+    // A tile on show takes its new data at once.
+    const bool shown = _built != nullptr;
     dispose();
     auto* tile = std::any_cast<std::shared_ptr<DailyChallengeTileData>>(&data);
     if (!tile || !*tile) {
         platform::log::warning(kLog, "an item without tile data is left empty");
         return;
     }
-    auto shown = *tile;
+    auto taken = *tile;
     _data = std::move(data);
-    build(shown);
+    if (_lazy && !shown)
+        _pending = true;
+    else
+        bake(taken);
 }
 
-void DailyChallengeItemRenderer::build(const std::shared_ptr<DailyChallengeTileData>& tile) {
+void DailyChallengeItemRenderer::build() {
+    if (!_pending) return;
+    _pending = false;
+    if (auto* tile = std::any_cast<std::shared_ptr<DailyChallengeTileData>>(&_data); tile && *tile)
+        bake(*tile);
+}
+
+void DailyChallengeItemRenderer::bake(const std::shared_ptr<DailyChallengeTileData>& tile) {
     const double s = ScreenSize::scale;
     auto built = std::make_unique<Built>();
     built->state = stateOf(*tile);
@@ -371,6 +383,7 @@ void DailyChallengeItemRenderer::dispose() {
     while (numChildren() > 0)
         removeChildAt(0);
     _data.reset();
+    _pending = false;
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> DailyChallengeItemRenderer::getCharacterClipLeft(

@@ -28,6 +28,7 @@
 #include "shell/TutorialManager.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/LoadingAnimation.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/carouselScreen.h"
@@ -106,15 +107,37 @@ int DailyChallengeMenu::tileIndexFor(double startMs, double nowMs) {
 // --- building ---
 
 void DailyChallengeMenu::prepare() {
-    const double s = ScreenSize::scale;
+    while (prepareAhead()) {
+    }
+    // The server is asked once the screen is placed.
+    startSync();
+    updateNewTrophies();
+}
 
-    _background =
-        widgets::titledBackdrop("DailyChallengeMenuBackground", StringsStore::get("dailyDescription"));
+bool DailyChallengeMenu::prepareAhead() {
+    if (_prepared == 0) {
+        _background =
+            widgets::titledBackdrop("DailyChallengeMenuBackground", StringsStore::get("dailyDescription"));
+    } else if (_prepared == 1) {
+        buildControls();
+    } else if (_menu && _tilesBaked < static_cast<int>(_menu->itemRenderers.size()) &&
+               widgets::buildNextNearby(*_menu, 0)) {
+        // The tiles in view, one a frame; the others as the carousel comes near them or rests.
+        ++_tilesBaked;
+    } else {
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void DailyChallengeMenu::buildControls() {
+    const double s = ScreenSize::scale;
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
 
-    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<DailyChallengeItemRenderer>(),
+    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<LazyDailyChallengeItemRenderer>(),
                                   DailyChallengeItemRenderer::tileWidth,
                                   DailyChallengeItemRenderer::tileHeight, kCarouselY, tick->listenable());
 
@@ -148,7 +171,8 @@ void DailyChallengeMenu::prepare() {
     _scoresSubmitted = false;
     _scoresConfirmed = false;
     setMenuData();
-    updateNewTrophies();
+    // Heard once the carousel stands on today: a move bakes the tiles it brings near.
+    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 }
 
 std::vector<data::DailyMatchConfig> DailyChallengeMenu::readWindow() const {
@@ -188,18 +212,23 @@ void DailyChallengeMenu::setMenuData() {
         _tiles[static_cast<std::size_t>(tileIndexFor(row.startTime->time, now))]->match = row;
     }
 
-    if (fetchDue(rows)) {
+    _fetchDue = fetchDue(rows);
+    if (_fetchDue)
         for (auto& tile : _tiles)
             tile->syncing = true;
-        fetchChallenges();
-    } else if (!testSubmitScores()) {
-        testConfirmScores();
-    }
 
     std::vector<std::any> data(_tiles.begin(), _tiles.end());
     _menu->setData(std::move(data));
     _menu->scrollToIndexInstantly(kTodayIndex);
     _pageIndicator->setPage(kTodayIndex);
+}
+
+void DailyChallengeMenu::startSync() {
+    if (_fetchDue) {
+        fetchChallenges();
+    } else if (!testSubmitScores()) {
+        testConfirmScores();
+    }
 }
 
 void DailyChallengeMenu::setTileData(int index, std::shared_ptr<DailyChallengeTileData> data) {
@@ -448,6 +477,9 @@ void DailyChallengeMenu::start() {
             });
         }
     whileStarted += _syncBtn->click.add([this] { testMenuData(); });
+    // The rest of the tiles, one a frame while the carousel rests, so a later drag finds them drawn.
+    whileStarted +=
+        widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
     checkForHostessOverlay();
 }
 
@@ -532,6 +564,9 @@ void DailyChallengeMenu::dispose() {
         tile.reset();
     while (numChildren() > 0)
         removeChildAt(0);
+    _prepared = 0;
+    _tilesBaked = 0;
+    _fetchDue = false;
 }
 
 }  // namespace lobwick::menus

@@ -48,6 +48,7 @@ class DailyChallengeMenu : public shell::ViewContainer, public shell::Foreground
     ~DailyChallengeMenu() override;
 
     void prepare() override;
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -67,10 +68,12 @@ class DailyChallengeMenu : public shell::ViewContainer, public shell::Foreground
     data::DailyStore* store() const;
     data::DailyService* service() const;
 
+    void buildControls();
     std::vector<data::DailyMatchConfig> readWindow() const;
     static bool fetchDue(const std::vector<data::DailyMatchConfig>& rows);
     std::shared_ptr<DailyChallengeTileData> historyData() const;
     void setMenuData();
+    void startSync();
     void testMenuData();
     void updateTiles();
     void setTileData(int index, std::shared_ptr<DailyChallengeTileData> data);
@@ -126,6 +129,11 @@ class DailyChallengeMenu : public shell::ViewContainer, public shell::Foreground
     std::shared_ptr<engine::UpdateableBitmapSprite> _badge;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
+    // The pieces of prepare done so far, and the tiles baked ahead of the middle of the fade.
+    int _prepared = 0;
+    int _tilesBaked = 0;
+    // The stored week needs the server's: prepare fetches it.
+    bool _fetchDue = false;
 };
 
 }  // namespace lobwick::menus

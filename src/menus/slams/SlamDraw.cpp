@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <utility>
 
 #include "data/config/GameModes.h"
@@ -22,7 +23,9 @@
 #include "match/utils/configureMenuCharacter.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/ArtNode.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "shell/App.h"
@@ -42,6 +45,8 @@ namespace {
 constexpr const char* kTag = "SlamDraw";
 // The bracket's picture in this many steps: its backdrop is the one big part.
 constexpr int kBackgroundSteps = 6;
+// How long a frame of the fade waits for the backdrop drawn on the worker.
+constexpr std::chrono::milliseconds kBackdropWait{6};
 
 enum class Generation { of2012, of2013, of2014 };
 
@@ -163,9 +168,16 @@ bool SlamDraw::prepareAhead() {
     if (_prepared == 0) {
         buildDraw();
     } else if (_prepared == 1) {
+        // On the frame after the art's building, which the worker's start would slow.
+        drawBackdropAhead(backgroundClass(_you->slamId));
         placeButtons(*_bracket);
     } else if (_prepared == 2) {
         fillDraw();
+    } else if (_backdrop.valid()) {
+        // Waited for a little a frame, so no frame carries what is left of the worker's drawing;
+        // prepare waits until it is done.
+        if (_backdrop.wait_for(kBackdropWait) != std::future_status::ready) return true;
+        takeBackdrop();
     } else if (_baking && !_baking->done()) {
         _baking->step();
     } else if (_baking) {
@@ -175,6 +187,40 @@ bool SlamDraw::prepareAhead() {
     }
     ++_prepared;
     return true;
+}
+
+void SlamDraw::drawBackdropAhead(const std::string& className) {
+    _backdrop = {};
+    const auto art = ArtLibrary::parsed(className);
+    using Kind = platform::ArtNode::Kind;
+    if (!art || art->kind != Kind::Sprite || art->children.empty() ||
+        art->children.front().kind != Kind::Shape)
+        return;
+    // The root as parsed, holding a copy of its first child alone: nothing the main thread touches.
+    platform::ArtNode first;
+    first.kind = art->kind;
+    first.name = art->name;
+    first.matrix = art->matrix;
+    first.alpha = art->alpha;
+    first.children.push_back(art->children.front());
+    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
+    const double s = ScreenSize::scale;
+    _backdrop = _worker->submit([first = std::move(first), s] {
+        return engine::convertDisplayObjectToBitmap(*ArtLibrary::build(first), s, s);
+    });
+}
+
+void SlamDraw::takeBackdrop() {
+    bool taken = false;
+    try {
+        taken = _baking && _baking->takeFirstPart(_backdrop.get());
+    } catch (const std::exception& e) {
+        platform::log::warning(kTag, std::string("the backdrop was not drawn ahead: ") + e.what());
+    }
+    _backdrop = {};
+    // Its one job is done: the thread goes at once.
+    _worker.reset();
+    if (!taken) platform::log::info(kTag, "the backdrop is drawn with the rest of the draw's picture");
 }
 
 void SlamDraw::buildDraw() {
@@ -544,6 +590,7 @@ void SlamDraw::dispose() {
     widgets::disposeChild(*this, _saveBtn);
     widgets::disposeChild(*this, _playBtn);
     _baking.reset();
+    _backdrop = {};
     _prepared = 0;
     _names.clear();
     _bracket.reset();

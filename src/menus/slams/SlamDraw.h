@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "data/vo/SeedConfig.h"
 #include "data/vo/SlamStatus.h"
+#include "engine/display/BitmapFrame.h"
 #include "engine/vo/MatchConfig.h"
 #include "platform/signals/Signal.h"
 #include "shell/App.h"
@@ -24,6 +26,7 @@ struct VenueConfig;
 namespace lobwick::platform {
 class DisplayObjectContainer;
 class Sprite;
+class WorkerPool;
 }  // namespace lobwick::platform
 
 namespace lobwick::menus {
@@ -73,6 +76,8 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void drawBackdropAhead(const std::string& className);
+    void takeBackdrop();
     void buildDraw();
     void fillDraw();
     void placeBackground();
@@ -112,6 +117,10 @@ class SlamDraw : public shell::ViewContainer, public shell::SlamDrawScreen {
     std::shared_ptr<engine::UpdateableBitmapSprite> _background;
     // The background being drawn by prepareAhead, until placed.
     std::unique_ptr<engine::SteppedBitmap> _baking;
+    // Its backdrop, the art's first part and its one big drawing, drawn on a worker from the first
+    // frame of the fade on, from a tree of the worker's own; until the steps take it.
+    std::unique_ptr<platform::WorkerPool> _worker;
+    std::future<engine::BitmapFrame> _backdrop;
     // The pieces of prepare done so far.
     int _prepared = 0;
     std::shared_ptr<engine::BitmapButton> _forfeitBtn;

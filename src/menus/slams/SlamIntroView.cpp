@@ -5,6 +5,7 @@
 #include "data/config/Gender.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/art/ArtLibrary.h"
@@ -22,6 +23,9 @@ using engine::StringsStore;
 using platform::ArtLibrary;
 
 namespace {
+
+// The intro's picture in this many steps, a few of its parts each.
+constexpr int kArtSteps = 4;
 
 std::string_view countryOf(std::string_view prefix) {
     if (prefix == "au") return "Aus";
@@ -49,6 +53,25 @@ SlamIntroView::SlamIntroView(platform::Signal<double>* tick_, shell::App* app_,
 SlamIntroView::~SlamIntroView() = default;
 
 void SlamIntroView::prepare() {
+    while (prepareAhead()) {
+    }
+}
+
+bool SlamIntroView::prepareAhead() {
+    if (_prepared == 0) {
+        buildArt();
+    } else if (_baking && !_baking->done()) {
+        _baking->step();
+    } else if (_baking) {
+        placeBackground();
+    } else {
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void SlamIntroView::buildArt() {
     const double s = ScreenSize::scale;
     const std::string play = StringsStore::get("playButton");
     _womensBtn = std::make_shared<engine::StandardButton>(play);
@@ -96,7 +119,14 @@ void SlamIntroView::prepare() {
     fillArt(*art);
 
     _art = art;
-    _background = std::make_shared<engine::BitmapSprite>(art, 1);
+    // A big picture with much text: a few of its parts a frame while the fade covers it.
+    _baking = std::make_unique<engine::SteppedBitmap>(art, s, s, kArtSteps);
+}
+
+void SlamIntroView::placeBackground() {
+    _background = std::make_shared<engine::BitmapSprite>();
+    _background->adopt(_baking->finish());
+    _baking.reset();
     _background->setName("background");
     addChild(_background);
     addChild(_backBtn);
@@ -128,6 +158,8 @@ void SlamIntroView::stop() {
 void SlamIntroView::dispose() {
     whileStarted.clear();
     _art.reset();
+    _baking.reset();
+    _prepared = 0;
     widgets::disposeChild(*this, _background);
     widgets::disposeChild(*this, _backBtn);
     widgets::disposeChild(*this, _womensBtn);

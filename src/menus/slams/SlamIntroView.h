@@ -9,6 +9,7 @@
 namespace lobwick::engine {
 class BitmapSprite;
 class StandardButton;
+class SteppedBitmap;
 }  // namespace lobwick::engine
 
 namespace lobwick::widgets {
@@ -27,6 +28,7 @@ class SlamIntroView : public shell::ViewContainer {
     ~SlamIntroView() override;
 
     void prepare() override;
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -51,7 +53,14 @@ class SlamIntroView : public shell::ViewContainer {
     std::string _prefix;
 
   private:
+    void buildArt();
+    void placeBackground();
+
     std::shared_ptr<platform::DisplayObjectContainer> _art;
+    // The art's picture being drawn by prepareAhead, until placed.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
     std::shared_ptr<engine::BitmapSprite> _background;
     std::shared_ptr<widgets::BackButton> _backBtn;
     std::shared_ptr<engine::StandardButton> _womensBtn;

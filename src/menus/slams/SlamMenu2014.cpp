@@ -11,6 +11,7 @@
 #include "data/services/StoreManager.h"
 #include "data/utils/ErrorLog.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "menus/slams/Slam2014ItemRenderer.h"
 #include "platform/art/ArtLibrary.h"
@@ -35,6 +36,8 @@ using platform::ArtLibrary;
 namespace {
 
 constexpr int kSeeds = 16;
+// The background's picture in this many steps, a few of its parts each.
+constexpr int kBackgroundSteps = 3;
 constexpr double kTourScrollSeconds = 0.5;
 constexpr double kSlideSeconds = 1;
 
@@ -83,6 +86,10 @@ bool SlamMenu2014::prepareAhead() {
     if (_prepared == 0) {
         buildCarousel();
     } else if (_prepared == 1) {
+        buildBackground();
+    } else if (_baking && !_baking->done()) {
+        _baking->step();
+    } else if (_baking) {
         placeControls();
     } else if (!_menu || !widgets::buildNextNearby(*_menu, 0)) {
         // Only what shows now: the rest is baked on later frames, always a tile ahead of a move.
@@ -137,7 +144,10 @@ void SlamMenu2014::buildCarousel() {
 void SlamMenu2014::placeControls() {
     const double s = ScreenSize::scale;
     const int items = static_cast<int>(_tiles.size());
-    buildBackground();
+    _background = std::make_shared<engine::BitmapSprite>();
+    _background->adopt(_baking->finish());
+    _baking.reset();
+    _background->setName("background");
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
@@ -226,8 +236,8 @@ void SlamMenu2014::buildBackground() {
     count->setX(ScreenSize::safeDisplayWidth / 2 / s);
     count->setY(-ScreenSize::safeDisplayHeight / 2 / s);
     holder->addChild(count);
-    _background = std::make_shared<engine::BitmapSprite>(holder, 1);
-    _background->setName("background");
+    // A few of its parts a frame while the fade covers it.
+    _baking = std::make_unique<engine::SteppedBitmap>(holder, s, s, kBackgroundSteps);
 }
 
 void SlamMenu2014::start() {
@@ -340,6 +350,7 @@ void SlamMenu2014::dispose() {
     _tiles.clear();
     _tour.clear();
     _layout.clear();
+    _baking.reset();
     _prepared = 0;
     _fadeInBuilds.disconnect();
 }

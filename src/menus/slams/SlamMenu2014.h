@@ -12,7 +12,8 @@
 
 namespace lobwick::engine {
 class BitmapSprite;
-}
+class SteppedBitmap;
+}  // namespace lobwick::engine
 
 namespace lobwick::platform {
 class Timer;
@@ -89,6 +90,8 @@ class SlamMenu2014 : public shell::ViewContainer {
     int _startIndex = 0;
     bool _slideDue = false;
     std::shared_ptr<engine::BitmapSprite> _background;
+    // The background's picture being drawn by prepareAhead, until placed.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
     std::shared_ptr<widgets::BackButton> _backBtn;
     std::shared_ptr<widgets::CentredHList> _menu;
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;

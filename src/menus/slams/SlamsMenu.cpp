@@ -51,12 +51,33 @@ std::shared_ptr<platform::DisplayObjectContainer> SlamsMenu::getBackground() con
 }
 
 void SlamsMenu::prepare() {
-    const double s = ScreenSize::scale;
+    while (prepareAhead()) {
+    }
+    // What shows now, whatever was not baked ahead: the list opens within one frame of the fade.
+    if (_menu) widgets::buildNearby(*_menu, 0);
+}
 
-    auto background = getBackground();
-    background->addChild(ArtLibrary::create("SlamsMenuBackground"));
-    _background = std::make_shared<engine::BitmapSprite>(background, 1);
-    _background->setName("background");
+bool SlamsMenu::prepareAhead() {
+    if (_prepared == 0) {
+        auto background = getBackground();
+        background->addChild(ArtLibrary::create("SlamsMenuBackground"));
+        _background = std::make_shared<engine::BitmapSprite>(background, 1);
+        _background->setName("background");
+    } else if (_prepared == 1) {
+        buildCarousel();
+    } else if (_menu && _tilesBaked < static_cast<int>(_menu->itemRenderers.size()) &&
+               widgets::buildNextNearby(*_menu, 0)) {
+        // The tiles in view, one a frame; the rest once the list rests or a move brings them near.
+        ++_tilesBaked;
+    } else {
+        return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void SlamsMenu::buildCarousel() {
+    const double s = ScreenSize::scale;
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
@@ -77,8 +98,6 @@ void SlamsMenu::prepare() {
     const double stored = setting(data::Id::slamsMenuPosition);
     const int position = std::isfinite(stored) ? static_cast<int>(stored) : 0;
     if (position > 0 && position < items) _menu->scrollToIndexInstantly(position);
-    // What shows now, at once: the list opens within one frame of the fade.
-    widgets::buildNearby(*_menu, 0);
     _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
 
     _pageIndicator = std::make_shared<widgets::PageIndicator>(items);
@@ -159,6 +178,8 @@ void SlamsMenu::dispose() {
     widgets::disposeChild(*this, _pageIndicator);
     while (numChildren() > 0)
         removeChildAt(0);
+    _prepared = 0;
+    _tilesBaked = 0;
 }
 
 }  // namespace lobwick::menus

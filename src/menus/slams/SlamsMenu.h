@@ -27,6 +27,7 @@ class SlamsMenu : public shell::ViewContainer {
     ~SlamsMenu() override;
 
     void prepare() override;
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -45,6 +46,7 @@ class SlamsMenu : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildCarousel();
     void checkForHostessOverlay();
     double setting(std::string_view key) const;
     void storeSetting(std::string_view key, double value);
@@ -56,6 +58,9 @@ class SlamsMenu : public shell::ViewContainer {
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
+    // The pieces of prepare done so far, and the tiles baked ahead of the middle of the fade.
+    int _prepared = 0;
+    int _tilesBaked = 0;
 };
 
 }  // namespace lobwick::menus

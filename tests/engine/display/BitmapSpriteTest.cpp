@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "DisplayTestSupport.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
@@ -227,6 +229,74 @@ TEST(SteppedBitmap, DrawnPartByPartItIsTheOnePieceSnapshot) {
         for (const auto& child : inner->displayChildren())
             EXPECT_TRUE(child->visible());
         EXPECT_FALSE(hidden->visible());
+    }
+}
+
+// The first part drawn on another thread, from a tree of that thread's own, and taken by the steps
+// in place of drawing it: the picture ends as the one-piece snapshot. A picture of another size or
+// place, one offered after a step, or a first part that is not the source's own child is refused,
+// and the steps then draw every part themselves.
+TEST(SteppedBitmap, AFirstPartDrawnOnAWorkerEndsAsTheOnePieceSnapshot) {
+    ScopedScreen screen(1.5, 1386, 768);
+    auto backdrop = [] {
+        auto shape = std::make_shared<Shape>();
+        shape->graphics().beginGradientFill(
+            Gradient::radial(0, 0, 90, 10, 0, {{0, 0x204080, 1}, {0.6, 0x80C0FF, 0.9}, {1, 0x102030, 1}}));
+        shape->graphics().drawRect(-60, -45, 121, 91);
+        shape->graphics().endFill();
+        return shape;
+    };
+    auto sourceWith = [](DisplayObjectPtr first) {
+        auto source = std::make_shared<Sprite>();
+        source->addChild(std::move(first));
+        for (int i = 0; i < 5; ++i)
+            source->addChild(rect(-50 + 17 * i, -30 + 11 * i, 24, 18, (0x336699 * (i + 2)) & 0xFFFFFF));
+        return source;
+    };
+    const double s = lobwick::engine::ScreenSize::scale;
+    auto onWorker = [s](DisplayObjectPtr first) {
+        return std::async(std::launch::async,
+                          [s, first] {
+                              auto own = std::make_shared<Sprite>();
+                              own->addChild(first);
+                              return convertDisplayObjectToBitmap(*own, s, s);
+                          })
+            .get();
+    };
+    auto source = sourceWith(backdrop());
+    const BitmapFrame whole = convertDisplayObjectToBitmap(*source, s, s);
+
+    SteppedBitmap stepped(source, s, s, 3);
+    ASSERT_TRUE(stepped.takeFirstPart(onWorker(backdrop())));
+    EXPECT_FALSE(stepped.takeFirstPart(onWorker(backdrop()))) << "taken twice";
+    const BitmapFrame frame = stepped.finish();
+    EXPECT_EQ(frame.offsetX, whole.offsetX);
+    EXPECT_EQ(frame.offsetY, whole.offsetY);
+    EXPECT_EQ(frame.bitmapData->compare(*whole.bitmapData), BitmapData::CompareResult::Equal);
+
+    auto moved = backdrop();
+    moved->setX(-7);
+    auto grouped = std::make_shared<Sprite>();
+    grouped->addChild(backdrop());
+    const struct {
+        const char* what;
+        bool stepFirst;
+        DisplayObjectPtr first;  // in the source, the backdrop itself when null
+        DisplayObjectPtr drawn;  // on the worker
+    } refused[] = {
+        {"after a step", true, nullptr, backdrop()},
+        {"of another place", false, nullptr, moved},
+        {"of another size", false, nullptr, rect(-60, -45, 50, 30, 0x102030)},
+        {"a part out of a group", false, grouped, backdrop()},
+    };
+    for (const auto& c : refused) {
+        auto src = c.first ? sourceWith(c.first) : source;
+        const BitmapFrame want = convertDisplayObjectToBitmap(*src, s, s);
+        SteppedBitmap again(src, s, s, 3);
+        if (c.stepFirst) again.step();
+        EXPECT_FALSE(again.takeFirstPart(onWorker(c.drawn))) << c.what;
+        EXPECT_EQ(again.finish().bitmapData->compare(*want.bitmapData), BitmapData::CompareResult::Equal)
+            << c.what;
     }
 }
 

@@ -13,7 +13,9 @@
 #include "data/config/Trophy.h"
 #include "data/postMatch/PostDailyChallengeScoreHandler.h"
 #include "engine/components/finish/FinishDailyChallenge.h"
+#include "engine/utils/ScreenSize.h"
 #include "engine/vo/MatchConfig.h"
+#include "menus/daily/DailyChallengeItemRenderer.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "shell/NotificationsManager.h"
@@ -62,6 +64,49 @@ TEST_F(DailyMenuTest, AFirstOpeningWithNothingStoredSyncsEveryTileThenShowsThemU
         EXPECT_EQ(menu()->menu()->currentItem, 2);
         EXPECT_EQ(menu()->pageIndicator()->currentPage(), 2);
         closeApp();
+    }
+}
+
+// The tiles in view are baked when the menu shows and on every frame of a quick long drag; a tile
+// baked after the sync answered shows what the answer gave it, never the syncing tile it waited
+// with, and every tile is baked once the carousel rests.
+TEST_F(DailyMenuTest, TheTilesInViewAreAlwaysBakedAndEachShowsItsLatestData) {
+    welcomed();
+    auto& m = open();
+    auto renderer = [&](int i) {
+        const auto& all = m.menu()->itemRenderers;
+        return i >= 0 && i < static_cast<int>(all.size())
+                   ? dynamic_cast<DailyChallengeItemRenderer*>(all[static_cast<std::size_t>(i)].get())
+                   : nullptr;
+    };
+    auto inViewBaked = [&] {
+        const int middle = m.menu()->middleItem();
+        for (int i = middle - 1; i <= middle + 1; ++i)
+            if (i >= 0 && i < DailyChallengeMenu::tileCount && !(renderer(i) && renderer(i)->built()))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(inViewBaked());
+    ASSERT_TRUE(until([&] { return !spinning(); }));
+
+    const double s = engine::ScreenSize::scale;
+    const platform::Point from{host->stage().stageWidth() / 2.0, host->stage().stageHeight() / 2.0};
+    host->drag(from, {from.x - 2000 * s, from.y}, 20);
+
+    for (int frame = 0; frame < 120; ++frame) {
+        host->step();
+        ASSERT_TRUE(inViewBaked()) << "frame " << frame << ", tile " << m.menu()->middleItem();
+    }
+    EXPECT_GE(m.menu()->middleItem(), 4);
+    stepMs(1000);
+    for (int i = 0; i < DailyChallengeMenu::tileCount; ++i) {
+        ASSERT_TRUE(renderer(i) && renderer(i)->built()) << i;
+        ASSERT_TRUE(tile(i)) << i;
+        EXPECT_FALSE(tile(i)->syncing) << i;
+        bool syncingShown = false;
+        for (int c = 0; c < renderer(i)->numChildren(); ++c)
+            syncingShown |= renderer(i)->getChildAt(c)->name() == "DCTileSyncing";
+        EXPECT_FALSE(syncingShown) << i;
     }
 }
 
