@@ -1,5 +1,8 @@
 #include "engine/Tutorial.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/core/CourtBackgroundCreator.h"
 #include "engine/core/SystemPriorities.h"
 #include "engine/core/TutorialEntityCreator.h"
@@ -40,24 +43,65 @@ Tutorial::Tutorial(std::shared_ptr<platform::DisplayObjectContainer> container,
     : WorldCore(logCategory, std::move(container), frames) {}
 
 void Tutorial::initialise(std::shared_ptr<MatchConfig> config) {
-    if (_initialised || _disposed) return;
-    if (!configUsable(config.get())) return;
-    _matchConfig = std::move(config);
-    _random.restore(
-        {_matchConfig->seed ? *_matchConfig->seed : platform::drawSeed(), _matchConfig->seedDraws});
+    while (buildPiece(config, true)) {
+    }
+}
 
-    // The control reads the stage the tutorial is shown on.
-    createControl(_root->stage() ? _root->stage() : ScreenSize::stage);
+bool Tutorial::initialisePiece(std::shared_ptr<MatchConfig> config, std::chrono::milliseconds patience) {
+    return buildPiece(config, false, std::chrono::steady_clock::now() + patience);
+}
 
-    createObjects();
-    createSystems();
-    createEntities();
-    startTicking();
+bool Tutorial::buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
+                          std::chrono::steady_clock::time_point deadline) {
+    if (_initialised || _disposed || _piece < 0) return false;
+    // Ticked, and so drawn, only by initialise.
+    if (!wait && _piece >= 8) return false;
+    switch (_piece) {
+        case 0:
+            if (!configUsable(config.get())) {
+                _piece = -1;
+                return false;
+            }
+            _matchConfig = std::move(config);
+            _random.restore(
+                {_matchConfig->seed ? *_matchConfig->seed : platform::drawSeed(), _matchConfig->seedDraws});
+            // The control reads the stage the tutorial is shown on.
+            createControl(_root->stage() ? _root->stage() : ScreenSize::stage);
+            createCourtObjects();
+            _startPool = std::make_unique<platform::WorkerPool>();
+            _bgCreator->startDisplays(*_startPool);
+            break;
+        case 1:
+            if (!wait && !_bgCreator->displaysReady(deadline)) return true;
+            _bgCreator->finishDisplays();
+            _bgCreator->pictures->beginBlurs();
+            break;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            // A picture a piece: the far end's come packed and are unpacked here.
+            if (!wait && _bgCreator->pictures->busy(deadline)) return true;
+            _bgCreator->pictures->show(std::array{_bgCreator->data1, _bgCreator->blur1, _bgCreator->data2,
+                                                  _bgCreator->blur2}[static_cast<std::size_t>(_piece - 2)]);
+            break;
+        case 6:
+            _startPool.reset();
+            createObjects();
+            createSystems();
+            break;
+        case 7:
+            createEntities();
+            break;
+        default:
+            startTicking();
+            return false;
+    }
+    ++_piece;
+    return true;
 }
 
 void Tutorial::createObjects() {
-    createCourtObjects();
-    _bgCreator->createDisplays();
     _messageBus.exitMatch.add(this, &Tutorial::exit);
     // The guide itself brings the platform's cursor back for its closing card.
     createCursorManager(false);

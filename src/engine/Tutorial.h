@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/WorldCore.h"
+#include "platform/core/WorkerPool.h"
 
 namespace lobwick::engine {
 
@@ -19,16 +21,29 @@ class Tutorial : public WorldCore {
 
     // An incomplete configuration is logged and builds nothing; every later call then does nothing.
     void initialise(std::shared_ptr<MatchConfig> config);
+    // initialise spread over calls, for a screen that builds the world on the frames of its fade:
+    // one piece a call, waiting no longer than `patience` for the court pictures that workers draw
+    // in between; false once only initialise's last step is left or the world cannot be built.
+    // initialise finishes what the pieces began and ticks the world once, its first drawing.
+    bool initialisePiece(std::shared_ptr<MatchConfig> config, std::chrono::milliseconds patience);
     void start();
     void pause();
     void resume();
     void prepareToHide();
 
   private:
+    // One piece; `wait`: for the court pictures as long as they take, else until `deadline`.
+    bool buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
+                    std::chrono::steady_clock::time_point deadline = {});
     void createObjects();
     void createSystems();
     void createEntities();
     void exit();
+
+    // The next piece; -1 once the configuration was found unusable.
+    int _piece = 0;
+    // Draws the court's ends while the pieces are built.
+    std::unique_ptr<platform::WorkerPool> _startPool;
 };
 
 }  // namespace lobwick::engine

@@ -102,6 +102,12 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
         std::numeric_limits<double>::infinity());
 }
 
+bool CourtBackgroundCreator::displaysReady(std::chrono::steady_clock::time_point deadline) const {
+    for (const auto* end : {&_end1, &_end2})
+        if (end->valid() && end->wait_until(deadline) != std::future_status::ready) return false;
+    return true;
+}
+
 void CourtBackgroundCreator::finishDisplays() {
     End one = _end1.get(), two = _end2.get();
     for (End* end : {&one, &two})

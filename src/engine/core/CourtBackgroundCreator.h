@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ class CourtBackgroundCreator {
     // blurred pair made on the pictures' own worker.
     void startDisplays(platform::WorkerPool& pool);
     void finishDisplays();
+    // The two ends started are drawn (waiting for them until `deadline`): finishDisplays will not wait.
+    bool displaysReady(std::chrono::steady_clock::time_point deadline = {}) const;
 
   private:
     struct End {

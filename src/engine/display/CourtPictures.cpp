@@ -100,6 +100,12 @@ void CourtPictures::hide(const Picture& picture) {
     _jobs.push_back(_worker->submit([picture] { picture->pack(); }));
 }
 
+bool CourtPictures::busy(std::chrono::steady_clock::time_point deadline) const {
+    for (const auto& job : _jobs)
+        if (job.wait_until(deadline) != std::future_status::ready) return true;
+    return false;
+}
+
 void CourtPictures::wait() {
     beginBlurs();
     for (auto& job : _jobs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -40,6 +41,8 @@ class CourtPictures final : public Disposable {
     void hide(const Picture& picture);
     // Until the worker has nothing left to do.
     void wait();
+    // The worker has something left to do after `deadline` (waited for): wait() would block.
+    bool busy(std::chrono::steady_clock::time_point deadline = {}) const;
     // Waits, then frees every picture.
     void dispose() override;
 

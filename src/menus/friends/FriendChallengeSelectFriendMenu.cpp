@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "menus/friends/FriendMessageDialog.h"
@@ -45,6 +47,8 @@ using platform::ArtLibrary;
 namespace {
 
 constexpr const char* kTag = "FriendChallengeSelectFriendMenu";
+// How long a frame of the fade waits for the vignette's worker.
+constexpr std::chrono::milliseconds kPatience{8};
 
 void logEvent(const char* name, platform::AnalyticsParams params = {}) {
     platform::Analytics::main().logEvent(name, std::move(params));
@@ -74,23 +78,57 @@ FriendChallengeSelectFriendMenu::~FriendChallengeSelectFriendMenu() = default;
 
 // --- building ---
 
-void FriendChallengeSelectFriendMenu::prepare() {
-    const double s = ScreenSize::scale;
+bool FriendChallengeSelectFriendMenu::prepareAhead() {
+    switch (_prepared) {
+        case 0:
+            // The vignette has no text: it is drawn from its parsed form on a worker.
+            if (auto art = ArtLibrary::parsed("Vignette"); art && !ArtLibrary::hasText(*art)) {
+                _bakePool = std::make_unique<platform::WorkerPool>(1);
+                const double s = ScreenSize::scale;
+                _vignetteBake = _bakePool->submit([art, s] {
+                    return engine::convertDisplayObjectToBitmap(*ArtLibrary::build(*art), s, s);
+                });
+            }
+            buildBackground();
+            break;
+        case 1:
+            buildList();
+            break;
+        case 2:
+            buildButtons();
+            break;
+        case 3:
+            if (_vignetteBake.valid() && _vignetteBake.wait_for(kPatience) != std::future_status::ready)
+                return true;
+            showLoading();
+            break;
+        default:
+            return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void FriendChallengeSelectFriendMenu::buildBackground() {
     _backgroundArt = ArtLibrary::createContainer("FriendChallengeSelectFriend");
-    platform::Point invitePlace{0, 0}, playPlace{0, 0}, youPlace{0, 0}, friendPlace{0, 0};
-    double playScale = 1, youWidth = 0, friendWidth = 0;
+    _invitePlace = _playPlace = _youPlace = _friendPlace = {0, 0};
+    _playScale = 1;
+    _youWidth = _friendWidth = 0;
     if (_backgroundArt) {
         if (auto field = ArtLibrary::textField(*_backgroundArt, "friendsPlayingText")) field->setText("");
-        invitePlace = placeOf(*_backgroundArt, "inviteFriendsButton");
-        playPlace = placeOf(*_backgroundArt, "playButton", &playScale);
+        _invitePlace = placeOf(*_backgroundArt, "inviteFriendsButton");
+        _playPlace = placeOf(*_backgroundArt, "playButton", &_playScale);
         placeOf(*_backgroundArt, "randomButton");
-        youPlace = placeOf(*_backgroundArt, "youPic", nullptr, &youWidth);
-        friendPlace = placeOf(*_backgroundArt, "friendPic", nullptr, &friendWidth);
+        _youPlace = placeOf(*_backgroundArt, "youPic", nullptr, &_youWidth);
+        _friendPlace = placeOf(*_backgroundArt, "friendPic", nullptr, &_friendWidth);
     }
     _background = std::make_shared<engine::UpdateableBitmapSprite>(_backgroundArt, 1);
     _background->setName("background");
     addChild(_background);
+}
 
+void FriendChallengeSelectFriendMenu::buildList() {
+    const double s = ScreenSize::scale;
     _list = std::make_shared<widgets::CentredList>(widgets::ItemRendererClass::of<SelectFriendItemRenderer>(),
                                                    kRowHeight * s, tick->listenable());
     _list->setName("friendList");
@@ -100,17 +138,19 @@ void FriendChallengeSelectFriendMenu::prepare() {
     _list->setY(kListY * s);
     addChild(_list);
 
-    _youPic = std::make_shared<widgets::ProfilePic>("", youWidth, true);
+    _youPic = std::make_shared<widgets::ProfilePic>("", _youWidth, true);
     _youPic->setName("youPic");
-    _youPic->setX(youPlace.x);
-    _youPic->setY(youPlace.y);
+    _youPic->setX(_youPlace.x);
+    _youPic->setY(_youPlace.y);
     addChild(_youPic);
-    _friendPic = std::make_shared<widgets::ProfilePic>("", friendWidth, true);
+    _friendPic = std::make_shared<widgets::ProfilePic>("", _friendWidth, true);
     _friendPic->setName("friendPic");
-    _friendPic->setX(friendPlace.x);
-    _friendPic->setY(friendPlace.y);
+    _friendPic->setX(_friendPlace.x);
+    _friendPic->setY(_friendPlace.y);
     addChild(_friendPic);
+}
 
+void FriendChallengeSelectFriendMenu::buildButtons() {
     const std::string tell = StringsStore::get("fcPostButton");
     auto up = ArtLibrary::createContainer("InviteFriendsButton");
     auto down = ArtLibrary::createContainer("InviteFriendsButtonPressed");
@@ -118,17 +158,17 @@ void FriendChallengeSelectFriendMenu::prepare() {
         if (face) widgets::setFittedText(*face, "tellYourFriendsText", tell);
     _inviteFriendsBtn = std::make_shared<engine::BitmapButton>(up, down);
     _inviteFriendsBtn->setName("inviteFriendsBtn");
-    _inviteFriendsBtn->setX(invitePlace.x);
-    _inviteFriendsBtn->setY(invitePlace.y);
+    _inviteFriendsBtn->setX(_invitePlace.x);
+    _inviteFriendsBtn->setY(_invitePlace.y);
     addChild(_inviteFriendsBtn);
 
-    _selectBtn = std::make_shared<engine::StandardButton>(StringsStore::get("fcSelectButton"), playScale);
+    _selectBtn = std::make_shared<engine::StandardButton>(StringsStore::get("fcSelectButton"), _playScale);
     _selectBtn->setName("selectBtn");
-    _inviteBtn = std::make_shared<engine::StandardButton>(StringsStore::get("fcInviteButton"), playScale);
+    _inviteBtn = std::make_shared<engine::StandardButton>(StringsStore::get("fcInviteButton"), _playScale);
     _inviteBtn->setName("inviteBtn");
     for (const auto& button : {_selectBtn, _inviteBtn}) {
-        button->setX(playPlace.x);
-        button->setY(playPlace.y);
+        button->setX(_playPlace.x);
+        button->setY(_playPlace.y);
         addChild(button);
     }
     _inviteBtn->setVisible(false);
@@ -136,9 +176,11 @@ void FriendChallengeSelectFriendMenu::prepare() {
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
     addChild(_backBtn);
+}
 
-    showLoading();
-
+void FriendChallengeSelectFriendMenu::prepare() {
+    while (prepareAhead()) {
+    }
     // Listeners first: a wrapper without a native side fails both requests before they return.
     _friendListAnswers +=
         Facebook::friendListLoadComplete.add(this, &FriendChallengeSelectFriendMenu::friendListLoaded);
@@ -167,7 +209,7 @@ void FriendChallengeSelectFriendMenu::showLoading() {
     // It only dims: back and the invite-several button work while a slow answer is awaited.
     _loadingOverlay->setMouseEnabled(false);
     _loadingOverlay->setMouseChildren(false);
-    auto vignette = std::make_shared<engine::BitmapSprite>(ArtLibrary::create("Vignette"), 1);
+    auto vignette = this->vignette();
     vignette->setName("vignette");
     _loadingOverlay->addChild(vignette);
     auto spinner = std::make_shared<widgets::LoadingAnimation>(tick->listenable());
@@ -178,6 +220,15 @@ void FriendChallengeSelectFriendMenu::showLoading() {
     _loadingOverlay->addChild(spinner);
     spinner->playFromStart();
     addChild(_loadingOverlay);
+}
+
+std::shared_ptr<engine::BitmapSprite> FriendChallengeSelectFriendMenu::vignette() {
+    if (!_vignetteBake.valid())
+        return std::make_shared<engine::BitmapSprite>(ArtLibrary::create("Vignette"), 1);
+    auto sprite = std::make_shared<engine::BitmapSprite>();
+    sprite->adopt(_vignetteBake.get());
+    _bakePool.reset();
+    return sprite;
 }
 
 void FriendChallengeSelectFriendMenu::removeLoading() {
@@ -378,6 +429,10 @@ void FriendChallengeSelectFriendMenu::dispose() {
     _friendList.clear();
     _currentFriend.reset();
     _userInfo.reset();
+    // A bake still under way is let finish and dropped.
+    _vignetteBake = {};
+    _bakePool.reset();
+    _prepared = 0;
 }
 
 }  // namespace lobwick::menus

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/display/BitmapFrame.h"
 #include "menus/friends/FriendInfo.h"
 #include "menus/friends/FriendMessageDialog.h"
 #include "nativeExtensions/facebook/FBFriend.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/math/Point.h"
 #include "platform/signals/Signal.h"
 #include "shell/App.h"
 #include "shell/ViewContainer.h"
@@ -49,6 +53,9 @@ class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
                                     data::StoreManager* storeManager);
     ~FriendChallengeSelectFriendMenu() override;
 
+    // The background, the list and pictures, the buttons, then the loading overlay, a piece each,
+    // its vignette drawn on a worker meanwhile; prepare asks the social network.
+    bool prepareAhead() override;
     void prepare() override;
     void start() override;
     void stop() override;
@@ -70,7 +77,11 @@ class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildBackground();
+    void buildList();
+    void buildButtons();
     void showLoading();
+    std::shared_ptr<engine::BitmapSprite> vignette();
     void removeLoading();
     void leaveFriendList();
 
@@ -102,6 +113,12 @@ class FriendChallengeSelectFriendMenu : public shell::ViewContainer {
     std::shared_ptr<widgets::ProfilePic> _friendPic;
     std::shared_ptr<platform::Sprite> _loadingOverlay;
     FriendMessageSlot _message{*this};
+    int _prepared = 0;
+    std::unique_ptr<platform::WorkerPool> _bakePool;
+    std::future<engine::BitmapFrame> _vignetteBake;
+    // Where the background's placeholders put the controls.
+    platform::Point _invitePlace, _playPlace, _youPlace, _friendPlace;
+    double _playScale = 1, _youWidth = 0, _friendWidth = 0;
 
     // The first friend-list answer only; the user's record until stop.
     platform::ConnectionSet _friendListAnswers;

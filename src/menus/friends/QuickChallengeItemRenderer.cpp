@@ -75,10 +75,15 @@ void QuickChallengeItemRenderer::setData(std::any data) {
     if (!tile) return;
     _tile = tile;
     _data = std::move(data);
+}
+
+void QuickChallengeItemRenderer::build() {
+    if (built()) return;
+    _built = true;
     // One button face maker serves both halves: each bakes it, then it moves on.
     engine::StandardButtonMaker selectButton(StringsStore::get("fcSelectButton"));
-    if (tile->opponent1.player) addHalf(tile->opponent1, tile->index1, true, selectButton);
-    if (tile->opponent2.player) addHalf(tile->opponent2, tile->index2, false, selectButton);
+    if (_tile->opponent1.player) addHalf(_tile->opponent1, _tile->index1, true, selectButton);
+    if (_tile->opponent2.player) addHalf(_tile->opponent2, _tile->index2, false, selectButton);
 }
 
 void QuickChallengeItemRenderer::setTick(platform::Listenable<double>) {}
@@ -132,6 +137,7 @@ void QuickChallengeItemRenderer::clear() {
     while (numChildren() > 0)
         removeChildAt(0);
     _tile.reset();
+    _built = false;
     // A recycled renderer given its old record again builds it anew.
     _data.reset();
 }

@@ -9,7 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/signals/Listenable.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapButton;
@@ -25,8 +25,9 @@ namespace lobwick::menus {
 // One tile of the opponent picker, origin at its top-left, 580 x 440 art units: two halves, each
 // an opponent with its figure, court, difficulty and Select face baked into one button named
 // "opponent<index>". A tap (press and release close together, so a drag chooses nothing) sends
-// challengeSelected with that half's opponent.
-class QuickChallengeItemRenderer : public platform::Sprite, public widgets::ItemRenderer {
+// challengeSelected with that half's opponent. The record is baked on build, so a screen can bake
+// its tiles one a frame.
+class QuickChallengeItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     static constexpr double tileWidth = 580;
     static constexpr double tileHeight = 440;
@@ -38,6 +39,8 @@ class QuickChallengeItemRenderer : public platform::Sprite, public widgets::Item
     // A std::shared_ptr<SelectChallengeTileData>; the record already shown changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    void build() override;
+    bool built() const override { return _built || !_tile; }
     // Tiles do not animate.
     void setTick(platform::Listenable<double> tick) override;
     // Drops challengeSelected's listeners and frees both halves; safe to call again.
@@ -58,6 +61,7 @@ class QuickChallengeItemRenderer : public platform::Sprite, public widgets::Item
     std::any _data;
     std::shared_ptr<SelectChallengeTileData> _tile;
     std::vector<std::shared_ptr<engine::BitmapButton>> _halves;
+    bool _built = false;
     platform::Signal<data::QuickChallengeOpponent> _challengeSelected;
 };
 

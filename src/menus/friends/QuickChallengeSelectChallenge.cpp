@@ -21,6 +21,7 @@
 #include "shell/App.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/ProfilePic.h"
 #include "widgets/carouselScreen.h"
@@ -74,22 +75,39 @@ shell::ScreenFactory QuickChallengeSelectChallenge::factory() {
 }
 
 void QuickChallengeSelectChallenge::prepare() {
+    while (prepareAhead()) {
+    }
+}
+
+bool QuickChallengeSelectChallenge::prepareAhead() {
+    switch (_prepared) {
+        case 0:
+            _background = widgets::titledBackdrop(kBackground, StringsStore::get("fcSelectChallengeTitle"));
+            _backBtn = std::make_shared<widgets::BackButton>();
+            _backBtn->setName("backBtn");
+            _menu =
+                widgets::tileCarousel(widgets::ItemRendererClass::of<QuickChallengeItemRenderer>(),
+                                      QuickChallengeItemRenderer::tileWidth,
+                                      QuickChallengeItemRenderer::tileHeight, kCarouselY, tick->listenable());
+            _menu->setName("challengeList");
+            addChild(_background);
+            addChild(_backBtn);
+            addChild(_menu);
+            setMenuData();
+            break;
+        case 1:
+            if (widgets::buildNext(*_menu)) return true;
+            buildControls();
+            break;
+        default:
+            return false;
+    }
+    ++_prepared;
+    return true;
+}
+
+void QuickChallengeSelectChallenge::buildControls() {
     const double s = ScreenSize::scale;
-    _background = widgets::titledBackdrop(kBackground, StringsStore::get("fcSelectChallengeTitle"));
-
-    _backBtn = std::make_shared<widgets::BackButton>();
-    _backBtn->setName("backBtn");
-
-    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<QuickChallengeItemRenderer>(),
-                                  QuickChallengeItemRenderer::tileWidth,
-                                  QuickChallengeItemRenderer::tileHeight, kCarouselY, tick->listenable());
-    _menu->setName("challengeList");
-
-    addChild(_background);
-    addChild(_backBtn);
-    addChild(_menu);
-
-    setMenuData();
     const int count = static_cast<int>(_tileData.size());
     _menu->scrollToIndexInstantly(0);
     _pageIndicator = std::make_shared<widgets::PageIndicator>(count);
@@ -212,6 +230,7 @@ void QuickChallengeSelectChallenge::dispose() {
     _tileData.clear();
     while (numChildren() > 0)
         removeChildAt(0);
+    _prepared = 0;
 }
 
 }  // namespace lobwick::menus

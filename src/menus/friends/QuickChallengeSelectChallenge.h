@@ -36,6 +36,9 @@ class QuickChallengeSelectChallenge : public shell::ViewContainer {
     // Made with ScreenArgs.challenge and .flag (return to the history).
     static shell::ScreenFactory factory();
 
+    // The backdrop, the carousel's records, then one tile baked a piece; every tile is baked
+    // before the screen is shown.
+    bool prepareAhead() override;
     void prepare() override;
     void start() override;
     void stop() override;
@@ -50,6 +53,7 @@ class QuickChallengeSelectChallenge : public shell::ViewContainer {
 
   private:
     void setMenuData();
+    void buildControls();
     void goBack();
     void challengeSelected(const data::QuickChallengeOpponent& opponent);
 
@@ -63,6 +67,7 @@ class QuickChallengeSelectChallenge : public shell::ViewContainer {
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     std::shared_ptr<widgets::ProfilePic> _friendPic;
 
+    int _prepared = 0;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
 };

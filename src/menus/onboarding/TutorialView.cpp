@@ -1,8 +1,10 @@
 #include "menus/onboarding/TutorialView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "data/config/Id.h"
 #include "data/services/StoreManager.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr const char* kLog = "TutorialView";
 constexpr const char* tutorialMatchId = "tutorial";
+// How long a frame of the fade waits for the world's court pictures.
+constexpr std::chrono::milliseconds kPatience{8};
 
 }  // namespace
 
@@ -54,30 +58,104 @@ TutorialView::TutorialView(platform::Signal<double>* tick, shell::App* app, data
 }
 
 TutorialView::~TutorialView() {
+    _buildBehind.disconnect();
+    _backdrop = {};
+    _backdropPool.reset();
+    dropWorld(_nextGame);
     if (_game && !_game->disposed()) _game->dispose();
 }
 
-void TutorialView::prepare() {
-    std::string courtClass;
-    if (_match && _match->venue && !_match->venue->display1.empty())
-        courtClass = _match->venue->display1;
-    else
-        platform::log::warning(kLog, "no venue: the backdrop shows no court");
-    _overlayData = match::blurredCourt(courtClass);
-    const double width = _overlayData->width();
-    const double height = _overlayData->height();
-    _overlay = std::make_shared<platform::Bitmap>(_overlayData, platform::PixelSnapping::Always, false);
-    _overlay->setName("overlay");
-    _overlay->setX(-width / 2.0);
-    _overlay->setY(-height / 2.0);
+std::string TutorialView::courtClass() const {
+    if (_match && _match->venue && !_match->venue->display1.empty()) return _match->venue->display1;
+    platform::log::warning(kLog, "no venue: the backdrop shows no court");
+    return {};
+}
 
-    _worldLayer = std::make_shared<platform::Sprite>();
-    _worldLayer->setName("world");
+void TutorialView::startBackdrop() {
+    _backdropStarted = true;
+    const std::string court = courtClass();
+    if (auto job = match::blurredCourtJob(court)) {
+        _backdropPool = std::make_unique<platform::WorkerPool>(1);
+        _backdrop = _backdropPool->submit(std::move(job));
+        _backdropClass = court;
+    } else {
+        _overlayData = match::blurredCourt(court);
+    }
+}
+
+bool TutorialView::takeBackdrop(bool wait) {
+    if (!_backdropStarted) startBackdrop();
+    if (_backdrop.valid()) {
+        if (!wait && _backdrop.wait_for(kPatience) != std::future_status::ready) return false;
+        _overlayData = _backdrop.get();
+        _backdropPool.reset();
+        // A damaged cached court: drawn here from its art after all.
+        if (!_overlayData) _overlayData = match::blurredCourt(_backdropClass);
+    }
+    if (_overlay && _overlayData && !_overlay->bitmapData()) {
+        _overlay->setBitmapData(_overlayData);
+        _overlay->setX(-_overlayData->width() / 2.0);
+        _overlay->setY(-_overlayData->height() / 2.0);
+    }
+    return true;
+}
+
+bool TutorialView::finishBehind() {
+    const bool backdrop = takeBackdrop(false);
+    return buildWorld() || !backdrop;
+}
+
+bool TutorialView::buildWorld() {
+    if (!_match) return false;
+    if (!_worldLayer) {
+        _worldLayer = std::make_shared<platform::Sprite>();
+        _worldLayer->setName("world");
+    }
+    if (!_nextGame) _nextGame = std::make_shared<engine::Tutorial>(_worldLayer);
+    // Within a frame's idle time: the court pictures' workers go on between frames.
+    return _nextGame->initialisePiece(_match, kPatience);
+}
+
+void TutorialView::dropWorld(std::shared_ptr<engine::Tutorial>& world) {
+    if (!world) return;
+    // A world left half built is finished first, so that its dispose lets go of all it holds.
+    if (!world->initialised() && world->matchConfig()) world->initialise(nullptr);
+    if (!world->disposed()) world->dispose();
+    world.reset();
+}
+
+bool TutorialView::prepareAhead() {
+    if (!_backdropStarted) {
+        startBackdrop();
+        return true;
+    }
+    if (buildWorld()) return true;
+    return _backdrop.valid() && _backdrop.wait_for(kPatience) != std::future_status::ready;
+}
+
+void TutorialView::prepare() {
+    _overlay = std::make_shared<platform::Bitmap>(nullptr, platform::PixelSnapping::Always, false);
+    _overlay->setName("overlay");
+    // Shown through a fade, the backdrop is needed now; prepared behind the splash, it is finished
+    // on the splash's frames with the world, and start takes what is left.
+    if (app && app->isChangingScreen())
+        takeBackdrop(true);
+    else
+        takeBackdrop(false);
+
+    if (!_worldLayer) {
+        _worldLayer = std::make_shared<platform::Sprite>();
+        _worldLayer->setName("world");
+    }
     addChild(_worldLayer);
     _tipContainer = std::make_shared<platform::Sprite>();
     _tipContainer->setName("tipContainer");
     _tipContainer->addChild(_overlay);
     addChild(_tipContainer);
+    if (tick && finishBehind())
+        _buildBehind = tick->add([this](double) {
+            if (!finishBehind()) _buildBehind.disconnect();
+        });
 }
 
 void TutorialView::start() {
@@ -86,8 +164,11 @@ void TutorialView::start() {
     // Started again without a dispose: the old world goes first.
     if (_game && !_game->disposed()) _game->dispose();
     _game.reset();
-    if (_match && _worldLayer) {
-        auto world = std::make_shared<engine::Tutorial>(_worldLayer);
+    _buildBehind.disconnect();
+    takeBackdrop(true);
+    // Started again without a dispose: the next world is built here, at once.
+    if (!_nextGame) buildWorld();
+    if (auto world = std::exchange(_nextGame, nullptr)) {
         world->initialise(_match);
         if (world->initialised())
             _game = std::move(world);
@@ -147,6 +228,11 @@ void TutorialView::stop() {
 }
 
 void TutorialView::dispose() {
+    _buildBehind.disconnect();
+    _backdrop = {};
+    _backdropPool.reset();
+    _backdropStarted = false;
+    dropWorld(_nextGame);
     if (_game && !_game->disposed()) _game->dispose();
     _game.reset();
     if (_overlayData) _overlayData->dispose();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
+#include "platform/core/WorkerPool.h"
 #include "platform/signals/Signal.h"
 #include "shell/ScreenRoles.h"
 #include "shell/ViewContainer.h"
@@ -30,6 +33,9 @@ class TutorialView : public shell::ViewContainer, public shell::PausableScreen {
     TutorialView(platform::Signal<double>* tick, shell::App* app, data::StoreManager* storeManager);
     ~TutorialView() override;
 
+    // The backdrop, then the world's pieces (its court pictures drawn on workers meanwhile); what
+    // is left of the world is built behind the backdrop on the frames of the fade in.
+    bool prepareAhead() override;
     void prepare() override;
     void start() override;
     void stop() override;
@@ -48,7 +54,25 @@ class TutorialView : public shell::ViewContainer, public shell::PausableScreen {
     void onBackdropFaded();
     void onMatchComplete();
 
+    // The backdrop's picture is drawn on a worker where it can be. takeBackdrop shows it, waiting
+    // for it (`wait`) or not long (false while it is not drawn).
+    std::string courtClass() const;
+    void startBackdrop();
+    bool takeBackdrop(bool wait);
+    // One piece of what the fade to black left; false once nothing is.
+    bool finishBehind();
+    // One piece of the next world, waiting for nothing; false once only its first tick is left.
+    bool buildWorld();
+    void dropWorld(std::shared_ptr<engine::Tutorial>& world);
+
     std::shared_ptr<engine::Tutorial> _game;
+    // Built from the fade to black for the next start, which finishes and takes it.
+    std::shared_ptr<engine::Tutorial> _nextGame;
+    platform::ScopedConnection _buildBehind;
+    std::unique_ptr<platform::WorkerPool> _backdropPool;
+    std::future<std::shared_ptr<platform::BitmapData>> _backdrop;
+    std::string _backdropClass;
+    bool _backdropStarted = false;
     std::shared_ptr<engine::MatchConfig> _match;
     std::unique_ptr<shell::FadeOutTransition> _transition;
     std::shared_ptr<platform::Sprite> _tipContainer;
