@@ -70,6 +70,13 @@ bool Tutorial::buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
             createCourtObjects();
             _startPool = std::make_unique<platform::WorkerPool>();
             _bgCreator->startDisplays(*_startPool);
+            // The players' clips bake on the pool behind the court ends, so no piece bakes them
+            // itself (on an empty cache that is a whole start's work in one frame).
+            _entityCreator = std::make_unique<TutorialEntityCreator>(_messageBus);
+            _entityCreator->prepareAnimations(1, _matchConfig->opponent, *_matchConfig->opponentRacquet,
+                                              _matchConfig->celebrationLevel, *_startPool);
+            _entityCreator->prepareAnimations(-1, _matchConfig->player, *_matchConfig->playerRacquet(),
+                                              _matchConfig->celebrationLevel, *_startPool);
             break;
         case 1:
             if (!wait && !_bgCreator->displaysReady(deadline)) return true;
@@ -86,12 +93,14 @@ bool Tutorial::buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
                                                   _bgCreator->blur2}[static_cast<std::size_t>(_piece - 2)]);
             break;
         case 6:
-            _startPool.reset();
             createObjects();
             createSystems();
             break;
         case 7:
+            if (!wait && !_entityCreator->animationsReady(deadline)) return true;
             createEntities();
+            // The rally's clips were left for after the before-serve ones.
+            _entityCreator->queueRallyAnimations();
             break;
         default:
             startTicking();
@@ -133,9 +142,14 @@ void Tutorial::createSystems() {
 }
 
 void Tutorial::createEntities() {
-    _entityCreator = std::make_unique<TutorialEntityCreator>(_messageBus);
     createCourtEntities();
     addCourtEntities();
+}
+
+void Tutorial::disposeOwn() {
+    // The entities dropped their clips: the jobs not started end at once, the running ones are
+    // waited for.
+    _startPool.reset();
 }
 
 void Tutorial::start() {

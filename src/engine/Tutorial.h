@@ -39,10 +39,11 @@ class Tutorial : public WorldCore {
     void createSystems();
     void createEntities();
     void exit();
+    void disposeOwn() override;
 
     // The next piece; -1 once the configuration was found unusable.
     int _piece = 0;
-    // Draws the court's ends while the pieces are built.
+    // Draws the court's ends and the players' clips; kept for the clips baked after the start.
     std::unique_ptr<platform::WorkerPool> _startPool;
 };
 

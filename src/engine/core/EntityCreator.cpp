@@ -324,6 +324,12 @@ void EntityCreator::prepareAnimations(int courtSide, const std::shared_ptr<Playe
                                                                         courtSide, celebrationLevel, pool))});
 }
 
+bool EntityCreator::animationsReady(std::chrono::steady_clock::time_point until) const {
+    for (const auto& prepared : preparedAnimations)
+        if (prepared.pending && !prepared.pending->ready(until)) return false;
+    return true;
+}
+
 void EntityCreator::queueRallyAnimations() {
     for (const auto& rally : std::exchange(rallyQueue, {}))
         rally->queue();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ class EntityCreator {
     // Once the start is done with the machine: the prepared players' rally clips go on the pool. A
     // rally clip asked for before then queues its player's at once.
     void queueRallyAnimations();
+    // Whether the prepared players' before-serve clips are baked, waiting no later than `until`.
+    bool animationsReady(std::chrono::steady_clock::time_point until) const;
     // Court side 1 is the far end ("opponent"); anything else the near end ("player").
     EntityPtr createPlayer(platform::ecs::Entity& ball, int courtSide, std::shared_ptr<PlayerConfig> profile,
                            std::shared_ptr<Racquet> racquet, std::shared_ptr<ScoreConfig> statistics,

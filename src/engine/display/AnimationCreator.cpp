@@ -262,6 +262,12 @@ AnimationCreator::Pending::~Pending() {
     *_dropped = true;
 }
 
+bool AnimationCreator::Pending::ready(std::chrono::steady_clock::time_point until) const {
+    for (const auto& clip : _clips)
+        if (clip.valid() && clip.wait_until(until) != std::future_status::ready) return false;
+    return true;
+}
+
 AnimationCreator::Animations AnimationCreator::Pending::take() {
     Animations out;
     for (std::size_t i = 0; i < _clips.size(); ++i) {

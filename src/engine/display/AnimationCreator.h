@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -43,6 +44,8 @@ class AnimationCreator {
         Pending& operator=(const Pending&) = delete;
         ~Pending();
         Animations take();
+        // Whether every clip is baked, waiting for them no later than `until`. Main thread.
+        bool ready(std::chrono::steady_clock::time_point until) const;
 
       private:
         friend class AnimationCreator;

@@ -101,6 +101,11 @@ bool TutorialView::takeBackdrop(bool wait) {
 }
 
 bool TutorialView::finishBehind() {
+    // The backdrop's art is read on a frame of its own, ahead of the world's pieces.
+    if (!_backdropStarted) {
+        startBackdrop();
+        return true;
+    }
     const bool backdrop = takeBackdrop(false);
     return buildWorld() || !backdrop;
 }
@@ -138,10 +143,8 @@ void TutorialView::prepare() {
     _overlay->setName("overlay");
     // Shown through a fade, the backdrop is needed now; prepared behind the splash, it is finished
     // on the splash's frames with the world, and start takes what is left.
-    if (app && app->isChangingScreen())
-        takeBackdrop(true);
-    else
-        takeBackdrop(false);
+    const bool throughFade = app && app->isChangingScreen();
+    if (throughFade) takeBackdrop(true);
 
     if (!_worldLayer) {
         _worldLayer = std::make_shared<platform::Sprite>();
@@ -152,7 +155,8 @@ void TutorialView::prepare() {
     _tipContainer->setName("tipContainer");
     _tipContainer->addChild(_overlay);
     addChild(_tipContainer);
-    if (tick && finishBehind())
+    // Behind the splash nothing is built in this frame: the splash's next frames take a step each.
+    if (tick && (!throughFade || finishBehind()))
         _buildBehind = tick->add([this](double) {
             if (!finishBehind()) _buildBehind.disconnect();
         });

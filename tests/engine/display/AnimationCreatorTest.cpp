@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -166,6 +168,37 @@ TEST(AnimationCreator, ABakeOfSomeLabelsMakesOnlyThose) {
 // One clip for every label, built by `make`.
 AnimationCreator::ArtSource every(std::function<std::shared_ptr<MovieClip>()> make) {
     return [make = std::move(make)](std::string_view) -> DisplayObjectPtr { return make(); };
+}
+
+// A world built a piece a frame asks whether its clips are baked instead of waiting in one frame:
+// not while a worker is still on one, and yes, within the deadline, once it is done.
+TEST(AnimationCreator, APendingBakeIsReadyOnlyOnceEveryClipIsBaked) {
+    ScopedScreen screen(1, 1386, 768);
+    const AnimationCreator creator(every([] {
+        auto clip = std::make_shared<MovieClip>();
+        clip->addFrame({rect(0, -60, 40, 60, 0xAA0000)});
+        return clip;
+    }));
+    // The one worker is held by a job queued first, so the clips wait behind it.
+    WorkerPool pool(1);
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::promise<void> running;
+    auto held = pool.submit([open, &running] {
+        running.set_value();
+        open.wait();
+    });
+    running.get_future().wait();
+    auto pending = creator.startAnimations(player(), Racquet("r"), -1, 1, pool, {"wait", "toss"});
+    using Clock = std::chrono::steady_clock;
+    EXPECT_FALSE(pending->ready(Clock::now() + std::chrono::milliseconds(20)));
+    gate.set_value();
+    EXPECT_TRUE(pending->ready(Clock::now() + std::chrono::seconds(30)));
+    const AnimationCreator::Animations baked = pending->take();
+    ASSERT_EQ(baked.size(), 2u);
+    EXPECT_TRUE(baked.at("wait") && !baked.at("wait")->frames.empty());
+    // Taken, nothing is left to wait for.
+    EXPECT_TRUE(pending->ready(Clock::now()));
 }
 
 TEST(AnimationCreator, LeftHanderIsMirroredAboutTheRegistrationPoint) {
