@@ -142,7 +142,7 @@ void ClubItemRenderer::buildPair() {
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> ClubItemRenderer::halfArt(
-    const engine::MatchConfig& match, const std::optional<data::BestScoreClub>& best, bool upper, bool locked,
+    const engine::MatchConfig& match, const data::BestScoreClub* best, bool upper, bool locked,
     engine::StandardButtonMaker* playButton) {
     const char* cls = locked ? (upper ? "WDTileLockedTop" : "WDTileLockedBottom")
                              : (upper ? "ClubTileTop" : "ClubTileBottom");
@@ -176,7 +176,7 @@ void ClubItemRenderer::addOpenHalf(const std::shared_ptr<engine::MatchConfig>& m
                                    const std::optional<data::BestScoreClub>& best, bool upper,
                                    engine::StandardButtonMaker& playButton) {
     const double s = ScreenSize::scale;
-    auto art = halfArt(*match, best, upper, false, &playButton);
+    auto art = halfArt(*match, best ? &*best : nullptr, upper, false, &playButton);
     auto button = std::make_shared<engine::BitmapButton>();
     // Each half answers on exactly its half of the tile, whatever its art's own extent.
     button->setHitTestState(clearRect(0, upper ? 0 : kHalfHeight * s, kTileWidth * s, kHalfHeight * s));
@@ -192,7 +192,7 @@ void ClubItemRenderer::addOpenHalf(const std::shared_ptr<engine::MatchConfig>& m
 void ClubItemRenderer::addLockedHalf(const engine::MatchConfig& match, bool upper) {
     auto holder = std::make_shared<platform::Sprite>();
     holder->addChild(clearRect(0, 0, kTileWidth, 2 * kHalfHeight));
-    holder->addChild(halfArt(match, std::nullopt, upper, true, nullptr));
+    holder->addChild(halfArt(match, nullptr, upper, true, nullptr));
     auto picture = std::make_shared<engine::BitmapSprite>(holder, 1);
     picture->setName("locked");
     picture->setMouseEnabled(false);

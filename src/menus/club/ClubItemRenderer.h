@@ -49,10 +49,12 @@ class ClubItemRenderer : public platform::Sprite, public widgets::LazyItemRender
     void dispose() override;
 
   private:
-    // The art of one half as the tile fills it, before baking (open or locked by `locked`).
-    static std::shared_ptr<platform::DisplayObjectContainer> halfArt(
-        const engine::MatchConfig& match, const std::optional<data::BestScoreClub>& best, bool upper,
-        bool locked, engine::StandardButtonMaker* playButton);
+    // The art of one half as the tile fills it, before baking (open or locked by `locked`; no best score
+    // without `best`).
+    static std::shared_ptr<platform::DisplayObjectContainer> halfArt(const engine::MatchConfig& match,
+                                                                     const data::BestScoreClub* best,
+                                                                     bool upper, bool locked,
+                                                                     engine::StandardButtonMaker* playButton);
 
     void clear();
     void buildTutorial();
