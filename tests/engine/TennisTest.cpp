@@ -495,16 +495,20 @@ TEST_F(TennisTest, TheChangeOfEndsLooksAsWithEveryCourtPictureAtHand) {
         frame(1.0 / 30);
     expectAsDrawnInFull("blurred");
     bus.changeEnds.dispatch(false);
-    // The other end is unpacked off the main thread before the cross-fade needs it.
+    // The other end's blur is unpacked off the main thread before the cross-fade needs it; its
+    // court only after the cross-fade, once the blur shown before is packed again.
     court.pictures->wait();
-    EXPECT_FALSE(court.data2->packed());
+    EXPECT_TRUE(court.data2->packed());
     EXPECT_FALSE(blur.blur2->packed());
     frame(0.1);
     expectAsDrawnInFull("cross-fading");
     for (int i = 0; i < 6; ++i)
         frame(0.05);
     EXPECT_EQ(court.image->bitmapData(), court.data2);
+    // Whether the court's pixels have come in yet or not, the blur covers it.
     expectAsDrawnInFull("blurred at the other end");
+    court.pictures->arrive();
+    expectAsDrawnInFull("blurred at the other end, its court come in");
     bus.unBlurCourt.dispatch();
     for (int i = 0; i < 30; ++i)
         frame(1.0 / 30);

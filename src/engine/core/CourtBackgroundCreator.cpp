@@ -85,7 +85,8 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
     return pool.submit(
         [node = std::move(art.node), drawnHere, draw, pack, key, cached, keep, className] {
             End end;
-            if (cached) end.sharp = BakeCache::shared().loadPicture(*key);
+            // The far end is read straight into its packed form: its pixels are never all held.
+            if (cached) end.sharp = BakeCache::shared().loadPicture(*key, pack);
             if (!end.sharp) {
                 // A damaged entry (dropped by the load) is drawn from the art after all.
                 if (cached) end.late = platform::ArtLibrary::read(className);

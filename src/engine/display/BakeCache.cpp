@@ -182,7 +182,9 @@ struct PictureSize {
     std::uint32_t width, height;
 };
 
-std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, std::string& why) {
+// `packed`: each picture is read row by row straight into its packed form, never whole.
+std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, std::string& why,
+                                          bool packed) {
     double duration = 0;
     std::uint32_t frameCount = 0, pictureCount = 0;
     if (!in.value(duration) || !in.value(frameCount) || !in.value(pictureCount))
@@ -211,8 +213,15 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
     std::vector<std::shared_ptr<BitmapData>> pictures;
     pictures.reserve(pictureCount);
     for (const PictureSize& s : sizes) {
-        auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
         const std::size_t row = std::size_t{s.width} * 4;
+        if (packed) {
+            auto picture = BitmapData::packedFrom(static_cast<int>(s.width), static_cast<int>(s.height),
+                                                  [&in, row](unsigned char* to) { return in.take(to, row); });
+            if (!picture) return why = "short", nullptr;
+            pictures.push_back(std::move(picture));
+            continue;
+        }
+        auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
         unsigned char* px = picture->data();
         if (static_cast<std::size_t>(picture->stride()) == row) {
             if (!in.take(px, row * s.height)) return why = "short", nullptr;
@@ -313,6 +322,10 @@ bool BakeCache::has(const Key& key) const {
 }
 
 std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
+    return load(key, false);
+}
+
+std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, bool packed) {
     if (_dir.empty()) return nullptr;
     const fs::path path = pathOf(key);
     std::string file;
@@ -344,7 +357,7 @@ std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
             why = "truncated or padded";
         } else {
             Unpacker in(std::string_view(file).substr(kHeaderBytes));
-            frames = readPayload(in, payloadSize, why);
+            frames = readPayload(in, payloadSize, why, packed);
             if (frames && (!in.atEnd() || in.size() != payloadSize)) {
                 why = "checksum";
                 frames->dispose();
@@ -363,8 +376,8 @@ std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
     return frames;
 }
 
-std::shared_ptr<BitmapData> BakeCache::loadPicture(const Key& key) {
-    auto frames = loadFrames(key);
+std::shared_ptr<BitmapData> BakeCache::loadPicture(const Key& key, bool packed) {
+    auto frames = load(key, packed);
     if (!frames) return nullptr;
     if (frames->frames.size() != 1) {
         frames->dispose();

@@ -66,7 +66,9 @@ class BakeCache {
     bool has(const Key& key) const;
     // Null on a miss or a damaged entry (which is removed). A hit marks the entry as just used.
     std::shared_ptr<BitmapFrames> loadFrames(const Key& key);
-    std::shared_ptr<platform::BitmapData> loadPicture(const Key& key);
+    // `packed`: the picture comes packed, read from the file row by row without ever holding all
+    // its pixels.
+    std::shared_ptr<platform::BitmapData> loadPicture(const Key& key, bool packed = false);
     // Writes the entry and trims the directory to the cap. A failure is logged once and turns
     // storing off for this cache.
     void storeFrames(const Key& key, const BitmapFrames& frames);
@@ -81,6 +83,7 @@ class BakeCache {
         const platform::BitmapData* picture;
     };
     void store(const Key& key, double duration, const std::vector<FrameRef>& frames);
+    std::shared_ptr<BitmapFrames> load(const Key& key, bool packed);
     std::filesystem::path pathOf(const Key& key) const;
     void fail(const std::string& what);
 

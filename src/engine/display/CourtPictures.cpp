@@ -70,7 +70,21 @@ void CourtPictures::startBlurs(Blur onWorker, Blur onMainThread) {
 }
 
 void CourtPictures::beginBlurs() {
-    if (_blurs) _jobs.push_back(_worker->submit(std::exchange(_blurs, {})));
+    if (_blurs) _jobs.push_back(_worker->submit(std::exchange(_blurs, {})).share());
+}
+
+void CourtPictures::queue(std::function<void()> job) {
+    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
+    // The blurs read the sharp pictures: they go first.
+    beginBlurs();
+    // The pool runs equal jobs in the order given, so those waited for are running or done.
+    _jobs.push_back(_worker
+                        ->submit([before = _jobs, job = std::move(job)] {
+                            for (const auto& earlier : before)
+                                earlier.wait();
+                            job();
+                        })
+                        .share());
 }
 
 void CourtPictures::show(const Picture& picture) {
@@ -78,26 +92,45 @@ void CourtPictures::show(const Picture& picture) {
     if (picture && picture->packed()) picture->unpack();
 }
 
+void CourtPictures::showCovered(const Picture& picture) {
+    arrive();
+    if (!picture || !picture->packed()) return show(picture);
+    // The picture stays packed, so the main thread may draw it (as nothing) while the worker reads it.
+    auto pixels = std::make_shared<Picture>();
+    queue([picture, pixels] { *pixels = picture->unpacked(); });
+    _covered = {picture, pixels, _jobs.back()};
+}
+
+void CourtPictures::bringIn() {
+    Covered covered = std::exchange(_covered, {});
+    covered.job.get();
+    if (*covered.pixels) covered.picture->swapPixels(**covered.pixels);
+}
+
+void CourtPictures::settle() {
+    if (_covered.picture && _covered.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        bringIn();
+}
+
+void CourtPictures::arrive() {
+    if (_covered.picture) bringIn();
+}
+
 void CourtPictures::prepareOtherEnd(const Picture& shownBlur) {
     wait();
-    const bool toSecond = shownBlur != blur2;
-    Picture sharp = toSecond ? sharp2 : sharp1;
-    Picture blurred = toSecond ? blur2 : blur1;
-    if (!sharp->packed() && !blurred->packed()) return;
-    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
-    // Out of view until the cross-fade, which shows them only after show() has waited here. One job
-    // each, so the blurs' two threads unpack them side by side.
-    for (const Picture& picture : {sharp, blurred})
-        _jobs.push_back(_worker->submit([picture] { picture->unpack(); }));
+    Picture blurred = shownBlur != blur2 ? blur2 : blur1;
+    if (!blurred->packed()) return;
+    // Only the blur the cross-fade shows, after show() has waited here. The other end's sharp picture
+    // is unpacked only once the shown blur is packed again, at the swap: one full-stage picture at
+    // most is unpacked beyond the pair in play.
+    queue([blurred] { blurred->unpack(); });
 }
 
 void CourtPictures::hide(const Picture& picture) {
-    // One job on a picture at a time.
-    wait();
-    if (!picture || picture->disposed()) return;
-    if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
-    // Out of view, the picture is the worker's until the next show() or wait().
-    _jobs.push_back(_worker->submit([picture] { picture->pack(); }));
+    if (!picture) return;
+    // Out of view, the picture is the worker's until the next show() or wait(). One already packed,
+    // or disposed, is left as it is.
+    queue([picture] { picture->pack(); });
 }
 
 bool CourtPictures::busy(std::chrono::steady_clock::time_point deadline) const {
@@ -111,6 +144,7 @@ void CourtPictures::wait() {
     for (auto& job : _jobs)
         job.get();
     _jobs.clear();
+    arrive();
     if (_onMainThread) {
         auto finish = std::exchange(_onMainThread, {});
         for (const auto& picture : {blur1, blur2}) {

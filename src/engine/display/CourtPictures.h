@@ -36,10 +36,19 @@ class CourtPictures final : public Disposable {
     // Hands the blurs to the worker: once the start no longer needs the machine.
     void beginBlurs();
     void show(const Picture& picture);
-    // Has the worker unpack the pair of the end not shown by `shownBlur`, for a change of ends.
+    // A change of ends' court, shown while the blur covers the stage: it is shown at once, still
+    // packed (drawing nothing), and the worker unpacks a copy once the jobs before it are done. Its
+    // pixels come in by settle(), or at the latest by arrive(), show(), wait() or dispose().
+    void showCovered(const Picture& picture);
+    // Brings in a covered picture's pixels if the worker has them (never waits).
+    void settle();
+    // Brings in a covered picture's pixels, waiting for them: before the blur uncovers the court.
+    void arrive();
+    // Has the worker unpack the blurred picture of the end not shown by `shownBlur`, for the
+    // cross-fade of a change of ends; that end's sharp picture waits for its show().
     void prepareOtherEnd(const Picture& shownBlur);
     void hide(const Picture& picture);
-    // Until the worker has nothing left to do.
+    // Until the worker has nothing left to do; a covered picture's pixels come in.
     void wait();
     // The worker has something left to do after `deadline` (waited for): wait() would block.
     bool busy(std::chrono::steady_clock::time_point deadline = {}) const;
@@ -47,8 +56,18 @@ class CourtPictures final : public Disposable {
     void dispose() override;
 
   private:
+    // One job after another: each waits for those before it, so that a picture is packed before the
+    // next one is unpacked.
+    void queue(std::function<void()> job);
+    void bringIn();
+
     std::unique_ptr<platform::WorkerPool> _worker;
-    std::vector<std::future<void>> _jobs;
+    std::vector<std::shared_future<void>> _jobs;
+    struct Covered {
+        Picture picture;
+        std::shared_ptr<Picture> pixels;  // the worker's unpacked copy
+        std::shared_future<void> job;
+    } _covered;
     std::function<void()> _blurs;  // not yet handed to the worker
     Blur _onMainThread;
 };

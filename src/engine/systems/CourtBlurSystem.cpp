@@ -32,6 +32,14 @@ void CourtBlurSystem::update(double time) {
     for (CourtBlurNode& node : *_nodes) {
         CourtBlur& blur = *node.court;
         platform::Bitmap* overlay = blur.overlay.get();
+        // The court shown at a change of ends gets its pixels as soon as the worker has them, and
+        // at the latest before the blur starts to uncover it.
+        if (blur.pictures) {
+            if (blur.unBlurTime > 0 || blur.blurTime > 0 || !node.display->visible)
+                blur.pictures->arrive();
+            else
+                blur.pictures->settle();
+        }
         if (blur.blurTime > 0) {
             if (overlay && !node.display->visible) blur.ready(*overlay);
             node.display->visible = true;

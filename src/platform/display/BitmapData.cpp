@@ -365,33 +365,31 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
     return c;
 }
 
-bool BitmapData::pack() {
-    if (!_surface) return packed();
-    settle();
-    if (!_repack.empty()) {
-        // Unchanged since it was unpacked: its deflated rows are still at hand.
-        _packed = std::exchange(_repack, {});
-        cairo_surface_destroy(_surface);
-        _surface = nullptr;
-        --liveBuffers;
-        return true;
-    }
-    cairo_surface_flush(_surface);
+namespace {
+
+// Deflates `height` rows of `rowBytes` each, handed over one by one by `nextRow` (null: the rows ran
+// out), into a picture's packed form; empty (and an error in the log) on failure.
+std::vector<unsigned char> deflateRows(int height, std::size_t rowBytes,
+                                       const std::function<const unsigned char*(int y)>& nextRow) {
     z_stream z{};
     // The fastest level: flat court art deflates well at any level, and a change of ends waits for it.
     // A raw stream: the bytes never leave memory, so the checksum is a cost that buys nothing.
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         log::error("BitmapData", "cannot pack a picture: zlib would not start");
-        return false;
+        return {};
     }
     std::vector<unsigned char> out;
     constexpr std::size_t chunk = 64 * 1024;
-    const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
     int status = Z_OK;
-    for (int y = 0; y < _height && status == Z_OK; ++y) {
-        z.next_in = const_cast<unsigned char*>(data() + static_cast<std::ptrdiff_t>(y) * stride());
+    for (int y = 0; y < height && status == Z_OK; ++y) {
+        const unsigned char* row = nextRow(y);
+        if (!row) {
+            deflateEnd(&z);
+            return {};
+        }
+        z.next_in = const_cast<unsigned char*>(row);
         z.avail_in = static_cast<uInt>(rowBytes);
-        const int flush = y + 1 == _height ? Z_FINISH : Z_NO_FLUSH;
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
         do {
             const std::size_t used = out.size();
             out.resize(used + chunk);
@@ -404,14 +402,54 @@ bool BitmapData::pack() {
     deflateEnd(&z);
     if (status != Z_STREAM_END) {
         log::error("BitmapData", "cannot pack a picture: zlib error " + std::to_string(status));
-        return false;
+        return {};
     }
     out.shrink_to_fit();
+    return out;
+}
+
+}  // namespace
+
+bool BitmapData::pack() {
+    if (!_surface) return packed();
+    settle();
+    if (!_repack.empty()) {
+        // Unchanged since it was unpacked: its deflated rows are still at hand.
+        _packed = std::exchange(_repack, {});
+        cairo_surface_destroy(_surface);
+        _surface = nullptr;
+        --liveBuffers;
+        return true;
+    }
+    cairo_surface_flush(_surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(_surface);
+    const int rowStride = stride();
+    std::vector<unsigned char> out = deflateRows(
+        _height, static_cast<std::size_t>(_width) * 4,
+        [pixels, rowStride](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * rowStride; });
+    if (out.empty()) return false;
     _packed = std::move(out);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
     --liveBuffers;
     return true;
+}
+
+std::shared_ptr<BitmapData> BitmapData::packedFrom(int width, int height,
+                                                   const std::function<bool(unsigned char* row)>& readRow) {
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide) return nullptr;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<unsigned char> row(rowBytes);
+    std::vector<unsigned char> out = deflateRows(height, rowBytes, [&](int) -> const unsigned char* {
+        return readRow(row.data()) ? row.data() : nullptr;
+    });
+    if (out.empty()) return nullptr;
+    auto picture = create(1, 1);
+    picture->dispose();
+    picture->_width = width;
+    picture->_height = height;
+    picture->_packed = std::move(out);
+    return picture;
 }
 
 std::shared_ptr<BitmapData> BitmapData::unpacked() const {

@@ -87,6 +87,11 @@ class BitmapData {
     bool packed() const { return !_packed.empty(); }
     // An unpacked copy of a packed picture, which stays packed (null when it is not packed).
     std::shared_ptr<BitmapData> unpacked() const;
+    // A packed picture made straight from its rows, read one at a time by `readRow` (width * 4 bytes
+    // each, top first; false: no more rows): the pixels are never all unpacked at once. Null (and an
+    // error in the log) when a row is missing or zlib fails.
+    static std::shared_ptr<BitmapData> packedFrom(int width, int height,
+                                                  const std::function<bool(unsigned char* row)>& readRow);
     // Exchanges the pixels (or packed pixels) and sizes of two pictures; each keeps its identity.
     void swapPixels(BitmapData& other);
 

@@ -7,6 +7,8 @@
 #include "engine/components/match/CourtBlur.h"
 #include "engine/display/BitmapSprite.h"
 #include "platform/core/WorkerPool.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 using namespace lobwick::engine;
 using namespace lobwick::platform;
@@ -128,6 +130,7 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     blur.show(true);
     court.changeEnds();
     EXPECT_EQ(court.image->bitmapData(), match.data2);
+    match.pictures->arrive();
     EXPECT_EQ(match.data2->compare(*all.data2), BitmapData::CompareResult::Equal);
     EXPECT_EQ(match.blur2->compare(*all.blur2), BitmapData::CompareResult::Equal);
     // The end left behind is packed by the worker, and comes back as it was at the next change.
@@ -137,16 +140,27 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     blur.show(false);
     court.changeEnds();
     EXPECT_EQ(court.image->bitmapData(), match.data1);
+    match.pictures->wait();
     EXPECT_EQ(match.data1->compare(*all.data1), BitmapData::CompareResult::Equal);
     EXPECT_EQ(match.blur1->compare(*all.blur1), BitmapData::CompareResult::Equal);
     match.pictures->wait();
     EXPECT_TRUE(match.data2->packed());
     EXPECT_TRUE(match.blur2->packed());
-    // Packed again from the rows kept since their unpack, and unpacked side by side by the worker
-    // ahead of the cross-fade: the far end still comes back as it was.
+    // Packed again from the rows kept since their unpack: the far end still comes back as it was.
+    // Ahead of the cross-fade only its blur is unpacked; its court follows once the blur shown
+    // before is packed, so no more than one picture beyond the pair in play is ever unpacked.
+    LiveCount inPlay;
     blur.changeEnds(false);
+    match.pictures->wait();
+    EXPECT_EQ(inPlay.leaked(), 1);
+    EXPECT_TRUE(match.data2->packed());
     blur.show(true);
     court.changeEnds();
+    // The court comes in while the blur covers it: shown still packed, drawing nothing.
+    EXPECT_EQ(court.image->bitmapData(), match.data2);
+    match.pictures->wait();
+    EXPECT_EQ(inPlay.leaked(), 0);
+    EXPECT_FALSE(match.data2->packed());
     EXPECT_EQ(match.data2->compare(*all.data2), BitmapData::CompareResult::Equal);
     EXPECT_EQ(match.blur2->compare(*all.blur2), BitmapData::CompareResult::Equal);
     match.pictures->wait();
@@ -157,6 +171,53 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     LiveCount live;
     match.pictures->dispose();
     EXPECT_EQ(live.leaked(), -2);
+}
+
+// At a change of ends the court is shown before its pixels have come in, under the blur: every frame
+// is the one it would be with the court at hand.
+TEST(CourtBackgroundCreator, ACourtComingInUnderTheBlurLeavesEveryFrameAsItWouldBe) {
+    Fixture fx;
+    ScopedScreen screen(1, 1024, 768);
+    CourtBackgroundCreator match(Fixture::venue(), nullptr);
+    {
+        WorkerPool pool(2);
+        match.startDisplays(pool);
+        match.finishDisplays();
+    }
+    CourtBackground court;
+    court.image = match.backgroundBitmap;
+    court.data1 = match.data1;
+    court.data2 = match.data2;
+    court.pictures = match.pictures;
+    CourtBlur blur;
+    blur.overlay = match.foregroundBitmap;
+    blur.overlay2 = match.otherBitmap;
+    blur.blur1 = match.blur1;
+    blur.blur2 = match.blur2;
+    blur.pictures = match.pictures;
+    Stage stage(1024, 768);
+    auto root = std::make_shared<Sprite>();
+    root->setX(512);
+    root->setY(384);
+    root->addChild(match.backgroundBitmap);
+    root->addChild(match.foregroundBitmap);
+    stage.addChild(root);
+    BitmapData covered(1024, 768), after(1024, 768);
+    for (const bool second : {true, false}) {
+        SCOPED_TRACE(second ? "to the far end" : "back");
+        blur.ready(*blur.overlay);
+        blur.changeEnds(false);
+        blur.show(second);
+        court.changeEnds();
+        ASSERT_EQ(court.image->bitmapData(), second ? match.data2 : match.data1);
+        EXPECT_TRUE(court.image->bitmapData()->packed());
+        EXPECT_TRUE(blur.overlay->bitmapData()->opaque());
+        stage.render(covered);
+        match.pictures->arrive();
+        EXPECT_FALSE(court.image->bitmapData()->packed());
+        stage.render(after);
+        EXPECT_EQ(covered.compare(after), BitmapData::CompareResult::Equal);
+    }
 }
 
 // How far from the dark-light edge the blurred court differs from the sharp one under the same

@@ -86,6 +86,14 @@ TEST(BakeCache, ReadsBackEveryFrameAndPictureAsStored) {
     auto picture = cache.loadPicture(pictureKey);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->compare(*court), BitmapData::CompareResult::Equal);
+    // Read straight into its packed form, it unpacks to the same pixels.
+    auto packed = cache.loadPicture(pictureKey, true);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_TRUE(packed->packed());
+    EXPECT_EQ(packed->width(), 64);
+    EXPECT_EQ(packed->height(), 40);
+    ASSERT_TRUE(packed->unpack());
+    EXPECT_EQ(packed->compare(*court), BitmapData::CompareResult::Equal);
     // Keys differ by every value added, and by how values are cut.
     EXPECT_NE(BakeCache::Key("test").add("ab").add("c").name(),
               BakeCache::Key("test").add("a").add("bc").name());
@@ -138,6 +146,38 @@ TEST(BakeCache, DropsADamagedEntryAndStoresItAgain) {
         auto again = cache.loadFrames(key);
         ASSERT_NE(again, nullptr);
         expectSame(*again, sample(1));
+    }
+}
+
+// A picture read straight into its packed form is checked whole as well: a damaged one is dropped,
+// never handed over half read.
+TEST(BakeCache, APictureReadPackedIsDroppedWhenDamaged) {
+    const BakeCache::Key key = BakeCache::Key("test").add("packed court");
+    const struct {
+        const char* name;
+        void (*damage)(std::string& bytes);
+    } cases[] = {
+        {"truncated", [](std::string& b) { b.resize(b.size() - 10); }},
+        {"a flipped pixel byte", [](std::string& b) { b[b.size() - 20] ^= 0x01; }},
+        {"a flipped checksum byte", [](std::string& b) { b.back() ^= 0x01; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("bake-cache");
+        BakeCache cache(dir.path());
+        cache.storePicture(key, *pattern(64, 40, 5));
+        const fs::path path = dir / (key.name() + ".bake");
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        c.damage(bytes);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        LogCapture log;
+        EXPECT_EQ(cache.loadPicture(key, true), nullptr);
+        EXPECT_TRUE(log.contains("dropped damaged entry", LogLevel::Warning));
+        EXPECT_FALSE(fs::exists(path));
     }
 }
 

@@ -7,7 +7,14 @@ namespace lobwick::engine {
 
 void CourtBackground::changeEnds() {
     if (!image) return;
-    show(image->bitmapData() == data1 ? data2 : data1);
+    std::shared_ptr<platform::BitmapData> previous = image->bitmapData();
+    std::shared_ptr<platform::BitmapData> next = previous == data1 ? data2 : data1;
+    if (!pictures) return show(next);
+    // The blur covers the court at a change of ends: the other end is shown at once and its pixels
+    // come from the worker before the blur goes, so this frame waits for nothing.
+    pictures->showCovered(next);
+    image->setBitmapData(next);
+    if (previous != next) pictures->hide(previous);
 }
 
 void CourtBackground::show(const std::shared_ptr<platform::BitmapData>& picture) {

@@ -7,7 +7,7 @@ namespace lobwick::engine {
 
 void CourtBlur::changeEnds(bool /*blurAround*/) {
     changeEndsTime = changeEndsTransitionTime;
-    // The cross-fade waits for the blur to come in: meanwhile the worker unpacks the other end.
+    // The cross-fade waits for the blur to come in: meanwhile the worker unpacks the other end's blur.
     if (pictures && overlay) pictures->prepareOtherEnd(overlay->bitmapData());
 }
 
