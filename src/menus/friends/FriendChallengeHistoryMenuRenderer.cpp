@@ -65,10 +65,19 @@ void FriendChallengeHistoryMenuRenderer::setData(std::any data) {
     auto model = widgets::itemRecord<HistoryMenuData>(data, kLog, "a panel model");
     if (!model) return;
     panelType = model->panelType;
+    _model = std::move(model);
+    if (_lazy) return;
+    build();
+    showFromEnd();
+}
+
+void FriendChallengeHistoryMenuRenderer::build() {
+    if (_built || !_model) return;
+    _built = true;
     if (panelType == HistoryMenuData::scores)
-        createScoresMenu(*model);
+        createScoresMenu(*_model);
     else
-        createOpponentsMenu(*model);
+        createOpponentsMenu(*_model);
 }
 
 void FriendChallengeHistoryMenuRenderer::createScoresMenu(const HistoryMenuData& model) {
@@ -210,17 +219,17 @@ void FriendChallengeHistoryMenuRenderer::setOpponentMenuData(const HistoryMenuDa
     newDraft(d.friendId, d.fullName, d.friendImageUrl, nullptr);
 }
 
-// Names the rows, shows the empty line instead of the button when there are none, and shows a
-// long list from near its end scrolling back to the top.
+// Names the rows, and shows the empty line instead of the button when there are none.
 void FriendChallengeHistoryMenuRenderer::showRows(std::size_t count, const char* rowName) {
     for (std::size_t i = 0; i < _list->itemRenderers.size(); ++i)
         if (auto row = std::dynamic_pointer_cast<platform::DisplayObject>(_list->itemRenderers[i]))
             row->setName(rowName + std::to_string(i));
-    if (count == 0) {
-        showEmpty();
-        return;
-    }
-    const double overflow = rowHeight * static_cast<double>(count - 1) - listHeight;
+    if (count == 0) showEmpty();
+}
+
+void FriendChallengeHistoryMenuRenderer::showFromEnd() {
+    if (!_list || _list->itemRenderers.empty()) return;
+    const double overflow = rowHeight * static_cast<double>(_list->itemRenderers.size() - 1) - listHeight;
     if (overflow > 0) {
         _list->scrollToInstantly(overflow * ScreenSize::scale);
         _list->scrollTo(0, 1);
@@ -276,6 +285,8 @@ void FriendChallengeHistoryMenuRenderer::dispose() {
     currentScoreItem = nullptr;
     currentOpponentItem = nullptr;
     currentChallenge.reset();
+    _model.reset();
+    _built = false;
     if (_list) {
         _list->stop();
         _list->dispose();

@@ -7,7 +7,7 @@
 #include "menus/friends/HistoryMenuData.h"
 #include "platform/display/Sprite.h"
 #include "platform/signals/Signal.h"
-#include "widgets/ItemRenderer.h"
+#include "widgets/LazyItems.h"
 
 namespace lobwick::engine {
 class BitmapSprite;
@@ -28,7 +28,7 @@ class ScoreItemRenderer;
 // "replayBtn") or the opponents panel ("opponentsPanel": one row per friend, rows
 // "opponentRow<i>", button "rematchBtn"). A panel with rows always has one selected, and keeps a
 // draft challenge for it that its button sends.
-class FriendChallengeHistoryMenuRenderer : public platform::Sprite, public widgets::ItemRenderer {
+class FriendChallengeHistoryMenuRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     static constexpr double panelWidth = 1000;
     static constexpr double panelHeight = 520;
@@ -38,8 +38,13 @@ class FriendChallengeHistoryMenuRenderer : public platform::Sprite, public widge
     FriendChallengeHistoryMenuRenderer();
     ~FriendChallengeHistoryMenuRenderer() override;
 
-    // A std::shared_ptr<HistoryMenuData>.
+    // A std::shared_ptr<HistoryMenuData>; the panel is built at once unless it is lazy.
     void setData(std::any data) override;
+    // Builds a lazy panel from its model; its long list waits for showFromEnd to glide.
+    void build() override;
+    bool built() const override { return _built; }
+    // A long list shown from near its end, gliding back to the top.
+    void showFromEnd();
     const std::any& data() const override { return _none; }
     // The model brings the clock.
     void setTick(platform::Listenable<double>) override {}
@@ -66,6 +71,9 @@ class FriendChallengeHistoryMenuRenderer : public platform::Sprite, public widge
     engine::StandardButton* button() const { return _button.get(); }
     engine::BitmapSprite* emptyLine() const { return _emptyLine.get(); }
 
+  protected:
+    explicit FriendChallengeHistoryMenuRenderer(bool lazy) : _lazy(lazy) {}
+
   private:
     void createScoresMenu(const HistoryMenuData& model);
     void createOpponentsMenu(const HistoryMenuData& model);
@@ -78,12 +86,22 @@ class FriendChallengeHistoryMenuRenderer : public platform::Sprite, public widge
     void newDraft(const std::string& friendId, const std::string& friendName, const std::string& friendImage,
                   const data::QuickChallenge* replayed);
 
+    const bool _lazy = false;
+    bool _built = false;
+    std::shared_ptr<HistoryMenuData> _model;
     std::any _none;
     std::shared_ptr<engine::BitmapSprite> _table;
     std::shared_ptr<engine::BitmapSprite> _emptyLine;
     std::shared_ptr<engine::StandardButton> _button;
     std::shared_ptr<widgets::List> _list;
     platform::ScopedConnection _buttonTap;
+};
+
+// A panel that bakes only when the carousel asks (build), so a screen spreads its panels over
+// the frames of the fade.
+class LazyFriendChallengeHistoryMenuRenderer : public FriendChallengeHistoryMenuRenderer {
+  public:
+    LazyFriendChallengeHistoryMenuRenderer() : FriendChallengeHistoryMenuRenderer(true) {}
 };
 
 }  // namespace lobwick::menus

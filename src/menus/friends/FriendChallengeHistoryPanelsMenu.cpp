@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <utility>
 #include <vector>
 
 #include "data/config/AppConfig.h"
@@ -11,6 +12,7 @@
 #include "data/services/StoreManager.h"
 #include "data/utils/Date.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "menus/friends/FriendChallengeHistoryMenuRenderer.h"
@@ -23,6 +25,7 @@
 #include "platform/display/Sprite.h"
 #include "widgets/BackButton.h"
 #include "widgets/CentredHList.h"
+#include "widgets/LazyItems.h"
 #include "widgets/PageIndicator.h"
 #include "widgets/carouselScreen.h"
 #include "widgets/utils/disposeChild.h"
@@ -41,6 +44,8 @@ constexpr const char* kTag = "FriendChallengeHistoryPanelsMenu";
 constexpr double kCarouselY = -FriendChallengeHistoryMenuRenderer::panelHeight / 2;
 constexpr double kIndicatorY = 290;
 constexpr double kIntroSeconds = 1;
+// The backdrop's picture in this many steps, a few of its parts each.
+constexpr int kBackgroundSteps = 3;
 
 std::shared_ptr<data::QuickChallengePlayer> sideFrom(const std::string& id, const std::string& name,
                                                      const std::string& image) {
@@ -72,6 +77,37 @@ shell::ScreenFactory FriendChallengeHistoryPanelsMenu::factory() {
 }
 
 void FriendChallengeHistoryPanelsMenu::prepare() {
+    while (prepareAhead()) {
+    }
+    placeCarousel();
+    if (!_menu) return;
+    for (int i = 0; i < 2; ++i)
+        if (auto* p = panel(i)) p->showFromEnd();
+    // The opening glide from the last panel back to the first shows that there is more than one.
+    const int last = static_cast<int>(_menu->itemRenderers.size()) - 1;
+    _menu->scrollToIndexInstantly(last);
+    _pageIndicator->setPage(std::max(_menu->currentItem, 0));
+    _menu->scrollTo(0, kIntroSeconds);
+}
+
+// The backdrop a few parts a frame, the carousel with its models, then a panel a frame; the
+// carousel shows once prepared.
+bool FriendChallengeHistoryPanelsMenu::prepareAhead() {
+    if (_prepared == 0)
+        buildBackground();
+    else if (_baking && !_baking->done())
+        _baking->step();
+    else if (_baking)
+        placeBackground();
+    else if (!_carousel && !_menu)
+        buildCarousel();
+    else if (!_carousel || !widgets::buildNext(*_carousel))
+        return false;
+    ++_prepared;
+    return true;
+}
+
+void FriendChallengeHistoryPanelsMenu::buildBackground() {
     auto holder = std::make_shared<platform::Sprite>();
     holder->addChild(ArtLibrary::create("MenuBackground"));
     if (auto band = ArtLibrary::createContainer("FriendChallengeMenuBackground")) {
@@ -80,16 +116,40 @@ void FriendChallengeHistoryPanelsMenu::prepare() {
             if (auto child = ArtLibrary::child(*band, part)) child->setVisible(false);
         holder->addChild(band);
     }
-    _background = std::make_shared<engine::BitmapSprite>(holder, 1);
+    const double s = ScreenSize::scale;
+    _baking = std::make_unique<engine::SteppedBitmap>(holder, s, s, kBackgroundSteps);
+}
+
+void FriendChallengeHistoryPanelsMenu::placeBackground() {
+    _background = std::make_shared<engine::BitmapSprite>();
+    _background->adopt(_baking->finish());
+    _baking.reset();
     _background->setName("background");
+    addChild(_background);
+}
+
+void FriendChallengeHistoryPanelsMenu::buildCarousel() {
+    _carousel = widgets::tileCarousel(
+        widgets::ItemRendererClass::of<LazyFriendChallengeHistoryMenuRenderer>(),
+        FriendChallengeHistoryMenuRenderer::panelWidth, FriendChallengeHistoryMenuRenderer::panelHeight,
+        kCarouselY, tick->listenable());
+    // The panels are baked a piece at a time, each reading the store as it bakes.
+    std::vector<std::any> panels;
+    for (int kind : {HistoryMenuData::scores, HistoryMenuData::opponents}) {
+        auto model = std::make_shared<HistoryMenuData>();
+        model->tick = tick;
+        model->storeManager = storeManager;
+        model->panelType = kind;
+        panels.emplace_back(std::move(model));
+    }
+    _carousel->setData(std::move(panels));
+}
+
+void FriendChallengeHistoryPanelsMenu::placeCarousel() {
+    if (!_carousel) return;
+    _menu = std::exchange(_carousel, nullptr);
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
-    addChild(_background);
-
-    _menu = widgets::tileCarousel(widgets::ItemRendererClass::of<FriendChallengeHistoryMenuRenderer>(),
-                                  FriendChallengeHistoryMenuRenderer::panelWidth,
-                                  FriendChallengeHistoryMenuRenderer::panelHeight, kCarouselY,
-                                  tick->listenable());
     addChild(_menu);
     // Over the carousel: on the smaller phones a panel's edge reaches the corner.
     addChild(_backBtn);
@@ -99,16 +159,6 @@ void FriendChallengeHistoryPanelsMenu::prepare() {
     _profile += Facebook::userInfoLoadFailed.add(this, &FriendChallengeHistoryPanelsMenu::userInfoLoadFailed);
     Facebook::getUserInfo("me");
 
-    std::vector<std::any> panels;
-    for (int kind : {HistoryMenuData::scores, HistoryMenuData::opponents}) {
-        auto model = std::make_shared<HistoryMenuData>();
-        model->tick = tick;
-        model->storeManager = storeManager;
-        model->panelType = kind;
-        panels.emplace_back(std::move(model));
-    }
-    _menu->setData(std::move(panels));
-
     _pageIndicator = std::make_shared<widgets::PageIndicator>(static_cast<int>(_menu->itemRenderers.size()));
     _pageIndicator->setName("pageIndicator");
     _pageIndicator->setY(kIndicatorY * ScreenSize::scale);
@@ -117,12 +167,6 @@ void FriendChallengeHistoryPanelsMenu::prepare() {
         if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
             _pageIndicator->setPage(index);
     });
-
-    // The opening glide from the last panel back to the first shows that there is more than one.
-    const int last = static_cast<int>(_menu->itemRenderers.size()) - 1;
-    _menu->scrollToIndexInstantly(last);
-    _pageIndicator->setPage(std::max(_menu->currentItem, 0));
-    _menu->scrollTo(0, kIntroSeconds);
 }
 
 FriendChallengeHistoryMenuRenderer* FriendChallengeHistoryPanelsMenu::panel(int index) const {
@@ -234,6 +278,8 @@ void FriendChallengeHistoryPanelsMenu::stop() {
 }
 
 void FriendChallengeHistoryPanelsMenu::dispose() {
+    _prepared = 0;
+    _baking.reset();
     _layout.clear();
     whileStarted.clear();
     leaveProfile();
@@ -242,6 +288,7 @@ void FriendChallengeHistoryPanelsMenu::dispose() {
     widgets::disposeChild(*this, _backBtn);
     widgets::disposeChild(*this, _pageIndicator);
     widgets::disposeChild(*this, _menu);
+    widgets::disposeChild(*this, _carousel);
     while (numChildren() > 0)
         removeChildAt(0);
 }

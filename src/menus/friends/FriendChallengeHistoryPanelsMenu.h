@@ -13,7 +13,8 @@
 
 namespace lobwick::engine {
 class BitmapSprite;
-}
+class SteppedBitmap;
+}  // namespace lobwick::engine
 
 namespace lobwick::widgets {
 class BackButton;
@@ -38,6 +39,7 @@ class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
     static shell::ScreenFactory factory();
 
     void prepare() override;
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -55,6 +57,10 @@ class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
     const std::string& messageText() const { return _message.text(); }
 
   private:
+    void buildBackground();
+    void placeBackground();
+    void buildCarousel();
+    void placeCarousel();
     void replayButtonClicked(std::shared_ptr<data::QuickChallenge> draft);
     void rematchButtonClicked(std::shared_ptr<data::QuickChallenge> draft);
     // Whether a new challenge may be made now; shows the limit message when not.
@@ -66,9 +72,15 @@ class FriendChallengeHistoryPanelsMenu : public shell::ViewContainer {
     std::shared_ptr<engine::BitmapSprite> _background;
     std::shared_ptr<widgets::BackButton> _backBtn;
     std::shared_ptr<widgets::CentredHList> _menu;
+    // The carousel while its panels bake, before it shows.
+    std::shared_ptr<widgets::CentredHList> _carousel;
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     FriendMessageSlot _message{*this};
 
+    // The backdrop's picture being drawn by prepareAhead, until placed.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
     platform::ConnectionSet _layout;
     platform::ConnectionSet _profile;
 };

@@ -7,6 +7,7 @@
 #include "data/services/StoreManager.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "menus/friends/FriendLogin.h"
@@ -28,6 +29,9 @@ using nativeExtensions::Facebook;
 using platform::ArtLibrary;
 
 namespace {
+
+// The backdrop's picture in this many steps, a few of its parts each.
+constexpr int kBackgroundSteps = 3;
 
 // The login button's face: the label and its shadow carry the same text.
 std::shared_ptr<platform::DisplayObjectContainer> loginFace(const char* className) {
@@ -52,26 +56,13 @@ FriendChallengeInstructions::~FriendChallengeInstructions() {
 }
 
 void FriendChallengeInstructions::prepare() {
-    const double s = ScreenSize::scale;
-
-    auto holder = std::make_shared<platform::Sprite>();
-    holder->addChild(ArtLibrary::create("MenuBackground"));
-    auto view = ArtLibrary::createContainer("FriendChallengeInstructionsView");
-    platform::DisplayObjectPtr next, bigPlace, smallPlace;
-    if (view) {
-        widgets::setFittedText(*view, "howToPlay", StringsStore::get("friendHowToPlay"));
-        widgets::setFittedText(*view, "pickAFriend", StringsStore::get("friendHowToPlay1"));
-        widgets::setFittedText(*view, "chooseAChallenge", StringsStore::get("friendHowToPlay2"));
-        widgets::setFittedText(*view, "playAMatch", StringsStore::get("friendHowToPlay3"));
-        widgets::setFittedText(*view, "bestScoreWins", StringsStore::get("friendHowToPlay4"));
-        next = ArtLibrary::child(*view, "nextBtn");
-        bigPlace = ArtLibrary::child(*view, "profilePic");
-        smallPlace = ArtLibrary::child(*view, "profilePicSmall");
-        for (const auto& p : {next, bigPlace, smallPlace})
-            if (p) p->setVisible(false);
-        holder->addChild(view);
+    while (prepareAhead()) {
     }
-    _background = std::make_shared<engine::BitmapSprite>(holder, 1);
+    const double s = ScreenSize::scale;
+    const platform::DisplayObjectPtr next = _nextPlace, bigPlace = _bigPlace, smallPlace = _smallPlace;
+    _background = std::make_shared<engine::BitmapSprite>();
+    _background->adopt(_baking->finish());
+    _baking.reset();
     _background->setName("background");
     _background->setMouseEnabled(false);
     addChild(_background);
@@ -107,6 +98,37 @@ void FriendChallengeInstructions::prepare() {
     _pictureRequest += Facebook::userInfoLoadComplete.add(this, &FriendChallengeInstructions::onUserInfo);
     _pictureRequest += Facebook::userInfoLoadFailed.add([this] { endPictureRequest(); });
     Facebook::getUserInfo("me");
+}
+
+// The backdrop's art, then its picture a few parts a frame while the fade covers it.
+bool FriendChallengeInstructions::prepareAhead() {
+    if (!_baking) {
+        buildBackground();
+        return true;
+    }
+    if (_baking->done()) return false;
+    _baking->step();
+    return true;
+}
+
+void FriendChallengeInstructions::buildBackground() {
+    auto holder = std::make_shared<platform::Sprite>();
+    holder->addChild(ArtLibrary::create("MenuBackground"));
+    if (auto view = ArtLibrary::createContainer("FriendChallengeInstructionsView")) {
+        widgets::setFittedText(*view, "howToPlay", StringsStore::get("friendHowToPlay"));
+        widgets::setFittedText(*view, "pickAFriend", StringsStore::get("friendHowToPlay1"));
+        widgets::setFittedText(*view, "chooseAChallenge", StringsStore::get("friendHowToPlay2"));
+        widgets::setFittedText(*view, "playAMatch", StringsStore::get("friendHowToPlay3"));
+        widgets::setFittedText(*view, "bestScoreWins", StringsStore::get("friendHowToPlay4"));
+        _nextPlace = ArtLibrary::child(*view, "nextBtn");
+        _bigPlace = ArtLibrary::child(*view, "profilePic");
+        _smallPlace = ArtLibrary::child(*view, "profilePicSmall");
+        for (const auto& p : {_nextPlace, _bigPlace, _smallPlace})
+            if (p) p->setVisible(false);
+        holder->addChild(view);
+    }
+    const double s = ScreenSize::scale;
+    _baking = std::make_unique<engine::SteppedBitmap>(holder, s, s, kBackgroundSteps);
 }
 
 void FriendChallengeInstructions::onUserInfo(const nativeExtensions::FBFriend& user) {
@@ -167,6 +189,10 @@ void FriendChallengeInstructions::stop() {
 }
 
 void FriendChallengeInstructions::dispose() {
+    _baking.reset();
+    _nextPlace.reset();
+    _bigPlace.reset();
+    _smallPlace.reset();
     whileStarted.clear();
     _pictureRequest.clear();
     widgets::disposeChild(*this, _background);

@@ -7,6 +7,7 @@
 namespace lobwick::engine {
 class BitmapButton;
 class BitmapSprite;
+class SteppedBitmap;
 }  // namespace lobwick::engine
 
 namespace lobwick::widgets {
@@ -31,6 +32,7 @@ class FriendChallengeInstructions : public shell::ViewContainer {
     ~FriendChallengeInstructions() override;
 
     void prepare() override;
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -43,6 +45,7 @@ class FriendChallengeInstructions : public shell::ViewContainer {
     void handleBackButton(platform::Event& event) override;
 
   private:
+    void buildBackground();
     void login();
     void onSessionOpen();
     void onSessionNotOpen();
@@ -52,6 +55,10 @@ class FriendChallengeInstructions : public shell::ViewContainer {
 
     const int _challengeId;
     std::shared_ptr<engine::BitmapSprite> _background;
+    // The backdrop's picture being drawn by prepareAhead, until placed; the art's places for the
+    // button and the pictures.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
+    platform::DisplayObjectPtr _nextPlace, _bigPlace, _smallPlace;
     std::shared_ptr<widgets::BackButton> _backBtn;
     std::shared_ptr<engine::BitmapButton> _loginBtn;
     std::shared_ptr<widgets::ProfilePic> _profilePic;

@@ -15,6 +15,7 @@
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "engine/vo/Racquet.h"
@@ -51,6 +52,8 @@ constexpr const char* kTag = "FriendChallengeMenu";
 // Art units: the carousel's top edge and the page dots below it, clear of the title band.
 constexpr double kCarouselY = -222;
 constexpr double kIndicatorY = 232;
+// The backdrop's picture in this many steps, a few of its parts each.
+constexpr int kBackgroundSteps = 3;
 
 const std::string& youStatus(const QuickChallenge& c) {
     static const std::string none;
@@ -120,8 +123,53 @@ data::QuickService* FriendChallengeMenu::service() const {
 // --- building ---
 
 void FriendChallengeMenu::prepare() {
-    _background = widgets::titledBackdrop("FriendChallengeMenuBackground",
-                                          StringsStore::get("friendsChallengeDescription"));
+    while (prepareAhead()) {
+    }
+    if (!_menu) return;
+    const auto tiles = tileList();
+    setTiles(tiles);
+    const int first = firstTile(tiles);
+    _menu->scrollToIndexInstantly(first);
+    newPageIndicator(static_cast<int>(tiles.size()), _menu->currentItem);
+
+    fetchOnOpening();
+    if (auto* quick = service()) _dataUpdated = quick->dataUpdated.add(this, &FriendChallengeMenu::redraw);
+
+    _friendList += Facebook::friendListLoadComplete.add(this, &FriendChallengeMenu::friendListLoaded);
+    _friendList += Facebook::friendListLoadFailed.add([this] { leaveFriendList(); });
+    Facebook::getFriendList();
+}
+
+// The backdrop a few parts a frame, then the carousel; the tiles are built at the middle.
+bool FriendChallengeMenu::prepareAhead() {
+    if (_prepared == 0)
+        buildBackground();
+    else if (_baking && !_baking->done())
+        _baking->step();
+    else if (!_menu)
+        buildCarousel();
+    else
+        return false;
+    ++_prepared;
+    return true;
+}
+
+void FriendChallengeMenu::buildBackground() {
+    auto holder = std::make_shared<platform::Sprite>();
+    holder->addChild(ArtLibrary::create("MenuBackground"));
+    if (auto title = ArtLibrary::createContainer("FriendChallengeMenuBackground")) {
+        widgets::setFittedText(*title, "subtitle", StringsStore::get("friendsChallengeDescription"));
+        holder->addChild(title);
+    }
+    const double s = ScreenSize::scale;
+    _baking = std::make_unique<engine::SteppedBitmap>(holder, s, s, kBackgroundSteps);
+}
+
+void FriendChallengeMenu::buildCarousel() {
+    _background = std::make_shared<engine::BitmapSprite>();
+    _background->adopt(_baking->finish());
+    _baking.reset();
+    _background->setName("background");
 
     _backBtn = std::make_shared<widgets::BackButton>();
     _backBtn->setName("backBtn");
@@ -137,19 +185,6 @@ void FriendChallengeMenu::prepare() {
     addChild(_background);
     addChild(_backBtn);
     addChild(_menu);
-
-    const auto tiles = tileList();
-    setTiles(tiles);
-    const int first = firstTile(tiles);
-    _menu->scrollToIndexInstantly(first);
-    newPageIndicator(static_cast<int>(tiles.size()), _menu->currentItem);
-
-    fetchOnOpening();
-    if (auto* quick = service()) _dataUpdated = quick->dataUpdated.add(this, &FriendChallengeMenu::redraw);
-
-    _friendList += Facebook::friendListLoadComplete.add(this, &FriendChallengeMenu::friendListLoaded);
-    _friendList += Facebook::friendListLoadFailed.add([this] { leaveFriendList(); });
-    Facebook::getFriendList();
 }
 
 std::vector<std::shared_ptr<FriendChallengeTileData>> FriendChallengeMenu::tileList() const {
@@ -493,6 +528,8 @@ void FriendChallengeMenu::stop() {
 }
 
 void FriendChallengeMenu::dispose() {
+    _prepared = 0;
+    _baking.reset();
     _layout.clear();
     whileStarted.clear();
     leaveFriendList();

@@ -16,6 +16,7 @@ namespace lobwick::engine {
 class BitmapButton;
 class BitmapSprite;
 class StandardButton;
+class SteppedBitmap;
 }  // namespace lobwick::engine
 
 namespace lobwick::platform {
@@ -57,6 +58,7 @@ class FriendChallengeMenu : public shell::ViewContainer {
     static shell::ScreenFactory factory();
 
     void prepare() override;
+    bool prepareAhead() override;
     void start() override;
     void stop() override;
     void dispose() override;
@@ -80,6 +82,8 @@ class FriendChallengeMenu : public shell::ViewContainer {
     enum class Treatment { dismiss, cancel, decline, chickenOut };
 
     data::QuickStore* store() const;
+    void buildBackground();
+    void buildCarousel();
     data::QuickService* service() const;
 
     std::vector<std::shared_ptr<FriendChallengeTileData>> tileList() const;
@@ -124,6 +128,10 @@ class FriendChallengeMenu : public shell::ViewContainer {
     std::shared_ptr<engine::StandardButton> _yesBtn;
     std::shared_ptr<engine::StandardButton> _noBtn;
 
+    // The backdrop's picture being drawn by prepareAhead, until placed.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
+    // The pieces of prepare done so far.
+    int _prepared = 0;
     // The carousel's moves, heard from prepare to dispose.
     platform::ConnectionSet _layout;
     // The five signals of every live tile; joined anew whenever the tiles are replaced.

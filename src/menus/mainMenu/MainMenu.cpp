@@ -10,6 +10,7 @@
 #include "data/services/StoreManager.h"
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/utils/ScreenSize.h"
 #include "engine/utils/StringsStore.h"
 #include "menus/mainMenu/MainMenuItemRenderer.h"
@@ -39,6 +40,9 @@ using engine::StringsStore;
 using platform::ArtLibrary;
 
 namespace {
+
+// The background's picture in this many steps, a few of its parts each.
+constexpr int kBackgroundSteps = 3;
 
 bool startsWithNoCase(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -119,7 +123,15 @@ void MainMenu::buildBackground() {
     }
     ArtLibrary::child(*art, "logo")->setVisible(!dominated);
     _bgArt->addChild(art);
-    _background = std::make_shared<engine::BitmapSprite>(_bgArt, 1);
+    // A few of its parts a frame while the fade covers it.
+    const double s = ScreenSize::scale;
+    _baking = std::make_unique<engine::SteppedBitmap>(_bgArt, s, s, kBackgroundSteps);
+}
+
+void MainMenu::placeBackground() {
+    _background = std::make_shared<engine::BitmapSprite>();
+    _background->adopt(_baking->finish());
+    _baking.reset();
     _background->setName("background");
     _background->setMouseEnabled(false);
 }
@@ -136,9 +148,16 @@ bool MainMenu::prepareAhead() {
             buildBackground();
             break;
         case 1:
+            // The background a few parts a frame.
+            if (_baking->step()) {
+                placeBackground();
+                ++_prepared;
+            }
+            return true;
+        case 2:
             buildCarousel();
             break;
-        case 2:
+        case 3:
             // Every tile is baked before the controls: the place and the tour read them.
             if (_carousel && widgets::buildNext(*_carousel)) return true;
             // The hub has its carousel once it is prepared.
@@ -482,6 +501,7 @@ void MainMenu::dispose() {
     widgets::disposeChild(*this, _pageIndicator);
     widgets::disposeChild(*this, _achievementsBtn);
     _bgArt.reset();
+    _baking.reset();
     _target = -1;
     _prepared = 0;
 }

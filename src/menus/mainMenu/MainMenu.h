@@ -14,6 +14,7 @@
 namespace lobwick::engine {
 class BitmapButton;
 class BitmapSprite;
+class SteppedBitmap;
 }  // namespace lobwick::engine
 
 namespace lobwick::platform {
@@ -74,6 +75,7 @@ class MainMenu : public shell::ViewContainer {
   private:
     void buildTileList();
     void buildBackground();
+    void placeBackground();
     void buildCarousel();
     void buildControls();
     std::vector<std::any> tileItems() const;
@@ -98,6 +100,8 @@ class MainMenu : public shell::ViewContainer {
 
     std::shared_ptr<platform::DisplayObjectContainer> _bgArt;
     std::shared_ptr<engine::BitmapSprite> _background;
+    // The background's picture being drawn by prepareAhead, until placed.
+    std::unique_ptr<engine::SteppedBitmap> _baking;
     std::shared_ptr<widgets::CentredHList> _menu;
     std::shared_ptr<widgets::PageIndicator> _pageIndicator;
     std::shared_ptr<engine::BitmapButton> _achievementsBtn;

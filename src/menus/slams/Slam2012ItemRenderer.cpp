@@ -53,12 +53,16 @@ void Slam2012ItemRenderer::setData(std::any data) {
     setName("tile" + std::to_string(_tile->player1.seed));
 }
 
+// The top half on one build, the bottom half on the next, so no one frame carries both.
 void Slam2012ItemRenderer::build() {
-    if (_top || !_tile) return;
+    if (_bottom || !_tile) return;
     engine::StandardButtonMaker maker(StringsStore::get("playButton"));
-    _top = makeHalf(true, _tile->player1, _tile->best1, maker);
+    if (!_top) {
+        _top = makeHalf(true, _tile->player1, _tile->best1, maker);
+        addChild(_top);
+        return;
+    }
     _bottom = makeHalf(false, _tile->player2, _tile->best2, maker);
-    addChild(_top);
     addChild(_bottom);
 }
 

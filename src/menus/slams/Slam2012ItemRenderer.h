@@ -21,7 +21,7 @@ class StandardButtonMaker;
 namespace lobwick::menus {
 
 // One tile of a 2012 slam's carousel: two seeds, each half a button that chooses its player.
-// Baked once, by build.
+// Baked by build, a half a call (the top first).
 class Slam2012ItemRenderer : public platform::Sprite, public widgets::LazyItemRenderer {
   public:
     Slam2012ItemRenderer();
@@ -31,7 +31,7 @@ class Slam2012ItemRenderer : public platform::Sprite, public widgets::LazyItemRe
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
     void build() override;
-    bool built() const override { return _top != nullptr; }
+    bool built() const override { return _bottom != nullptr; }
     void dispose() override;
 
     // A half was tapped: its seed.

@@ -1,6 +1,7 @@
 #include "menus/slams/Slam2014ItemRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/display/BitmapButton.h"
 #include "engine/display/BitmapSprite.h"
@@ -174,6 +175,10 @@ void Slam2014ItemRenderer::preparePlayerTile() {
 }
 
 void Slam2014ItemRenderer::build() {
+    if (_button && _pressedArt) {
+        _button->setDownState(std::make_shared<engine::BitmapSprite>(std::exchange(_pressedArt, nullptr), 1));
+        return;
+    }
     if (_button || !_info) return;
     if (_state == State::Locked)
         prepareTileLocked();
@@ -192,8 +197,9 @@ void Slam2014ItemRenderer::prepareTappable() {
         down->setName("playBtn");
         match::replaceDisplayObject(*placed, down);
     }
-    auto pressed = std::make_shared<engine::BitmapSprite>(art, 1);
-    _button = std::make_shared<engine::BitmapButton>(up, pressed, box(kTileWidth * s, kTileHeight * s));
+    // Its pressed face is baked by the next build.
+    _pressedArt = art;
+    _button = std::make_shared<engine::BitmapButton>(up, nullptr, box(kTileWidth * s, kTileHeight * s));
     _button->setName("tile");
     _button->downAndUpEnabled = true;
     _buttonHandlers += _button->downAndUp.add([this] { tileSelected(); });
@@ -213,6 +219,7 @@ void Slam2014ItemRenderer::tileSelected() {
 }
 
 void Slam2014ItemRenderer::dispose() {
+    _pressedArt.reset();
     _buttonHandlers.clear();
     if (_button) {
         if (_button->parent() == this) removeChild(_button.get());

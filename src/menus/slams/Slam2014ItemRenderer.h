@@ -31,8 +31,10 @@ class Slam2014ItemRenderer : public platform::Sprite, public widgets::LazyItemRe
     // A shared_ptr<SlamPlayerInfo2014>; the record already shown changes nothing.
     void setData(std::any data) override;
     const std::any& data() const override { return _data; }
+    // A tappable tile bakes in two calls, its face and then its pressed face, so no one frame
+    // carries both.
     void build() override;
-    bool built() const override { return _button != nullptr; }
+    bool built() const override { return _button != nullptr && !_pressedArt; }
     void dispose() override;
 
     // A tappable tile was tapped.
@@ -63,6 +65,8 @@ class Slam2014ItemRenderer : public platform::Sprite, public widgets::LazyItemRe
     State _state = State::Locked;
     std::string _message;
     std::shared_ptr<engine::BitmapButton> _button;
+    // The art of the pressed face, until it is baked.
+    std::shared_ptr<platform::DisplayObjectContainer> _pressedArt;
     platform::ConnectionSet _buttonHandlers;
     platform::Signal<std::shared_ptr<SlamPlayerInfo2014>> _playerSelected;
 };

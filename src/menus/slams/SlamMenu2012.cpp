@@ -116,7 +116,11 @@ void SlamMenu2012::buildCarousel() {
         if (_pageIndicator && index >= 0 && index < _pageIndicator->pageCount())
             _pageIndicator->setPage(index);
     });
-    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
+    // A tile bakes in two builds: a move brings in whole tiles.
+    _layout += _menu->move().add([this] {
+        widgets::buildNearby(*_menu, 1);
+        widgets::buildNearby(*_menu, 1);
+    });
 }
 
 void SlamMenu2012::setMenuData() {

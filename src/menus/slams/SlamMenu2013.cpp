@@ -4,6 +4,7 @@
 #include <any>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "data/config/SlamEditions.h"
 #include "data/services/StoreManager.h"
@@ -137,7 +138,18 @@ bool SlamMenu2013::prepareAhead() {
     if (_prepared == 0) {
         buildBackground();
     } else if (_prepared == 1) {
+        setData();
+    } else if (_prepared == 2) {
+        // The start row's panel, ready when the list shows: its art on one frame, its picture on
+        // the next.
+        if (_startRow >= 0 && _startRow < static_cast<int>(_items.size()))
+            _startArt = panelArt(*_items[static_cast<std::size_t>(_startRow)]);
+    } else if (_prepared == 3) {
+        if (_startArt)
+            bakePanel(*_items[static_cast<std::size_t>(_startRow)], std::exchange(_startArt, nullptr));
+    } else if (_prepared == 4) {
         buildList();
+        fillList();
     } else if (!buildRows(kRowsAPiece) && !bakeNextPanel(kPanelsAhead)) {
         // The panels further off are baked once the screen has started, one a frame.
         return false;
@@ -195,8 +207,13 @@ void SlamMenu2013::buildList() {
     _fadeHolder->setMouseEnabled(false);
     _fadeHolder->setMouseChildren(false);
     _fadeHolder->addChild(_fade);
+}
 
-    setData();
+// The list with its models, at its start row with that player's panel.
+void SlamMenu2013::fillList() {
+    _list->setData(std::vector<std::any>(_items.begin(), _items.end()));
+    _list->scrollToIndexInstantly(_startRow);
+    playerChanged(_startRow);
     // The centred row shows with the list; the others follow on the next frames of the fade.
     buildRows(1);
     addChild(_fadeHolder);
@@ -232,7 +249,6 @@ void SlamMenu2013::setData() {
         bests = storeManager->progressStore->retrieveAllSlam(_slamId);
 
     const int n = static_cast<int>(seeds.size());
-    std::vector<std::any> rows;
     for (int i = 0; i < n; ++i) {
         auto info = std::make_shared<SlamPlayerInfo>();
         info->listIndex = i;
@@ -241,10 +257,8 @@ void SlamMenu2013::setData() {
         info->trophy = _trophy;
         info->player = seeds[static_cast<std::size_t>(i)];
         if (auto it = bests.find(info->player.playerId); it != bests.end()) info->best = it->second;
-        rows.emplace_back(info);
         _items.push_back(std::move(info));
     }
-    _list->setData(std::move(rows));
 
     const double stored = _positionKey.empty() || !storeManager || !storeManager->settingsStore
                               ? 0
@@ -260,8 +274,7 @@ void SlamMenu2013::setData() {
     } else if (std::isfinite(stored) && stored >= 0 && stored < n) {
         position = static_cast<int>(stored);
     }
-    _list->scrollToIndexInstantly(position);
-    playerChanged(position);
+    _startRow = position;
 }
 
 bool SlamMenu2013::buildRows(int most) {
@@ -283,9 +296,9 @@ bool SlamMenu2013::buildRows(int most) {
     return built > 0;
 }
 
-void SlamMenu2013::bakePanel(SlamPlayerInfo& info) {
+void SlamMenu2013::bakePanel(SlamPlayerInfo& info, std::shared_ptr<platform::DisplayObjectContainer> art) {
     if (info.display) return;
-    info.display = std::make_shared<engine::BitmapSprite>(panelArt(info), 1);
+    info.display = std::make_shared<engine::BitmapSprite>(art ? std::move(art) : panelArt(info), 1);
     info.display->setName("panel");
     info.display->setMouseEnabled(false);
     // Its play button comes with it: the two show together.
@@ -379,6 +392,7 @@ void SlamMenu2013::dispose() {
         removeChildAt(0);
     _items.clear();
     _current.reset();
+    _startArt.reset();
     _prepared = 0;
 }
 

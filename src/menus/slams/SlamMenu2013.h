@@ -53,10 +53,12 @@ class SlamMenu2013 : public shell::ViewContainer {
   private:
     void buildBackground();
     void buildList();
+    void fillList();
     void setData();
     // Bakes up to `most` rows not baked yet; false when all were.
     bool buildRows(int most);
-    void bakePanel(SlamPlayerInfo& info);
+    // Its panel from `art` when given (made by panelArt for this player), else made now.
+    void bakePanel(SlamPlayerInfo& info, std::shared_ptr<platform::DisplayObjectContainer> art = nullptr);
     // Bakes the first panel not baked yet within `reach` rows of the centred one; false when none.
     bool bakeNextPanel(int reach);
     void playerChanged(int index);
@@ -70,6 +72,11 @@ class SlamMenu2013 : public shell::ViewContainer {
     platform::Point _playBtnPosition;
     double _playBtnScale = 1;
     bool _firstVisit = false;
+    // The row the list opens at, chosen by setData with the rows' models; fillList gives them to
+    // the list.
+    int _startRow = 0;
+    // The start row's panel art, made a frame before its picture.
+    std::shared_ptr<platform::DisplayObjectContainer> _startArt;
     std::vector<std::shared_ptr<SlamPlayerInfo>> _items;
     std::shared_ptr<SlamPlayerInfo> _current;
     std::shared_ptr<engine::BitmapSprite> _background;

@@ -138,7 +138,11 @@ void SlamMenu2014::buildCarousel() {
     }
 
     // The tiles bake as they come into view (a slide or a tour passes many).
-    _layout += _menu->move().add([this] { widgets::buildNearby(*_menu, 1); });
+    // A tile bakes in two builds: a move brings in whole tiles.
+    _layout += _menu->move().add([this] {
+        widgets::buildNearby(*_menu, 1);
+        widgets::buildNearby(*_menu, 1);
+    });
 }
 
 void SlamMenu2014::placeControls() {

@@ -69,8 +69,10 @@ void WorldDomMenu::prepare() {
     while (prepareAhead()) {
     }
     // The fade from black's frames are light: each bakes a tile, so a drag soon after the start
-    // finds the tiles it brings in drawn.
-    if (_menu) _fadeInBuilds = widgets::buildWhileResting(*tick, *_menu, [] { return false; });
+    // finds the tiles it brings in drawn. Not under a card that opens at the start: the carousel
+    // waits for its answer, and the card's own building must not share a frame with a tile's.
+    if (_menu && !hostessDue())
+        _fadeInBuilds = widgets::buildWhileResting(*tick, *_menu, [] { return false; });
 }
 
 bool WorldDomMenu::prepareAhead() {
@@ -239,6 +241,13 @@ void WorldDomMenu::start() {
     whileStarted +=
         widgets::buildWhileResting(*tick, *_menu, [this] { return app && app->isChangingScreen(); });
     checkForHostessOverlay();
+}
+
+bool WorldDomMenu::hostessDue() const {
+    if (!app) return false;
+    if (app->tutorialManager && app->tutorialManager->hasCompletedOldTutorial()) return false;
+    return setting(data::Id::tutorialWorldDomFirstMsg) != 1 ||
+           (_unlockedSlams && _unlockLevel > 0 && setting(data::Id::tutorialShowSlamsUnlockAnim) != 2);
 }
 
 void WorldDomMenu::checkForHostessOverlay() {

@@ -59,6 +59,8 @@ class WorldDomMenu : public shell::ViewContainer {
     void buildControls();
     void setMenuData();
     void buildBackground();
+    // Whether checkForHostessOverlay will open a card at the start.
+    bool hostessDue() const;
     void checkForHostessOverlay();
     void onMatchSelected(std::shared_ptr<engine::MatchConfig> match);
     void onCompletedMessageClosed();

@@ -112,8 +112,14 @@ TEST_F(FriendHistoryTest, TheTitleNamesTheComputerOpponentWhereverTheTextAsks) {
 TEST_F(FriendHistoryTest, APictureIsBakedIntoItsRowWhenItArrives) {
     lobwick::test::LoopbackServer server;
     const std::string png = lobwick::test::pngOf(64, 64, 0xFFC02020);
-    server.get("/sam.png",
-               [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    // The rows bake while the fade covers them: the picture is held back until the row has been
+    // seen with its placeholder.
+    auto answer = std::make_shared<std::atomic<bool>>(false);
+    server.get("/sam.png", [png, answer](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 1500 && !*answer; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        res.set_content(png, "image/png");
+    });
     auto c = won(1000);
     c->friend_->imageUrl = server.url("/sam.png");
     past(c);
@@ -131,6 +137,7 @@ TEST_F(FriendHistoryTest, APictureIsBakedIntoItsRowWhenItArrives) {
     };
     // Baked before the picture came: the placeholder's art.
     ASSERT_NE(pixel("rightProfilePic"), 0xC02020u);
+    *answer = true;
     for (int i = 0; i < 300 && pixel("rightProfilePic") != 0xC02020u; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         host->step();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SlamMenu2014Fixture.h"
+#include "engine/display/BitmapButton.h"
 #include "engine/utils/StringsStore.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -147,6 +148,26 @@ TEST_F(SlamMenu2014Test, ATapOnALockedTileDoesNothing) {
     EXPECT_EQ(current(), "SlamMenu2014");
     EXPECT_EQ(shown.size(), before);
     EXPECT_FALSE(record("en2017", seedId("en2017", "female", 15)));
+}
+
+// A tile bakes its face and its pressed face on separate frames: the tiles in view have both on
+// every frame of the first visit's slide, and the open one shows pressed when pressed.
+TEST_F(SlamMenu2014Test, TheTilesInViewHaveBothFacesThroughTheSlide) {
+    auto& m = open("au2019", "female");
+    ASSERT_EQ(centred(), 15);
+    for (int frame = 0; frame < 70; ++frame) {
+        const int middle = m.menu()->middleItem();
+        for (int i = middle - 1; i <= middle + 1; ++i)
+            ASSERT_TRUE(!tile(i) || tile(i)->built()) << "frame " << frame << ", tile " << i;
+        host->step();
+    }
+    ASSERT_EQ(centred(), 0);
+    ASSERT_EQ(tile(0)->state(), State::Unlocked);
+    auto* button = tile(0)->button().get();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(tile(0)->built());
+    ASSERT_TRUE(button->downState());
+    EXPECT_NE(button->downState(), button->upState());
 }
 
 TEST_F(SlamMenu2014Test, NewUnlocksAreTouredOnceASecondThenBackToTheStart) {
