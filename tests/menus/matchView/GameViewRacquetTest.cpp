@@ -1,4 +1,8 @@
+#include "engine/components/player/PlayerAnimation.h"
+#include "engine/display/AnimationNames.h"
+#include "engine/display/BitmapFrames.h"
 #include "menus/matchView/GameViewFixture.h"
+#include "platform/display/BitmapData.h"
 #include "shell/ScreenRoles.h"
 
 namespace lobwick::menus::test {
@@ -89,6 +93,39 @@ TEST_F(GameViewRacquetTest, PlayIsOffWhileTheKitBagIsOpenAndOnAgainOnceItCloses)
     view.tip()->dispatchPlay();
     step(5);
     EXPECT_TRUE(view.matchHasStarted());
+}
+
+// The world's start is begun behind the card with the racquet then in hand: a racquet chosen
+// afterwards is the one the built world's player holds, not the one put away.
+TEST_F(GameViewRacquetTest, TheWorldBegunBehindTheCardShowsTheRacquetChosenAfterwards) {
+    GameView& view = startClubMatch();
+    step(3);
+    const auto inUse = view.match()->playerRacquet();
+    auto lime = std::make_shared<engine::Racquet>(*inUse);
+    lime->id = "lime";
+    lime->highlightColour = 0x22EE44;
+    lime->lowlightColour = 0x118822;
+    view.tip()->dispatchChange();
+    ASSERT_TRUE(chooser);
+    chooser->choose(lime);
+    view.tip()->dispatchPlay();
+    step(3);
+    ASSERT_TRUE(view.game());
+    auto* player = view.game()->gameEngine().getEntityByName("player");
+    ASSERT_TRUE(player);
+    const auto wait = player->get<engine::PlayerAnimation>()->framesOf(engine::AnimationNames::wait);
+    ASSERT_TRUE(wait && !wait->frames.empty());
+    const auto& picture = *wait->frames.front().bitmapData;
+    int limePixels = 0, putAwayPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t pixel = picture.getPixel32(x, y);
+            if ((pixel >> 24) != 0xFF) continue;
+            limePixels += (pixel & 0xFFFFFF) == lime->highlightColour;
+            putAwayPixels += (pixel & 0xFFFFFF) == inUse->highlightColour;
+        }
+    EXPECT_GT(limePixels, 0);
+    EXPECT_EQ(putAwayPixels, 0);
 }
 
 }  // namespace
