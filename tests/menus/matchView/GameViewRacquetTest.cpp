@@ -111,21 +111,32 @@ TEST_F(GameViewRacquetTest, TheWorldBegunBehindTheCardShowsTheRacquetChosenAfter
     view.tip()->dispatchPlay();
     step(3);
     ASSERT_TRUE(view.game());
-    auto* player = view.game()->gameEngine().getEntityByName("player");
-    ASSERT_TRUE(player);
-    const auto wait = player->get<engine::PlayerAnimation>()->framesOf(engine::AnimationNames::wait);
-    ASSERT_TRUE(wait && !wait->frames.empty());
-    const auto& picture = *wait->frames.front().bitmapData;
-    int limePixels = 0, putAwayPixels = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const std::uint32_t pixel = picture.getPixel32(x, y);
-            if ((pixel >> 24) != 0xFF) continue;
-            limePixels += (pixel & 0xFFFFFF) == lime->highlightColour;
-            putAwayPixels += (pixel & 0xFFFFFF) == inUse->highlightColour;
-        }
-    EXPECT_GT(limePixels, 0);
-    EXPECT_EQ(putAwayPixels, 0);
+    // The player's first picture, as a world built at once with a racquet draws it.
+    const auto firstPicture = [](engine::Tennis& world) {
+        std::vector<std::uint32_t> pixels;
+        auto* player = world.gameEngine().getEntityByName("player");
+        const auto wait =
+            player ? player->get<engine::PlayerAnimation>()->framesOf(engine::AnimationNames::wait) : nullptr;
+        if (!wait || wait->frames.empty()) return pixels;
+        const auto& picture = *wait->frames.front().bitmapData;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels.push_back(picture.getPixel32(x, y));
+        return pixels;
+    };
+    const auto shown = firstPicture(*view.game());
+    ASSERT_FALSE(shown.empty());
+    const auto builtAtOnce = [&](const std::shared_ptr<engine::Racquet>& racquet) {
+        auto config = std::make_shared<engine::MatchConfig>(*view.match());
+        config->setPlayerRacquet(racquet);
+        auto world = std::make_shared<engine::Tennis>(std::make_shared<platform::Sprite>(), nullptr);
+        world->initialise(config, false, false);
+        auto pixels = firstPicture(*world);
+        world->dispose();
+        return pixels;
+    };
+    EXPECT_TRUE(shown == builtAtOnce(lime));
+    EXPECT_FALSE(shown == builtAtOnce(inUse));
 }
 
 }  // namespace
