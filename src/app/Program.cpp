@@ -699,7 +699,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
                     (size + " match start within it, its longest frame (the world begun behind the card)")
                         .c_str(),
                     startLongest);
-                printFigure((size + " the ladder's tap to the card's Play, its longest frame").c_str(),
+                printFigure((size + " the ladder's tap to the card's play button, its longest frame").c_str(),
                             toCard);
                 std::printf("%s peak memory of the application after every screen and a match: %.1f MiB\n",
                             size.c_str(), peak);

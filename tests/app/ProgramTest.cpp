@@ -129,7 +129,7 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
                              "dragged club, longest frame",
                              "play to the match's first frame, the club's first match, its frames' work",
                              "match start within it, its longest frame (the world begun behind the card)",
-                             "the ladder's tap to the card's Play, its longest frame",
+                             "the ladder's tap to the card's play button, its longest frame",
                              "peak memory of the application after every screen and a match"})
         expected.push_back(std::string("640x360 ") + name);
     // Every screen change the tour makes, on a fresh install, in the tour's order.
