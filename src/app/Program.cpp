@@ -363,36 +363,39 @@ int runApplicationFigures(platform::HeadlessHost& host, const CommandLine& cl) {
             app.startMatch(std::move(config));
         }
         menus::GameView* view = nullptr;
+        // The change to the card, which begins the world behind it: its longest frame to Play.
+        double toCard = 0;
         for (int i = 0; i < 1200 && !(view = dynamic_cast<menus::GameView*>(app.currentView())); ++i) {
             // A hostess message on the way is answered.
             if (auto* yes = findShownObject(host.stage(), "yesButton")) {
                 const platform::Rectangle b = yes->getBounds(nullptr);
                 host.tap(b.x + b.width / 2, b.y + b.height / 2);
             }
-            frame();
+            toCard = std::max(toCard, frame());
         }
         if (!view) return false;
         // Once the card's screen has started, taps reach it.
         platform::DisplayObject* play = nullptr;
         for (int i = 0; i < 600 && !(view->started() && (play = findShownObject(host.stage(), "playBtn")));
              ++i)
-            frame();
+            toCard = std::max(toCard, frame());
         if (!play) return false;
         const platform::Rectangle b = play->getBounds(nullptr);
         host.tap(b.x + b.width / 2, b.y + b.height / 2);
-        double toMatch = 0, build = 0;
+        double toMatch = 0, startLongest = 0;
         int count = 0;
         // The tap's frame to the first frame the started match shows.
         while (!view->matchHasStarted() && count < 600) {
-            const bool built = view->game() != nullptr;
             const double ms = frame();
             toMatch += ms;
+            startLongest = std::max(startLongest, ms);
             ++count;
-            if (!built && view->game()) build = ms;
         }
         if (!view->matchHasStarted()) return false;
-        toMatch += frame();
-        std::printf("play to the match: %.3f %.3f %d\n", toMatch, build, count + 1);
+        const double first = frame();
+        toMatch += first;
+        startLongest = std::max(startLongest, first);
+        std::printf("play to the match: %.3f %.3f %d %.3f\n", toMatch, startLongest, count + 1, toCard);
         // Played by the computer to its end, whose sequence goes back to the ladder; drawn now and
         // then, which is enough for the memory its pictures take.
         const auto backOnTheLadder = [&app] {
@@ -665,7 +668,7 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
         } else {
             printFigure("start-up to the splash's first frame",
                         static_cast<double>(std::stoll(text->substr(at + 13)) - spawned) / 1e6);
-            double work = 0, longest = 0, toMatch = 0, build = 0, peak = 0;
+            double work = 0, longest = 0, toMatch = 0, startLongest = 0, toCard = 0, peak = 0;
             const auto first = text->find("to the first screen: ");
             const auto played = text->find("play to the match: ");
             const auto memory = text->find("application peak memory: ");
@@ -683,15 +686,21 @@ int runBench(platform::HeadlessHost& host, const CommandLine& cl) {
                 std::printf("%s\n",
                             text->substr(f + 8, eol == std::string::npos ? eol : eol - f - 8).c_str());
             }
+            int frames = 0;
             if (played != std::string::npos && memory != std::string::npos &&
-                std::sscanf(text->c_str() + played, "play to the match: %lf %lf", &toMatch, &build) == 2 &&
+                std::sscanf(text->c_str() + played, "play to the match: %lf %lf %d %lf", &toMatch,
+                            &startLongest, &frames, &toCard) == 4 &&
                 std::sscanf(text->c_str() + memory, "application peak memory: %lf", &peak) == 1) {
                 printFigure(
                     (size + " play to the match's first frame, the club's first match, its frames' work")
                         .c_str(),
                     toMatch);
-                printFigure((size + " match start within it (the frame that builds the world)").c_str(),
-                            build);
+                printFigure(
+                    (size + " match start within it, its longest frame (the world begun behind the card)")
+                        .c_str(),
+                    startLongest);
+                printFigure((size + " the ladder's tap to the card's play button, its longest frame").c_str(),
+                            toCard);
                 std::printf("%s peak memory of the application after every screen and a match: %.1f MiB\n",
                             size.c_str(), peak);
             } else {

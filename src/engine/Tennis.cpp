@@ -38,6 +38,7 @@
 #include "engine/systems/StateTransitionSystem.h"
 #include "engine/systems/UpdatePlaySystem.h"
 #include "engine/utils/ScreenSize.h"
+#include "engine/utils/matchConfigFault.h"
 #include "engine/vo/MatchConfig.h"
 #include "engine/vo/Score.h"
 #include "engine/vo/ScoreConfig.h"
@@ -59,18 +60,54 @@ Tennis::Tennis(std::shared_ptr<platform::DisplayObjectContainer> container, plat
     : WorldCore(logCategory, std::move(container), frames) {}
 
 Tennis::~Tennis() {
-    disposeNow();
+    // A world left half built by prepareStart lets go of its workers' jobs too.
+    if (!_initialised && _pool)
+        dispose();
+    else
+        disposeNow();
+}
+
+bool Tennis::takeConfig(std::shared_ptr<MatchConfig>& config, bool log) {
+    if (log ? !configUsable(config.get()) : !matchConfigFault(config.get()).empty() || !_root) return false;
+    if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
+        if (log)
+            platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
+                                                  std::to_string(sets) + "; nothing is built");
+        return false;
+    }
+    _matchConfig = std::move(config);
+    return true;
+}
+
+bool Tennis::prepareStart(std::shared_ptr<MatchConfig> config, bool autoPlay,
+                          std::chrono::milliseconds patience) {
+    if (_initialised || _disposed || _startPiece < 0 || _startPiece >= 3) return false;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    switch (_startPiece) {
+        case 0:
+            // Refused quietly: initialise refuses it again, with the reason, when it was due.
+            if (!takeConfig(config, false)) {
+                _startPiece = -1;
+                return false;
+            }
+            _entityCreator = std::make_unique<EntityCreator>(_messageBus, autoPlay);
+            queueStart();
+            break;
+        case 1:
+            if (!_bgCreator->displaysReady(deadline)) return true;
+            _bgCreator->finishDisplays();
+            break;
+        default:
+            if (!_entityCreator->animationsReady(deadline)) return true;
+            break;
+    }
+    return ++_startPiece < 3;
 }
 
 void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay) {
     if (_initialised || _disposed) return;
-    if (!configUsable(config.get())) return;
-    if (const int sets = config->numberOfSets(); sets != 1 && sets != 3 && sets != 5) {
-        platform::log::error(logCategory, "initialise: a match has 1, 3 or 5 sets, not " +
-                                              std::to_string(sets) + "; nothing is built");
-        return;
-    }
-    _matchConfig = std::move(config);
+    // A refused prepareStart took nothing: the configuration is checked again here, and logged.
+    if (_startPiece <= 0 && !takeConfig(config, true)) return;
     _random.restore(
         {_matchConfig->seed ? *_matchConfig->seed : platform::drawSeed(), _matchConfig->seedDraws});
     _isDebugMode = debug;
@@ -88,35 +125,43 @@ void Tennis::initialise(std::shared_ptr<MatchConfig> config, bool debug, bool au
             phase = std::chrono::duration<double, std::milli>(now - mark).count();
             mark = now;
         };
-        _pool = std::make_unique<platform::WorkerPool>(_startThreads);
-        _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
-        createObjects(*_pool);
+        if (_startPiece <= 0) {
+            _entityCreator = std::make_unique<EntityCreator>(_messageBus, _isAutoPlayMode);
+            queueStart();
+        } else {
+            _entityCreator->setAutoPlay(_isAutoPlayMode);
+        }
+        createObjects();
         lap(_startPhases.queued);
         createSystems();
         lap(_startPhases.systems);
         // The main thread's own drawing, while the pool draws the courts and the clips.
-        _bgCreator->finishDisplays();
+        if (_startPiece < 2) _bgCreator->finishDisplays();
         lap(_startPhases.courts);
         createEntities();
         lap(_startPhases.entities);
     }
+    _startPiece = 3;
     // The rally clips and the blurred courts are made once the start is done with the machine.
     _entityCreator->queueRallyAnimations();
     if (_bgCreator && _bgCreator->pictures) _bgCreator->pictures->beginBlurs();
     startTicking();
 }
 
-void Tennis::createObjects(platform::WorkerPool& pool) {
+void Tennis::queueStart() {
     // The pool starts the court ends before any clip (each end is one long job), then the clips
     // both players show before the serve, longest first; their rally clips wait for the start's end.
+    _pool = std::make_unique<platform::WorkerPool>(_startThreads);
     createCourtObjects();
-    _bgCreator->startDisplays(pool);
+    _bgCreator->startDisplays(*_pool);
     const MatchConfig& config = *_matchConfig;
     _entityCreator->prepareAnimations(1, config.opponent, *config.opponentRacquet, config.celebrationLevel,
-                                      pool);
+                                      *_pool);
     _entityCreator->prepareAnimations(-1, config.player, *config.playerRacquet(), config.celebrationLevel,
-                                      pool);
+                                      *_pool);
+}
 
+void Tennis::createObjects() {
     MessageBus& bus = _messageBus;
     bus.exitMatch.add(this, &Tennis::exit);
     bus.forfeitMatch.add(this, &Tennis::forfeit);
@@ -306,6 +351,8 @@ void Tennis::saveGame(bool replayOffered) {
 void Tennis::disposeOwn() {
     _playing = false;
     _pauseButton.reset();
+    // Half built, its clips not yet baked end at once with their creator.
+    if (!_initialised) _entityCreator.reset();
     // The entities dropped their late clips: the jobs not started end at once, the running ones
     // are waited for.
     _pool.reset();

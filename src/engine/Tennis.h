@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -20,7 +21,16 @@ class Tennis : public WorldCore {
 
     // An incomplete configuration (no venue, player, opponent or racquet) is logged and builds
     // nothing; every later call then does nothing.
+    // Builds what prepareStart left, waiting for the workers; `config` is ignored once prepareStart
+    // took one.
     void initialise(std::shared_ptr<MatchConfig> config, bool debug, bool autoPlay);
+    // The slow part of a start, a piece a call, for a screen that builds the world over its frames
+    // before initialise: the court ends and the players' before-serve clips are queued on the
+    // world's pool, then waited for no longer than `patience` a call, and the court pictures made.
+    // Nothing else is built, so the match initialise builds is the same. True while a piece is
+    // left; false once only initialise is (a configuration initialise would refuse is left to it,
+    // which logs why).
+    bool prepareStart(std::shared_ptr<MatchConfig> config, bool autoPlay, std::chrono::milliseconds patience);
     // Threads of the pool that draws the start and, from the first serve, the clips shown after a
     // point (0: as many as the machine offers); any count builds and plays the same match.
     void setStartThreads(std::size_t threads) { _startThreads = threads; }
@@ -47,7 +57,9 @@ class Tennis : public WorldCore {
     const StartPhases& startPhases() const { return _startPhases; }
 
   private:
-    void createObjects(platform::WorkerPool& pool);
+    bool takeConfig(std::shared_ptr<MatchConfig>& config, bool log);
+    void queueStart();
+    void createObjects();
     void createSystems();
     void createEntities();
     void disposeOwn() override;
@@ -68,6 +80,8 @@ class Tennis : public WorldCore {
     bool _finished = false;
     StartPhases _startPhases;
     std::size_t _startThreads = 0;
+    // Pieces of prepareStart done: 1 queued, 2 court pictures made, 3 clips baked; -1 refused.
+    int _startPiece = 0;
     // From initialise to dispose: the entities' late clips are baked on it.
     std::unique_ptr<platform::WorkerPool> _pool;
 };

@@ -111,20 +111,26 @@ TEST(Program, BenchPrintsEachHeadlineFigureInMillisecondsAndSucceeds) {
         "start-up to the match's first frame, art from the cache", "start-up to the splash's first frame",
         "splash's first frame to the first screen, its frames' work", "longest frame to the first screen"};
     // The menus, each opened and the carousels dragged, in the order the probe visits them.
-    for (const char* name :
-         {"dragged hub, mean frame", "dragged hub, longest frame",
-          "opening the credits, its frames' work to its first frame",
-          "opening the credits, its longest frame",
-          "opening world domination, its frames' work to its first frame",
-          "opening world domination, its longest frame", "dragged world domination, mean frame",
-          "dragged world domination, longest frame",
-          "opening the slam draw, its frames' work to its first frame",
-          "opening the slam draw, its longest frame", "opening the hub, its frames' work to its first frame",
-          "opening the hub, its longest frame", "opening the club, its frames' work to its first frame",
-          "opening the club, its longest frame", "dragged club, mean frame", "dragged club, longest frame",
-          "play to the match's first frame, the club's first match, its frames' work",
-          "match start within it (the frame that builds the world)",
-          "peak memory of the application after every screen and a match"})
+    for (const char* name : {"dragged hub, mean frame",
+                             "dragged hub, longest frame",
+                             "opening the credits, its frames' work to its first frame",
+                             "opening the credits, its longest frame",
+                             "opening world domination, its frames' work to its first frame",
+                             "opening world domination, its longest frame",
+                             "dragged world domination, mean frame",
+                             "dragged world domination, longest frame",
+                             "opening the slam draw, its frames' work to its first frame",
+                             "opening the slam draw, its longest frame",
+                             "opening the hub, its frames' work to its first frame",
+                             "opening the hub, its longest frame",
+                             "opening the club, its frames' work to its first frame",
+                             "opening the club, its longest frame",
+                             "dragged club, mean frame",
+                             "dragged club, longest frame",
+                             "play to the match's first frame, the club's first match, its frames' work",
+                             "match start within it, its longest frame (the world begun behind the card)",
+                             "the ladder's tap to the card's play button, its longest frame",
+                             "peak memory of the application after every screen and a match"})
         expected.push_back(std::string("640x360 ") + name);
     // Every screen change the tour makes, on a fresh install, in the tour's order.
     for (const char* screen : {"a fresh install's first screen",

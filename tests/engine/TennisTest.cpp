@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -411,24 +413,56 @@ TEST_F(TennisTest, AnIncompleteConfigurationIsLoggedAndBuildsNothing) {
                    Case{"opponent", [](MatchConfig& m) { m.opponent.reset(); }},
                    Case{"playerRacquet", [](MatchConfig& m) { m.setPlayerRacquet(nullptr); }},
                    Case{"opponentRacquet", [](MatchConfig& m) { m.opponentRacquet.reset(); }}}) {
-        config = exampleMatchConfig(std::make_shared<VenueConfig>("park", "Hard", "Park1", "Park2"));
-        c.clear(*config);
-        platform::LogCapture log;
-        build();
-        EXPECT_TRUE(log.contains(c.missing, platform::LogLevel::Error)) << c.missing;
-        EXPECT_FALSE(world->initialised());
-        EXPECT_EQ(engine().entities().size(), 0u);
-        EXPECT_EQ(engine().numSystems(), 0u);
-        EXPECT_FALSE(world->hitControl());
-        auto started = counter(world->messenger.matchStarted);
-        world->start();
-        world->restart();
-        world->pause();
-        world->resume();
-        world->handleBackButton();
-        world->prepareToHide();
-        EXPECT_EQ(*started, 0);
-        world->dispose();
+        // Begun ahead, the start refuses it quietly and leaves the reason to initialise.
+        for (const bool ahead : {false, true}) {
+            config = exampleMatchConfig(std::make_shared<VenueConfig>("park", "Hard", "Park1", "Park2"));
+            c.clear(*config);
+            platform::LogCapture log;
+            world = std::make_shared<Tennis>(root, nullptr);
+            if (ahead) {
+                EXPECT_FALSE(world->prepareStart(config, false, std::chrono::milliseconds(0))) << c.missing;
+                EXPECT_FALSE(log.contains(c.missing, platform::LogLevel::Error)) << c.missing;
+            }
+            world->initialise(config, false, false);
+            EXPECT_TRUE(log.contains(c.missing, platform::LogLevel::Error)) << c.missing;
+            EXPECT_FALSE(world->initialised());
+            EXPECT_EQ(engine().entities().size(), 0u);
+            EXPECT_EQ(engine().numSystems(), 0u);
+            EXPECT_FALSE(world->hitControl());
+            auto started = counter(world->messenger.matchStarted);
+            world->start();
+            world->restart();
+            world->pause();
+            world->resume();
+            world->handleBackButton();
+            world->prepareToHide();
+            EXPECT_EQ(*started, 0);
+            world->dispose();
+        }
+    }
+}
+
+// A world begun ahead and let go before initialise (the user went back from the card) ends its
+// workers' jobs and keeps no picture, whether disposed or just dropped, at any piece.
+TEST_F(TennisTest, AWorldBegunAheadAndLetGoKeepsNoPictureAndBuildsNothingMore) {
+    const std::size_t picturesBefore = platform::BitmapData::liveCount();
+    for (const int pieces : {1, 2, 3}) {
+        for (const bool disposed : {true, false}) {
+            world = std::make_shared<Tennis>(root, nullptr);
+            world->setStartThreads(1);
+            // Patient enough that each call does its piece: queued, court pictures, clips.
+            for (int i = 0; i < pieces; ++i)
+                EXPECT_EQ(world->prepareStart(config, false, std::chrono::seconds(30)), i + 1 < 3);
+            if (disposed) {
+                world->dispose();
+                world->initialise(config, false, false);
+                EXPECT_FALSE(world->initialised());
+                EXPECT_FALSE(world->prepareStart(config, false, std::chrono::milliseconds(0)));
+                EXPECT_EQ(root->numChildren(), 0);
+            }
+            world.reset();
+            EXPECT_EQ(platform::BitmapData::liveCount(), picturesBefore) << pieces << " " << disposed;
+        }
     }
 }
 

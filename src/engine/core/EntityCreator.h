@@ -30,6 +30,8 @@ class EntityCreator {
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 
     explicit EntityCreator(MessageBus& bus, bool autoPlay = false);
+    // Read by createPlayer: a creator made ahead of the start learns it there.
+    void setAutoPlay(bool autoPlay) { isAutoPlayMode = autoPlay; }
     virtual ~EntityCreator();
     EntityCreator(const EntityCreator&) = delete;
     EntityCreator& operator=(const EntityCreator&) = delete;

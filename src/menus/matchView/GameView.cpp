@@ -26,6 +26,7 @@ GameView::~GameView() {
     _tipListeners.clear();
     _selectorListeners.clear();
     _backListener.disconnect();
+    _buildAhead.disconnect();
     _waitFrame.disconnect();
     _removeTip.disconnect();
     _fadeComplete.disconnect();
@@ -34,8 +35,8 @@ GameView::~GameView() {
 }
 
 void GameView::prepare() {
-    // Built anew each time: a disposed screen can be shown again.
-    dispose();
+    // Built anew each time: a disposed screen can be shown again; the world begun ahead goes on.
+    disposeKeepingAhead();
     if (!_match || !app) return;
     _tip = std::make_shared<PreMatchTip>(*app, _match, additionalData);
     _tip->showTap();
@@ -45,6 +46,15 @@ void GameView::prepare() {
     const bool hidden = _match->isReplay || _match->gameMode == data::GameModes::tutorial ||
                         _tip->shouldShowRacquetSelectionTutorial();
     if (!hidden) addChild(_backBtn);
+    continueAhead();
+}
+
+void GameView::continueAhead() {
+    _buildAhead.disconnect();
+    if (tick)
+        _buildAhead = tick->add([this](double) {
+            if (!buildAhead()) _buildAhead.disconnect();
+        });
 }
 
 void GameView::start() {
@@ -91,7 +101,13 @@ void GameView::racquetChosen(const std::shared_ptr<engine::Racquet>& racquet) {
         platform::log::warning("GameView", "the kit bag chose no racquet; the racquet in use stays");
         return;
     }
+    const bool changed = _match->playerRacquet() != racquet;
     _match->setPlayerRacquet(racquet);
+    // The player's clips begun ahead show the racquet put away.
+    if (changed) {
+        dropAhead();
+        continueAhead();
+    }
     if (storeManager && storeManager->settingsStore)
         storeManager->settingsStore->storeString(data::Id::currentRacquet, racquet->id);
     if (_tip) _tip->onRacquetChanged(*racquet);
@@ -137,6 +153,7 @@ void GameView::waitFrame() {
 void GameView::initMatch() {
     // A view that stopped builds nothing.
     if (!started()) return;
+    _buildAhead.disconnect();
     if (!createWorld(false)) {
         platform::log::warning("GameView", "the match could not be built; back to where it was started from");
         app->cancelMatch();
@@ -201,6 +218,7 @@ void GameView::stop() {
     _tipListeners.clear();
     _backListener.disconnect();
     // Back during the wait or the fade: nothing more is built or started.
+    _buildAhead.disconnect();
     _waitFrame.disconnect();
     _removeTip.disconnect();
     _fadeComplete.disconnect();
@@ -212,6 +230,7 @@ void GameView::dispose() {
     GameViewBase::dispose();
     _tipListeners.clear();
     _backListener.disconnect();
+    _buildAhead.disconnect();
     _waitFrame.disconnect();
     _removeTip.disconnect();
     _fadeComplete.disconnect();

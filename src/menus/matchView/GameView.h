@@ -28,6 +28,8 @@ class GameView : public GameViewBase {
              std::shared_ptr<engine::MatchConfig> match, std::any extra = {});
     ~GameView() override;
 
+    // The world's slow start is begun on the fade's frames and goes on behind the card.
+    bool prepareAhead() override { return buildAhead(); }
     void prepare() override;
     void start() override;
     void stop() override;
@@ -48,6 +50,7 @@ class GameView : public GameViewBase {
     void racquetChosen(const std::shared_ptr<engine::Racquet>& racquet);
     void racquetSelectionClosing();
     void closeRacquetSelector();
+    void continueAhead();
     void playMatch();
     void waitFrame();
     void initMatch();
@@ -68,6 +71,7 @@ class GameView : public GameViewBase {
     platform::ConnectionSet _tipListeners;
     platform::ScopedConnection _backListener;
     platform::ConnectionSet _selectorListeners;
+    platform::ScopedConnection _buildAhead;
     platform::ScopedConnection _waitFrame;
     platform::ScopedConnection _removeTip;
     platform::ScopedConnection _fadeComplete;

@@ -1,5 +1,6 @@
 #include "menus/matchView/GameViewBase.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -35,6 +36,9 @@ namespace lobwick::menus {
 
 namespace {
 
+// How long a frame waits for the next world's workers.
+constexpr std::chrono::milliseconds kAheadPatience{8};
+
 constexpr const char* kQuickChallengeMissing = "ERROR: The additionalData is not a QuickChallenge";
 
 void logEvent(std::string_view name, platform::AnalyticsParams params) {
@@ -57,6 +61,7 @@ GameViewBase::GameViewBase(platform::Signal<double>* tick_, shell::App* app_,
 
 GameViewBase::~GameViewBase() {
     if (_game && !_game->disposed()) _game->dispose();
+    dropAhead();
 }
 
 std::string GameViewBase::matchId() const {
@@ -70,9 +75,14 @@ bool GameViewBase::createWorld(bool restored) {
         platform::log::error("GameViewBase", "no match configuration: the match world was not built");
         return false;
     }
+    std::shared_ptr<engine::Tennis> world = std::exchange(_nextGame, nullptr);
+    if (world) {
+        if (_worldLayer && _worldLayer->parent() == this) removeChild(_worldLayer.get());
+        _worldLayer = std::exchange(_nextLayer, nullptr);
+    }
     if (!_worldLayer) _worldLayer = std::make_shared<platform::Sprite>();
     if (_worldLayer->parent() != this) addChildAt(_worldLayer, 0);
-    auto world = std::make_shared<engine::Tennis>(_worldLayer);
+    if (!world) world = std::make_shared<engine::Tennis>(_worldLayer);
     world->initialise(_match, false, _autoPlay);
     if (!world->initialised()) {
         platform::log::error("GameViewBase", "the match world was not built for match " + matchId());
@@ -83,6 +93,32 @@ bool GameViewBase::createWorld(bool restored) {
     if (storeManager && storeManager->matchConfigurator)
         storeManager->matchConfigurator->beginPlay(*_match, restored);
     return true;
+}
+
+bool GameViewBase::buildAhead() {
+    // Once the world is built, nothing is left to begin.
+    if (!_match || _game) return false;
+    if (!_nextGame) {
+        // Off the view until createWorld: nothing of it is drawn before the world is whole.
+        _nextLayer = std::make_shared<platform::Sprite>();
+        _nextGame = std::make_shared<engine::Tennis>(_nextLayer);
+    }
+    // Within a frame's idle time: the workers go on between frames.
+    return _nextGame->prepareStart(_match, _autoPlay, kAheadPatience);
+}
+
+void GameViewBase::dropAhead() {
+    if (_nextGame && !_nextGame->disposed()) _nextGame->dispose();
+    _nextGame.reset();
+    _nextLayer.reset();
+}
+
+void GameViewBase::disposeKeepingAhead() {
+    auto world = std::exchange(_nextGame, nullptr);
+    auto layer = std::exchange(_nextLayer, nullptr);
+    dispose();
+    _nextGame = std::move(world);
+    _nextLayer = std::move(layer);
 }
 
 void GameViewBase::addListeners() {
@@ -143,6 +179,7 @@ void GameViewBase::stop() {
 }
 
 void GameViewBase::dispose() {
+    dropAhead();
     if (_game && !_game->disposed()) _game->dispose();
     _game.reset();
     if (_worldLayer && _worldLayer->parent() == this) removeChild(_worldLayer.get());

@@ -62,8 +62,15 @@ class GameViewBase : public shell::ViewContainer, public shell::MatchScreen {
     void handleBackButton(platform::Event& event) override;
 
     // A new world over the view, initialised, with its play begun; false (logged) when the
-    // configuration builds none.
+    // configuration builds none. The world begun by buildAhead is the one finished.
     bool createWorld(bool restored);
+    // A piece of the next world's start, waiting for its workers only briefly, so that the frame
+    // createWorld runs in stays short; true while a piece is left.
+    bool buildAhead();
+    // The world begun ahead is let go: the match it was begun for changed, or it will not be played.
+    void dropAhead();
+    // The world begun ahead survives the dispose that a prepare starts with.
+    void disposeKeepingAhead();
     void addListeners();
     void removeListeners();
     void logStartMatch();
@@ -109,6 +116,9 @@ class GameViewBase : public shell::ViewContainer, public shell::MatchScreen {
     bool _scorecardAdvertFailed = false;
     // The world's display lies on this layer, under the cards the views lay over it.
     std::shared_ptr<platform::Sprite> _worldLayer;
+    // The next world, begun ahead over its own layer, not yet shown.
+    std::shared_ptr<engine::Tennis> _nextGame;
+    std::shared_ptr<platform::Sprite> _nextLayer;
     platform::ConnectionSet _gameListeners;
     platform::Signal<> _worldBuilt;
 };

@@ -18,7 +18,8 @@ RestartGameView::RestartGameView(platform::Signal<double>* tick_, shell::App* ap
       _restoredAdditionalData(std::move(extra)) {}
 
 void RestartGameView::prepare() {
-    dispose();
+    // The world begun on the fade's frames is finished here.
+    disposeKeepingAhead();
     if (!createWorld(true)) return;
     auto* configurator = storeManager ? storeManager->matchConfigurator.get() : nullptr;
     if (!configurator || !configurator->overlayRestoredState(*_game))

@@ -15,6 +15,8 @@ class RestartGameView : public GameViewBase {
     RestartGameView(platform::Signal<double>* tick, shell::App* app, data::StoreManager* storeManager,
                     data::RestoredMatchData restored, std::any extra = {});
 
+    // The world's slow start is begun on the fade's frames.
+    bool prepareAhead() override { return buildAhead(); }
     void prepare() override;
     void start() override;
     void dispose() override;

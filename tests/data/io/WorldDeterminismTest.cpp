@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -134,6 +135,44 @@ TEST_F(WorldDeterminismTest, OneStartThreadBuildsTheSameWorldAsTheWholePool) {
     EXPECT_EQ(one.started, pool.started);
     EXPECT_EQ(one.played, pool.played);
     EXPECT_NE(one.started, one.played);
+}
+
+// A start begun ahead, a piece a frame behind the card, builds and plays the same match as one
+// built at once, however far it got; a computer-played side learnt only at initialise too.
+TEST_F(WorldDeterminismTest, AStartBegunAheadBuildsTheSameWorldAsOneBuiltAtOnce) {
+    struct Hashes {
+        std::uint64_t started, played;
+    };
+    auto run = [this](int pieces) {
+        auto root = std::make_shared<platform::Sprite>();
+        root->setX(screen.stage->stageWidth() / 2.0);
+        root->setY(screen.stage->stageHeight() / 2.0);
+        auto w = std::make_shared<engine::Tennis>(root, nullptr);
+        worlds.push_back(w);
+        auto config = makeConfig(5);
+        // Impatient calls: a piece not ready returns at once and is asked again.
+        for (int calls = 0; pieces > 0 && calls < 100000;) {
+            ++calls;
+            if (!w->prepareStart(config, false, std::chrono::milliseconds(0))) break;
+            if (pieces == 1) break;
+        }
+        // Shown only once whole, as the screen does.
+        screen.stage->addChild(root);
+        w->initialise(pieces > 0 ? nullptr : config, false, true);
+        EXPECT_TRUE(w->initialised());
+        w->start();
+        Hashes h{hashOf(*w), 0};
+        playPoints(*w, 2);
+        h.played = hashOf(*w);
+        drop(w);
+        return h;
+    };
+    const Hashes atOnce = run(0);
+    for (const int pieces : {1, 3}) {
+        const Hashes ahead = run(pieces);
+        EXPECT_EQ(ahead.started, atOnce.started) << pieces;
+        EXPECT_EQ(ahead.played, atOnce.played) << pieces;
+    }
 }
 
 // The won and lost clips are baked while the first point is played: the first point's end shows

@@ -1,4 +1,8 @@
+#include "engine/components/player/PlayerAnimation.h"
+#include "engine/display/AnimationNames.h"
+#include "engine/display/BitmapFrames.h"
 #include "menus/matchView/GameViewFixture.h"
+#include "platform/display/BitmapData.h"
 #include "shell/ScreenRoles.h"
 
 namespace lobwick::menus::test {
@@ -89,6 +93,50 @@ TEST_F(GameViewRacquetTest, PlayIsOffWhileTheKitBagIsOpenAndOnAgainOnceItCloses)
     view.tip()->dispatchPlay();
     step(5);
     EXPECT_TRUE(view.matchHasStarted());
+}
+
+// The world's start is begun behind the card with the racquet then in hand: a racquet chosen
+// afterwards is the one the built world's player holds, not the one put away.
+TEST_F(GameViewRacquetTest, TheWorldBegunBehindTheCardShowsTheRacquetChosenAfterwards) {
+    GameView& view = startClubMatch();
+    step(3);
+    const auto inUse = view.match()->playerRacquet();
+    auto lime = std::make_shared<engine::Racquet>(*inUse);
+    lime->id = "lime";
+    lime->highlightColour = 0x22EE44;
+    lime->lowlightColour = 0x118822;
+    view.tip()->dispatchChange();
+    ASSERT_TRUE(chooser);
+    chooser->choose(lime);
+    view.tip()->dispatchPlay();
+    step(3);
+    ASSERT_TRUE(view.game());
+    // The player's first picture, as a world built at once with a racquet draws it.
+    const auto firstPicture = [](engine::Tennis& world) {
+        std::vector<std::uint32_t> pixels;
+        auto* player = world.gameEngine().getEntityByName("player");
+        const auto wait =
+            player ? player->get<engine::PlayerAnimation>()->framesOf(engine::AnimationNames::wait) : nullptr;
+        if (!wait || wait->frames.empty()) return pixels;
+        const auto& picture = *wait->frames.front().bitmapData;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels.push_back(picture.getPixel32(x, y));
+        return pixels;
+    };
+    const auto shown = firstPicture(*view.game());
+    ASSERT_FALSE(shown.empty());
+    const auto builtAtOnce = [&](const std::shared_ptr<engine::Racquet>& racquet) {
+        auto config = std::make_shared<engine::MatchConfig>(*view.match());
+        config->setPlayerRacquet(racquet);
+        auto world = std::make_shared<engine::Tennis>(std::make_shared<platform::Sprite>(), nullptr);
+        world->initialise(config, false, false);
+        auto pixels = firstPicture(*world);
+        world->dispose();
+        return pixels;
+    };
+    EXPECT_TRUE(shown == builtAtOnce(lime));
+    EXPECT_FALSE(shown == builtAtOnce(inUse));
 }
 
 }  // namespace
