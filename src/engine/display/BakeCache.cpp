@@ -182,7 +182,8 @@ struct PictureSize {
     std::uint32_t width, height;
 };
 
-std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, std::string& why) {
+std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, bool trimmed,
+                                          std::string& why) {
     double duration = 0;
     std::uint32_t frameCount = 0, pictureCount = 0;
     if (!in.value(duration) || !in.value(frameCount) || !in.value(pictureCount))
@@ -209,26 +210,47 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
         if (f.picture >= pictureCount) return why = "bad picture index", nullptr;
     }
     std::vector<std::shared_ptr<BitmapData>> pictures;
-    pictures.reserve(pictureCount);
-    for (const PictureSize& s : sizes) {
-        auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
-        const std::size_t row = std::size_t{s.width} * 4;
-        unsigned char* px = picture->data();
-        if (static_cast<std::size_t>(picture->stride()) == row) {
-            if (!in.take(px, row * s.height)) return why = "short", nullptr;
-        } else {
-            for (std::uint32_t y = 0; y < s.height; ++y)
-                if (!in.take(px + static_cast<std::ptrdiff_t>(y) * picture->stride(), row))
-                    return why = "short", nullptr;
+    std::vector<std::shared_ptr<const TrimmedPicture>> trims;
+    if (trimmed) {
+        // Each row trimmed as it is read: the whole picture is never made.
+        std::vector<std::uint32_t> row;
+        trims.reserve(pictureCount);
+        for (const PictureSize& s : sizes) {
+            row.resize(s.width);
+            auto picture = TrimmedPicture::fromRows(
+                static_cast<int>(s.width), static_cast<int>(s.height),
+                [&](int) { return in.take(row.data(), row.size() * 4) ? row.data() : nullptr; });
+            if (!picture) return why = "short", nullptr;
+            trims.push_back(std::move(picture));
         }
-        picture->markDirty();
-        pictures.push_back(std::move(picture));
+    } else {
+        pictures.reserve(pictureCount);
+        for (const PictureSize& s : sizes) {
+            auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
+            const std::size_t row = std::size_t{s.width} * 4;
+            unsigned char* px = picture->data();
+            if (static_cast<std::size_t>(picture->stride()) == row) {
+                if (!in.take(px, row * s.height)) return why = "short", nullptr;
+            } else {
+                for (std::uint32_t y = 0; y < s.height; ++y)
+                    if (!in.take(px + static_cast<std::ptrdiff_t>(y) * picture->stride(), row))
+                        return why = "short", nullptr;
+            }
+            picture->markDirty();
+            pictures.push_back(std::move(picture));
+        }
     }
     auto out = std::make_shared<BitmapFrames>();
     out->duration = duration;
     out->frames.reserve(frameCount);
-    for (const Frame& f : frames)
-        out->frames.emplace_back(f.time, pictures[f.picture], f.x, f.y);
+    for (const Frame& f : frames) {
+        if (!trimmed) {
+            out->frames.emplace_back(f.time, pictures[f.picture], f.x, f.y);
+            continue;
+        }
+        out->frames.emplace_back(f.time, nullptr, f.x, f.y);
+        out->frames.back().trimmed = trims[f.picture];
+    }
     return out;
 }
 
@@ -312,7 +334,7 @@ bool BakeCache::has(const Key& key) const {
     return fs::is_regular_file(pathOf(key), ec);
 }
 
-std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
+std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key, bool trimmed) {
     if (_dir.empty()) return nullptr;
     const fs::path path = pathOf(key);
     std::string file;
@@ -344,7 +366,7 @@ std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
             why = "truncated or padded";
         } else {
             Unpacker in(std::string_view(file).substr(kHeaderBytes));
-            frames = readPayload(in, payloadSize, why);
+            frames = readPayload(in, payloadSize, trimmed, why);
             if (frames && (!in.atEnd() || in.size() != payloadSize)) {
                 why = "checksum";
                 frames->dispose();

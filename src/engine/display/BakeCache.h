@@ -65,7 +65,8 @@ class BakeCache {
 
     bool has(const Key& key) const;
     // Null on a miss or a damaged entry (which is removed). A hit marks the entry as just used.
-    std::shared_ptr<BitmapFrames> loadFrames(const Key& key);
+    // `trimmed` gives the frames as BitmapFrames::trim() leaves them.
+    std::shared_ptr<BitmapFrames> loadFrames(const Key& key, bool trimmed = false);
     std::shared_ptr<platform::BitmapData> loadPicture(const Key& key);
     // Writes the entry and trims the directory to the cap. A failure is logged once and turns
     // storing off for this cache.
