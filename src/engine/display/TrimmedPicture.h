@@ -10,9 +10,9 @@
 
 namespace lobwick::engine {
 
-// A picture kept without the fully transparent pixels at the ends of its rows: a player's pose
-// fills about half its box, and the match holds hundreds of them. unpack() gives back a picture of
-// the same size with the very same pixels, cheaply enough to be done when a frame is drawn.
+// A picture kept without its fully transparent runs (a row's ends, and the gaps of 8 pixels or more
+// inside it): a player's pose fills about half its box, and the match holds hundreds of them. unpack() gives
+// back a picture of the same size with the very same pixels, cheaply enough to be done when a frame is drawn.
 class TrimmedPicture {
   public:
     // Null for a disposed picture.
@@ -30,13 +30,14 @@ class TrimmedPicture {
     std::size_t bytes() const;
 
   private:
-    struct Row {
+    struct Span {
         std::uint16_t left, count;
     };
     int _width = 0;
     int _height = 0;
-    std::vector<Row> _rows;
-    std::vector<std::uint32_t> _pixels;  // the kept pixels as the picture holds them, row after row
+    std::vector<std::uint16_t> _spansOfRow;
+    std::vector<Span> _spans;            // row after row, left to right
+    std::vector<std::uint32_t> _pixels;  // the spans' pixels as the picture holds them
 };
 
 }  // namespace lobwick::engine

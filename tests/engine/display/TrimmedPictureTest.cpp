@@ -46,6 +46,17 @@ TEST(TrimmedPicture, UnpacksToTheVeryPixelsItWasMadeFrom) {
         {"figure", figure()},
         {"a corner pixel", picture(9, 9, [](BitmapData& p) { p.setPixel32(8, 8, 0xFFFFFFFFu); })},
         {"one pixel", picture(1, 1, [](BitmapData& p) { p.setPixel32(0, 0, 0x40102030u); })},
+        // Transparent runs inside rows, short and long, one of them exactly at the split length.
+        {"gaps", picture(40, 3,
+                         [](BitmapData& p) {
+                             for (int x : {0, 5, 20, 39})
+                                 p.setPixel32(x, 0, 0xFF00AA00u | static_cast<std::uint32_t>(x));
+                             p.fillRect({2, 1, 3, 1}, 0xFF112233u);
+                             p.fillRect({13, 1, 2, 1}, 0x80445566u);
+                             p.fillRect({23, 1, 17, 1}, 0xFF778899u);
+                             p.setPixel32(30, 1, 0);
+                             p.setPixel32(7, 2, 0x02000000u);
+                         })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
