@@ -43,6 +43,12 @@ class CacheDir {
     lobwick::test::TempDir _dir;
 };
 
+// A frame's picture as such, whether it is kept whole or trimmed.
+const void* pictureId(const BitmapFrame& f) {
+    return f.bitmapData ? static_cast<const void*>(f.bitmapData.get()) : f.trimmed.get();
+}
+
+// Frame for frame, byte for byte; trimmed frames as the pictures they unpack to.
 void expectSame(const AnimationCreator::Animations& actual, const AnimationCreator::Animations& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (const auto& [label, want] : expected) {
@@ -54,14 +60,20 @@ void expectSame(const AnimationCreator::Animations& actual, const AnimationCreat
             EXPECT_EQ(got.frames[i].time, want->frames[i].time);
             EXPECT_EQ(got.frames[i].offsetX, want->frames[i].offsetX);
             EXPECT_EQ(got.frames[i].offsetY, want->frames[i].offsetY);
-            EXPECT_EQ(got.frames[i].bitmapData->compare(*want->frames[i].bitmapData), kEqual)
-                << "frame " << i;
+            EXPECT_EQ(got.frames[i].picture()->compare(*want->frames[i].picture()), kEqual) << "frame " << i;
             if (i > 0) {
-                EXPECT_EQ(got.frames[i].bitmapData == got.frames[i - 1].bitmapData,
-                          want->frames[i].bitmapData == want->frames[i - 1].bitmapData);
+                EXPECT_EQ(pictureId(got.frames[i]) == pictureId(got.frames[i - 1]),
+                          pictureId(want->frames[i]) == pictureId(want->frames[i - 1]));
             }
         }
     }
+}
+
+bool allTrimmed(const AnimationCreator::Animations& set) {
+    for (const auto& [label, frames] : set)
+        for (const BitmapFrame& f : frames->frames)
+            if (f.bitmapData || !f.trimmed) return false;
+    return true;
 }
 
 PlayerConfig player(bool female, bool leftHanded, const char* hair, const char* hat) {
@@ -83,25 +95,42 @@ TEST(BakeCacheIdentity, ClipsFromTheCacheEqualFreshBakes) {
     ScreenSize::init(1334, 750, nullptr, 326);
     CacheDir cache;
     const AnimationCreator creator;
+    // A match's creator: the cache keeps whole pictures, the frames are handed over trimmed.
+    AnimationCreator trimming;
+    trimming.trimFrames = true;
     const Racquet racquet("identity", "", "", 0x1971C2, 0xF8F9FA);
     struct Case {
         PlayerConfig p;
         int end, celebration;
+        const AnimationCreator* storer;
     };
-    const Case cases[] = {{player(false, false, "short", "cap"), -1, 1},
-                          {player(true, true, "ponytail", "visor"), 1, 2}};
+    const Case cases[] = {{player(false, false, "short", "cap"), -1, 1, &creator},
+                          {player(true, true, "ponytail", "visor"), 1, 2, &trimming}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.storer == &trimming ? "stored trimmed" : "stored whole");
         cache.off();
         const auto fresh = creator.createAnimations(c.p, racquet, c.end, c.celebration);
         cache.on();
         const std::size_t before = cache.entries();
-        const auto stored = creator.createAnimations(c.p, racquet, c.end, c.celebration);
+        const auto stored = c.storer->createAnimations(c.p, racquet, c.end, c.celebration);
         EXPECT_EQ(cache.entries(), before + 17);
         const auto read = creator.createAnimations(c.p, racquet, c.end, c.celebration);
+        const auto readTrimmed = trimming.createAnimations(c.p, racquet, c.end, c.celebration);
         EXPECT_EQ(cache.entries(), before + 17);
         expectSame(stored, fresh);
         expectSame(read, fresh);
+        expectSame(readTrimmed, fresh);
+        EXPECT_TRUE(allTrimmed(readTrimmed));
+        EXPECT_EQ(allTrimmed(stored), c.storer == &trimming);
     }
+    // Damaged entries read for trimmed frames are dropped, baked again and stored again.
+    cache.truncateEntries();
+    const Case& last = cases[1];
+    const auto rebaked = trimming.createAnimations(last.p, racquet, last.end, last.celebration);
+    cache.off();
+    expectSame(rebaked, creator.createAnimations(last.p, racquet, last.end, last.celebration));
+    cache.on();
+    expectSame(trimming.createAnimations(last.p, racquet, last.end, last.celebration), rebaked);
 }
 
 TEST(BakeCacheIdentity, CourtsFromTheCacheEqualFreshPictures) {

@@ -59,7 +59,13 @@ class Fnv {
     std::uint64_t _h = 14695981039346656037ull;
 };
 
-// Frames, times, offsets, which frames share a picture, and every pixel.
+// A frame's picture as such, whether it is kept whole or trimmed.
+const void* pictureId(const BitmapFrame& f) {
+    return f.bitmapData ? static_cast<const void*>(f.bitmapData.get()) : f.trimmed.get();
+}
+
+// Frames, times, offsets, which frames share a picture, and every pixel drawn: a trimmed frame is
+// hashed as the picture it unpacks to.
 std::string hashOf(const BitmapFrames& frames) {
     Fnv h;
     h.value(frames.frames.size());
@@ -71,12 +77,12 @@ std::string hashOf(const BitmapFrames& frames) {
         h.value(f.offsetY);
         std::size_t first = i;
         for (std::size_t j = 0; j < i; ++j)
-            if (frames.frames[j].bitmapData == f.bitmapData) {
+            if (pictureId(frames.frames[j]) == pictureId(f)) {
                 first = j;
                 break;
             }
         h.value(first);
-        if (first == i) h.picture(*f.bitmapData);
+        if (first == i) h.picture(*f.picture());
     }
     return h.hex();
 }
@@ -130,7 +136,9 @@ std::map<std::string, std::string> bakedHashes() {
     // The bench's screen: 1334 x 750 at 326 dpi.
     ScreenSize::init(1334, 750, nullptr, 326);
     std::map<std::string, std::string> out;
-    const AnimationCreator creator;
+    // Trimmed, as a match keeps them.
+    AnimationCreator creator;
+    creator.trimFrames = true;
     const Racquet racquet("identity", "", "", 0x2B8A3E, 0x212529);
     for (const Bake& b : kBakes) {
         auto set = creator.createAnimations(playerOf(b), racquet, b.end, b.celebration);

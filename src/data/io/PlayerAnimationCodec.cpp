@@ -49,10 +49,7 @@ void PlayerAnimationCodec::readOverRecord(engine::PlayerAnimation& a, const json
     if (!frames) return;
     a.animation = std::move(frames);
     if (!a.container || a.animation->frames.empty()) return;
-    const engine::BitmapFrame& first = a.animation->frames.front();
-    a.container->setBitmapData(first.bitmapData);
-    a.container->setOffsetX(first.offsetX);
-    a.container->setOffsetY(first.offsetY);
+    a.container->show(a.animation->frames.front());
 }
 
 }  // namespace lobwick::data

@@ -151,6 +151,7 @@ struct Job {
     std::shared_ptr<const Racquet> racquet;
     double scale;
     double frameRate;
+    bool trim;
 };
 
 std::shared_ptr<BitmapFrames> bake(const DisplayObjectPtr& art, const Job& job) {
@@ -160,6 +161,12 @@ std::shared_ptr<BitmapFrames> bake(const DisplayObjectPtr& art, const Job& job) 
     return bakeClipFrames(*clipOf(art), job.frameRate,
                           {p.leftHanded ? -job.scale : job.scale, job.scale, true,
                            [&](MovieClip& clip) { dress(clip, p, r); }});
+}
+
+// Trimmed after the cache has its copy: the cache keeps whole pictures.
+std::shared_ptr<BitmapFrames> handOver(std::shared_ptr<BitmapFrames> frames, const Job& job) {
+    if (frames && job.trim) frames->trim();
+    return frames;
 }
 
 }  // namespace
@@ -205,7 +212,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
     auto job = std::make_shared<const Job>(Job{std::make_shared<const PlayerConfig>(player),
                                                std::make_shared<const Racquet>(racquet),
-                                               far ? scaleFar : scaleNear, frameRate});
+                                               far ? scaleFar : scaleNear, frameRate, trimFrames});
     // The shared tint table is filled here, before any worker reads it.
     for (std::uint32_t c : {player.hatColour, player.hairColour, player.skinColour, player.kitColour,
                             player.kitSecondaryColour, racquet.highlightColour, racquet.lowlightColour})
@@ -221,7 +228,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
             clip->art = _art(cls);
             clip->job = job;
             pending->_clips.push_back(pool.submit([clip] {
-                clip->frames = bake(clip->art, *clip->job);
+                clip->frames = handOver(bake(clip->art, *clip->job), *clip->job);
                 clip->art.reset();
                 return clip;
             }));
@@ -242,7 +249,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                 if (*dropped) return clip;
                 // A clip baked before for this art and dress is read back instead of parsed and drawn.
                 const auto key = clipCacheKey(cls, *job->player, *job->racquet, job->scale, job->frameRate);
-                if (key && (clip->frames = BakeCache::shared().loadFrames(*key))) return clip;
+                if (key && (clip->frames = BakeCache::shared().loadFrames(*key, job->trim))) return clip;
                 clip->loaded = platform::ArtLibrary::read(cls);
                 if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
                     keepWornStyles(*clip->loaded.node, *job->player);
@@ -250,6 +257,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                     clip->loaded.node.reset();
                     clip->frames = bake(art, *job);
                     if (key) BakeCache::shared().storeFrames(*key, *clip->frames);
+                    clip->frames = handOver(std::move(clip->frames), *job);
                 }
                 return clip;
             },
@@ -273,7 +281,8 @@ AnimationCreator::Animations AnimationCreator::Pending::take() {
     for (std::size_t i = 0; i < _clips.size(); ++i) {
         std::shared_ptr<Clip> clip = _clips[i].get();
         platform::ArtLibrary::report(clip->loaded);
-        if (!clip->frames) clip->frames = bake(platform::ArtLibrary::build(clip->loaded), *clip->job);
+        if (!clip->frames)
+            clip->frames = handOver(bake(platform::ArtLibrary::build(clip->loaded), *clip->job), *clip->job);
         out[_names[i]] = std::move(clip->frames);
     }
     _clips.clear();

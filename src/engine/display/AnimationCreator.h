@@ -33,6 +33,9 @@ class AnimationCreator {
     const std::vector<std::string> names;
     const double scaleNear;
     const double scaleFar;
+    // Whether the frames are handed over trimmed (BitmapFrames::trim): a match keeps its clips so,
+    // and its player sprite unpacks a frame when it draws it.
+    bool trimFrames = false;
 
     // A player's bake running on a pool; take() (main thread, once) waits for it, logs what the art
     // reported and hands the frames over. Dropped untaken, its clips no worker has started are

@@ -182,9 +182,10 @@ struct PictureSize {
     std::uint32_t width, height;
 };
 
-// `packed`: each picture is read row by row straight into its packed form, never whole.
-std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, std::string& why,
-                                          bool packed) {
+// `packed`: each picture is read row by row straight into its packed form, never whole; `trimmed`:
+// each row is trimmed as it is read.
+std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, bool packed, bool trimmed,
+                                          std::string& why) {
     double duration = 0;
     std::uint32_t frameCount = 0, pictureCount = 0;
     if (!in.value(duration) || !in.value(frameCount) || !in.value(pictureCount))
@@ -211,33 +212,55 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
         if (f.picture >= pictureCount) return why = "bad picture index", nullptr;
     }
     std::vector<std::shared_ptr<BitmapData>> pictures;
-    pictures.reserve(pictureCount);
-    for (const PictureSize& s : sizes) {
-        const std::size_t row = std::size_t{s.width} * 4;
-        if (packed) {
-            auto picture = BitmapData::packedFrom(static_cast<int>(s.width), static_cast<int>(s.height),
-                                                  [&in, row](unsigned char* to) { return in.take(to, row); });
+    std::vector<std::shared_ptr<const TrimmedPicture>> trims;
+    if (trimmed) {
+        // Each row trimmed as it is read: the whole picture is never made.
+        std::vector<std::uint32_t> row;
+        trims.reserve(pictureCount);
+        for (const PictureSize& s : sizes) {
+            row.resize(s.width);
+            auto picture = TrimmedPicture::fromRows(
+                static_cast<int>(s.width), static_cast<int>(s.height),
+                [&](int) { return in.take(row.data(), row.size() * 4) ? row.data() : nullptr; });
             if (!picture) return why = "short", nullptr;
+            trims.push_back(std::move(picture));
+        }
+    } else {
+        pictures.reserve(pictureCount);
+        for (const PictureSize& s : sizes) {
+            const std::size_t row = std::size_t{s.width} * 4;
+            if (packed) {
+                auto picture =
+                    BitmapData::packedFrom(static_cast<int>(s.width), static_cast<int>(s.height),
+                                           [&in, row](unsigned char* to) { return in.take(to, row); });
+                if (!picture) return why = "short", nullptr;
+                pictures.push_back(std::move(picture));
+                continue;
+            }
+            auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
+            unsigned char* px = picture->data();
+            if (static_cast<std::size_t>(picture->stride()) == row) {
+                if (!in.take(px, row * s.height)) return why = "short", nullptr;
+            } else {
+                for (std::uint32_t y = 0; y < s.height; ++y)
+                    if (!in.take(px + static_cast<std::ptrdiff_t>(y) * picture->stride(), row))
+                        return why = "short", nullptr;
+            }
+            picture->markDirty();
             pictures.push_back(std::move(picture));
-            continue;
         }
-        auto picture = BitmapData::create(static_cast<int>(s.width), static_cast<int>(s.height));
-        unsigned char* px = picture->data();
-        if (static_cast<std::size_t>(picture->stride()) == row) {
-            if (!in.take(px, row * s.height)) return why = "short", nullptr;
-        } else {
-            for (std::uint32_t y = 0; y < s.height; ++y)
-                if (!in.take(px + static_cast<std::ptrdiff_t>(y) * picture->stride(), row))
-                    return why = "short", nullptr;
-        }
-        picture->markDirty();
-        pictures.push_back(std::move(picture));
     }
     auto out = std::make_shared<BitmapFrames>();
     out->duration = duration;
     out->frames.reserve(frameCount);
-    for (const Frame& f : frames)
-        out->frames.emplace_back(f.time, pictures[f.picture], f.x, f.y);
+    for (const Frame& f : frames) {
+        if (!trimmed) {
+            out->frames.emplace_back(f.time, pictures[f.picture], f.x, f.y);
+            continue;
+        }
+        out->frames.emplace_back(f.time, nullptr, f.x, f.y);
+        out->frames.back().trimmed = trims[f.picture];
+    }
     return out;
 }
 
@@ -321,11 +344,11 @@ bool BakeCache::has(const Key& key) const {
     return fs::is_regular_file(pathOf(key), ec);
 }
 
-std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key) {
-    return load(key, false);
+std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key, bool trimmed) {
+    return load(key, trimmed ? Read::trimmed : Read::whole);
 }
 
-std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, bool packed) {
+std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, Read how) {
     if (_dir.empty()) return nullptr;
     const fs::path path = pathOf(key);
     std::string file;
@@ -357,7 +380,7 @@ std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, bool packed) {
             why = "truncated or padded";
         } else {
             Unpacker in(std::string_view(file).substr(kHeaderBytes));
-            frames = readPayload(in, payloadSize, why, packed);
+            frames = readPayload(in, payloadSize, how == Read::packed, how == Read::trimmed, why);
             if (frames && (!in.atEnd() || in.size() != payloadSize)) {
                 why = "checksum";
                 frames->dispose();
@@ -377,7 +400,7 @@ std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, bool packed) {
 }
 
 std::shared_ptr<BitmapData> BakeCache::loadPicture(const Key& key, bool packed) {
-    auto frames = load(key, packed);
+    auto frames = load(key, packed ? Read::packed : Read::whole);
     if (!frames) return nullptr;
     if (frames->frames.size() != 1) {
         frames->dispose();

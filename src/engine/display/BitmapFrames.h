@@ -17,6 +17,9 @@ class BitmapFrames : public Disposable {
     std::vector<BitmapFrame> frames;
     double duration = 0;  // seconds
 
+    // Keeps every picture trimmed instead (TrimmedPicture), frames that shared a picture sharing its
+    // trimmed form; the pictures are let go. What is drawn stays the same.
+    void trim();
     // Frees every picture now (a shared one once) and empties the list.
     void dispose() override;
 };

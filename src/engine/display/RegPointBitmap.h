@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/display/BitmapFrame.h"
 #include "engine/utils/Disposable.h"
 #include "platform/display/Bitmap.h"
 
@@ -29,6 +30,15 @@ class RegPointBitmap : public platform::Bitmap, public Disposable {
     void setX(double v) override;
     void setY(double v) override;
 
+    // Shows the frame's picture at its offsets. A trimmed frame is unpacked only when drawn (a
+    // headless match never draws most of its frames), and let go when another frame is shown.
+    void show(const BitmapFrame& frame);
+    // Whether `frame`'s picture is the one shown, at its offsets.
+    bool shows(const BitmapFrame& frame) const;
+
+    platform::Rectangle contentBounds() const override;
+    void renderContent(platform::RenderContext& ctx) const override;
+
     // Frees the current picture. The player's container is never disposed this way: its pictures
     // belong to the baked animations.
     void dispose() override;
@@ -36,6 +46,9 @@ class RegPointBitmap : public platform::Bitmap, public Disposable {
   private:
     double _regPointX = 0, _regPointY = 0;
     double _offsetX = 0, _offsetY = 0;
+    // The trimmed picture shown; bitmapData() holds its unpacked pixels once drawn.
+    std::shared_ptr<const TrimmedPicture> _trimmed;
+    mutable bool _unpacked = false;
 };
 
 }  // namespace lobwick::engine

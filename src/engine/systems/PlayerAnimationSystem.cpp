@@ -118,10 +118,7 @@ void PlayerAnimationSystem::start(PlayerAnimation& a) {
 void PlayerAnimationSystem::show(PlayerAnimation& a, int index) {
     a.animationFrame = index;
     if (!a.container) return;
-    const BitmapFrame& frame = a.animation->frames[static_cast<std::size_t>(index)];
-    a.container->setBitmapData(frame.bitmapData);
-    a.container->setOffsetX(frame.offsetX);
-    a.container->setOffsetY(frame.offsetY);
+    a.container->show(a.animation->frames[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace lobwick::engine

@@ -135,7 +135,7 @@ TEST_F(EngineStateTest, AWorldReadOverAFreshOneWritesTheSameStateAndScoreboard) 
     auto* anim = named(e, "player").get<engine::PlayerAnimation>();
     ASSERT_TRUE(anim->animation);
     EXPECT_EQ(anim->animation, anim->animations.at(anim->currentLabel));
-    EXPECT_EQ(anim->container->bitmapData(), anim->animation->frames.front().bitmapData);
+    EXPECT_TRUE(anim->container->shows(anim->animation->frames.front()));
 
     // The restored world plays on.
     fresh->start();

@@ -204,7 +204,7 @@ TEST_F(WorldDeterminismTest, TheClipsBakedAfterTheFirstServeShowAtTheFirstPoints
         if (!shown->animation || shown->animation->frames.empty()) {
             ADD_FAILURE() << "no frames for " << seen.label;
         } else {
-            EXPECT_EQ(shown->container->bitmapData(), shown->animation->frames.front().bitmapData);
+            EXPECT_TRUE(shown->container->shows(shown->animation->frames.front()));
         }
         seen.ended = hashOf(*w);
         for (int i = 0; i < 30; ++i)

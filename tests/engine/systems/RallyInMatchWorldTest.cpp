@@ -52,7 +52,7 @@ TEST_F(RallyInMatchWorldTest, BothPlayersShowTheirWaitingPictureFromTheFirstUpda
         const auto& animation = component<PlayerAnimation>(name);
         EXPECT_EQ(animation.currentLabel, "wait");
         ASSERT_TRUE(animation.animation);
-        EXPECT_EQ(animation.container->bitmapData(), animation.animation->frames.at(0).bitmapData);
+        EXPECT_TRUE(animation.container->shows(animation.animation->frames.at(0)));
     }
 }
 
