@@ -118,7 +118,9 @@ TEST_F(GameViewRacquetTest, TheWorldBegunBehindTheCardShowsTheRacquetChosenAfter
         const auto wait =
             player ? player->get<engine::PlayerAnimation>()->framesOf(engine::AnimationNames::wait) : nullptr;
         if (!wait || wait->frames.empty()) return pixels;
-        const auto& picture = *wait->frames.front().bitmapData;
+        const auto whole = wait->frames.front().picture();
+        if (!whole) return pixels;
+        const auto& picture = *whole;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 pixels.push_back(picture.getPixel32(x, y));
