@@ -214,14 +214,16 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
     std::vector<std::shared_ptr<BitmapData>> pictures;
     std::vector<std::shared_ptr<const TrimmedPicture>> trims;
     if (trimmed) {
-        // Each row trimmed as it is read: the whole picture is never made.
-        std::vector<std::uint32_t> row;
+        // Each picture is read into one buffer the pictures share, then trimmed: no picture is made
+        // whole. Read at once, not a row at a time: zlib inflates narrow rows on its slow path.
+        std::vector<std::uint32_t> rows;
         trims.reserve(pictureCount);
         for (const PictureSize& s : sizes) {
-            row.resize(s.width);
+            rows.resize(std::size_t{s.width} * s.height);
+            if (!in.take(rows.data(), rows.size() * 4)) return why = "short", nullptr;
             auto picture = TrimmedPicture::fromRows(
                 static_cast<int>(s.width), static_cast<int>(s.height),
-                [&](int) { return in.take(row.data(), row.size() * 4) ? row.data() : nullptr; });
+                [&](int y) { return rows.data() + static_cast<std::ptrdiff_t>(y) * s.width; });
             if (!picture) return why = "short", nullptr;
             trims.push_back(std::move(picture));
         }

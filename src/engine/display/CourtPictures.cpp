@@ -104,7 +104,9 @@ void CourtPictures::showCovered(const Picture& picture) {
 void CourtPictures::bringIn() {
     Covered covered = std::exchange(_covered, {});
     covered.job.get();
-    if (*covered.pixels) covered.picture->swapPixels(**covered.pixels);
+    // Its deflated rows stay with it: packing it at the next change of ends costs nothing.
+    if (*covered.pixels && !covered.picture->unpackFrom(**covered.pixels))
+        covered.picture->swapPixels(**covered.pixels);
 }
 
 void CourtPictures::settle() {

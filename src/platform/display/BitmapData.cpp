@@ -493,6 +493,18 @@ bool BitmapData::unpack() {
     return true;
 }
 
+bool BitmapData::unpackFrom(BitmapData& copy) {
+    copy.settle();
+    if (_surface || _packed.empty() || !copy._surface || copy._width != _width || copy._height != _height)
+        return false;
+    // The copy counted the buffer when it was made; it leaves with no pixels of its own.
+    std::swap(_surface, copy._surface);
+    _repack = std::exchange(_packed, {});
+    copy._packed = {};
+    copy._repack = {};
+    return true;
+}
+
 void BitmapData::swapPixels(BitmapData& other) {
     // A drawing still owed belongs to the pixels it was meant for.
     settle();

@@ -87,6 +87,10 @@ class BitmapData {
     bool packed() const { return !_packed.empty(); }
     // An unpacked copy of a packed picture, which stays packed (null when it is not packed).
     std::shared_ptr<BitmapData> unpacked() const;
+    // Unpacks a packed picture with the pixels of `copy`, made from it by unpacked(), which leaves
+    // empty: as unpack() would, the deflated rows are kept for the next pack(). False (nothing
+    // changed) when this is not packed or `copy` has another size or no pixels.
+    bool unpackFrom(BitmapData& copy);
     // A packed picture made straight from its rows, read one at a time by `readRow` (width * 4 bytes
     // each, top first; false: no more rows): the pixels are never all unpacked at once. Null (and an
     // error in the log) when a row is missing or zlib fails.

@@ -262,16 +262,37 @@ TEST(BitmapData, PackingAgainKeepsEveryChangeMadeSinceTheUnpack) {
          [](BitmapData& p) { p.setDeferredDrawing([&p] { p.fillRect(p.rect(), 0xFFFFFFFF); }); }, 0xFFFFFFFF,
          0xFFFFFFFF},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Unpacked in place, or from a copy made off the picture (as a worker does while it is on screen).
+    for (const bool fromCopy : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromCopy ? ", from a copy" : ""));
+            auto picture = BitmapData::create(7, 5, 0xFF3366CC);
+            ASSERT_TRUE(picture->pack());
+            if (fromCopy) {
+                auto copy = picture->unpacked();
+                ASSERT_TRUE(copy);
+                ASSERT_TRUE(picture->unpackFrom(*copy));
+                EXPECT_TRUE(copy->disposed());
+                EXPECT_FALSE(copy->packed());
+            } else {
+                ASSERT_TRUE(picture->unpack());
+            }
+            c.change(*picture);
+            ASSERT_TRUE(picture->pack());
+            ASSERT_TRUE(picture->unpack());
+            EXPECT_EQ(picture->getPixel32(2, 1), c.expected);
+            EXPECT_EQ(picture->getPixel32(6, 4), c.corner);
+        }
+
+    // A copy of another size, or a picture that is not packed, changes nothing.
+    {
         auto picture = BitmapData::create(7, 5, 0xFF3366CC);
+        auto other = BitmapData::create(5, 7, 0xFF00FF00);
+        EXPECT_FALSE(picture->unpackFrom(*other));
         ASSERT_TRUE(picture->pack());
-        ASSERT_TRUE(picture->unpack());
-        c.change(*picture);
-        ASSERT_TRUE(picture->pack());
-        ASSERT_TRUE(picture->unpack());
-        EXPECT_EQ(picture->getPixel32(2, 1), c.expected);
-        EXPECT_EQ(picture->getPixel32(6, 4), c.corner);
+        EXPECT_FALSE(picture->unpackFrom(*other));
+        EXPECT_TRUE(picture->packed());
+        EXPECT_EQ(other->getPixel32(1, 1), 0xFF00FF00u);
     }
 
     // The kept rows go with the pixels they were made from.
