@@ -117,6 +117,16 @@ SteppedBitmap::SteppedBitmap(platform::DisplayObjectPtr source, double scaleX, d
     if (_parts.empty()) _steps = 1;
 }
 
+SteppedBitmap::SteppedBitmap(platform::DisplayObjectPtr source, std::shared_ptr<platform::BitmapData> canvas,
+                             const platform::Matrix& m, int steps)
+    : _source(std::move(source)), _frame(0, std::move(canvas), 0, 0), _matrix(m), _steps(std::max(1, steps)) {
+    if (_source->contentBounds().isEmpty())
+        collectParts(*_source, _parts);
+    else
+        _steps = 1;
+    if (_parts.empty()) _steps = 1;
+}
+
 bool SteppedBitmap::step() {
     if (done()) return true;
     if (_steps == 1) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/BitmapFrame.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Matrix.h"
 
 #include <vector>
 
@@ -48,6 +49,10 @@ class BandedBitmap {
 class SteppedBitmap {
   public:
     SteppedBitmap(platform::DisplayObjectPtr source, double scaleX, double scaleY, int steps);
+    // Into `canvas` through `m`, as one draw of the source at the best quality would (a picture of
+    // a given size, such as a court at display size); the frame's offsets are 0.
+    SteppedBitmap(platform::DisplayObjectPtr source, std::shared_ptr<platform::BitmapData> canvas,
+                  const platform::Matrix& m, int steps);
 
     // Draws the next parts; true once every part is drawn.
     bool step();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/display/BakeCache.h"
 #include "engine/display/bakeCacheKeys.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/display/drawWithQuality.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
@@ -20,21 +22,32 @@ namespace {
 using engine::ScreenSize;
 using platform::ArtLibrary;
 
-std::shared_ptr<platform::BitmapData> court(const std::string& className, int width, int height) {
+platform::Matrix courtMatrix() {
     const double s = ScreenSize::scale;
     platform::Matrix m = platform::Matrix::scaling(s, s);
     m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
+    return m;
+}
+
+// The court drawn from its art, and kept in the bake cache for the match.
+std::shared_ptr<platform::BitmapData> drawCourt(const platform::DisplayObject& art, int width, int height,
+                                                const platform::Matrix& m,
+                                                const std::optional<engine::BakeCache::Key>& keep) {
+    auto picture = platform::BitmapData::create(width, height);
+    engine::drawWithQuality(*picture, art, m, platform::Quality::Best);
+    if (keep) engine::BakeCache::shared().storePicture(*keep, *picture);
+    return picture;
+}
+
+std::shared_ptr<platform::BitmapData> court(const std::string& className, int width, int height) {
     auto& cache = engine::BakeCache::shared();
-    const auto key = engine::courtCacheKey(className, width, height, m);
+    const auto key = engine::courtCacheKey(className, width, height, courtMatrix());
     if (key && cache.has(*key))
         if (auto cached = cache.loadPicture(*key)) return cached;
     auto art = ArtLibrary::read(className);
     ArtLibrary::report(art);
-    auto picture = platform::BitmapData::create(width, height);
-    engine::drawWithQuality(*picture, *ArtLibrary::build(art), m, platform::Quality::Best);
     // A placeholder for art that did not parse is not kept.
-    if (key && art.node) cache.storePicture(*key, *picture);
-    return picture;
+    return drawCourt(*ArtLibrary::build(art), width, height, courtMatrix(), art.node ? key : std::nullopt);
 }
 
 }  // namespace
@@ -80,26 +93,112 @@ std::function<std::shared_ptr<platform::BitmapData>()> blurredCourtJob(const std
     const int width = displaySide(ScreenSize::displayWidth);
     const int height = displaySide(ScreenSize::displayHeight);
     std::shared_ptr<platform::BitmapData> drawn;
-    std::optional<engine::BakeCache::Key> cached;
+    std::optional<engine::BakeCache::Key> cached, keep;
+    std::shared_ptr<platform::ArtNode> courtArt;
+    const platform::Matrix m = courtMatrix();
     if (courtClass.empty()) {
         drawn = platform::BitmapData::create(width, height);
     } else {
-        const double s = ScreenSize::scale;
-        platform::Matrix m = platform::Matrix::scaling(s, s);
-        m.translate(ScreenSize::displayOffset.x, ScreenSize::displayOffset.y);
         const auto key = engine::courtCacheKey(courtClass, width, height, m);
-        // A court not drawn before is drawn here, where its art is read.
-        if (key && engine::BakeCache::shared().has(*key))
+        if (key && engine::BakeCache::shared().has(*key)) {
             cached = *key;
-        else
-            drawn = court(courtClass, width, height);
+        } else {
+            // A court not drawn before is read here; the worker draws it unless it holds text.
+            auto art = ArtLibrary::read(courtClass);
+            ArtLibrary::report(art);
+            if (art.node && !ArtLibrary::hasText(*art.node)) {
+                courtArt = std::move(art.node);
+                keep = key;
+            } else {
+                drawn = drawCourt(*ArtLibrary::build(art), width, height, m, art.node ? key : std::nullopt);
+            }
+        }
     }
-    return [net, vignette, drawn, cached]() -> std::shared_ptr<platform::BitmapData> {
-        auto data = drawn ? drawn : engine::BakeCache::shared().loadPicture(*cached);
+    return [net, vignette, drawn, cached, courtArt, keep, m, width,
+            height]() -> std::shared_ptr<platform::BitmapData> {
+        auto data = drawn      ? drawn
+                    : courtArt ? drawCourt(*ArtLibrary::build(*courtArt), width, height, m, keep)
+                               : engine::BakeCache::shared().loadPicture(*cached);
         if (!data) return nullptr;
         finish(*data, *ArtLibrary::build(*net), *ArtLibrary::build(*vignette));
         return data;
     };
+}
+
+BlurredCourtSteps::BlurredCourtSteps(std::string courtClass, int courtSteps)
+    : _courtClass(std::move(courtClass)), _courtSteps(courtSteps) {}
+
+BlurredCourtSteps::~BlurredCourtSteps() {
+    // A job under way ends before what it draws into goes.
+    _pool.reset();
+}
+
+void BlurredCourtSteps::submit(std::function<std::shared_ptr<platform::BitmapData>()> job) {
+    _pool = std::make_unique<platform::WorkerPool>(1);
+    _job = _pool->submit(std::move(job));
+}
+
+void BlurredCourtSteps::start() {
+    _started = true;
+    _net = ArtLibrary::parsed("Net");
+    _vignette = ArtLibrary::parsed("Vignette");
+    // Text lays out through one shared context: such a net or vignette is drawn here at once.
+    if (!_net || !_vignette || ArtLibrary::hasText(*_net) || ArtLibrary::hasText(*_vignette)) {
+        _picture = blurredCourt(_courtClass);
+        return;
+    }
+    if (!_courtClass.empty()) {
+        const int width = displaySide(ScreenSize::displayWidth);
+        const int height = displaySide(ScreenSize::displayHeight);
+        const platform::Matrix m = courtMatrix();
+        const auto key = engine::courtCacheKey(_courtClass, width, height, m);
+        if (!key || !engine::BakeCache::shared().has(*key)) {
+            auto art = ArtLibrary::read(_courtClass);
+            if (art.node && ArtLibrary::hasText(*art.node)) {
+                ArtLibrary::report(art);
+                _keep = key;
+                _court = std::make_unique<engine::SteppedBitmap>(
+                    ArtLibrary::build(art), platform::BitmapData::create(width, height), m, _courtSteps);
+                return;
+            }
+        }
+    }
+    submit(blurredCourtJob(_courtClass));
+}
+
+bool BlurredCourtSteps::step(std::chrono::milliseconds patience) {
+    if (_picture) return true;
+    if (!_started) {
+        start();
+        return _picture != nullptr;
+    }
+    if (_court) {
+        if (!_court->step()) return false;
+        auto data = _court->finish().bitmapData;
+        _court.reset();
+        if (_keep) engine::BakeCache::shared().storePicture(*_keep, *data);
+        submit([data, net = _net, vignette = _vignette] {
+            match::finish(*data, *ArtLibrary::build(*net), *ArtLibrary::build(*vignette));
+            return data;
+        });
+        return false;
+    }
+    if (!_job.valid()) {
+        _picture = blurredCourt(_courtClass);
+        return true;
+    }
+    if (_job.wait_for(patience) != std::future_status::ready) return false;
+    _picture = _job.get();
+    _pool.reset();
+    // A damaged cached court: drawn here from its art after all.
+    if (!_picture) _picture = blurredCourt(_courtClass);
+    return true;
+}
+
+std::shared_ptr<platform::BitmapData> BlurredCourtSteps::finish() {
+    while (!step(std::chrono::hours(1))) {
+    }
+    return _picture;
 }
 
 }  // namespace lobwick::match

@@ -31,14 +31,35 @@ GameView::~GameView() {
     _removeTip.disconnect();
     _fadeComplete.disconnect();
     if (_tip) _tip->dispose();
+    if (_aheadTip) _aheadTip->dispose();
     if (_racquetSelector) _racquetSelector->dispose();
 }
 
+bool GameView::prepareAhead() {
+    if (!_match || !app) return false;
+    if (!_aheadTip) {
+        _aheadTip = std::make_shared<PreMatchTip>(*app, _match, additionalData, PreMatchTip::Build::InSteps);
+        return true;
+    }
+    if (_aheadTip->buildStep()) return true;
+    return buildAhead();
+}
+
 void GameView::prepare() {
-    // Built anew each time: a disposed screen can be shown again; the world begun ahead goes on.
+    // Built anew each time: a disposed screen can be shown again; the card and the world begun
+    // ahead go on.
+    auto ahead = std::exchange(_aheadTip, nullptr);
     disposeKeepingAhead();
-    if (!_match || !app) return;
-    _tip = std::make_shared<PreMatchTip>(*app, _match, additionalData);
+    if (!_match || !app) {
+        if (ahead) ahead->dispose();
+        return;
+    }
+    if (ahead) {
+        ahead->finishBuild();
+        _tip = std::move(ahead);
+    } else {
+        _tip = std::make_shared<PreMatchTip>(*app, _match, additionalData);
+    }
     _tip->showTap();
     addChild(_tip);
     _backBtn = std::make_shared<widgets::BackButton>();
@@ -236,6 +257,10 @@ void GameView::dispose() {
     _fadeComplete.disconnect();
     _transition.reset();
     _spentTransition.reset();
+    if (_aheadTip) {
+        _aheadTip->dispose();
+        _aheadTip.reset();
+    }
     if (_tip) {
         if (_tip->parent() == this) removeChild(_tip.get());
         _tip->dispose();

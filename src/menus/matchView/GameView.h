@@ -28,8 +28,9 @@ class GameView : public GameViewBase {
              std::shared_ptr<engine::MatchConfig> match, std::any extra = {});
     ~GameView() override;
 
-    // The world's slow start is begun on the fade's frames and goes on behind the card.
-    bool prepareAhead() override { return buildAhead(); }
+    // The card is built on the fade's frames, then the world's slow start is begun, which goes on
+    // behind the card.
+    bool prepareAhead() override;
     void prepare() override;
     void start() override;
     void stop() override;
@@ -59,6 +60,8 @@ class GameView : public GameViewBase {
     void markDailyForfeited();
 
     std::shared_ptr<PreMatchTip> _tip;
+    // The card being built ahead, until prepare shows it.
+    std::shared_ptr<PreMatchTip> _aheadTip;
     std::unique_ptr<shell::FadeOutTransition> _transition;
     std::shared_ptr<shell::ViewContainer> _racquetSelector;
     std::shared_ptr<widgets::BackButton> _backBtn;

@@ -12,6 +12,7 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/StandardButton.h"
 #include "engine/display/UpdateableBitmapSprite.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/display/fitTextInBox.h"
 #include "engine/display/getColourTransform.h"
 #include "engine/utils/ScreenSize.h"
@@ -47,6 +48,11 @@ using platform::DisplayObjectPtr;
 namespace {
 
 constexpr const char* kLog = "PreMatchTip";
+// The card's art and a court with text drawn over a few frames each.
+constexpr int kArtSteps = 3;
+constexpr int kCourtSteps = 4;
+// How long a step waits for the backdrop's worker.
+constexpr std::chrono::milliseconds kBackdropPatience{1};
 
 // A child looked up without the art library's complaint: for the optional parts.
 DisplayObjectPtr optionalChild(DisplayObjectContainer& art, std::string_view name) {
@@ -81,6 +87,12 @@ struct PreMatchTip::Impl {
 
     // The card's art, kept by `tip` for re-baking.
     std::shared_ptr<DisplayObjectContainer> art;
+    // Built in steps: the pictures still to draw.
+    bool inSteps = false;
+    std::string courtClass;
+    std::unique_ptr<match::BlurredCourtSteps> backdrop;
+    std::unique_ptr<engine::SteppedBitmap> baking;
+    bool pictureStarted = false;
     platform::ConnectionSet buttonListeners;
     platform::ConnectionSet timerListeners;
     // The hostess message's answer: dropped at dispose, so a disposed card is never called back.
@@ -106,16 +118,34 @@ struct PreMatchTip::Impl {
     // --- construction -----------------------------------------------------------------------
 
     void createOverlay() {
-        std::string courtClass;
         if (match->venue && !match->venue->display1.empty())
             courtClass = match->venue->display1;
         else
             platform::log::warning(kLog, "the match has no venue: the card's backdrop shows no court");
-        auto data = match::blurredCourt(courtClass);
-        overlay = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);
+        overlay = std::make_shared<platform::Bitmap>(nullptr, platform::PixelSnapping::Always, false);
         overlay->setName("overlay");
+        if (!inSteps) placeBackdrop(match::blurredCourt(courtClass));
+    }
+
+    void placeBackdrop(const std::shared_ptr<platform::BitmapData>& data) {
+        overlay->setBitmapData(data);
         overlay->setX(-data->width() / 2.0);
         overlay->setY(-data->height() / 2.0);
+    }
+
+    void startBackdrop() { backdrop = std::make_unique<match::BlurredCourtSteps>(courtClass, kCourtSteps); }
+
+    void takeBackdrop() {
+        placeBackdrop(backdrop->finish());
+        backdrop.reset();
+    }
+
+    bool pictureDone() const { return !baking; }
+
+    void placePicture() {
+        if (!baking) return;
+        tip->adopt(baking->finish());
+        baking.reset();
     }
 
     void createButtons() {
@@ -256,7 +286,23 @@ struct PreMatchTip::Impl {
         tip = std::make_shared<engine::UpdateableBitmapSprite>();
         tip->setName("tip");
         tip->source = card;
-        tip->update();
+        if (!inSteps) tip->update();
+    }
+
+    // In steps, the art shows the racquet as the card will, before its picture is drawn.
+    void startPicture() {
+        if (!art) return;
+        const bool shown = !shouldShowRacquetSelectionTutorial() && mode() != GameModes::tutorial;
+        for (const auto& [name, visible] :
+             {std::pair{"racquet", shown}, std::pair{"racquetName", shown}, std::pair{"kitBag", !shown}})
+            if (auto part = optionalChild(*art, name)) part->setVisible(visible);
+        const double s = tip->scale * ScreenSize::scale;
+        baking = std::make_unique<engine::SteppedBitmap>(art, s, s, kArtSteps);
+        pictureStarted = true;
+    }
+
+    bool shouldShowRacquetSelectionTutorial() const {
+        return !tutorialCompleted() && selectRacquetSetting() < 1 && mode() != GameModes::tutorial;
     }
 
     // --- display ----------------------------------------------------------------------------
@@ -331,10 +377,12 @@ struct PreMatchTip::Impl {
     }
 };
 
-PreMatchTip::PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra)
+PreMatchTip::PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra,
+                         Build build)
     : _impl(std::make_unique<Impl>(app, match ? std::move(match) : std::make_shared<engine::MatchConfig>(),
                                    std::move(extra))) {
     auto& d = *_impl;
+    d.inSteps = build == Build::InSteps;
     setName("preMatchTip");
     d.createOverlay();
     d.createButtons();
@@ -343,6 +391,10 @@ PreMatchTip::PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> m
         changeDisplayedRacquet(*d.match->playerRacquet());
     else
         platform::log::warning(kLog, "the match has no racquet for the user: none is shown");
+    if (d.inSteps) {
+        d.startPicture();
+        d.startBackdrop();
+    }
     addChild(d.overlay);
     addChild(d.tip);
     if (d.profilePic) addChild(d.profilePic);
@@ -353,11 +405,45 @@ PreMatchTip::~PreMatchTip() {
     dispose();
 }
 
+bool PreMatchTip::buildStep() {
+    auto& d = *_impl;
+    if (d.disposed || !d.inSteps) return false;
+    // The backdrop first, so that its worker draws while the card's picture is drawn here.
+    if (d.backdrop) {
+        const bool here = d.backdrop->drawsHere();
+        if (d.backdrop->step(std::chrono::milliseconds(0))) d.takeBackdrop();
+        if (here) return true;
+    }
+    if (!d.pictureDone()) {
+        if (d.baking->step()) d.placePicture();
+        return true;
+    }
+    if (d.backdrop) {
+        // Only the worker is left: waited for briefly.
+        if (d.backdrop->step(kBackdropPatience)) d.takeBackdrop();
+        return true;
+    }
+    d.inSteps = false;
+    return false;
+}
+
+void PreMatchTip::finishBuild() {
+    auto& d = *_impl;
+    if (d.disposed || !d.inSteps) return;
+    d.placePicture();
+    if (d.backdrop) d.takeBackdrop();
+    d.inSteps = false;
+}
+
 void PreMatchTip::changeDisplayedRacquet(const engine::Racquet& racquet) {
     auto& d = *_impl;
     if (d.disposed || !d.art) return;
     d.paintRacquet(*d.art, &racquet);
-    d.tip->update();
+    // A picture being drawn in steps starts over from the art as it now is.
+    if (d.baking)
+        d.startPicture();
+    else if (d.pictureStarted || !d.inSteps)
+        d.tip->update();
 }
 
 void PreMatchTip::hideTap() {
@@ -393,8 +479,7 @@ void PreMatchTip::onRacquetChanged(const engine::Racquet& racquet) {
 }
 
 bool PreMatchTip::shouldShowRacquetSelectionTutorial() const {
-    const auto& d = *_impl;
-    return !d.tutorialCompleted() && d.selectRacquetSetting() < 1 && d.mode() != GameModes::tutorial;
+    return _impl->shouldShowRacquetSelectionTutorial();
 }
 
 void PreMatchTip::checkTutorialsAndHostessOverlay() {
@@ -451,6 +536,9 @@ void PreMatchTip::dispose() {
     if (!_impl || _impl->disposed) return;
     auto& d = *_impl;
     d.disposed = true;
+    // A backdrop still being drawn is waited for and dropped.
+    d.backdrop.reset();
+    d.baking.reset();
     // Nothing the card started may call back into it any more.
     if (d.timer) d.timer->stop();
     d.timerListeners.clear();

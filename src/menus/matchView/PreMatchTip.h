@@ -26,9 +26,24 @@ class PreMatchTip : public platform::Sprite, public engine::Disposable {
     static constexpr double stepAnimAlphaTime = 20;    // ms per fade step
     static constexpr double totalAnimAlphaTime = 700;  // ms per fade
 
-    // Builds everything. A "quick" match's extra data is its data::QuickChallenge (shared).
-    PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra = {});
+    // How the card's two big pictures, its backdrop and its baked art, are drawn.
+    enum class Build {
+        AtOnce,
+        // By buildStep, a piece a frame (the backdrop on a worker); finishBuild draws what is left.
+        InSteps,
+    };
+
+    // Builds everything but, in steps, the two pictures. A "quick" match's extra data is its
+    // data::QuickChallenge (shared).
+    PreMatchTip(shell::App& app, std::shared_ptr<engine::MatchConfig> match, std::any extra = {},
+                Build build = Build::AtOnce);
     ~PreMatchTip() override;
+
+    // One piece of the pictures' drawing, waiting for the worker only briefly; false once both
+    // are in place.
+    bool buildStep();
+    // Draws what buildStep left, waiting for the worker.
+    void finishBuild();
 
     void changeDisplayedRacquet(const engine::Racquet& racquet);
     // The buttons give way to the loading line.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/random/RandomSource.h"
@@ -711,6 +714,101 @@ TEST_F(PreMatchTipTest, TheCardLaidFlatShowsWhatTheLiveCardShowed) {
     EXPECT_EQ(flat->numChildren(), 1);
     flat->dispose();
     EXPECT_EQ(flat->numChildren(), 0);
+}
+
+// The card built a piece a frame (the backdrop on a worker, the art's picture in steps), whether
+// its steps ran out or it was finished at once, shows exactly what the card built at once shows,
+// for each kind of card, before and after the racquet step.
+TEST_F(PreMatchTipTest, TheCardBuiltInStepsShowsTheSamePixelsAsTheCardBuiltAtOnce) {
+    tests::display::ScopedScreen screen(0.5, 667, 375);
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<engine::MatchConfig>()> match;
+        bool friendCard;
+        bool onboarded;
+    };
+    const Case cases[] = {
+        {"club", [] { return parkMatch("club"); }, false, true},
+        {"club before the racquet step", [] { return parkMatch("club"); }, false, false},
+        {"daily",
+         [] {
+             auto m = parkMatch("daily");
+             m->title = "Comeback kid";
+             m->description = "Win a set after losing the first two games.";
+             return m;
+         },
+         false, true},
+        {"tutorial", [] { return parkMatch("tutorial"); }, false, false},
+        {"friend", [] { return parkMatch("quick"); }, true, true},
+    };
+    const auto shot = [](const std::shared_ptr<PreMatchTip>& tip) {
+        platform::Stage stage(667, 375);
+        stage.setColor(0x204060);
+        tip->setX(333.5);
+        tip->setY(187.5);
+        stage.addChild(tip);
+        auto picture = stage.snapshot()->clone();
+        stage.removeChild(tip.get());
+        return picture;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setOnboarded(c.onboarded);
+        const auto make = [&](PreMatchTip::Build build) {
+            // Each card draws the same tip.
+            platform::seedRandom(7);
+            auto m = c.match();
+            return std::make_shared<PreMatchTip>(
+                *app, m, c.friendCard ? std::any(friendChallenge(*m)) : std::any{}, build);
+        };
+        auto once = make(PreMatchTip::Build::AtOnce);
+        once->showTap();
+        const auto expected = shot(once);
+        once->dispose();
+
+        auto stepped = make(PreMatchTip::Build::InSteps);
+        int steps = 0;
+        while (stepped->buildStep() && steps < 5000)
+            ++steps;
+        EXPECT_LT(steps, 5000);
+        // Nothing is left for finishBuild to draw.
+        EXPECT_FALSE(stepped->buildStep());
+        stepped->finishBuild();
+        stepped->showTap();
+        EXPECT_EQ(shot(stepped)->compare(*expected), platform::BitmapData::CompareResult::Equal);
+        stepped->dispose();
+
+        // Cut short after its first steps, as when the fade reaches its middle early.
+        auto cut = make(PreMatchTip::Build::InSteps);
+        cut->buildStep();
+        cut->buildStep();
+        cut->finishBuild();
+        EXPECT_FALSE(cut->buildStep());
+        cut->showTap();
+        EXPECT_EQ(shot(cut)->compare(*expected), platform::BitmapData::CompareResult::Equal);
+        // A racquet painted on the finished card redraws its picture as the card built at once does.
+        const auto racquet = std::make_shared<engine::Racquet>(*parkMatch()->playerRacquet());
+        racquet->highlightColour = 0x00ff00;
+        once = make(PreMatchTip::Build::AtOnce);
+        once->showTap();
+        once->onRacquetChanged(*racquet);
+        cut->onRacquetChanged(*racquet);
+        EXPECT_EQ(shot(cut)->compare(*shot(once)), platform::BitmapData::CompareResult::Equal);
+        cut->dispose();
+        once->dispose();
+    }
+}
+
+// A card dropped while its backdrop is still being drawn lets go of the worker and calls nothing.
+TEST_F(PreMatchTipTest, ACardDisposedWhileBuildingInStepsStopsBuilding) {
+    tests::display::ScopedScreen screen(0.5, 667, 375);
+    setOnboarded(true);
+    auto tip = std::make_shared<PreMatchTip>(*app, parkMatch(), std::any{}, PreMatchTip::Build::InSteps);
+    EXPECT_TRUE(tip->buildStep());
+    tip->dispose();
+    EXPECT_FALSE(tip->buildStep());
+    tip->finishBuild();
+    EXPECT_EQ(tip->numChildren(), 0);
 }
 
 }  // namespace
