@@ -48,14 +48,19 @@ void Tutorial::initialise(std::shared_ptr<MatchConfig> config) {
 }
 
 bool Tutorial::initialisePiece(std::shared_ptr<MatchConfig> config, std::chrono::milliseconds patience) {
-    return buildPiece(config, false, std::chrono::steady_clock::now() + patience);
+    return initialisePiece(std::move(config), std::chrono::steady_clock::now() + patience);
+}
+
+bool Tutorial::initialisePiece(std::shared_ptr<MatchConfig> config,
+                               std::chrono::steady_clock::time_point deadline) {
+    return buildPiece(config, false, deadline);
 }
 
 bool Tutorial::buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
                           std::chrono::steady_clock::time_point deadline) {
     if (_initialised || _disposed || _piece < 0) return false;
     // Ticked, and so drawn, only by initialise.
-    if (!wait && _piece >= 8) return false;
+    if (!wait && _piece >= 10) return false;
     switch (_piece) {
         case 0:
             if (!configUsable(config.get())) {
@@ -68,6 +73,8 @@ bool Tutorial::buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
             // The control reads the stage the tutorial is shown on.
             createControl(_root->stage() ? _root->stage() : ScreenSize::stage);
             createCourtObjects();
+            break;
+        case 1:
             _startPool = std::make_unique<platform::WorkerPool>();
             _bgCreator->startDisplays(*_startPool);
             // The players' clips bake on the pool behind the court ends, so no piece bakes them
@@ -78,29 +85,32 @@ bool Tutorial::buildPiece(std::shared_ptr<MatchConfig>& config, bool wait,
             _entityCreator->prepareAnimations(-1, _matchConfig->player, *_matchConfig->playerRacquet(),
                                               _matchConfig->celebrationLevel, *_startPool);
             break;
-        case 1:
+        case 2:
             if (!wait && !_bgCreator->displaysReady(deadline)) return true;
             _bgCreator->finishDisplays();
             _bgCreator->pictures->beginBlurs();
             break;
-        case 2:
         case 3:
         case 4:
         case 5:
+        case 6:
             // A picture a piece: the far end's come packed and are unpacked here.
             if (!wait && _bgCreator->pictures->busy(deadline)) return true;
             _bgCreator->pictures->show(std::array{_bgCreator->data1, _bgCreator->blur1, _bgCreator->data2,
-                                                  _bgCreator->blur2}[static_cast<std::size_t>(_piece - 2)]);
+                                                  _bgCreator->blur2}[static_cast<std::size_t>(_piece - 3)]);
             break;
-        case 6:
+        case 7:
             createObjects();
             createSystems();
             break;
-        case 7:
+        case 8:
             if (!wait && !_entityCreator->animationsReady(deadline)) return true;
             createEntities();
-            // The rally's clips were left for after the before-serve ones.
-            _entityCreator->queueRallyAnimations();
+            break;
+        case 9:
+            // The rally's clips were left for after the before-serve ones; a player's a piece, as
+            // queueing them costs this thread milliseconds.
+            if (_entityCreator->queueNextRallyAnimations()) return true;
             break;
         default:
             startTicking();

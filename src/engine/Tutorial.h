@@ -26,6 +26,9 @@ class Tutorial : public WorldCore {
     // in between; false once only initialise's last step is left or the world cannot be built.
     // initialise finishes what the pieces began and ticks the world once, its first drawing.
     bool initialisePiece(std::shared_ptr<MatchConfig> config, std::chrono::milliseconds patience);
+    // As above, waiting no later than `deadline`: a frame that waits for other work too gives the
+    // world only what is left of its patience.
+    bool initialisePiece(std::shared_ptr<MatchConfig> config, std::chrono::steady_clock::time_point deadline);
     void start();
     void pause();
     void resume();

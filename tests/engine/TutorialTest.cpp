@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,9 +96,26 @@ class TutorialTest : public ::testing::Test {
         if (world) world->dispose();
     }
 
-    Tutorial& build() {
+    // `inPieces`: as a screen builds it over frames, a piece a call, before initialise finishes it.
+    Tutorial& build(bool inPieces = false) {
+        if (world) world->dispose();
         world = std::make_shared<Tutorial>(root, nullptr);
-        world->initialise(config);
+        if (inPieces) {
+            int pieces = 0;
+            while (
+                world->initialisePiece(config, std::chrono::steady_clock::now() + std::chrono::seconds(10)) &&
+                pieces < 100)
+                ++pieces;
+            EXPECT_LT(pieces, 100) << "the pieces never ran out";
+            // Every piece is built, and only initialise ticks the world.
+            EXPECT_FALSE(world->initialised());
+            EXPECT_EQ(world->gameEngine().entities().size(), 8u);
+            EXPECT_FALSE(world->initialisePiece(config, std::chrono::steady_clock::now()));
+            world->initialise(nullptr);
+            EXPECT_TRUE(world->initialised());
+        } else {
+            world->initialise(config);
+        }
         MessageBus& bus = world->messageBus();
         bus.hitBall.add([this](bool) {
             auto* hit = engine().getSystem<TutorialHitSystem>();
@@ -179,41 +197,44 @@ class TutorialTest : public ::testing::Test {
 };
 
 TEST_F(TutorialTest, BuildsItsSystemTableAndEntitiesInOrder) {
-    build();
-    const std::vector<std::pair<const std::type_info*, int>> table = {
-        {&typeid(MatchSystem), P::updateMatch},
-        {&typeid(UpdatePlaySystem), P::updateMatch},
-        {&typeid(ReactionSystem), P::updatePlayer},
-        {&typeid(HitAiSystem), P::updatePlayer},
-        {&typeid(HitUserSystem), P::updatePlayer},
-        {&typeid(StateTransitionSystem), P::updatePlayer},
-        {&typeid(SetRunTargetHittingSystem), P::updatePlayer},
-        {&typeid(SetRunTargetWaitingSystem), P::updatePlayer},
-        {&typeid(TutorialHitSystem), P::updatePlayer},
-        {&typeid(RunningSystem), P::updatePlayer},
-        {&typeid(BallPhysicsSystem), P::physics},
-        {&typeid(PositionInFiveSystem), P::postPhysics},
-        {&typeid(BounceDisplaySystem), P::postPhysics},
-        {&typeid(PlayerAnimationSystem), P::animate},
-        {&typeid(AudioSystem), P::render},
-        {&typeid(RenderSystem), P::render},
-        {&typeid(FlameTrailSystem), P::render},
-        {&typeid(TutorialSystem), P::postRender},
-    };
-    ASSERT_EQ(engine().numSystems(), table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        auto* s = engine().systemAt(i);
-        EXPECT_EQ(typeid(*s), *table[i].first) << "row " << i + 1;
-        EXPECT_EQ(s->priority(), table[i].second) << "row " << i + 1;
+    for (const bool inPieces : {false, true}) {
+        SCOPED_TRACE(inPieces ? "built a piece a call" : "built at once");
+        build(inPieces);
+        const std::vector<std::pair<const std::type_info*, int>> table = {
+            {&typeid(MatchSystem), P::updateMatch},
+            {&typeid(UpdatePlaySystem), P::updateMatch},
+            {&typeid(ReactionSystem), P::updatePlayer},
+            {&typeid(HitAiSystem), P::updatePlayer},
+            {&typeid(HitUserSystem), P::updatePlayer},
+            {&typeid(StateTransitionSystem), P::updatePlayer},
+            {&typeid(SetRunTargetHittingSystem), P::updatePlayer},
+            {&typeid(SetRunTargetWaitingSystem), P::updatePlayer},
+            {&typeid(TutorialHitSystem), P::updatePlayer},
+            {&typeid(RunningSystem), P::updatePlayer},
+            {&typeid(BallPhysicsSystem), P::physics},
+            {&typeid(PositionInFiveSystem), P::postPhysics},
+            {&typeid(BounceDisplaySystem), P::postPhysics},
+            {&typeid(PlayerAnimationSystem), P::animate},
+            {&typeid(AudioSystem), P::render},
+            {&typeid(RenderSystem), P::render},
+            {&typeid(FlameTrailSystem), P::render},
+            {&typeid(TutorialSystem), P::postRender},
+        };
+        ASSERT_EQ(engine().numSystems(), table.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            auto* s = engine().systemAt(i);
+            EXPECT_EQ(typeid(*s), *table[i].first) << "row " << i + 1;
+            EXPECT_EQ(s->priority(), table[i].second) << "row " << i + 1;
+        }
+        std::vector<std::string> names;
+        for (const auto& e : engine().entities())
+            names.push_back(e->name());
+        EXPECT_EQ(names, (std::vector<std::string>{"player", "ball", "flame", "bounce", "net", "opponent",
+                                                   "court", "match"}));
+        EXPECT_NE(engine().getEntityByName("match")->get<TutorialState>(), nullptr);
+        EXPECT_FALSE(world->gameTick().running());
+        EXPECT_TRUE(world->hitControl()->isAttached());
     }
-    std::vector<std::string> names;
-    for (const auto& e : engine().entities())
-        names.push_back(e->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"player", "ball", "flame", "bounce", "net", "opponent",
-                                               "court", "match"}));
-    EXPECT_NE(engine().getEntityByName("match")->get<TutorialState>(), nullptr);
-    EXPECT_FALSE(world->gameTick().running());
-    EXPECT_TRUE(world->hitControl()->isAttached());
 }
 
 // The whole tutorial as a user plays it: tap, swipe left, swipe right, swipe down, tap.

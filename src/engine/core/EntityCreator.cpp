@@ -338,6 +338,14 @@ void EntityCreator::queueRallyAnimations() {
         rally->queue();
 }
 
+bool EntityCreator::queueNextRallyAnimations() {
+    if (rallyQueue.empty()) return false;
+    const std::shared_ptr<RallyAnimations> rally = rallyQueue.front();
+    rallyQueue.erase(rallyQueue.begin());
+    rally->queue();
+    return !rallyQueue.empty();
+}
+
 EntityCreator::EntityPtr EntityCreator::createPlayer(Entity& ball, int courtSide,
                                                      std::shared_ptr<PlayerConfig> profile,
                                                      std::shared_ptr<Racquet> racquet,

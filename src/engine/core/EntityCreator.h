@@ -49,6 +49,9 @@ class EntityCreator {
     // Once the start is done with the machine: the prepared players' rally clips go on the pool. A
     // rally clip asked for before then queues its player's at once.
     void queueRallyAnimations();
+    // As queueRallyAnimations, one player's a call, in the same order: a start spread over frames
+    // queues them a frame each. False once none is left to queue.
+    bool queueNextRallyAnimations();
     // Whether the prepared players' before-serve clips are baked, waiting no later than `until`.
     bool animationsReady(std::chrono::steady_clock::time_point until) const;
     // Court side 1 is the far end ("opponent"); anything else the near end ("player").

@@ -27,7 +27,8 @@ namespace {
 
 constexpr const char* kLog = "TutorialView";
 constexpr const char* tutorialMatchId = "tutorial";
-// How long a frame of the fade waits for the world's court pictures.
+// How long a frame of the fade waits, in all, for the workers drawing the backdrop and the world's
+// court pictures: two waits of their own in one frame made it twice as long.
 constexpr std::chrono::milliseconds kPatience{8};
 
 }  // namespace
@@ -83,10 +84,10 @@ void TutorialView::startBackdrop() {
     }
 }
 
-bool TutorialView::takeBackdrop(bool wait) {
+bool TutorialView::takeBackdrop(bool wait, std::chrono::steady_clock::time_point deadline) {
     if (!_backdropStarted) startBackdrop();
     if (_backdrop.valid()) {
-        if (!wait && _backdrop.wait_for(kPatience) != std::future_status::ready) return false;
+        if (!wait && _backdrop.wait_until(deadline) != std::future_status::ready) return false;
         _overlayData = _backdrop.get();
         _backdropPool.reset();
         // A damaged cached court: drawn here from its art after all.
@@ -106,11 +107,13 @@ bool TutorialView::finishBehind() {
         startBackdrop();
         return true;
     }
-    const bool backdrop = takeBackdrop(false);
-    return buildWorld() || !backdrop;
+    // The world's piece first: one that only works leaves the backdrop what is left of the wait.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const bool world = buildWorld(deadline);
+    return !takeBackdrop(false, deadline) || world;
 }
 
-bool TutorialView::buildWorld() {
+bool TutorialView::buildWorld(std::chrono::steady_clock::time_point deadline) {
     if (!_match) return false;
     if (!_worldLayer) {
         _worldLayer = std::make_shared<platform::Sprite>();
@@ -118,7 +121,7 @@ bool TutorialView::buildWorld() {
     }
     if (!_nextGame) _nextGame = std::make_shared<engine::Tutorial>(_worldLayer);
     // Within a frame's idle time: the court pictures' workers go on between frames.
-    return _nextGame->initialisePiece(_match, kPatience);
+    return _nextGame->initialisePiece(_match, deadline);
 }
 
 void TutorialView::dropWorld(std::shared_ptr<engine::Tutorial>& world) {
@@ -134,8 +137,9 @@ bool TutorialView::prepareAhead() {
         startBackdrop();
         return true;
     }
-    if (buildWorld()) return true;
-    return _backdrop.valid() && _backdrop.wait_for(kPatience) != std::future_status::ready;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    if (buildWorld(deadline)) return true;
+    return _backdrop.valid() && _backdrop.wait_until(deadline) != std::future_status::ready;
 }
 
 void TutorialView::prepare() {
@@ -155,8 +159,9 @@ void TutorialView::prepare() {
     _tipContainer->setName("tipContainer");
     _tipContainer->addChild(_overlay);
     addChild(_tipContainer);
-    // Behind the splash nothing is built in this frame: the splash's next frames take a step each.
-    if (tick && (!throughFade || finishBehind()))
+    // Nothing of the world is built in this frame: through the fade it is the midpoint, which had
+    // its wait in prepareAhead already. The next frames, the splash's or the fade's, take a step each.
+    if (tick)
         _buildBehind = tick->add([this](double) {
             if (!finishBehind()) _buildBehind.disconnect();
         });
@@ -171,7 +176,7 @@ void TutorialView::start() {
     _buildBehind.disconnect();
     takeBackdrop(true);
     // Started again without a dispose: the next world is built here, at once.
-    if (!_nextGame) buildWorld();
+    if (!_nextGame) buildWorld(std::chrono::steady_clock::now() + kPatience);
     if (auto world = std::exchange(_nextGame, nullptr)) {
         world->initialise(_match);
         if (world->initialised())

@@ -55,14 +55,15 @@ class TutorialView : public shell::ViewContainer, public shell::PausableScreen {
     void onMatchComplete();
 
     // The backdrop's picture is drawn on a worker where it can be. takeBackdrop shows it, waiting
-    // for it (`wait`) or not long (false while it is not drawn).
+    // for it (`wait`) or until `deadline` (false while it is not drawn).
     std::string courtClass() const;
     void startBackdrop();
-    bool takeBackdrop(bool wait);
+    bool takeBackdrop(bool wait, std::chrono::steady_clock::time_point deadline = {});
     // One piece of what the fade to black left; false once nothing is.
     bool finishBehind();
-    // One piece of the next world, waiting for nothing; false once only its first tick is left.
-    bool buildWorld();
+    // One piece of the next world, waiting no later than `deadline`; false once only its first
+    // tick is left.
+    bool buildWorld(std::chrono::steady_clock::time_point deadline);
     void dropWorld(std::shared_ptr<engine::Tutorial>& world);
 
     std::shared_ptr<engine::Tutorial> _game;
