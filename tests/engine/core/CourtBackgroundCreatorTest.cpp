@@ -131,6 +131,8 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     court.changeEnds();
     EXPECT_EQ(court.image->bitmapData(), match.data2);
     match.pictures->arrive();
+    // The end left behind was packed before the other end's pixels were unpacked.
+    EXPECT_TRUE(match.data1->packed());
     EXPECT_EQ(match.data2->compare(*all.data2), BitmapData::CompareResult::Equal);
     EXPECT_EQ(match.blur2->compare(*all.blur2), BitmapData::CompareResult::Equal);
     // The end left behind is packed by the worker, and comes back as it was at the next change.
