@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../display/DisplayTestSupport.h"
 #include "engine/components/match/CourtBackground.h"
 #include "engine/components/match/CourtBlur.h"
@@ -36,6 +38,22 @@ struct Fixture {
     }
     static VenueConfig venue() { return VenueConfig("fixture", "Hard", "FixtureCourtA", "FixtureCourtB"); }
 };
+
+// The court and its blur as a match's entities hold them.
+std::pair<CourtBackground, CourtBlur> entitiesOf(const CourtBackgroundCreator& match) {
+    CourtBackground court;
+    court.image = match.backgroundBitmap;
+    court.data1 = match.data1;
+    court.data2 = match.data2;
+    court.pictures = match.pictures;
+    CourtBlur blur;
+    blur.overlay = match.foregroundBitmap;
+    blur.overlay2 = match.otherBitmap;
+    blur.blur1 = match.blur1;
+    blur.blur2 = match.blur2;
+    blur.pictures = match.pictures;
+    return {court, blur};
+}
 
 TEST(CourtBackgroundCreator, PicturesCoverTheDisplayAreaCroppingEqualMargins) {
     struct Case {
@@ -112,18 +130,8 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     EXPECT_FALSE(match.blur1->packed());
     EXPECT_TRUE(match.blur2->packed());
 
-    // The court and its blur at the change of ends, as the entities hold them.
-    CourtBackground court;
-    court.image = match.backgroundBitmap;
-    court.data1 = match.data1;
-    court.data2 = match.data2;
-    court.pictures = match.pictures;
-    CourtBlur blur;
-    blur.overlay = match.foregroundBitmap;
-    blur.overlay2 = match.otherBitmap;
-    blur.blur1 = match.blur1;
-    blur.blur2 = match.blur2;
-    blur.pictures = match.pictures;
+    // The court and its blur at the change of ends.
+    auto [court, blur] = entitiesOf(match);
     blur.ready(*blur.overlay);
     EXPECT_EQ(match.blur1->compare(*all.blur1), BitmapData::CompareResult::Equal);
 
@@ -186,17 +194,7 @@ TEST(CourtBackgroundCreator, ACourtComingInUnderTheBlurLeavesEveryFrameAsItWould
         match.startDisplays(pool);
         match.finishDisplays();
     }
-    CourtBackground court;
-    court.image = match.backgroundBitmap;
-    court.data1 = match.data1;
-    court.data2 = match.data2;
-    court.pictures = match.pictures;
-    CourtBlur blur;
-    blur.overlay = match.foregroundBitmap;
-    blur.overlay2 = match.otherBitmap;
-    blur.blur1 = match.blur1;
-    blur.blur2 = match.blur2;
-    blur.pictures = match.pictures;
+    auto [court, blur] = entitiesOf(match);
     Stage stage(1024, 768);
     auto root = std::make_shared<Sprite>();
     root->setX(512);
