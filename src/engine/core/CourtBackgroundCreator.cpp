@@ -43,10 +43,8 @@ void CourtBackgroundCreator::startDisplays(platform::WorkerPool& pool) {
     _vignetteMatrix = Matrix::scaling(s, s);
     _vignetteMatrix.translate(ScreenSize::displayCentre.x, ScreenSize::displayCentre.y);
     _vignetteArt = platform::ArtLibrary::parsed("Vignette");
-    if (!_vignetteArt || platform::ArtLibrary::hasText(*_vignetteArt)) {
-        _vignette = platform::ArtLibrary::create("Vignette");
-        _vignetteArt.reset();
-    }
+    // Missing art is drawn here as its placeholder (and logged once).
+    if (!_vignetteArt) _vignette = platform::ArtLibrary::create("Vignette");
     _end1 = startEnd(pool, venue.display1, false);
     // The far end is not seen before the change of ends.
     _end2 = startEnd(pool, venue.display2, true);
@@ -74,27 +72,20 @@ std::future<CourtBackgroundCreator::End> CourtBackgroundCreator::startEnd(platfo
     };
     // A placeholder for art that did not parse is not kept: the next start logs why again.
     const bool keep = key && (cached || art.node);
-    // Art with text is built and drawn here; anything else by the worker, from the parsed form.
-    std::shared_ptr<BitmapData> drawnHere;
-    if (!cached && (!art.node || platform::ArtLibrary::hasText(*art.node))) {
-        drawnHere = draw(*platform::ArtLibrary::build(art));
-        art.node.reset();
-    }
-    // The worker owns its picture and tree.
+    // The worker owns its picture and tree, text and all.
     // Each end is the longest single job of a match start: it goes before any clip.
     return pool.submit(
-        [node = std::move(art.node), drawnHere, draw, pack, key, cached, keep, className] {
+        [art = std::move(art), draw, pack, key, cached, keep, className]() mutable {
             End end;
             // The far end is read straight into its packed form: its pixels are never all held.
             if (cached) end.sharp = BakeCache::shared().loadPicture(*key, pack);
             if (!end.sharp) {
-                // A damaged entry (dropped by the load) is drawn from the art after all.
+                // A damaged entry (dropped by the load) is drawn from the art after all, and logged
+                // on the main thread.
                 if (cached) end.late = platform::ArtLibrary::read(className);
-                if (cached && (!end.late.node || platform::ArtLibrary::hasText(*end.late.node)))
-                    return end;  // the main thread draws it
-                end.sharp = drawnHere ? drawnHere
-                                      : draw(*platform::ArtLibrary::build(cached ? *end.late.node : *node));
+                end.sharp = draw(*platform::ArtLibrary::build(cached ? end.late : art));
                 end.late.node.reset();
+                art = {};
                 if (keep) BakeCache::shared().storePicture(*key, *end.sharp);
             }
             if (pack) end.sharp->pack();
@@ -112,10 +103,7 @@ bool CourtBackgroundCreator::displaysReady(std::chrono::steady_clock::time_point
 void CourtBackgroundCreator::finishDisplays() {
     End one = _end1.get(), two = _end2.get();
     for (End* end : {&one, &two})
-        if (!end->sharp)
-            drawHere(*end, end == &two);
-        else
-            platform::ArtLibrary::report(end->late);
+        platform::ArtLibrary::report(end->late);
     pictures = std::make_shared<CourtPictures>(std::move(one.sharp), std::move(two.sharp));
     data1 = pictures->sharp1;
     data2 = pictures->sharp2;
@@ -124,7 +112,7 @@ void CourtBackgroundCreator::finishDisplays() {
     const double s = ScreenSize::scale;
     // The court fills the screen: its blur must not fade to a light border at the edges.
     const platform::BlurFilter blur(16 * s, 16 * s, 2, platform::BlurFilter::Edges::Clamp);
-    // The worker shares only the parsed vignette, read only; a vignette with text is drawn here.
+    // The worker shares only the parsed vignette, read only.
     CourtPictures::Blur onWorker = [blur, vignette = _vignetteArt, vm = _vignetteMatrix](
                                        BitmapData& picture, platform::WorkerPool* pool) {
         platform::BlurFilter bands = blur;
@@ -142,16 +130,6 @@ void CourtBackgroundCreator::finishDisplays() {
     backgroundBitmap = display(data1);
     foregroundBitmap = display(blur1);
     otherBitmap = display(nullptr);
-}
-
-// A court whose cached picture was found damaged and whose art must be drawn on this thread.
-void CourtBackgroundCreator::drawHere(End& end, bool pack) const {
-    platform::ArtLibrary::report(end.late);
-    end.sharp = BitmapData::create(static_cast<int>(std::trunc(ScreenSize::displayWidth)),
-                                   static_cast<int>(std::trunc(ScreenSize::displayHeight)));
-    drawWithQuality(*end.sharp, *platform::ArtLibrary::build(end.late), courtMatrix(), Quality::Best);
-    end.late = {};
-    if (pack) end.sharp->pack();
 }
 
 std::shared_ptr<platform::Bitmap> CourtBackgroundCreator::display(std::shared_ptr<BitmapData> data) const {

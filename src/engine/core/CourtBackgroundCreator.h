@@ -52,13 +52,12 @@ class CourtBackgroundCreator {
   private:
     struct End {
         std::shared_ptr<platform::BitmapData> sharp;
-        platform::ArtLibrary::Loaded late;  // read by the worker, to be drawn and logged here
+        platform::ArtLibrary::Loaded late;  // read by the worker, to be logged here
     };
-    void drawHere(End& end, bool pack) const;
     std::future<End> startEnd(platform::WorkerPool& pool, const std::string& className, bool pack);
     std::shared_ptr<platform::Bitmap> display(std::shared_ptr<platform::BitmapData> data) const;
 
-    platform::DisplayObjectPtr _vignette;  // the main thread's, for art that holds text
+    platform::DisplayObjectPtr _vignette;  // the main thread's placeholder for a missing vignette
     std::shared_ptr<const platform::ArtNode> _vignetteArt;
     platform::Matrix _vignetteMatrix;
     std::future<End> _end1, _end2;

@@ -235,9 +235,9 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
             continue;
         }
         // Each clip is a tree of its own, read, parsed and built by the worker that bakes it, and
-        // dropped (parsed form first) as soon as it is baked. Text needs the main thread, so art
-        // holding any comes back parsed for take() to bake. The longer a clip's text, the more
-        // frames and parts it draws, so the long ones of both players go first.
+        // dropped (parsed form first) as soon as it is baked; missing art comes back for take() to
+        // log and bake as its placeholder. The longer a clip's text, the more frames and parts it
+        // draws, so the long ones of both players go first.
         // Far above any text's size: what is wanted first goes first, longest first among them.
         constexpr double firstCost = 1e12;
         const auto cost =
@@ -251,7 +251,7 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                 const auto key = clipCacheKey(cls, *job->player, *job->racquet, job->scale, job->frameRate);
                 if (key && (clip->frames = BakeCache::shared().loadFrames(*key, job->trim))) return clip;
                 clip->loaded = platform::ArtLibrary::read(cls);
-                if (clip->loaded.node && !platform::ArtLibrary::hasText(*clip->loaded.node)) {
+                if (clip->loaded.node) {
                     keepWornStyles(*clip->loaded.node, *job->player);
                     DisplayObjectPtr art = platform::ArtLibrary::build(*clip->loaded.node);
                     clip->loaded.node.reset();

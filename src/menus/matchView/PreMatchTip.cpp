@@ -48,9 +48,8 @@ using platform::DisplayObjectPtr;
 namespace {
 
 constexpr const char* kLog = "PreMatchTip";
-// The card's art and a court with text drawn over a few frames each.
+// The card's art drawn over a few frames.
 constexpr int kArtSteps = 3;
-constexpr int kCourtSteps = 4;
 // How long a step waits for the backdrop's worker.
 constexpr std::chrono::milliseconds kBackdropPatience{1};
 
@@ -133,7 +132,7 @@ struct PreMatchTip::Impl {
         overlay->setY(-data->height() / 2.0);
     }
 
-    void startBackdrop() { backdrop = std::make_unique<match::BlurredCourtSteps>(courtClass, kCourtSteps); }
+    void startBackdrop() { backdrop = std::make_unique<match::BlurredCourtSteps>(courtClass); }
 
     void takeBackdrop() {
         placeBackdrop(backdrop->finish());

@@ -59,8 +59,7 @@ class ArtLibrary {
     static void report(const Loaded& loaded);
     // A display tree from what read() found; a logged placeholder when it found nothing.
     static DisplayObjectPtr build(const Loaded& loaded);
-    // Whether a parsed tree holds a text field: text lays out through one shared context, so such
-    // art is built and drawn on the main thread only.
+    // Whether a parsed tree holds a text field.
     static bool hasText(const ArtNode& node);
     // Builds a display tree from a parsed form.
     static DisplayObjectPtr build(const ArtNode& node);

@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include "platform/core/Log.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -17,21 +19,48 @@ namespace lobwick::platform {
 
 namespace {
 
-// One measuring context for the whole program, with hinting off so that widths scale smoothly
-// with the font size and do not depend on the target surface.
-PangoContext* sharedContext() {
-    static PangoContext* ctx = [] {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+// A measuring context per thread, on that thread's own default font map (Pango's font maps and
+// contexts are not thread-safe; fontconfig and cairo's font caches are). Hinting is off so that
+// widths scale smoothly with the font size and do not depend on the target surface, and so that
+// every thread lays out and draws the same text the same way.
+thread_local PangoContext* tlsContext = nullptr;  // null before the first layout and after thread exit
+
+struct ThreadContext {
+    PangoContext* ctx = nullptr;
+    PangoLayout* spare = nullptr;  // for boxes another thread laid out
+    ThreadContext() {
+        ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
         cairo_font_options_t* opts = cairo_font_options_create();
         cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(c, opts);
+        pango_cairo_context_set_font_options(ctx, opts);
         cairo_font_options_destroy(opts);
-        pango_context_set_round_glyph_positions(c, FALSE);
-        return c;
-    }();
-    return ctx;
+        pango_context_set_round_glyph_positions(ctx, FALSE);
+        tlsContext = ctx;
+    }
+    ~ThreadContext() {
+        tlsContext = nullptr;
+        if (spare) g_object_unref(spare);
+        g_object_unref(ctx);
+    }
+    ThreadContext(const ThreadContext&) = delete;
+    ThreadContext& operator=(const ThreadContext&) = delete;
+};
+
+ThreadContext& thisThread() {
+    thread_local ThreadContext context;
+    return context;
+}
+
+PangoContext* threadContext() {
+    return thisThread().ctx;
+}
+
+PangoLayout* threadSpareLayout() {
+    ThreadContext& t = thisThread();
+    if (!t.spare) t.spare = pango_layout_new(t.ctx);
+    return t.spare;
 }
 
 PangoAlignment pangoAlign(TextAlign a) {
@@ -57,7 +86,9 @@ PangoRectangle logicalExtents(PangoLayout* layout) {
 TextLayout::TextLayout() = default;
 
 TextLayout::~TextLayout() {
-    if (_layout) g_object_unref(_layout);
+    // Dropped on another thread (or after this one's context went), it is left to the process:
+    // freeing it here could race its own thread's font map.
+    if (_layout && tlsContext && pango_layout_get_context(_layout) == tlsContext) g_object_unref(_layout);
 }
 
 TextLayout::TextLayout(const TextLayout& o)
@@ -132,28 +163,40 @@ void TextLayout::setWordWrap(bool on) {
 
 PangoLayout* TextLayout::layout() const {
     if (_text.empty() || _size <= 0.0) return nullptr;
+    PangoContext* here = threadContext();
+    if (_layout && pango_layout_get_context(_layout) != here) {
+        // Another thread's layout is never touched here: this thread's spare one is laid out instead.
+        if (!_usedElsewhere.exchange(true))
+            log::error("text", "a text box laid out on one thread was used on another: '" + _text + "'");
+        PangoLayout* spare = threadSpareLayout();
+        configure(spare);
+        return spare;
+    }
     if (!_dirty && _layout) return _layout;
-    if (!_layout) _layout = pango_layout_new(sharedContext());
+    if (!_layout) _layout = pango_layout_new(here);
+    configure(_layout);
+    _dirty = false;
+    return _layout;
+}
 
+void TextLayout::configure(PangoLayout* l) const {
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, _family.empty() ? "Sans" : _family.c_str());
     pango_font_description_set_absolute_size(desc, _size * PANGO_SCALE);
     pango_font_description_set_weight(desc, _bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(_layout, desc);
+    pango_layout_set_font_description(l, desc);
     pango_font_description_free(desc);
 
-    pango_layout_set_single_paragraph_mode(_layout, !_multiline);
-    pango_layout_set_alignment(_layout, pangoAlign(_align));
+    pango_layout_set_single_paragraph_mode(l, !_multiline);
+    pango_layout_set_alignment(l, pangoAlign(_align));
     if (_wordWrap) {
         double inner = std::max(1.0, _width - 2 * kGutter);
-        pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
-        pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(l, static_cast<int>(inner * PANGO_SCALE));
+        pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
     } else {
-        pango_layout_set_width(_layout, -1);
+        pango_layout_set_width(l, -1);
     }
-    pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
-    _dirty = false;
-    return _layout;
+    pango_layout_set_text(l, _text.c_str(), static_cast<int>(_text.size()));
 }
 
 double TextLayout::textWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,9 @@ enum class TextAlign { Left, Center, Right };
 
 // Lays out and draws one text box with Pango. Sizes are in art units (one unit = one pixel at scale 1);
 // metrics do not depend on the surface drawn into, so measurements are the same headless and on screen.
+// Any thread may lay out and draw text, the same to the byte, but a box belongs to the thread that
+// first lays it out: Pango's layouts, contexts and font maps are per thread and not thread-safe, so
+// art with text is built, drawn and dropped by one thread. Copies are free to go elsewhere.
 class TextLayout {
   public:
     // Space between the box edge and the text on every side.
@@ -60,7 +64,8 @@ class TextLayout {
 
   private:
     void invalidate();
-    PangoLayout* layout() const;         // null when there is nothing to lay out
+    PangoLayout* layout() const;  // null when there is nothing to lay out
+    void configure(PangoLayout* l) const;
     Point origin(PangoLayout* l) const;  // where the layout's own origin goes in the box
 
     std::string _text;
@@ -75,6 +80,7 @@ class TextLayout {
     bool _wordWrap = false;
     mutable PangoLayout* _layout = nullptr;
     mutable bool _dirty = true;
+    mutable std::atomic<bool> _usedElsewhere{false};  // logged once
 };
 
 }  // namespace lobwick::platform

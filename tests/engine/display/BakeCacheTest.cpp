@@ -314,8 +314,8 @@ TEST_F(CachedBake, APlayersClipsComeBackFromTheCacheAsBaked) {
     EXPECT_EQ(entries(_cache.path()).size(), 52u);
 }
 
-TEST_F(CachedBake, CourtsWithTextAreReadBackAndDrawnAgainHereWhenDamaged) {
-    // Text lays out on the main thread only, so these courts take the main thread's paths.
+TEST_F(CachedBake, CourtsWithTextAreReadBackAndDrawnAgainWhenDamaged) {
+    // The workers draw these courts, text and all, the same when drawn, read back and redrawn.
     for (const char* cls : {"TextCourt1", "TextCourt2"})
         std::ofstream(_art / "assets" / "art" / (std::string(cls) + ".svg"))
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1334 750">)"

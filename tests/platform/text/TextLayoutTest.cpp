@@ -5,8 +5,13 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Log.h"
 
 using lobwick::platform::TextAlign;
 using lobwick::platform::TextLayout;
@@ -163,4 +168,103 @@ TEST(TextLayout, CopiesAreIndependent) {
     EXPECT_LT(a.textWidth(), b.textWidth());
     a = b;
     EXPECT_EQ(a.textWidth(), b.textWidth());
+}
+
+namespace {
+
+// The cases the threads race on: fonts, sizes, wrapping, alignment and text beyond ASCII.
+std::vector<TextLayout> threadCases() {
+    std::vector<TextLayout> cases;
+    cases.push_back(layout("Game, set and match", 24));
+    TextLayout bold = layout("DEUCE", 40, 300, 80);
+    bold.setBold(true);
+    bold.setAlign(TextAlign::Center);
+    cases.push_back(bold);
+    TextLayout wrapped = layout("A long line that wraps into the box over several lines", 18, 160, 200);
+    wrapped.setMultiline(true);
+    wrapped.setWordWrap(true);
+    wrapped.setAlign(TextAlign::Right);
+    wrapped.setColor(0x2080C0);
+    cases.push_back(wrapped);
+    cases.push_back(layout("Zürich – Ōsaka · 15–30", 13.5, 260, 40));
+    return cases;
+}
+
+std::vector<unsigned char> pixels(const TextLayout& t) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 220);
+    cairo_t* cr = cairo_create(s);
+    t.draw(cr, 0.8);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(s) * 220);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+struct Drawn {
+    double width = 0, height = 0;
+    lobwick::platform::Rectangle ink;
+    std::vector<unsigned char> pixels;
+};
+
+Drawn drawn(const TextLayout& t) {
+    return {t.textWidth(), t.textHeight(), t.inkBox(), pixels(t)};
+}
+
+void expectSame(const Drawn& got, const Drawn& want) {
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_EQ(got.ink.x, want.ink.x);
+    EXPECT_EQ(got.ink.width, want.ink.width);
+    EXPECT_EQ(got.ink.height, want.ink.height);
+    EXPECT_TRUE(got.pixels == want.pixels);
+}
+
+}  // namespace
+
+// Each thread lays out on its own context: text measured and drawn on several threads at once,
+// again and again, is the main thread's to the byte, whether the box was made there or copied in.
+TEST(TextLayout, TextOnSeveralThreadsAtOnceIsTheMainThreadsToTheByte) {
+    const std::vector<TextLayout> cases = threadCases();
+    std::vector<Drawn> want;
+    for (const auto& t : cases)
+        want.push_back(drawn(t));
+    for (const auto& w : want)
+        ASSERT_FALSE(w.ink.isEmpty());
+
+    constexpr int kThreads = 4;
+    std::vector<std::vector<Drawn>> got(kThreads);
+    std::atomic<int> waiting{kThreads};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            // Copies taken here, before the race, so that only the drawing runs side by side.
+            const std::vector<TextLayout> copies = cases;
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            for (int round = 0; round < 3; ++round)
+                for (std::size_t c = 0; c < cases.size(); ++c)
+                    got[i].push_back(drawn(i % 2 ? copies[c] : threadCases()[c]));
+        });
+    for (auto& t : threads)
+        t.join();
+    for (int i = 0; i < kThreads; ++i)
+        for (std::size_t k = 0; k < got[i].size(); ++k) {
+            SCOPED_TRACE("thread " + std::to_string(i) + ", case " + std::to_string(k % cases.size()));
+            expectSame(got[i][k], want[k % cases.size()]);
+        }
+}
+
+// A box laid out on one thread and then used on another is laid out again there: the same
+// picture and a logged reason, with neither thread's Pango objects touched by the other.
+TEST(TextLayout, ABoxUsedOnAnotherThreadIsLaidOutAgainThere) {
+    const TextLayout box = threadCases()[1];
+    const Drawn want = drawn(box);
+    lobwick::platform::LogCapture log;
+    Drawn got;
+    std::thread([&] { got = drawn(box); }).join();
+    expectSame(got, want);
+    EXPECT_TRUE(log.contains("used on another", lobwick::platform::LogLevel::Error));
 }
