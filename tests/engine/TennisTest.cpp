@@ -529,12 +529,14 @@ TEST_F(TennisTest, TheChangeOfEndsLooksAsWithEveryCourtPictureAtHand) {
         frame(1.0 / 30);
     expectAsDrawnInFull("blurred");
     bus.changeEnds.dispatch(false);
-    // The other end's blur is unpacked off the main thread before the cross-fade needs it; its
-    // court only after the cross-fade, once the blur shown before is packed again.
+    // The cross-fade packs the court under the blur before the other end's blur is unpacked; the
+    // other end's court comes only after the cross-fade, once the blur shown before is packed again.
     court.pictures->wait();
     EXPECT_TRUE(court.data2->packed());
-    EXPECT_FALSE(blur.blur2->packed());
+    EXPECT_TRUE(blur.blur2->packed());
     frame(0.1);
+    EXPECT_TRUE(court.data1->packed());
+    EXPECT_FALSE(blur.blur2->packed());
     expectAsDrawnInFull("cross-fading");
     for (int i = 0; i < 6; ++i)
         frame(0.05);

@@ -75,7 +75,7 @@ class KeptBuilder final : public Disposable {
   public:
     explicit KeptBuilder(const std::shared_ptr<Scorecard>& scorecard) : _scorecard(scorecard) {}
     void dispose() override {
-        if (auto s = _scorecard.lock()) s->builder = nullptr;
+        if (auto s = _scorecard.lock()) s->builder = s->dialogBuilder = nullptr;
     }
 
   private:
@@ -553,7 +553,11 @@ void EntityCreator::buildScorecard(Scorecard& card, const MatchConfig& config, b
     box.addChild(config.initialVolume > 0 ? scorecard->soundOnBtn() : scorecard->soundOffBtn());
     if (method == UserControlOptions::mouse) box.addChild(scorecard->mouseBtn());
     if (method == UserControlOptions::trackpad) box.addChild(scorecard->trackpadBtn());
+}
 
+void EntityCreator::buildForfeitDialog(Scorecard& card, const MatchConfig& config) {
+    Scorecard* scorecard = &card;
+    const double scale = ScreenSize::scale;
     // The dialog's art comes from the match set-up with its message filled in.
     DisplayObjectPtr dialogArt =
         config.forfeitScorecard ? config.forfeitScorecard : art("ScorecardForfeitConfirm");
@@ -596,6 +600,7 @@ EntityCreator::EntityPtr EntityCreator::createScorecard(Entity& matchEntity,
     // creator is not called on after.
     std::shared_ptr<const MatchConfig> setUp = config;
     scorecard->builder = [this, setUp, debug](Scorecard& card) { buildScorecard(card, *setUp, debug); };
+    scorecard->dialogBuilder = [this, setUp](Scorecard& card) { buildForfeitDialog(card, *setUp); };
     keep(std::make_shared<KeptBuilder>(scorecard));
 
     entity->add(scorecard);

@@ -79,6 +79,7 @@ class EntityCreator {
 
   protected:
     void buildScorecard(Scorecard& scorecard, const MatchConfig& config, bool debug);
+    void buildForfeitDialog(Scorecard& scorecard, const MatchConfig& config);
 
     // Appends to the release list and hands the object back.
     template <class T>

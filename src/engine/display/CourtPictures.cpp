@@ -93,6 +93,8 @@ void CourtPictures::show(const Picture& picture) {
 }
 
 void CourtPictures::showCovered(const Picture& picture) {
+    // The court left behind is packed already, or goes now.
+    _packedCourt = nullptr;
     arrive();
     if (!picture || !picture->packed()) return show(picture);
     // The picture stays packed, so the main thread may draw it (as nothing) while the worker reads it.
@@ -116,16 +118,55 @@ void CourtPictures::settle() {
 
 void CourtPictures::arrive() {
     if (_covered.picture) bringIn();
+    // Uncovered with no swap: the court's pixels are needed again.
+    if (_packedCourt) {
+        const Picture court = std::exchange(_packedCourt, {});
+        show(court);
+    }
 }
 
 void CourtPictures::prepareOtherEnd(const Picture& shownBlur) {
     wait();
-    Picture blurred = shownBlur != blur2 ? blur2 : blur1;
-    if (!blurred->packed()) return;
-    // Only the blur the cross-fade shows, after show() has waited here. The other end's sharp picture
-    // is unpacked only once the shown blur is packed again, at the swap: one full-stage picture at
-    // most is unpacked beyond the pair in play.
-    queue([blurred] { blurred->unpack(); });
+    Covering covering;
+    covering.otherBlur = shownBlur != blur2 ? blur2 : blur1;
+    // The court on screen is the sharp picture not packed (the far end's waits packed).
+    for (const Picture& sharp : {sharp1, sharp2})
+        if (!sharp->packed() && !sharp->disposed()) covering.court = sharp;
+    if (sharp1->packed() == sharp2->packed()) covering.court = nullptr;
+    // Packed before, it packs again for nothing; otherwise the worker deflates it now, while it is
+    // still drawn: it only reads it.
+    if (covering.court && !covering.court->keepsDeflatedRows()) {
+        const unsigned char* pixels = std::as_const(*covering.court).data();
+        const int stride = covering.court->stride(), width = covering.court->width(),
+                  height = covering.court->height();
+        covering.packed = std::make_shared<Picture>();
+        queue([packed = covering.packed, pixels, stride, width, height] {
+            int y = 0;
+            *packed = BitmapData::packedFrom(width, height, [&](unsigned char* row) {
+                std::memcpy(row, pixels + static_cast<std::ptrdiff_t>(y++) * stride,
+                            static_cast<std::size_t>(width) * 4);
+                return true;
+            });
+        });
+        covering.job = _jobs.back();
+    }
+    _covering = std::move(covering);
+}
+
+void CourtPictures::coverCourt() {
+    if (!_covering.otherBlur) return;
+    Covering covering = std::exchange(_covering, {});
+    if (covering.job.valid()) covering.job.get();
+    if (covering.court) {
+        // The packed form holds these very pixels: the court takes it, and its pixels go with the copy.
+        if (covering.packed && *covering.packed)
+            covering.court->swapPixels(**covering.packed);
+        else
+            covering.court->pack();
+        if (covering.court->packed()) _packedCourt = covering.court;
+    }
+    // One full-stage picture at most is unpacked beyond the pair in play.
+    if (covering.otherBlur->packed()) queue([blurred = covering.otherBlur] { blurred->unpack(); });
 }
 
 void CourtPictures::hide(const Picture& picture) {
@@ -146,7 +187,7 @@ void CourtPictures::wait() {
     for (auto& job : _jobs)
         job.get();
     _jobs.clear();
-    arrive();
+    if (_covered.picture) bringIn();
     if (_onMainThread) {
         auto finish = std::exchange(_onMainThread, {});
         for (const auto& picture : {blur1, blur2}) {
@@ -160,6 +201,8 @@ void CourtPictures::wait() {
 
 void CourtPictures::dispose() {
     wait();
+    _covering = {};
+    _packedCourt = nullptr;
     for (const auto& picture : {sharp1, sharp2, blur1, blur2})
         picture->dispose();
 }

@@ -44,9 +44,14 @@ class CourtPictures final : public Disposable {
     void settle();
     // Brings in a covered picture's pixels, waiting for them: before the blur uncovers the court.
     void arrive();
-    // Has the worker unpack the blurred picture of the end not shown by `shownBlur`, for the
-    // cross-fade of a change of ends; that end's sharp picture waits for its show().
+    // A change of ends is coming, while the blur fades in over the court: the worker readies the
+    // court's packed form (reading it only), for coverCourt().
     void prepareOtherEnd(const Picture& shownBlur);
+    // The blur now covers the court, opaque: the court is packed, then the worker unpacks the blur
+    // of the end not shown by `shownBlur` (prepareOtherEnd's), for the cross-fade. The two never
+    // hold their pixels together; that end's sharp picture waits for its show(). Nothing when no
+    // change of ends is coming. The court comes back by arrive() if it is uncovered unswapped.
+    void coverCourt();
     void hide(const Picture& picture);
     // Until the worker has nothing left to do; a covered picture's pixels come in.
     void wait();
@@ -68,6 +73,15 @@ class CourtPictures final : public Disposable {
         std::shared_ptr<Picture> pixels;  // the worker's unpacked copy
         std::shared_future<void> job;
     } _covered;
+    // Between prepareOtherEnd and coverCourt: the court on screen, its packed form if the worker
+    // makes one, and the blur for the cross-fade.
+    struct Covering {
+        Picture court;
+        std::shared_ptr<Picture> packed;
+        std::shared_future<void> job;
+        Picture otherBlur;
+    } _covering;
+    Picture _packedCourt;          // packed by coverCourt, still on screen until the change of ends' swap
     std::function<void()> _blurs;  // not yet handed to the worker
     Blur _onMainThread;
 };

@@ -45,10 +45,13 @@ void CourtBlurSystem::update(double time) {
             node.display->visible = true;
             blur.blurTime -= time;
             double alpha = 1;
-            if (!platform::ticks::ranOut(blur.blurTime))
+            if (!platform::ticks::ranOut(blur.blurTime)) {
                 alpha = (T - blur.blurTime) / T;
-            else
+            } else {
                 blur.blurTime = 0;
+                // From this frame on the court is hidden: the other end's blur can take its memory.
+                if (blur.changeEndsTime != 0) blur.covered();
+            }
             if (overlay) overlay->setAlpha(alpha);
         } else if (blur.changeEndsTime != 0 && node.display->visible) {
             crossFade(node, time);
@@ -71,6 +74,7 @@ void CourtBlurSystem::crossFade(CourtBlurNode& node, double time) {
     platform::Bitmap* overlay2 = blur.overlay2.get();
     if (overlay && overlay2 && !overlay2->parent()) {
         overlay2->setBitmapData(overlay->bitmapData() == blur.blur2 ? blur.blur1 : blur.blur2);
+        blur.covered();
         blur.ready(*overlay2);
         overlay2->setAlpha(0);
         if (auto* parent = overlay->parent())

@@ -121,6 +121,7 @@ void ScorecardSystem::updateNode(ScorecardNode& node, double time) {
     // 7. The forfeit dialog opens in front of every match display.
     if (card.forfeit) {
         card.forfeit = false;
+        card.buildForfeitDialog();
         if (card.forfeitDialog && box && box->parent()) box->parent()->addChild(card.forfeitDialog);
     }
     // 8, 9. The sound switch.

@@ -85,6 +85,8 @@ class BitmapData {
     bool pack();
     bool unpack();
     bool packed() const { return !_packed.empty(); }
+    // Unpacked and unchanged since: pack() would cost nothing.
+    bool keepsDeflatedRows() const { return !_repack.empty(); }
     // An unpacked copy of a packed picture, which stays packed (null when it is not packed).
     std::shared_ptr<BitmapData> unpacked() const;
     // Unpacks a packed picture with the pixels of `copy`, made from it by unpacked(), which leaves

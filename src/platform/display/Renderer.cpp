@@ -134,6 +134,46 @@ void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx) {
         if (children[i]) Renderer::drawObject(*children[i], childCtx);
 }
 
+bool holdsFilters(const DisplayObject& o) {
+    for (const auto& child : o.displayChildren())
+        if (child && (!child->filters().empty() || holdsFilters(*child))) return true;
+    return false;
+}
+
+// A group faded as one: drawn into a layer, then painted with the alpha. The layer covers only
+// the group's bounds, a band of rows at a time, rather than the whole stage: each pixel is drawn
+// the same, without a full-stage picture's memory.
+void drawFadedGroup(const DisplayObject& o, const RenderContext& ctx, double alpha) {
+    cairo_t* cr = ctx.cr;
+    const Matrix m = currentMatrix(cr);
+    Rectangle b = deviceClip(cr);
+    // A filter inside spreads past the bounds; otherwise two pixels of margin for snapping and
+    // rounding, as outsideClip allows.
+    if (!holdsFilters(o)) {
+        Rectangle own;
+        o.accumulateBounds(m, own);
+        b = inflate(own, 2, 2).intersection(b);
+    }
+    if (b.isEmpty()) return;
+    const int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+    const int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
+    if (x1 <= x0 || y1 <= y0) return;
+    constexpr int bandPixels = 512 * 1024;
+    const int rows = std::max(16, bandPixels / (x1 - x0));
+    for (int y = y0; y < y1; y += rows) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, x0, y, x1 - x0, std::min(rows, y1 - y));
+        cairo_clip(cr);
+        setMatrix(cr, m);
+        cairo_push_group(cr);
+        drawContentAndChildren(o, ctx);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, std::min(1.0, alpha));
+        cairo_restore(cr);
+    }
+}
+
 void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform ct,
               const std::vector<std::shared_ptr<const BitmapFilter>>& filters) {
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
@@ -155,10 +195,7 @@ void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform c
         return;
     }
     if (simple) {
-        cairo_push_group(cr);
-        drawContentAndChildren(o, ctx);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, std::min(1.0, ct.alphaMultiplier));
+        drawFadedGroup(o, ctx, ct.alphaMultiplier);
         return;
     }
     // A layer in device space, large enough for what the filters spread.

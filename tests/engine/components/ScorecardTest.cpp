@@ -98,8 +98,14 @@ TEST_F(ScorecardTest, TheEntityAndTheContainersChildrenBackToFront) {
     EXPECT_EQ(s.showTime, 0);
     EXPECT_EQ(s.hideTime, 0);
 
-    // The dialog is built in every match, its buttons where the art marks them.
+    // The dialog is made when first opened, once, its buttons where the art marks them.
+    EXPECT_FALSE(s.forfeitDialog);
+    EXPECT_FALSE(s.forfeitYes());
+    s.buildForfeitDialog();
     ASSERT_TRUE(s.forfeitDialog);
+    const auto dialog = s.forfeitDialog;
+    s.buildForfeitDialog();
+    EXPECT_EQ(s.forfeitDialog, dialog);
     EXPECT_EQ(s.forfeitDialog->numChildren(), 3);
     EXPECT_EQ(s.forfeitDialog->getChildAt(0), s.forfeitConfirm);
     EXPECT_EQ(s.forfeitDialog->getChildAt(1), s.forfeitYes());
@@ -165,6 +171,7 @@ TEST_F(ScorecardTest, TheCardFollowsTheNumberOfSets) {
 TEST_F(ScorecardTest, EveryButtonOnlyRaisesItsFlag) {
     config->userControlMethod = UserControlOptions::mouse;
     Scorecard& s = make(true);
+    s.buildForfeitDialog();
     struct Press {
         std::shared_ptr<BitmapButton> button;
         bool Scorecard::*flag;
@@ -227,6 +234,7 @@ TEST_F(ScorecardTest, BackKeyOpensClosesAndClosesOnlyTheDialog) {
     EXPECT_DOUBLE_EQ(s.showTime, Scorecard::scorecardTransitionTime);
 
     box().setVisible(true);  // the renderer has shown it
+    s.buildForfeitDialog();
     auto holder = std::make_shared<platform::Sprite>();
     holder->addChild(s.forfeitDialog);
     bus.backButton.dispatch();

@@ -157,12 +157,19 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     EXPECT_TRUE(match.data2->packed());
     EXPECT_TRUE(match.blur2->packed());
     // Packed again from the rows kept since their unpack: the far end still comes back as it was.
-    // Ahead of the cross-fade only its blur is unpacked; its court follows once the blur shown
+    // Nothing is unpacked while the blur comes in. Once it covers the court, the court is packed
+    // before the other end's blur is unpacked; the other end's court follows once the blur shown
     // before is packed, so no more than one picture beyond the pair in play is ever unpacked.
     LiveCount inPlay;
     blur.changeEnds(false);
     match.pictures->wait();
-    EXPECT_EQ(inPlay.leaked(), 1);
+    EXPECT_EQ(inPlay.leaked(), 0);
+    blur.covered();
+    EXPECT_TRUE(match.data1->packed());
+    EXPECT_EQ(court.image->bitmapData(), match.data1);
+    match.pictures->wait();
+    EXPECT_EQ(inPlay.leaked(), 0);
+    EXPECT_FALSE(match.blur2->packed());
     EXPECT_TRUE(match.data2->packed());
     blur.show(true);
     court.changeEnds();
@@ -203,10 +210,17 @@ TEST(CourtBackgroundCreator, ACourtComingInUnderTheBlurLeavesEveryFrameAsItWould
     root->addChild(match.foregroundBitmap);
     stage.addChild(root);
     BitmapData covered(1024, 768), after(1024, 768);
+    BitmapData before(1024, 768);
     for (const bool second : {true, false}) {
         SCOPED_TRACE(second ? "to the far end" : "back");
         blur.ready(*blur.overlay);
         blur.changeEnds(false);
+        stage.render(before);
+        // The first time the court is deflated by the worker while still drawn; then from kept rows.
+        blur.covered();
+        EXPECT_TRUE(court.image->bitmapData()->packed());
+        stage.render(covered);
+        EXPECT_EQ(covered.compare(before), BitmapData::CompareResult::Equal);
         blur.show(second);
         court.changeEnds();
         ASSERT_EQ(court.image->bitmapData(), second ? match.data2 : match.data1);
@@ -218,6 +232,31 @@ TEST(CourtBackgroundCreator, ACourtComingInUnderTheBlurLeavesEveryFrameAsItWould
         stage.render(after);
         EXPECT_EQ(covered.compare(after), BitmapData::CompareResult::Equal);
     }
+}
+
+// A court packed under the blur comes back as it was when the blur goes without a change of ends.
+TEST(CourtBackgroundCreator, ACourtPackedUnderTheBlurComesBackWhenUncoveredUnswapped) {
+    Fixture fx;
+    ScopedScreen screen(1, 1024, 768);
+    CourtBackgroundCreator all(Fixture::venue(), nullptr);
+    all.createDisplays();
+    CourtBackgroundCreator match(Fixture::venue(), nullptr);
+    {
+        WorkerPool pool(2);
+        match.startDisplays(pool);
+        match.finishDisplays();
+    }
+    auto [court, blur] = entitiesOf(match);
+    blur.ready(*blur.overlay);
+    blur.covered();  // no change of ends coming: nothing packs
+    EXPECT_FALSE(match.data1->packed());
+    blur.changeEnds(false);
+    blur.covered();
+    ASSERT_TRUE(match.data1->packed());
+    match.pictures->arrive();
+    EXPECT_FALSE(match.data1->packed());
+    EXPECT_EQ(match.data1->compare(*all.data1), BitmapData::CompareResult::Equal);
+    match.pictures->dispose();
 }
 
 // How far from the dark-light edge the blurred court differs from the sharp one under the same

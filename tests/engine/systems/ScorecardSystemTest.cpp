@@ -254,8 +254,10 @@ TEST_F(ScorecardSystemTest, TheForfeitDialogOpensInFrontAndIsAnswered) {
     world->messageBus().togglePause.dispatch();
     tick(5);
     take();
+    EXPECT_FALSE(card().forfeitDialog) << "made only when first opened";
     card().forfeitBtn()->click.dispatch();
     tick();
+    ASSERT_TRUE(card().forfeitDialog);
     ASSERT_EQ(card().forfeitDialog->parent(), root.get());
     EXPECT_EQ(root->getChildIndex(card().forfeitDialog.get()), root->numChildren() - 1);
     // The back key closes only the dialog.

@@ -8,6 +8,8 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BlurFilter.h"
+#include "platform/display/RenderContext.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -168,6 +170,57 @@ TEST(StageRender, AFadedContainerOfOnePictureDrawsAsItsLayer) {
             }
         // Rounding once instead of twice.
         EXPECT_LE(worst, 1);
+    }
+}
+
+// A faded group is drawn through a layer of its own bounds, a band of rows at a time: the pixels
+// are those of the whole group drawn at full opacity, then painted with the alpha. Overlapping
+// children, soft edges and a picture cross the bands' seams; one group sits partly off the stage.
+TEST(StageRender, AFadedGroupDrawsAsOneLayerPaintedWithItsAlpha) {
+    constexpr int w = 1024, h = 768;
+    auto group = [](double x, double y) {
+        auto c = std::make_shared<Sprite>();
+        c->setX(x);
+        c->setY(y);
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginFill(0xC02080, 0.7);
+        disc->graphics().drawCircle(300.3, 330.6, 290.2);
+        disc->graphics().endFill();
+        disc->graphics().lineStyle(7.5, 0x10F040, 0.9);
+        disc->graphics().moveTo(10.2, 20.7);
+        disc->graphics().lineTo(590.4, 700.1);
+        c->addChild(disc);
+        auto d = BitmapData::create(400, 500, 0xFF2040A0);
+        d->fillRect({20, 30, 200, 300}, 0x80C08010);
+        auto picture = std::make_shared<Bitmap>(d, PixelSnapping::Always);
+        picture->setX(120);
+        picture->setY(150);
+        picture->setAlpha(0.6);
+        c->addChild(picture);
+        c->addChild(square(0x30D0E0, 250));
+        return c;
+    };
+    for (const auto& [x, y] : {std::pair{40.4, 20.2}, std::pair{700.0, -300.5}}) {
+        SCOPED_TRACE(x);
+        Stage stage(w, h);
+        stage.setColor(0x336699);
+        auto c = group(x, y);
+        c->setAlpha(0.45);
+        stage.addChild(c);
+        // The whole group in one stage-sized layer, painted with the alpha.
+        auto expected = BitmapData::create(w, h, 0xFF336699);
+        cairo_t* cr = cairo_create(expected->surface());
+        RenderContext ctx;
+        ctx.cr = cr;
+        ctx.quality = stage.quality();
+        ctx.live = true;
+        cairo_push_group(cr);
+        Renderer::drawObject(*group(x, y), ctx);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.45);
+        cairo_destroy(cr);
+        expected->markDirty();
+        EXPECT_EQ(stage.snapshot()->compare(*expected), BitmapData::CompareResult::Equal);
     }
 }
 

@@ -7,8 +7,12 @@ namespace lobwick::engine {
 
 void CourtBlur::changeEnds(bool /*blurAround*/) {
     changeEndsTime = changeEndsTransitionTime;
-    // The cross-fade waits for the blur to come in: meanwhile the worker unpacks the other end's blur.
+    // The cross-fade waits for the blur to come in: meanwhile the worker readies the court's packing.
     if (pictures && overlay) pictures->prepareOtherEnd(overlay->bitmapData());
+}
+
+void CourtBlur::covered() {
+    if (pictures) pictures->coverCourt();
 }
 
 void CourtBlur::ready(const platform::Bitmap& bitmap) {

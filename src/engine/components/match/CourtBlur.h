@@ -32,6 +32,8 @@ struct CourtBlur {
     void blur() { blurTime = scorecardTransitionTime; }
     void unBlur() { unBlurTime = scorecardTransitionTime; }
     void changeEnds(bool blurAround = false);
+    // The blur now hides the court, opaque: a coming change of ends packs the court.
+    void covered();
     // Readies the picture of `bitmap` (an overlay) to be seen.
     void ready(const platform::Bitmap& bitmap);
     // Shows the blur of one end on the overlay, the other's on overlay2.

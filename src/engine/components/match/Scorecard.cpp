@@ -68,6 +68,10 @@ void Scorecard::build() {
     if (_replayBtn) _replayBtn->setVisible(_replayOffered);
 }
 
+void Scorecard::buildForfeitDialog() {
+    if (dialogBuilder) std::exchange(dialogBuilder, nullptr)(*this);
+}
+
 void Scorecard::applyReplayRule() {
     // Kept for a card not built yet, whose button shows it when made.
     _replayOffered = container && container->gameJustFinished && container->lostLastGame &&

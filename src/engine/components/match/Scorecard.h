@@ -63,6 +63,10 @@ class Scorecard {
     std::function<void(Scorecard&)> builder;
     // Runs the builder once; the replay button then shows as the rules last said.
     void build();
+    // Makes the forfeit dialog and its buttons, which most matches never open. Run by
+    // buildForfeitDialog(), when the dialog is first opened.
+    std::function<void(Scorecard&)> dialogBuilder;
+    void buildForfeitDialog();
 
     bool startShow = false;
     double showTime = 0;
