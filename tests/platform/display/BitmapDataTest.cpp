@@ -468,6 +468,34 @@ TEST(BlurFilter, KnownPictureSpreadsAsRepeatedBox) {
     EXPECT_EQ(f.paddingX(), 16);
 }
 
+// One box pass, along rows or down columns, is each window's sum rounded to the nearest: checked
+// against plain sums and division, for boxes narrow and wide (past 4096 the filter divides).
+TEST(BlurFilter, OneBoxPassRoundsEachWindowLikeADivision) {
+    constexpr int n = 61;
+    for (const int radius : {1, 5, 30, 63, 2100})
+        for (const bool rows : {true, false})
+            for (const bool noise : {true, false}) {
+                SCOPED_TRACE(std::to_string(radius) + (rows ? " along a row" : " down a column") +
+                             (noise ? ", noise" : ", all 255"));
+                std::mt19937 draw(static_cast<unsigned>(radius));
+                std::vector<std::uint8_t> line(n * 4);
+                for (auto& byte : line)
+                    byte = noise ? static_cast<std::uint8_t>(draw()) : 255;
+                std::vector<std::uint8_t> blurred = line;
+                const BlurFilter box(rows ? 2.0 * radius : 0, rows ? 0 : 2.0 * radius, 1);
+                box.apply(blurred.data(), rows ? n : 1, rows ? 1 : n, rows ? n * 4 : 4);
+                const int div = 2 * radius + 1;
+                for (int i = 0; i < n; ++i)
+                    for (int k = 0; k < 4; ++k) {
+                        int sum = 0;
+                        for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j)
+                            sum += line[static_cast<std::size_t>(j) * 4 + k];
+                        ASSERT_EQ(blurred[static_cast<std::size_t>(i) * 4 + k], (sum + div / 2) / div)
+                            << "pixel " << i << ", byte " << k;
+                    }
+            }
+}
+
 TEST(BlurFilter, ClampedEdgesKeepAPictureThatFillsItsFrameFromFadingAtTheBorder) {
     // An opaque picture, dark green with one white column at the left edge.
     auto picture = [] {
