@@ -58,7 +58,7 @@ void CourtPictures::startBlurs(Blur onWorker, Blur onMainThread) {
                                                             sharp2->width(), sharp2->height()));
         if (two) {
             onWorker(*two, pool);
-            if (!packLater) two->pack();
+            if (!packLater) two->pack(pool);
             blur2->swapPixels(*two);
         }
         if (pixels1) {
@@ -99,7 +99,8 @@ void CourtPictures::showCovered(const Picture& picture) {
     if (!picture || !picture->packed()) return show(picture);
     // The picture stays packed, so the main thread may draw it (as nothing) while the worker reads it.
     auto pixels = std::make_shared<Picture>();
-    queue([picture, pixels] { *pixels = picture->unpacked(); });
+    // The pool's other thread is idle by then (the packs before it are free): it takes half the bands.
+    queue([picture, pixels, pool = _worker.get()] { *pixels = picture->unpacked(pool); });
     _covered = {picture, pixels, _jobs.back()};
 }
 
@@ -166,14 +167,15 @@ void CourtPictures::coverCourt() {
         if (covering.court->packed()) _packedCourt = covering.court;
     }
     // One full-stage picture at most is unpacked beyond the pair in play.
-    if (covering.otherBlur->packed()) queue([blurred = covering.otherBlur] { blurred->unpack(); });
+    if (covering.otherBlur->packed())
+        queue([blurred = covering.otherBlur, pool = _worker.get()] { blurred->unpack(pool); });
 }
 
 void CourtPictures::hide(const Picture& picture) {
     if (!picture) return;
     // Out of view, the picture is the worker's until the next show() or wait(). One already packed,
     // or disposed, is left as it is.
-    queue([picture] { picture->pack(); });
+    queue([picture, pool = _worker.get()] { picture->pack(pool); });
 }
 
 bool CourtPictures::busy(std::chrono::steady_clock::time_point deadline) const {

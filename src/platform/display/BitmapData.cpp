@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
 
@@ -367,9 +368,21 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 
 namespace {
 
-// Deflates `height` rows of `rowBytes` each, handed over one by one by `nextRow` (null: the rows ran
-// out), into a picture's packed form; empty (and an error in the log) on failure.
-std::vector<unsigned char> deflateRows(int height, std::size_t rowBytes,
+// Bands a packed picture is cut into: enough for the few threads that pack or unpack a court at once.
+constexpr int kPackedBands = 4;
+
+int rowsPerBand(int height) {
+    return std::max(1, (height + kPackedBands - 1) / kPackedBands);
+}
+
+int bandsOf(int height) {
+    const int band = rowsPerBand(height);
+    return (height + band - 1) / band;
+}
+
+// Deflates `rows` rows of `rowBytes` each, handed over one by one by `nextRow` (null: the rows ran
+// out), into one band of a picture's packed form; empty (and an error in the log) on failure.
+std::vector<unsigned char> deflateRows(int rows, std::size_t rowBytes,
                                        const std::function<const unsigned char*(int y)>& nextRow) {
     z_stream z{};
     // The fastest level: flat court art deflates well at any level, and a change of ends waits for it.
@@ -381,7 +394,7 @@ std::vector<unsigned char> deflateRows(int height, std::size_t rowBytes,
     std::vector<unsigned char> out;
     constexpr std::size_t chunk = 64 * 1024;
     int status = Z_OK;
-    for (int y = 0; y < height && status == Z_OK; ++y) {
+    for (int y = 0; y < rows && status == Z_OK; ++y) {
         const unsigned char* row = nextRow(y);
         if (!row) {
             deflateEnd(&z);
@@ -389,7 +402,7 @@ std::vector<unsigned char> deflateRows(int height, std::size_t rowBytes,
         }
         z.next_in = const_cast<unsigned char*>(row);
         z.avail_in = static_cast<uInt>(rowBytes);
-        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        const int flush = y + 1 == rows ? Z_FINISH : Z_NO_FLUSH;
         do {
             const std::size_t used = out.size();
             out.resize(used + chunk);
@@ -408,9 +421,19 @@ std::vector<unsigned char> deflateRows(int height, std::size_t rowBytes,
     return out;
 }
 
+// Runs band(0..bands-1) on `pool` and this thread, or on this thread alone.
+void forEachBand(int bands, WorkerPool* pool, const std::function<void(int)>& band) {
+    if (pool && bands > 1) {
+        pool->forEachPart(bands, band);
+    } else {
+        for (int b = 0; b < bands; ++b)
+            band(b);
+    }
+}
+
 }  // namespace
 
-bool BitmapData::pack() {
+bool BitmapData::pack(WorkerPool* pool) {
     if (!_surface) return packed();
     settle();
     if (!_repack.empty()) {
@@ -423,11 +446,17 @@ bool BitmapData::pack() {
     }
     cairo_surface_flush(_surface);
     const unsigned char* pixels = cairo_image_surface_get_data(_surface);
-    const int rowStride = stride();
-    std::vector<unsigned char> out = deflateRows(
-        _height, static_cast<std::size_t>(_width) * 4,
-        [pixels, rowStride](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * rowStride; });
-    if (out.empty()) return false;
+    const std::ptrdiff_t rowStride = stride();
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
+    const int band = rowsPerBand(_height);
+    Packed out(static_cast<std::size_t>(bandsOf(_height)));
+    forEachBand(static_cast<int>(out.size()), pool, [&](int b) {
+        const int top = b * band;
+        out[static_cast<std::size_t>(b)] =
+            deflateRows(std::min(band, _height - top), rowBytes,
+                        [pixels, rowStride, top](int y) { return pixels + (top + y) * rowStride; });
+    });
+    if (std::any_of(out.begin(), out.end(), [](const auto& bytes) { return bytes.empty(); })) return false;
     _packed = std::move(out);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
@@ -440,10 +469,14 @@ std::shared_ptr<BitmapData> BitmapData::packedFrom(int width, int height,
     if (width < 1 || height < 1 || width > maxSide || height > maxSide) return nullptr;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<unsigned char> row(rowBytes);
-    std::vector<unsigned char> out = deflateRows(height, rowBytes, [&](int) -> const unsigned char* {
-        return readRow(row.data()) ? row.data() : nullptr;
-    });
-    if (out.empty()) return nullptr;
+    const int band = rowsPerBand(height);
+    Packed out;
+    for (int top = 0; top < height; top += band) {
+        out.push_back(deflateRows(std::min(band, height - top), rowBytes, [&](int) -> const unsigned char* {
+            return readRow(row.data()) ? row.data() : nullptr;
+        }));
+        if (out.back().empty()) return nullptr;
+    }
     auto picture = create(1, 1);
     picture->dispose();
     picture->_width = width;
@@ -452,7 +485,7 @@ std::shared_ptr<BitmapData> BitmapData::packedFrom(int width, int height,
     return picture;
 }
 
-std::shared_ptr<BitmapData> BitmapData::unpacked() const {
+std::shared_ptr<BitmapData> BitmapData::unpacked(WorkerPool* pool) const {
     if (_packed.empty()) return nullptr;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -461,19 +494,30 @@ std::shared_ptr<BitmapData> BitmapData::unpacked() const {
         return nullptr;
     }
     unsigned char* to = cairo_image_surface_get_data(surface);
-    const int rowStride = cairo_image_surface_get_stride(surface);
+    const std::ptrdiff_t rowStride = cairo_image_surface_get_stride(surface);
     const std::size_t rowBytes = static_cast<std::size_t>(_width) * 4;
-    z_stream z{};
-    bool ok = inflateInit2(&z, -MAX_WBITS) == Z_OK;
-    z.next_in = const_cast<unsigned char*>(_packed.data());
-    z.avail_in = static_cast<uInt>(_packed.size());
-    for (int y = 0; ok && y < _height; ++y) {
-        z.next_out = to + static_cast<std::ptrdiff_t>(y) * rowStride;
-        z.avail_out = static_cast<uInt>(rowBytes);
-        const int status = inflate(&z, Z_SYNC_FLUSH);
-        ok = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
-    }
-    inflateEnd(&z);
+    const int band = rowsPerBand(_height);
+    std::atomic<bool> ok{static_cast<int>(_packed.size()) == bandsOf(_height)};
+    if (ok)
+        forEachBand(static_cast<int>(_packed.size()), pool, [&](int b) {
+            const std::vector<unsigned char>& in = _packed[static_cast<std::size_t>(b)];
+            const int top = b * band, rows = std::min(band, _height - top);
+            unsigned char* out = to + top * rowStride;
+            z_stream z{};
+            bool done = inflateInit2(&z, -MAX_WBITS) == Z_OK;
+            z.next_in = const_cast<unsigned char*>(in.data());
+            z.avail_in = static_cast<uInt>(in.size());
+            // Rows without padding between them come in one call: row by row costs about a fifth more.
+            const bool whole = static_cast<std::size_t>(rowStride) == rowBytes;
+            for (int y = 0; done && y < (whole ? 1 : rows); ++y) {
+                z.next_out = out + y * rowStride;
+                z.avail_out = static_cast<uInt>(rowBytes * static_cast<std::size_t>(whole ? rows : 1));
+                const int status = inflate(&z, Z_SYNC_FLUSH);
+                done = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
+            }
+            inflateEnd(&z);
+            if (!done) ok = false;
+        });
     if (!ok) {
         log::error("BitmapData", "cannot unpack a picture: its packed pixels are damaged");
         cairo_surface_destroy(surface);
@@ -483,9 +527,9 @@ std::shared_ptr<BitmapData> BitmapData::unpacked() const {
     return std::shared_ptr<BitmapData>(new BitmapData(surface));
 }
 
-bool BitmapData::unpack() {
+bool BitmapData::unpack(WorkerPool* pool) {
     if (_surface || _packed.empty()) return _surface != nullptr;
-    auto copy = unpacked();
+    auto copy = unpacked(pool);
     if (!copy) return false;
     // The copy counted the buffer when it was made; it leaves with no pixels of its own.
     std::swap(_surface, copy->_surface);

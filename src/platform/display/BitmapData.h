@@ -18,6 +18,7 @@
 namespace lobwick::platform {
 
 class DisplayObject;
+class WorkerPool;
 
 // A picture: ARGB32 premultiplied in a Cairo image surface, 8 bits per channel, created fully
 // transparent. Pixel values passed in and out are unpremultiplied 0xAARRGGBB.
@@ -82,13 +83,14 @@ class BitmapData {
     // unpack() the picture is empty, as if disposed); unpack() brings back the very same bytes and
     // keeps the deflated ones until the pixels change, so packing an unchanged picture again is free. False
     // (and an error in the log) when zlib fails; the picture is then left as it was.
-    bool pack();
-    bool unpack();
+    // `pool` (null: this thread alone) may deflate or inflate bands of rows side by side.
+    bool pack(WorkerPool* pool = nullptr);
+    bool unpack(WorkerPool* pool = nullptr);
     bool packed() const { return !_packed.empty(); }
     // Unpacked and unchanged since: pack() would cost nothing.
     bool keepsDeflatedRows() const { return !_repack.empty(); }
     // An unpacked copy of a packed picture, which stays packed (null when it is not packed).
-    std::shared_ptr<BitmapData> unpacked() const;
+    std::shared_ptr<BitmapData> unpacked(WorkerPool* pool = nullptr) const;
     // Unpacks a packed picture with the pixels of `copy`, made from it by unpacked(), which leaves
     // empty: as unpack() would, the deflated rows are kept for the next pack(). False (nothing
     // changed) when this is not packed or `copy` has another size or no pixels.
@@ -147,8 +149,10 @@ class BitmapData {
     mutable Opacity _partOpaque = Opacity::Unknown;
     mutable int _partX = 0, _partY = 0, _partW = 0, _partH = 0;
     mutable std::function<void()> _deferred;
-    std::vector<unsigned char> _packed;  // deflated rows while packed
-    std::vector<unsigned char> _repack;  // after unpack(), the deflated rows until the pixels change
+    // Deflated rows in bands of rows, each a stream of its own: bands are deflated and inflated side by side.
+    using Packed = std::vector<std::vector<unsigned char>>;
+    Packed _packed;  // while packed
+    Packed _repack;  // after unpack(), the deflated rows until the pixels change
 };
 
 }  // namespace lobwick::platform

@@ -12,11 +12,27 @@ namespace lobwick::platform {
 
 namespace {
 
+// (x + div / 2) / div by a multiply and a shift: a division per channel and pixel is most of a blur's
+// time. Exact for a box under 4096 pixels wide (x is at most 255 * div + div / 2); wider boxes divide.
+class RoundedDivision {
+  public:
+    explicit RoundedDivision(std::uint32_t div)
+        : _div(div), _half(div / 2), _inverse(div < 4096 ? (std::uint64_t{1} << 32) / div + 1 : 0) {}
+    std::uint32_t operator()(std::uint32_t sum) const {
+        const std::uint32_t x = sum + _half;
+        return _inverse ? static_cast<std::uint32_t>((x * _inverse) >> 32) : x / _div;
+    }
+
+  private:
+    std::uint32_t _div, _half;
+    std::uint64_t _inverse;
+};
+
 // One box pass along a line of n pixels, `step` bytes apart; outside pixels are transparent, or
 // with `clamp` copies of the end pixels.
 void boxLine(std::uint8_t* p, int n, int step, int r, bool clamp, std::vector<std::uint32_t>& tmp) {
     tmp.assign(static_cast<std::size_t>(n) * 4, 0);
-    const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
+    const RoundedDivision divide(static_cast<std::uint32_t>(2 * r + 1));
     std::uint32_t sum[4] = {0, 0, 0, 0};
     auto px = [&](int i) { return p + static_cast<std::ptrdiff_t>(i) * step; };
     // The pixel at i, or what stands for it beyond an end (null: transparent).
@@ -34,7 +50,7 @@ void boxLine(std::uint8_t* p, int n, int step, int r, bool clamp, std::vector<st
         addTo(i, true);
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < 4; ++k)
-            tmp[static_cast<std::size_t>(i) * 4 + k] = (sum[k] + div / 2) / div;
+            tmp[static_cast<std::size_t>(i) * 4 + k] = divide(sum[k]);
         addTo(i + r + 1, true);
         addTo(i - r, false);
     }
@@ -51,7 +67,7 @@ void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, bo
     if (rowBytes == 0 || height <= 0) return;
     sum.assign(rowBytes, 0);
     out.resize(rowBytes * static_cast<std::size_t>(height));
-    const std::uint32_t div = static_cast<std::uint32_t>(2 * r + 1);
+    const RoundedDivision divide(static_cast<std::uint32_t>(2 * r + 1));
     // Row y, or what stands for it beyond an end (null: transparent).
     auto row = [&](int y) -> std::uint8_t* {
         if (y < 0 || y >= height) {
@@ -67,7 +83,7 @@ void boxColumns(std::uint8_t* data, int width, int height, int stride, int r, bo
     for (int y = 0; y < height; ++y) {
         std::uint8_t* dst = out.data() + rowBytes * static_cast<std::size_t>(y);
         for (std::size_t i = 0; i < rowBytes; ++i)
-            dst[i] = static_cast<std::uint8_t>((sum[i] + div / 2) / div);
+            dst[i] = static_cast<std::uint8_t>(divide(sum[i]));
         if (const std::uint8_t* src = row(y + r + 1))
             for (std::size_t i = 0; i < rowBytes; ++i)
                 sum[i] += src[i];

@@ -3,12 +3,15 @@
 #include <unistd.h>
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -193,10 +196,12 @@ TEST(BitmapData, PackedPicturesComeBackByteForByte) {
         int width, height;
         bool noise;
     };
-    const Case cases[] = {{"noise", 301, 97, true},
-                          {"flat", 640, 360, false},
-                          {"one pixel", 1, 1, true},
-                          {"tall", 3, 2000, true}};
+    // Heights that split into fewer bands than usual, or an uneven last band.
+    const Case cases[] = {{"noise", 301, 97, true},   {"flat", 640, 360, false}, {"one pixel", 1, 1, true},
+                          {"tall", 3, 2000, true},    {"two rows", 9, 2, true},  {"six rows", 9, 6, true},
+                          {"seven rows", 9, 7, false}};
+    // Bands inflated side by side, also from a job of the very pool that helps (as a court's worker does).
+    WorkerPool pool(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto original = BitmapData::create(c.width, c.height, 0xFF3366CC);
@@ -221,10 +226,30 @@ TEST(BitmapData, PackedPicturesComeBackByteForByte) {
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->compare(*original), CR::Equal);
         EXPECT_TRUE(picture->packed());
-        ASSERT_TRUE(picture->unpack());
+        auto helped = picture->unpacked(&pool);
+        ASSERT_TRUE(helped);
+        EXPECT_EQ(helped->compare(*original), CR::Equal);
+        auto fromJob = pool.submit([&] { return picture->unpacked(&pool); }).get();
+        ASSERT_TRUE(fromJob);
+        EXPECT_EQ(fromJob->compare(*original), CR::Equal);
+        helped.reset();
+        fromJob.reset();
+        ASSERT_TRUE(picture->unpack(&pool));
         EXPECT_FALSE(picture->packed());
         EXPECT_EQ(picture->compare(*original), CR::Equal);
         EXPECT_EQ(BitmapData::liveCount(), live + 1);  // the copy
+        // Made packed straight from its rows, it comes back the same.
+        int y = 0;
+        auto streamed = BitmapData::packedFrom(c.width, c.height, [&](unsigned char* row) {
+            std::memcpy(
+                row, std::as_const(*original).data() + static_cast<std::ptrdiff_t>(y++) * original->stride(),
+                static_cast<std::size_t>(c.width) * 4);
+            return true;
+        });
+        ASSERT_TRUE(streamed);
+        ASSERT_TRUE(streamed->unpack(&pool));
+        EXPECT_EQ(streamed->compare(*original), CR::Equal);
+        streamed.reset();
         // Packed again and disposed, nothing is left to unpack.
         ASSERT_TRUE(picture->pack());
         picture->dispose();
@@ -441,6 +466,34 @@ TEST(BlurFilter, KnownPictureSpreadsAsRepeatedBox) {
     }
     BlurFilter f(16, 16, 2);
     EXPECT_EQ(f.paddingX(), 16);
+}
+
+// One box pass, along rows or down columns, is each window's sum rounded to the nearest: checked
+// against plain sums and division, for boxes narrow and wide (past 4096 the filter divides).
+TEST(BlurFilter, OneBoxPassRoundsEachWindowLikeADivision) {
+    constexpr int n = 61;
+    for (const int radius : {1, 5, 30, 63, 2100})
+        for (const bool rows : {true, false})
+            for (const bool noise : {true, false}) {
+                SCOPED_TRACE(std::to_string(radius) + (rows ? " along a row" : " down a column") +
+                             (noise ? ", noise" : ", all 255"));
+                std::mt19937 draw(static_cast<unsigned>(radius));
+                std::vector<std::uint8_t> line(n * 4);
+                for (auto& byte : line)
+                    byte = noise ? static_cast<std::uint8_t>(draw()) : 255;
+                std::vector<std::uint8_t> blurred = line;
+                const BlurFilter box(rows ? 2.0 * radius : 0, rows ? 0 : 2.0 * radius, 1);
+                box.apply(blurred.data(), rows ? n : 1, rows ? 1 : n, rows ? n * 4 : 4);
+                const int div = 2 * radius + 1;
+                for (int i = 0; i < n; ++i)
+                    for (int k = 0; k < 4; ++k) {
+                        int sum = 0;
+                        for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j)
+                            sum += line[static_cast<std::size_t>(j) * 4 + k];
+                        ASSERT_EQ(blurred[static_cast<std::size_t>(i) * 4 + k], (sum + div / 2) / div)
+                            << "pixel " << i << ", byte " << k;
+                    }
+            }
 }
 
 TEST(BlurFilter, ClampedEdgesKeepAPictureThatFillsItsFrameFromFadingAtTheBorder) {
