@@ -7,6 +7,7 @@
 
 #include "engine/display/BakeCache.h"
 #include "engine/display/bakeCacheKeys.h"
+#include "engine/display/convertDisplayObjectToBitmap.h"
 #include "engine/display/drawWithQuality.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
@@ -87,13 +88,13 @@ std::shared_ptr<platform::BitmapData> blurredCourt(const std::string& courtClass
 std::function<std::shared_ptr<platform::BitmapData>()> blurredCourtJob(const std::string& courtClass) {
     auto net = ArtLibrary::parsed("Net");
     auto vignette = ArtLibrary::parsed("Vignette");
-    // Missing art is logged here.
-    if (!net || !vignette) return {};
+    // Text lays out through one shared context; missing art is logged here.
+    if (!net || !vignette || ArtLibrary::hasText(*net) || ArtLibrary::hasText(*vignette)) return {};
     const int width = displaySide(ScreenSize::displayWidth);
     const int height = displaySide(ScreenSize::displayHeight);
     std::shared_ptr<platform::BitmapData> drawn;
     std::optional<engine::BakeCache::Key> cached, keep;
-    std::shared_ptr<const ArtLibrary::Loaded> courtArt;
+    std::shared_ptr<platform::ArtNode> courtArt;
     const platform::Matrix m = courtMatrix();
     if (courtClass.empty()) {
         drawn = platform::BitmapData::create(width, height);
@@ -102,12 +103,15 @@ std::function<std::shared_ptr<platform::BitmapData>()> blurredCourtJob(const std
         if (key && engine::BakeCache::shared().has(*key)) {
             cached = *key;
         } else {
-            // A court not drawn before is read here and drawn by the worker; a placeholder for art
-            // that did not parse is not kept.
+            // A court not drawn before is read here; the worker draws it unless it holds text.
             auto art = ArtLibrary::read(courtClass);
             ArtLibrary::report(art);
-            if (art.node) keep = key;
-            courtArt = std::make_shared<const ArtLibrary::Loaded>(std::move(art));
+            if (art.node && !ArtLibrary::hasText(*art.node)) {
+                courtArt = std::move(art.node);
+                keep = key;
+            } else {
+                drawn = drawCourt(*ArtLibrary::build(art), width, height, m, art.node ? key : std::nullopt);
+            }
         }
     }
     return [net, vignette, drawn, cached, courtArt, keep, m, width,
@@ -121,22 +125,45 @@ std::function<std::shared_ptr<platform::BitmapData>()> blurredCourtJob(const std
     };
 }
 
-BlurredCourtSteps::BlurredCourtSteps(std::string courtClass) : _courtClass(std::move(courtClass)) {}
+BlurredCourtSteps::BlurredCourtSteps(std::string courtClass, int courtSteps)
+    : _courtClass(std::move(courtClass)), _courtSteps(courtSteps) {}
 
 BlurredCourtSteps::~BlurredCourtSteps() {
     // A job under way ends before what it draws into goes.
     _pool.reset();
 }
 
+void BlurredCourtSteps::submit(std::function<std::shared_ptr<platform::BitmapData>()> job) {
+    _pool = std::make_unique<platform::WorkerPool>(1);
+    _job = _pool->submit(std::move(job));
+}
+
 void BlurredCourtSteps::start() {
     _started = true;
-    auto job = blurredCourtJob(_courtClass);
-    if (!job) {
+    _net = ArtLibrary::parsed("Net");
+    _vignette = ArtLibrary::parsed("Vignette");
+    // Text lays out through one shared context: such a net or vignette is drawn here at once.
+    if (!_net || !_vignette || ArtLibrary::hasText(*_net) || ArtLibrary::hasText(*_vignette)) {
         _picture = blurredCourt(_courtClass);
         return;
     }
-    _pool = std::make_unique<platform::WorkerPool>(1);
-    _job = _pool->submit(std::move(job));
+    if (!_courtClass.empty()) {
+        const int width = displaySide(ScreenSize::displayWidth);
+        const int height = displaySide(ScreenSize::displayHeight);
+        const platform::Matrix m = courtMatrix();
+        const auto key = engine::courtCacheKey(_courtClass, width, height, m);
+        if (!key || !engine::BakeCache::shared().has(*key)) {
+            auto art = ArtLibrary::read(_courtClass);
+            if (art.node && ArtLibrary::hasText(*art.node)) {
+                ArtLibrary::report(art);
+                _keep = key;
+                _court = std::make_unique<engine::SteppedBitmap>(
+                    ArtLibrary::build(art), platform::BitmapData::create(width, height), m, _courtSteps);
+                return;
+            }
+        }
+    }
+    submit(blurredCourtJob(_courtClass));
 }
 
 bool BlurredCourtSteps::step(std::chrono::milliseconds patience) {
@@ -144,6 +171,17 @@ bool BlurredCourtSteps::step(std::chrono::milliseconds patience) {
     if (!_started) {
         start();
         return _picture != nullptr;
+    }
+    if (_court) {
+        if (!_court->step()) return false;
+        auto data = _court->finish().bitmapData;
+        _court.reset();
+        if (_keep) engine::BakeCache::shared().storePicture(*_keep, *data);
+        submit([data, net = _net, vignette = _vignette] {
+            match::finish(*data, *ArtLibrary::build(*net), *ArtLibrary::build(*vignette));
+            return data;
+        });
+        return false;
     }
     if (!_job.valid()) {
         _picture = blurredCourt(_courtClass);

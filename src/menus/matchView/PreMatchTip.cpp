@@ -48,8 +48,9 @@ using platform::DisplayObjectPtr;
 namespace {
 
 constexpr const char* kLog = "PreMatchTip";
-// The card's art drawn over a few frames.
+// The card's art and a court with text drawn over a few frames each.
 constexpr int kArtSteps = 3;
+constexpr int kCourtSteps = 4;
 // How long a step waits for the backdrop's worker.
 constexpr std::chrono::milliseconds kBackdropPatience{1};
 
@@ -132,7 +133,7 @@ struct PreMatchTip::Impl {
         overlay->setY(-data->height() / 2.0);
     }
 
-    void startBackdrop() { backdrop = std::make_unique<match::BlurredCourtSteps>(courtClass); }
+    void startBackdrop() { backdrop = std::make_unique<match::BlurredCourtSteps>(courtClass, kCourtSteps); }
 
     void takeBackdrop() {
         placeBackdrop(backdrop->finish());

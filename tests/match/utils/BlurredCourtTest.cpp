@@ -9,7 +9,6 @@
 
 #include "../../engine/display/DisplayTestSupport.h"
 #include "engine/display/BakeCache.h"
-#include "platform/art/ArtLibrary.h"
 #include "support/TempDir.h"
 
 using namespace lobwick;
@@ -54,42 +53,16 @@ TEST(BlurredCourt, TheWorkersPictureIsTheMainThreadsOne) {
     }
 }
 
-// Text lays out on the worker's own context: a court and a vignette with text come out of the job
-// as the main thread draws them, both when the court is drawn and when it is read back.
-TEST(BlurredCourt, ArtWithTextIsDrawnOnTheWorkerAsOnTheMainThread) {
+TEST(BlurredCourt, ArtWithTextIsDrawnOnlyOnTheMainThread) {
     Fixture fx;
     fx.art.write("Vignette", "-512 -384 1024 768",
-                 R"svg(<rect x="-512" y="-384" width="1024" height="768" fill="#000000" fill-opacity="0.3"/>
-                       <text data-name="caption" data-width="300" data-height="60" font-size="40"
-                             fill="#ffffff">Centre Court</text>)svg");
-    fx.art.write("TextCourt", "0 0 1386 768",
-                 R"svg(<rect width="1386" height="768" fill="#00aa00"/>
-                       <text data-name="sponsor" x="500" y="200" data-width="400" data-height="80"
-                             font-size="60" fill="#ffffff">Lobwick</text>)svg");
-    std::shared_ptr<BitmapData> first;
-    for (const char* pass : {"drawn", "cached"}) {
-        SCOPED_TRACE(pass);
-        auto job = match::blurredCourtJob("TextCourt");
-        ASSERT_TRUE(job);
-        const auto onWorker = std::async(std::launch::async, job).get();
-        ASSERT_TRUE(onWorker);
-        EXPECT_EQ(onWorker->compare(*match::blurredCourt("TextCourt")), BitmapData::CompareResult::Equal);
-        if (first) {
-            EXPECT_EQ(onWorker->compare(*first), BitmapData::CompareResult::Equal);
-        }
-        first = onWorker;
-    }
-    // The text is there: without it the picture differs.
-    fx.art.write(
-        "Vignette", "-512 -384 1024 768",
-        R"svg(<rect x="-512" y="-384" width="1024" height="768" fill="#000000" fill-opacity="0.3"/>)svg");
-    platform::ArtLibrary::clearCache();
-    EXPECT_NE(match::blurredCourt("TextCourt")->compare(*first), BitmapData::CompareResult::Equal);
+                 R"svg(<text data-name="caption" data-width="20" data-height="10">x</text>)svg");
+    EXPECT_FALSE(match::blurredCourtJob("FixtureCourt"));
 }
 
-// The backdrop built a piece a call (the art read here, the rest on its worker, text and all) is
-// the one drawn at once, pixel for pixel, whether its steps ran out or it was finished straight
-// away, and so is the court it kept in the cache.
+// The backdrop built a piece a call (a court with text drawn here a few parts a call, the rest on
+// its worker) is the one drawn at once, pixel for pixel, whether its steps ran out or it was
+// finished straight away, and so is the court it kept in the cache.
 TEST(BlurredCourt, TheBackdropBuiltInStepsIsTheOneDrawnAtOnce) {
     Fixture fx;
     const char* const withText = R"svg(<rect width="1386" height="768" fill="#00aa00"/>
@@ -123,7 +96,7 @@ TEST(BlurredCourt, TheBackdropBuiltInStepsIsTheOneDrawnAtOnce) {
             const auto& c = cases[i];
             SCOPED_TRACE(std::string(c.court) + (c.stepped ? " in steps" : " at once") +
                          (round ? ", cached" : ""));
-            match::BlurredCourtSteps steps(c.court);
+            match::BlurredCourtSteps steps(c.court, 3);
             int calls = 0;
             while (c.stepped && !steps.step(std::chrono::milliseconds(0)) && calls < 100000)
                 ++calls;
