@@ -151,9 +151,16 @@ bool SteppedBitmap::step() {
 
 bool SteppedBitmap::takeFirstPart(BitmapFrame drawn) {
     if (_next > 0 || _taken > 0 || _steps == 1 || _parts.empty() || !drawn.bitmapData) return false;
-    // Flattened out of a group, the part would stand somewhere else in a tree of its own.
-    const auto& children = _source->displayChildren();
-    if (children.empty() || children.front().get() != _parts.front()) return false;
+    // The part must be reached through first children that only group: a tree of its own holding
+    // that path alone then places it as the source does.
+    for (const platform::DisplayObject* group = _source.get();;) {
+        const auto& children = group->displayChildren();
+        if (children.empty() || !children.front()) return false;
+        const platform::DisplayObject* next = children.front().get();
+        if (next == _parts.front()) break;
+        if (!onlyGroups(*next)) return false;
+        group = next;
+    }
     const auto& mine = *_frame.bitmapData;
     const auto& theirs = *drawn.bitmapData;
     if (theirs.width() != mine.width() || theirs.height() != mine.height() ||

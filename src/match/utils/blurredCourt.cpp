@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "engine/display/drawWithQuality.h"
 #include "engine/utils/ScreenSize.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/ArtNode.h"
+#include "platform/core/Log.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Matrix.h"
@@ -21,6 +24,8 @@ namespace {
 
 using engine::ScreenSize;
 using platform::ArtLibrary;
+
+constexpr const char* kLog = "BlurredCourt";
 
 platform::Matrix courtMatrix() {
     const double s = ScreenSize::scale;
@@ -134,12 +139,64 @@ BlurredCourtSteps::~BlurredCourtSteps() {
 }
 
 void BlurredCourtSteps::submit(std::function<std::shared_ptr<platform::BitmapData>()> job) {
-    _pool = std::make_unique<platform::WorkerPool>(1);
+    if (!_pool) _pool = std::make_unique<platform::WorkerPool>(1);
     _job = _pool->submit(std::move(job));
+}
+
+void BlurredCourtSteps::drawGroundAhead(const platform::ArtNode& art, int width, int height,
+                                        const platform::Matrix& m) {
+    // The court's first shape (its ground) is most of the drawing, and holds no text: the worker
+    // draws it while the steps wait, from a tree of its own holding a copy of it alone, through
+    // the groups that hold it.
+    using Kind = platform::ArtNode::Kind;
+    const auto trunk = [](const platform::ArtNode& n) {
+        platform::ArtNode copy;
+        copy.kind = n.kind;
+        copy.name = n.name;
+        copy.matrix = n.matrix;
+        copy.alpha = n.alpha;
+        return copy;
+    };
+    platform::ArtNode first = trunk(art);
+    platform::ArtNode* into = &first;
+    for (const platform::ArtNode* group = &art;;) {
+        if (group->kind != Kind::Sprite || group->use || group->children.empty()) return;
+        const platform::ArtNode& next = group->children.front();
+        if (next.kind == Kind::Shape && !next.use) {
+            into->children.push_back(next);
+            break;
+        }
+        // Only a plain group is looked into, as the steps do.
+        if (next.kind != Kind::Sprite || next.use || next.alpha < 1) return;
+        into->children.push_back(trunk(next));
+        into = &into->children.back();
+        group = &next;
+    }
+    if (!_pool) _pool = std::make_unique<platform::WorkerPool>(1);
+    _ground = _pool->submit([first = std::move(first), width, height, m] {
+        auto picture = platform::BitmapData::create(width, height);
+        engine::drawWithQuality(*picture, *ArtLibrary::build(first), m, platform::Quality::Best);
+        return picture;
+    });
+}
+
+bool BlurredCourtSteps::takeGround(std::chrono::milliseconds patience) {
+    if (!_ground.valid()) return true;
+    if (_ground.wait_for(patience) != std::future_status::ready) return false;
+    bool taken = false;
+    try {
+        taken = _court->takeFirstPart(engine::BitmapFrame(0, _ground.get(), 0, 0));
+    } catch (const std::exception& e) {
+        platform::log::warning(kLog, std::string("the court's ground was not drawn ahead: ") + e.what());
+    }
+    _ground = {};
+    if (!taken) platform::log::info(kLog, "the court's ground is drawn with the rest of the court");
+    return true;
 }
 
 void BlurredCourtSteps::start() {
     _started = true;
+
     _net = ArtLibrary::parsed("Net");
     _vignette = ArtLibrary::parsed("Vignette");
     // Text lays out through one shared context: such a net or vignette is drawn here at once.
@@ -159,6 +216,7 @@ void BlurredCourtSteps::start() {
                 _keep = key;
                 _court = std::make_unique<engine::SteppedBitmap>(
                     ArtLibrary::build(art), platform::BitmapData::create(width, height), m, _courtSteps);
+                drawGroundAhead(*art.node, width, height, m);
                 return;
             }
         }
@@ -173,11 +231,19 @@ bool BlurredCourtSteps::step(std::chrono::milliseconds patience) {
         return _picture != nullptr;
     }
     if (_court) {
-        if (!_court->step()) return false;
+        const bool ahead = _ground.valid();
+        if (!takeGround(patience)) return false;
+        // Without its ground the rest of the court is light: drawn at once.
+        if (ahead)
+            _court->finish();
+        else if (!_court->step())
+            return false;
         auto data = _court->finish().bitmapData;
         _court.reset();
-        if (_keep) engine::BakeCache::shared().storePicture(*_keep, *data);
-        submit([data, net = _net, vignette = _vignette] {
+        // Compressing a full-stage picture for the cache is a frame's work: the worker does it,
+        // before it blurs the picture in place.
+        submit([data, net = _net, vignette = _vignette, keep = std::exchange(_keep, std::nullopt)] {
+            if (keep) engine::BakeCache::shared().storePicture(*keep, *data);
             match::finish(*data, *ArtLibrary::build(*net), *ArtLibrary::build(*vignette));
             return data;
         });

@@ -45,11 +45,14 @@ class BlurredCourtSteps {
     // Does what is left, waiting for the worker, and gives the picture.
     std::shared_ptr<platform::BitmapData> finish();
     // The next step works on this thread (it reads the art, or draws the court's next parts).
-    bool drawsHere() const { return !_started || _court; }
+    bool drawsHere() const { return !_started || (_court && !_ground.valid()); }
 
   private:
     void start();
     void submit(std::function<std::shared_ptr<platform::BitmapData>()> job);
+    void drawGroundAhead(const platform::ArtNode& art, int width, int height, const platform::Matrix& m);
+    // True once the ground drawn ahead is in the court's picture (or was never asked for).
+    bool takeGround(std::chrono::milliseconds patience);
 
     std::string _courtClass;
     int _courtSteps;
@@ -61,6 +64,7 @@ class BlurredCourtSteps {
     std::shared_ptr<const platform::ArtNode> _net, _vignette;
     std::unique_ptr<platform::WorkerPool> _pool;
     std::future<std::shared_ptr<platform::BitmapData>> _job;
+    std::future<std::shared_ptr<platform::BitmapData>> _ground;
 };
 
 }  // namespace lobwick::match

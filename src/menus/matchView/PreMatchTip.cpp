@@ -51,8 +51,9 @@ constexpr const char* kLog = "PreMatchTip";
 // The card's art and a court with text drawn over a few frames each.
 constexpr int kArtSteps = 3;
 constexpr int kCourtSteps = 4;
-// How long a step waits for the backdrop's worker.
-constexpr std::chrono::milliseconds kBackdropPatience{1};
+// How long a step waits for the backdrop's worker, once nothing else is left: most of a light
+// frame, so that the wait is spread over the fade's frames and not left to its midpoint.
+constexpr std::chrono::milliseconds kBackdropPatience{6};
 
 // A child looked up without the art library's complaint: for the optional parts.
 DisplayObjectPtr optionalChild(DisplayObjectContainer& art, std::string_view name) {

@@ -233,9 +233,9 @@ TEST(SteppedBitmap, DrawnPartByPartItIsTheOnePieceSnapshot) {
 }
 
 // The first part drawn on another thread, from a tree of that thread's own, and taken by the steps
-// in place of drawing it: the picture ends as the one-piece snapshot. A picture of another size or
-// place, one offered after a step, or a first part that is not the source's own child is refused,
-// and the steps then draw every part themselves.
+// in place of drawing it: the picture ends as the one-piece snapshot, also for a first part inside
+// groups drawn through copies of them. A picture of another size or place, or one offered after a
+// step, is refused, and the steps then draw every part themselves.
 TEST(SteppedBitmap, AFirstPartDrawnOnAWorkerEndsAsTheOnePieceSnapshot) {
     ScopedScreen screen(1.5, 1386, 768);
     auto backdrop = [] {
@@ -274,10 +274,24 @@ TEST(SteppedBitmap, AFirstPartDrawnOnAWorkerEndsAsTheOnePieceSnapshot) {
     EXPECT_EQ(frame.offsetY, whole.offsetY);
     EXPECT_EQ(frame.bitmapData->compare(*whole.bitmapData), BitmapData::CompareResult::Equal);
 
+    {
+        auto inGroups = [&backdrop] {
+            auto outer = std::make_shared<Sprite>();
+            auto inner = std::make_shared<Sprite>();
+            inner->setX(9);
+            inner->addChild(backdrop());
+            outer->addChild(inner);
+            return outer;
+        };
+        auto src = sourceWith(inGroups());
+        const BitmapFrame want = convertDisplayObjectToBitmap(*src, s, s);
+        SteppedBitmap grouped(src, s, s, 3);
+        ASSERT_TRUE(grouped.takeFirstPart(onWorker(inGroups())));
+        EXPECT_EQ(grouped.finish().bitmapData->compare(*want.bitmapData), BitmapData::CompareResult::Equal);
+    }
+
     auto moved = backdrop();
     moved->setX(-7);
-    auto grouped = std::make_shared<Sprite>();
-    grouped->addChild(backdrop());
     const struct {
         const char* what;
         bool stepFirst;
@@ -287,7 +301,6 @@ TEST(SteppedBitmap, AFirstPartDrawnOnAWorkerEndsAsTheOnePieceSnapshot) {
         {"after a step", true, nullptr, backdrop()},
         {"of another place", false, nullptr, moved},
         {"of another size", false, nullptr, rect(-60, -45, 50, 30, 0x102030)},
-        {"a part out of a group", false, grouped, backdrop()},
     };
     for (const auto& c : refused) {
         auto src = c.first ? sourceWith(c.first) : source;

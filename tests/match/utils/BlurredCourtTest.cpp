@@ -60,8 +60,8 @@ TEST(BlurredCourt, ArtWithTextIsDrawnOnlyOnTheMainThread) {
     EXPECT_FALSE(match::blurredCourtJob("FixtureCourt"));
 }
 
-// The backdrop built a piece a call (a court with text drawn here a few parts a call, the rest on
-// its worker) is the one drawn at once, pixel for pixel, whether its steps ran out or it was
+// The backdrop built a piece a call (a court with text drawn here a few parts a call, its ground
+// and the rest on its worker) is the one drawn at once, pixel for pixel, whether its steps ran out or it was
 // finished straight away, and so is the court it kept in the cache.
 TEST(BlurredCourt, TheBackdropBuiltInStepsIsTheOneDrawnAtOnce) {
     Fixture fx;
@@ -71,6 +71,14 @@ TEST(BlurredCourt, TheBackdropBuiltInStepsIsTheOneDrawnAtOnce) {
         <text data-name="sponsor" data-width="200" data-height="40">Lobwick</text>)svg";
     fx.art.write("TextCourt", "0 0 1386 768", withText);
     fx.art.write("TextCourtCopy", "0 0 1386 768", withText);
+    // The ground inside groups, one of them moved: the worker draws it through copies of the groups.
+    const char* const grouped = R"svg(<g><g transform="translate(12,-7)">
+        <rect width="1386" height="768" fill="#00aa00"/>
+        <rect x="181" y="300" width="512" height="168" fill="#ffffff"/></g>
+        <rect x="700" y="100" width="300" height="60" fill="#aa0000" fill-opacity="0.5"/></g>
+        <text data-name="sponsor" data-width="200" data-height="40">Lobwick</text>)svg";
+    fx.art.write("GroupedCourt", "0 0 1386 768", grouped);
+    fx.art.write("GroupedCourtCopy", "0 0 1386 768", grouped);
     fx.art.write("PlainCourtCopy", "0 0 1386 768",
                  R"svg(<rect width="1386" height="768" fill="#00aa00"/>
                         <rect x="181" y="300" width="512" height="168" fill="#ffffff"/>)svg");
@@ -85,6 +93,8 @@ TEST(BlurredCourt, TheBackdropBuiltInStepsIsTheOneDrawnAtOnce) {
         {"FixtureCourt", "PlainCourtCopy", false},
         {"TextCourt", "TextCourtCopy", true},
         {"TextCourt", "TextCourtCopy", false},
+        {"GroupedCourt", "GroupedCourtCopy", true},
+        {"GroupedCourt", "GroupedCourtCopy", false},
         {"", "", true},
     };
     std::vector<std::shared_ptr<BitmapData>> expected;
