@@ -93,7 +93,8 @@ std::shared_ptr<platform::BitmapData> blurredCourt(const std::string& courtClass
 std::function<std::shared_ptr<platform::BitmapData>()> blurredCourtJob(const std::string& courtClass) {
     auto net = ArtLibrary::parsed("Net");
     auto vignette = ArtLibrary::parsed("Vignette");
-    // Text lays out through one shared context; missing art is logged here.
+    // Text is laid out here: on this job's thread of its own it would first load every font it
+    // uses. Missing art is logged here.
     if (!net || !vignette || ArtLibrary::hasText(*net) || ArtLibrary::hasText(*vignette)) return {};
     const int width = displaySide(ScreenSize::displayWidth);
     const int height = displaySide(ScreenSize::displayHeight);
@@ -199,7 +200,7 @@ void BlurredCourtSteps::start() {
 
     _net = ArtLibrary::parsed("Net");
     _vignette = ArtLibrary::parsed("Vignette");
-    // Text lays out through one shared context: such a net or vignette is drawn here at once.
+    // Text is laid out here (see blurredCourtJob): such a net or vignette is drawn here at once.
     if (!_net || !_vignette || ArtLibrary::hasText(*_net) || ArtLibrary::hasText(*_vignette)) {
         _picture = blurredCourt(_courtClass);
         return;
