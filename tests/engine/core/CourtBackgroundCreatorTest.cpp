@@ -39,6 +39,13 @@ struct Fixture {
     static VenueConfig venue() { return VenueConfig("fixture", "Hard", "FixtureCourtA", "FixtureCourtB"); }
 };
 
+// The pictures as a match starts them: on a pool of its own, the far end packed.
+void startAsAMatch(CourtBackgroundCreator& match) {
+    WorkerPool pool(2);
+    match.startDisplays(pool);
+    match.finishDisplays();
+}
+
 // The court and its blur as a match's entities hold them.
 std::pair<CourtBackground, CourtBlur> entitiesOf(const CourtBackgroundCreator& match) {
     CourtBackground court;
@@ -117,11 +124,7 @@ TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBac
     all.createDisplays();
 
     CourtBackgroundCreator match(Fixture::venue(), nullptr);
-    {
-        WorkerPool pool(2);
-        match.startDisplays(pool);
-        match.finishDisplays();
-    }
+    startAsAMatch(match);
     EXPECT_FALSE(match.data1->packed());
     EXPECT_TRUE(match.data2->packed());
     EXPECT_EQ(match.backgroundBitmap->bitmapData(), match.data1);
@@ -196,11 +199,7 @@ TEST(CourtBackgroundCreator, ACourtComingInUnderTheBlurLeavesEveryFrameAsItWould
     Fixture fx;
     ScopedScreen screen(1, 1024, 768);
     CourtBackgroundCreator match(Fixture::venue(), nullptr);
-    {
-        WorkerPool pool(2);
-        match.startDisplays(pool);
-        match.finishDisplays();
-    }
+    startAsAMatch(match);
     auto [court, blur] = entitiesOf(match);
     Stage stage(1024, 768);
     auto root = std::make_shared<Sprite>();
@@ -241,11 +240,7 @@ TEST(CourtBackgroundCreator, ACourtPackedUnderTheBlurComesBackWhenUncoveredUnswa
     CourtBackgroundCreator all(Fixture::venue(), nullptr);
     all.createDisplays();
     CourtBackgroundCreator match(Fixture::venue(), nullptr);
-    {
-        WorkerPool pool(2);
-        match.startDisplays(pool);
-        match.finishDisplays();
-    }
+    startAsAMatch(match);
     auto [court, blur] = entitiesOf(match);
     blur.ready(*blur.overlay);
     blur.covered();  // no change of ends coming: nothing packs
