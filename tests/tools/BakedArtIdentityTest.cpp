@@ -136,9 +136,9 @@ std::map<std::string, std::string> bakedHashes() {
     // The bench's screen: 1334 x 750 at 326 dpi.
     ScreenSize::init(1334, 750, nullptr, 326);
     std::map<std::string, std::string> out;
-    // Trimmed, as a match keeps them.
+    // Trimmed as a match keeps them, and deflated as a tablet keeps them: every step a picture is rebuilt by.
     AnimationCreator creator;
-    creator.trimFrames = true;
+    creator.trimFrames = creator.deflateFrames = true;
     const Racquet racquet("identity", "", "", 0x2B8A3E, 0x212529);
     for (const Bake& b : kBakes) {
         auto set = creator.createAnimations(playerOf(b), racquet, b.end, b.celebration);

@@ -152,6 +152,7 @@ struct Job {
     double scale;
     double frameRate;
     bool trim;
+    bool deflate;
 };
 
 std::shared_ptr<BitmapFrames> bake(const DisplayObjectPtr& art, const Job& job) {
@@ -165,7 +166,7 @@ std::shared_ptr<BitmapFrames> bake(const DisplayObjectPtr& art, const Job& job) 
 
 // Trimmed after the cache has its copy: the cache keeps whole pictures.
 std::shared_ptr<BitmapFrames> handOver(std::shared_ptr<BitmapFrames> frames, const Job& job) {
-    if (frames && job.trim) frames->trim();
+    if (frames && job.trim) frames->trim(job.deflate);
     return frames;
 }
 
@@ -175,6 +176,7 @@ AnimationCreator::AnimationCreator(ArtSource art)
     : names(bakeOrder()),
       scaleNear(0.149 * ScreenSize::scale),
       scaleFar(0.126 * ScreenSize::scale),
+      deflateFrames(ScreenSize::scale >= 2),
       _art(std::move(art)) {}
 
 struct AnimationCreator::Pending::Clip {
@@ -210,9 +212,9 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
     platform::WorkerPool& pool, const std::vector<std::string>& labels, bool first) const {
     const bool far = end == 1;
     const std::string prefix = std::string(player.female ? "Female" : "Male") + (far ? "Far" : "Near");
-    auto job = std::make_shared<const Job>(Job{std::make_shared<const PlayerConfig>(player),
-                                               std::make_shared<const Racquet>(racquet),
-                                               far ? scaleFar : scaleNear, frameRate, trimFrames});
+    auto job = std::make_shared<const Job>(
+        Job{std::make_shared<const PlayerConfig>(player), std::make_shared<const Racquet>(racquet),
+            far ? scaleFar : scaleNear, frameRate, trimFrames, trimFrames && deflateFrames});
     // The shared tint table is filled here, before any worker reads it.
     for (std::uint32_t c : {player.hatColour, player.hairColour, player.skinColour, player.kitColour,
                             player.kitSecondaryColour, racquet.highlightColour, racquet.lowlightColour})
@@ -249,7 +251,8 @@ std::unique_ptr<AnimationCreator::Pending> AnimationCreator::startAnimations(
                 if (*dropped) return clip;
                 // A clip baked before for this art and dress is read back instead of parsed and drawn.
                 const auto key = clipCacheKey(cls, *job->player, *job->racquet, job->scale, job->frameRate);
-                if (key && (clip->frames = BakeCache::shared().loadFrames(*key, job->trim))) return clip;
+                if (key && (clip->frames = BakeCache::shared().loadFrames(*key, job->trim, job->deflate)))
+                    return clip;
                 clip->loaded = platform::ArtLibrary::read(cls);
                 if (clip->loaded.node) {
                     keepWornStyles(*clip->loaded.node, *job->player);

@@ -36,6 +36,10 @@ class AnimationCreator {
     // Whether the frames are handed over trimmed (BitmapFrames::trim): a match keeps its clips so,
     // and its player sprite unpacks a frame when it draws it.
     bool trimFrames = false;
+    // Whether trimmed frames keep their pixels deflated too, inflated when shown. Set from the UI
+    // scale: from 2 up the clips' trimmed pixels pass ~25 MiB (~46 on a 2732x2048 tablet), while a
+    // phone's (~8 MiB at 1334x750) stay plain and keep their frame cost.
+    bool deflateFrames = false;
 
     // A player's bake running on a pool; take() (main thread, once) waits for it, logs what the art
     // reported and hands the frames over. Dropped untaken, its clips no worker has started are

@@ -183,9 +183,9 @@ struct PictureSize {
 };
 
 // `packed`: each picture is read row by row straight into its packed form, never whole; `trimmed`:
-// each row is trimmed as it is read.
+// each row is trimmed as it is read, and its kept pixels deflated when `deflate`.
 std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSize, bool packed, bool trimmed,
-                                          std::string& why) {
+                                          bool deflate, std::string& why) {
     double duration = 0;
     std::uint32_t frameCount = 0, pictureCount = 0;
     if (!in.value(duration) || !in.value(frameCount) || !in.value(pictureCount))
@@ -223,7 +223,7 @@ std::shared_ptr<BitmapFrames> readPayload(Unpacker& in, std::uint64_t payloadSiz
             if (!in.take(rows.data(), rows.size() * 4)) return why = "short", nullptr;
             auto picture = TrimmedPicture::fromRows(
                 static_cast<int>(s.width), static_cast<int>(s.height),
-                [&](int y) { return rows.data() + static_cast<std::ptrdiff_t>(y) * s.width; });
+                [&](int y) { return rows.data() + static_cast<std::ptrdiff_t>(y) * s.width; }, deflate);
             if (!picture) return why = "short", nullptr;
             trims.push_back(std::move(picture));
         }
@@ -346,8 +346,8 @@ bool BakeCache::has(const Key& key) const {
     return fs::is_regular_file(pathOf(key), ec);
 }
 
-std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key, bool trimmed) {
-    return load(key, trimmed ? Read::trimmed : Read::whole);
+std::shared_ptr<BitmapFrames> BakeCache::loadFrames(const Key& key, bool trimmed, bool deflated) {
+    return load(key, !trimmed ? Read::whole : deflated ? Read::deflated : Read::trimmed);
 }
 
 std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, Read how) {
@@ -382,7 +382,8 @@ std::shared_ptr<BitmapFrames> BakeCache::load(const Key& key, Read how) {
             why = "truncated or padded";
         } else {
             Unpacker in(std::string_view(file).substr(kHeaderBytes));
-            frames = readPayload(in, payloadSize, how == Read::packed, how == Read::trimmed, why);
+            frames = readPayload(in, payloadSize, how == Read::packed,
+                                 how == Read::trimmed || how == Read::deflated, how == Read::deflated, why);
             if (frames && (!in.atEnd() || in.size() != payloadSize)) {
                 why = "checksum";
                 frames->dispose();

@@ -65,8 +65,8 @@ class BakeCache {
 
     bool has(const Key& key) const;
     // Null on a miss or a damaged entry (which is removed). A hit marks the entry as just used.
-    // `trimmed` gives the frames as BitmapFrames::trim() leaves them.
-    std::shared_ptr<BitmapFrames> loadFrames(const Key& key, bool trimmed = false);
+    // `trimmed` gives the frames as BitmapFrames::trim(deflated) leaves them.
+    std::shared_ptr<BitmapFrames> loadFrames(const Key& key, bool trimmed = false, bool deflated = false);
     // `packed`: the picture comes packed, read from the file row by row without ever holding all
     // its pixels.
     std::shared_ptr<platform::BitmapData> loadPicture(const Key& key, bool packed = false);
@@ -84,7 +84,7 @@ class BakeCache {
         const platform::BitmapData* picture;
     };
     void store(const Key& key, double duration, const std::vector<FrameRef>& frames);
-    enum class Read { whole, packed, trimmed };
+    enum class Read { whole, packed, trimmed, deflated };
     std::shared_ptr<BitmapFrames> load(const Key& key, Read how);
     std::filesystem::path pathOf(const Key& key) const;
     void fail(const std::string& what);

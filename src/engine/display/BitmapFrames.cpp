@@ -4,12 +4,12 @@
 
 namespace lobwick::engine {
 
-void BitmapFrames::trim() {
+void BitmapFrames::trim(bool deflate) {
     std::map<const platform::BitmapData*, std::shared_ptr<const TrimmedPicture>> done;
     for (BitmapFrame& f : frames) {
         if (!f.bitmapData || f.bitmapData->disposed()) continue;
         auto& trimmed = done[f.bitmapData.get()];
-        if (!trimmed) trimmed = TrimmedPicture::of(*f.bitmapData);
+        if (!trimmed) trimmed = TrimmedPicture::of(*f.bitmapData, deflate);
         f.trimmed = trimmed;
     }
     // Released rather than disposed: a picture shown somewhere keeps showing until replaced.

@@ -18,8 +18,9 @@ class BitmapFrames : public Disposable {
     double duration = 0;  // seconds
 
     // Keeps every picture trimmed instead (TrimmedPicture), frames that shared a picture sharing its
-    // trimmed form; the pictures are let go. What is drawn stays the same.
-    void trim();
+    // trimmed form; the pictures are let go. What is drawn stays the same. `deflate` keeps the
+    // trimmed pixels deflated too.
+    void trim(bool deflate = false);
     // Frees every picture now (a shared one once) and empties the list.
     void dispose() override;
 };

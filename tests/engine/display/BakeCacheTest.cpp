@@ -59,6 +59,25 @@ void expectSame(const BitmapFrames& actual, const BitmapFrames& expected) {
     }
 }
 
+// The same for frames kept trimmed: every picture drawn as the whole one, shared where it is.
+void expectSameTrimmed(const BitmapFrames& actual, const BitmapFrames& expected, bool deflated) {
+    ASSERT_EQ(actual.frames.size(), expected.frames.size());
+    EXPECT_EQ(actual.duration, expected.duration);
+    for (std::size_t i = 0; i < expected.frames.size(); ++i) {
+        const BitmapFrame &a = actual.frames[i], &e = expected.frames[i];
+        EXPECT_EQ(a.time, e.time) << i;
+        EXPECT_EQ(a.offsetX, e.offsetX) << i;
+        EXPECT_EQ(a.offsetY, e.offsetY) << i;
+        EXPECT_FALSE(a.bitmapData) << i;
+        ASSERT_TRUE(a.trimmed) << i;
+        EXPECT_EQ(a.trimmed->deflated(), deflated) << i;
+        EXPECT_EQ(a.picture()->compare(*e.bitmapData), BitmapData::CompareResult::Equal) << "frame " << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_EQ(a.trimmed == actual.frames[j].trimmed, e.bitmapData == expected.frames[j].bitmapData)
+                << "frames " << j << " and " << i << " share a picture in one and not the other";
+    }
+}
+
 std::vector<fs::path> entries(const fs::path& dir) {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir))
@@ -79,6 +98,12 @@ TEST(BakeCache, ReadsBackEveryFrameAndPictureAsStored) {
     auto loaded = cache.loadFrames(key);
     ASSERT_NE(loaded, nullptr);
     expectSame(*loaded, frames);
+    for (const bool deflated : {false, true}) {
+        SCOPED_TRACE(deflated ? "trimmed, deflated" : "trimmed");
+        auto trimmed = cache.loadFrames(key, true, deflated);
+        ASSERT_NE(trimmed, nullptr);
+        expectSameTrimmed(*trimmed, frames, deflated);
+    }
 
     const auto court = pattern(64, 40, 99);
     const BakeCache::Key pictureKey = BakeCache::Key("test").add("court");
@@ -301,6 +326,21 @@ TEST_F(CachedBake, APlayersClipsComeBackFromTheCacheAsBaked) {
     for (const auto& e : entries(_cache.path()))
         EXPECT_GT(fs::last_write_time(e), old) << e << " was not read";
 
+    // Kept trimmed and deflated, read from the cache and baked afresh, they draw the same pixels.
+    AnimationCreator squeezed;
+    squeezed.trimFrames = squeezed.deflateFrames = true;
+    for (const bool fromCache : {true, false}) {
+        SCOPED_TRACE(fromCache ? "from the cache" : "baked");
+        if (!fromCache) BakeCache::useDirectory("");
+        auto kept = squeezed.createAnimations(player, racquet, -1, 1);
+        ASSERT_EQ(kept.size(), baked.size());
+        for (const auto& [label, frames] : baked) {
+            SCOPED_TRACE(label);
+            expectSameTrimmed(*kept.at(label), *frames, true);
+        }
+    }
+    BakeCache::useDirectory(_cache.path());
+
     // Another kit colour or the other hand is another bake.
     player.kitColour = 0xA02040;
     creator.createAnimations(player, racquet, -1, 1);
@@ -312,6 +352,19 @@ TEST_F(CachedBake, APlayersClipsComeBackFromTheCacheAsBaked) {
     writeClip("MaleNearWait", "#00ff00");
     creator.createAnimations(player, racquet, -1, 1);
     EXPECT_EQ(entries(_cache.path()).size(), 52u);
+}
+
+// A large stage keeps its clips deflated; a phone's, the bench's 1334x750 and a 2x phone, stay plain.
+TEST(AnimationCreatorPixels, DeflatesTheClipsOfALargeStageOnly) {
+    const struct {
+        double scale;
+        bool deflated;
+    } cases[] = {{1.17, false}, {1.94, false}, {2.67, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const ScopedScreen screen(c.scale, 1334, 750);
+        EXPECT_EQ(AnimationCreator().deflateFrames, c.deflated);
+    }
 }
 
 TEST_F(CachedBake, CourtsWithTextAreReadBackAndDrawnAgainWhenDamaged) {
