@@ -149,32 +149,10 @@ void BlurredCourtSteps::drawGroundAhead(const platform::ArtNode& art, int width,
     // The court's first shape (its ground) is most of the drawing, and holds no text: the worker
     // draws it while the steps wait, from a tree of its own holding a copy of it alone, through
     // the groups that hold it.
-    using Kind = platform::ArtNode::Kind;
-    const auto trunk = [](const platform::ArtNode& n) {
-        platform::ArtNode copy;
-        copy.kind = n.kind;
-        copy.name = n.name;
-        copy.matrix = n.matrix;
-        copy.alpha = n.alpha;
-        return copy;
-    };
-    platform::ArtNode first = trunk(art);
-    platform::ArtNode* into = &first;
-    for (const platform::ArtNode* group = &art;;) {
-        if (group->kind != Kind::Sprite || group->use || group->children.empty()) return;
-        const platform::ArtNode& next = group->children.front();
-        if (next.kind == Kind::Shape && !next.use) {
-            into->children.push_back(next);
-            break;
-        }
-        // Only a plain group is looked into, as the steps do.
-        if (next.kind != Kind::Sprite || next.use || next.alpha < 1) return;
-        into->children.push_back(trunk(next));
-        into = &into->children.back();
-        group = &next;
-    }
+    auto first = ArtLibrary::firstShapeAlone(art);
+    if (!first) return;
     if (!_pool) _pool = std::make_unique<platform::WorkerPool>(1);
-    _ground = _pool->submit([first = std::move(first), width, height, m] {
+    _ground = _pool->submit([first = std::move(*first), width, height, m] {
         auto picture = platform::BitmapData::create(width, height);
         engine::drawWithQuality(*picture, *ArtLibrary::build(first), m, platform::Quality::Best);
         return picture;

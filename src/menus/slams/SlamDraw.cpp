@@ -192,20 +192,13 @@ bool SlamDraw::prepareAhead() {
 void SlamDraw::drawBackdropAhead(const std::string& className) {
     _backdrop = {};
     const auto art = ArtLibrary::parsed(className);
-    using Kind = platform::ArtNode::Kind;
-    if (!art || art->kind != Kind::Sprite || art->children.empty() ||
-        art->children.front().kind != Kind::Shape)
-        return;
-    // The root as parsed, holding a copy of its first child alone: nothing the main thread touches.
-    platform::ArtNode first;
-    first.kind = art->kind;
-    first.name = art->name;
-    first.matrix = art->matrix;
-    first.alpha = art->alpha;
-    first.children.push_back(art->children.front());
+    // The root as parsed, holding a copy of its first shape alone: nothing the main thread touches.
+    std::optional<platform::ArtNode> first;
+    if (art) first = ArtLibrary::firstShapeAlone(*art);
+    if (!first) return;
     if (!_worker) _worker = std::make_unique<platform::WorkerPool>(1);
     const double s = ScreenSize::scale;
-    _backdrop = _worker->submit([first = std::move(first), s] {
+    _backdrop = _worker->submit([first = std::move(*first), s] {
         return engine::convertDisplayObjectToBitmap(*ArtLibrary::build(first), s, s);
     });
 }

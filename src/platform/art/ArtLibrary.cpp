@@ -244,6 +244,32 @@ bool ArtLibrary::hasText(const ArtNode& n) {
     return false;
 }
 
+std::optional<ArtNode> ArtLibrary::firstShapeAlone(const ArtNode& root) {
+    const auto trunk = [](const ArtNode& n) {
+        ArtNode copy;
+        copy.kind = n.kind;
+        copy.name = n.name;
+        copy.matrix = n.matrix;
+        copy.alpha = n.alpha;
+        return copy;
+    };
+    ArtNode alone = trunk(root);
+    ArtNode* into = &alone;
+    for (const ArtNode* group = &root;;) {
+        if (group->kind != ArtNode::Kind::Sprite || group->use || group->children.empty())
+            return std::nullopt;
+        const ArtNode& next = group->children.front();
+        if (next.kind == ArtNode::Kind::Shape && !next.use) {
+            into->children.push_back(next);
+            return alone;
+        }
+        if (next.kind != ArtNode::Kind::Sprite || next.use || next.alpha < 1) return std::nullopt;
+        into->children.push_back(trunk(next));
+        into = &into->children.back();
+        group = &next;
+    }
+}
+
 bool ArtLibrary::has(std::string_view className) {
     return parsed(className) != nullptr;
 }

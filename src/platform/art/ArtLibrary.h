@@ -61,6 +61,10 @@ class ArtLibrary {
     static DisplayObjectPtr build(const Loaded& loaded);
     // Whether a parsed tree holds a text field.
     static bool hasText(const ArtNode& node);
+    // The tree's first shape alone, under copies of the root and of the plain groups (no use, fully
+    // opaque) that lead to it through first children: a tree of its own that draws that shape as
+    // the whole tree draws its first part. Nothing when the first part is not such a shape.
+    static std::optional<ArtNode> firstShapeAlone(const ArtNode& root);
     // Builds a display tree from a parsed form.
     static DisplayObjectPtr build(const ArtNode& node);
 
