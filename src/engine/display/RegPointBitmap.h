@@ -38,6 +38,7 @@ class RegPointBitmap : public platform::Bitmap, public Disposable {
 
     platform::Rectangle contentBounds() const override;
     void renderContent(platform::RenderContext& ctx) const override;
+    bool drawsItsBitmapData() const override { return false; }
 
     // Frees the current picture. The player's container is never disposed this way: its pictures
     // belong to the baked animations.

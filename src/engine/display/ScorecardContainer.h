@@ -8,6 +8,9 @@ namespace lobwick::engine {
 // Not part of a saved match.
 class ScorecardContainer : public platform::Sprite {
   public:
+    // It fades in and out unchanged, over the court's blur.
+    ScorecardContainer() { setKeepsFadeLayer(true); }
+
     bool ignoreFirstPause = false;
     bool autoClose = false;
     bool lostLastGame = false;

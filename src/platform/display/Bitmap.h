@@ -27,6 +27,8 @@ class Bitmap : public DisplayObject {
     Rectangle contentBounds() const override;
     void renderContent(RenderContext& ctx) const override;
     bool rendersWithAlpha() const override { return true; }
+    // Its pixels are bitmapData()'s alone, drawn by the position, snapping and smoothing.
+    virtual bool drawsItsBitmapData() const { return true; }
 
   private:
     std::shared_ptr<BitmapData> _data;

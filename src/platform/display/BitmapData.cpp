@@ -94,10 +94,16 @@ BitmapData::~BitmapData() {
     dispose();
 }
 
+std::uint64_t BitmapData::nextChange() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void BitmapData::runDeferred() const {
     // Taken out first: the drawing itself uses this picture.
     auto drawing = std::exchange(_deferred, nullptr);
     drawing();
+    _changes = nextChange();
 }
 
 void BitmapData::dispose() {
@@ -560,6 +566,8 @@ void BitmapData::swapPixels(BitmapData& other) {
     _partOpaque = other._partOpaque = Opacity::Unknown;
     std::swap(_packed, other._packed);
     std::swap(_repack, other._repack);
+    _changes = nextChange();
+    other._changes = nextChange();
 }
 
 std::vector<unsigned char> BitmapData::encodePng() const {

@@ -125,13 +125,19 @@ class BitmapData {
     int stride() const;
     void markDirty();
 
+    // Changes each time the pixels may have changed, and differs between any two pictures: equal
+    // values mean the same pixels (packed or not: see disposed()).
+    std::uint64_t changes() const { return _changes; }
+
     // Pixel buffers alive right now, for leak tests.
     static std::size_t liveCount();
 
   private:
     explicit BitmapData(cairo_surface_t* adopted);
 
+    static std::uint64_t nextChange();
     void touched() {
+        _changes = nextChange();
         _opaque = Opacity::Unknown;
         _partOpaque = Opacity::Unknown;
         _repack = {};
@@ -149,6 +155,7 @@ class BitmapData {
     mutable Opacity _partOpaque = Opacity::Unknown;
     mutable int _partX = 0, _partY = 0, _partW = 0, _partH = 0;
     mutable std::function<void()> _deferred;
+    mutable std::uint64_t _changes = nextChange();
     // Deflated rows in bands of rows, each a stream of its own: bands are deflated and inflated side by side.
     using Packed = std::vector<std::vector<unsigned char>>;
     Packed _packed;  // while packed

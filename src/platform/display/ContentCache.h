@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <cairo.h>
 
@@ -21,6 +22,22 @@ struct DisplayObject::ContentCache {
     ContentCache(const ContentCache&) = delete;
     ContentCache& operator=(const ContentCache&) = delete;
     ~ContentCache() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+// A faded group's layer at whole device pixels, and what its pixels were drawn from.
+struct DisplayObject::FadeLayer {
+    cairo_surface_t* surface = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;  // in device pixels
+    std::vector<std::uint64_t> drawnFrom;
+    bool drawnThisFrame = false;
+    const void* stage = nullptr;  // whose frames keep it
+
+    FadeLayer() = default;
+    FadeLayer(const FadeLayer&) = delete;
+    FadeLayer& operator=(const FadeLayer&) = delete;
+    ~FadeLayer() {
         if (surface) cairo_surface_destroy(surface);
     }
 };

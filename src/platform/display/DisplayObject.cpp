@@ -5,6 +5,7 @@
 
 #include "platform/display/ContentCache.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 namespace lobwick::platform {
@@ -14,7 +15,10 @@ constexpr double degPerRad = 180 / std::numbers::pi;
 }
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    // Among the layers' holders until the end of the frame that lets its layer go.
+    if (_heldFadeLayer) Renderer::forgetFadeLayer(*this);
+}
 
 void DisplayObject::listenerTypeChanged(std::string_view type, bool present) {
     if (type == Event::enterFrame) setFrameWant(hearing, present);
@@ -35,6 +39,11 @@ void DisplayObject::addFrameWantsBelow(int n) {
 
 void DisplayObject::setContentCache(std::unique_ptr<ContentCache> c) const {
     _cache = std::move(c);
+}
+
+void DisplayObject::setFadeLayer(std::unique_ptr<FadeLayer> layer) const {
+    if (layer) _heldFadeLayer = true;
+    _fadeLayer = std::move(layer);
 }
 
 Stage* DisplayObject::stage() const {

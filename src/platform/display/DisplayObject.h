@@ -130,6 +130,15 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     ContentCache* contentCache() const { return _cache.get(); }
     void setContentCache(std::unique_ptr<ContentCache> c) const;
 
+    // A group that fades in and out unchanged (a card): while it fades on the stage, its layer is
+    // kept from one frame to the next as long as nothing drawn in it changes. The layer goes at the
+    // end of the first frame that does not draw it faded.
+    void setKeepsFadeLayer(bool on) { _keepsFadeLayer = on; }
+    bool keepsFadeLayer() const { return _keepsFadeLayer; }
+    struct FadeLayer;
+    FadeLayer* fadeLayer() const { return _fadeLayer.get(); }
+    void setFadeLayer(std::unique_ptr<FadeLayer> layer) const;
+
   protected:
     // Call when own content changed (for objects using the default contentVersion).
     void invalidateContent() { ++_contentVersion; }
@@ -162,6 +171,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     int _frameWants = 0;
     int _frameWantsBelow = 0;
     mutable std::unique_ptr<ContentCache> _cache;
+    bool _keepsFadeLayer = false;
+    mutable bool _heldFadeLayer = false;
+    mutable std::unique_ptr<FadeLayer> _fadeLayer;
 };
 
 }  // namespace lobwick::platform

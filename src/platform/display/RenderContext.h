@@ -20,6 +20,8 @@ struct RenderContext {
     // An opaque picture that covers the whole target and is drawn first: it replaces the pixels
     // under it, so the target need not be cleared before.
     const void* opaqueBase = nullptr;
+    // The stage whose frame this is (live drawing only).
+    const void* stage = nullptr;
 };
 
 }  // namespace lobwick::platform

@@ -1,8 +1,13 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
+#include "platform/display/Bitmap.h"
+#include "platform/display/Blend.h"
 #include "platform/display/ContentCache.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -140,6 +145,130 @@ bool holdsFilters(const DisplayObject& o) {
     return false;
 }
 
+// The objects holding a kept fade layer (stage frames are drawn on one thread; the lock is for
+// an object let go elsewhere).
+std::mutex fadeLayersLock;
+std::vector<const DisplayObject*> fadeLayerHolders;
+
+// What the pixels of `o`'s subtree are drawn from, appended to `out`; false when it holds
+// something whose drawing this cannot tell (a filter, content of an unknown kind).
+bool addDrawnFrom(const DisplayObject& o, std::vector<std::uint64_t>& out) {
+    auto put = [&out](double v) { out.push_back(std::bit_cast<std::uint64_t>(v)); };
+    out.push_back(reinterpret_cast<std::uintptr_t>(&o));
+    out.push_back(o.visible());
+    if (!o.visible()) return true;
+    if (!o.filters().empty()) return false;
+    const Matrix m = o.displayMatrix();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, o.alpha()})
+        put(v);
+    const ColorTransform& ct = o.colorTransform();
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                     ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        put(v);
+    if (const auto& clip = o.scrollRect()) {
+        for (double v : {clip->x, clip->y, clip->width, clip->height})
+            put(v);
+    } else {
+        out.push_back(0);
+    }
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+        if (!bitmap->drawsItsBitmapData()) return false;
+        const auto& data = bitmap->bitmapData();
+        out.push_back(reinterpret_cast<std::uintptr_t>(data.get()));
+        out.push_back(data ? data->changes() : 0);
+        out.push_back(data && !data->disposed());
+        out.push_back(static_cast<std::uint64_t>(bitmap->pixelSnapping()) * 2 + bitmap->smoothing());
+    } else if (o.cachesContent()) {
+        out.push_back(o.contentVersion());
+    } else if (!o.contentBounds().isEmpty()) {
+        return false;
+    }
+    const auto children = o.displayChildren();
+    out.push_back(children.size());
+    for (const auto& child : children)
+        if (!child)
+            out.push_back(0);
+        else if (!addDrawnFrom(*child, out))
+            return false;
+    return true;
+}
+
+void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx);
+
+// A faded group that keeps its layer: drawn again only when what it is drawn from changed. False
+// when it cannot be kept (drawn as any faded group then).
+bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double alpha, const Matrix& m,
+                       int x0, int y0, int x1, int y1) {
+    // Kept, a layer adds its size to the frames' memory: a large stage (a tablet's, whose memory
+    // is tighter than its time) draws it afresh in bands.
+    constexpr long long mostPixels = 1024 * 1024;
+    if (static_cast<long long>(x1 - x0) * (y1 - y0) > mostPixels) return false;
+    cairo_t* cr = ctx.cr;
+    // The layer is drawn without the clip, which must then be whole pixels to give the same pixels.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool wholeClip = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; wholeClip && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        wholeClip = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                    r.height == std::floor(r.height);
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!wholeClip) return false;
+    std::vector<std::uint64_t> drawnFrom;
+    auto addContext = [&] {
+        drawnFrom.clear();
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            drawnFrom.push_back(std::bit_cast<std::uint64_t>(v));
+        drawnFrom.insert(drawnFrom.end(), {static_cast<std::uint64_t>(x0), static_cast<std::uint64_t>(y0),
+                                           static_cast<std::uint64_t>(x1), static_cast<std::uint64_t>(y1),
+                                           static_cast<std::uint64_t>(ctx.quality), ctx.smoothing,
+                                           reinterpret_cast<std::uintptr_t>(ctx.opaqueBase)});
+        // The group's own transform, alpha and colour are the caller's: only its content counts.
+        for (const auto& child : o.displayChildren())
+            if (child && !addDrawnFrom(*child, drawnFrom)) return false;
+        drawnFrom.push_back(o.cachesContent() ? o.contentVersion() : 0);
+        return o.contentBounds().isEmpty() || o.cachesContent();
+    };
+    if (!addContext()) {
+        o.setFadeLayer(nullptr);
+        return false;
+    }
+    DisplayObject::FadeLayer* layer = o.fadeLayer();
+    if (!layer || layer->drawnFrom != drawnFrom) {
+        auto fresh = std::make_unique<DisplayObject::FadeLayer>();
+        fresh->x = x0, fresh->y = y0, fresh->width = x1 - x0, fresh->height = y1 - y0;
+        fresh->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fresh->width, fresh->height);
+        cairo_t* lcr = cairo_create(fresh->surface);
+        setMatrix(lcr, m.concatenated(Matrix::translation(-x0, -y0)));
+        RenderContext lc = ctx;
+        lc.cr = lcr;
+        lc.alpha = 1;
+        drawContentAndChildren(o, lc);
+        cairo_destroy(lcr);
+        // Drawing settles pictures that owed their pixels: what it was drawn from is read after.
+        addContext();
+        fresh->drawnFrom = std::move(drawnFrom);
+        const bool held = layer != nullptr;
+        o.setFadeLayer(std::move(fresh));
+        layer = o.fadeLayer();
+        if (!held) {
+            std::lock_guard lock(fadeLayersLock);
+            fadeLayerHolders.push_back(&o);
+        }
+    }
+    layer->drawnThisFrame = true;
+    layer->stage = ctx.stage;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, layer->x, layer->y);
+    Renderer::paintSurface(ctx, layer->surface, layer->width, layer->height, false, alpha);
+    cairo_restore(cr);
+    return true;
+}
+
 // A group faded as one: drawn into a layer, then painted with the alpha. The layer covers only
 // the group's bounds, a band of rows at a time, rather than the whole stage: each pixel is drawn
 // the same, without a full-stage picture's memory.
@@ -158,6 +287,8 @@ void drawFadedGroup(const DisplayObject& o, const RenderContext& ctx, double alp
     const int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
     const int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
     if (x1 <= x0 || y1 <= y0) return;
+    if (ctx.live && ctx.stage && o.keepsFadeLayer() && drawKeptFadeLayer(o, ctx, alpha, m, x0, y0, x1, y1))
+        return;
     constexpr int bandPixels = 512 * 1024;
     const int rows = std::max(16, bandPixels / (x1 - x0));
     for (int y = y0; y < y1; y += rows) {
@@ -293,6 +424,22 @@ void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, doubl
 
 }  // namespace
 
+void Renderer::endFrame(const void* stage) {
+    std::lock_guard lock(fadeLayersLock);
+    std::erase_if(fadeLayerHolders, [stage](const DisplayObject* o) {
+        DisplayObject::FadeLayer* layer = o->fadeLayer();
+        if (layer && layer->stage != stage) return false;
+        if (layer && std::exchange(layer->drawnThisFrame, false)) return false;
+        o->setFadeLayer(nullptr);
+        return true;
+    });
+}
+
+void Renderer::forgetFadeLayer(const DisplayObject& o) {
+    std::lock_guard lock(fadeLayersLock);
+    std::erase(fadeLayerHolders, &o);
+}
+
 void Renderer::drawObject(const DisplayObject& o, const RenderContext& ctx) {
     drawObjectWithAlpha(o, ctx, 1);
 }
@@ -315,9 +462,75 @@ std::size_t Renderer::firstShownChild(const DisplayObject& parent, std::span<con
     return 0;
 }
 
+namespace {
+
+bool whole(double v) {
+    return v == std::floor(v);
+}
+
+// An unscaled picture at whole device pixels composited OVER by blend::over, which gives Cairo's
+// own pixels at a fraction of pixman's time for a faded full-stage picture. False, drawing
+// nothing, where that cannot be sure: another operator, a scale, a clip that is not whole pixels.
+bool paintOverAtWholePixels(cairo_t* cr, cairo_surface_t* surface, int width, int height, double alpha) {
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || !whole(m.x0) || !whole(m.y0)) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    for (cairo_surface_t* s : {target, surface})
+        if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+            cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+            return false;
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (sx != 1 || sy != 1 || !whole(ox) || !whole(oy)) return false;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool usable = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; usable && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        usable = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
+    }
+    if (!usable) {
+        cairo_rectangle_list_destroy(clip);
+        return false;
+    }
+    const unsigned mask = alpha >= 1 ? 255 : blend::maskOf(std::max(0.0, alpha));
+    cairo_surface_flush(target);
+    cairo_surface_flush(surface);
+    auto* to = cairo_image_surface_get_data(target);
+    const auto* from = cairo_image_surface_get_data(surface);
+    const int toStride = cairo_image_surface_get_stride(target),
+              fromStride = cairo_image_surface_get_stride(surface);
+    const int targetW = cairo_image_surface_get_width(target),
+              targetH = cairo_image_surface_get_height(target);
+    // From the picture's pixels to the target's.
+    const int dx = static_cast<int>(m.x0 + ox), dy = static_cast<int>(m.y0 + oy);
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        const int x0 = std::max({0, static_cast<int>(r.x), -dx});
+        const int y0 = std::max({0, static_cast<int>(r.y), -dy});
+        const int x1 = std::min({width, static_cast<int>(r.x + r.width), targetW - dx});
+        const int y1 = std::min({height, static_cast<int>(r.y + r.height), targetH - dy});
+        if (x1 <= x0 || y1 <= y0) continue;
+        blend::over(
+            reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y0 + dy) * toStride) + x0 + dx,
+            toStride,
+            reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(y0) * fromStride) + x0,
+            fromStride, x1 - x0, y1 - y0, mask);
+        cairo_surface_mark_dirty_rectangle(target, static_cast<int>(x0 + m.x0), static_cast<int>(y0 + m.y0),
+                                           x1 - x0, y1 - y0);
+    }
+    cairo_rectangle_list_destroy(clip);
+    return true;
+}
+
+}  // namespace
+
 void Renderer::paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,
                             bool smooth, double alpha) {
     cairo_t* cr = ctx.cr;
+    if (!smooth && paintOverAtWholePixels(cr, surface, width, height, alpha)) return;
     cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
     if (smooth) {
         cairo_pattern_set_filter(p, ctx.quality >= Quality::High ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);

@@ -25,6 +25,10 @@ class Renderer {
     // is) the context's opaque base, which paints over them all.
     static std::size_t firstShownChild(const DisplayObject& parent,
                                        std::span<const DisplayObjectPtr> children, const RenderContext& ctx);
+    // The end of a frame of `stage`: the kept layers of groups that did not fade in it are freed.
+    static void endFrame(const void* stage);
+    // An object with a kept layer is going.
+    static void forgetFadeLayer(const DisplayObject& object);
     // A picture at the origin of the current user space, clipped to its size.
     static void paintSurface(const RenderContext& ctx, cairo_surface_t* surface, int width, int height,
                              bool smooth, double alpha);

@@ -177,6 +177,7 @@ void Stage::render(BitmapData& target) const {
     ctx.cr = cr;
     ctx.quality = _quality;
     ctx.live = true;
+    ctx.stage = this;
     ctx.opaqueBase = findOpaqueBase(children(), Matrix{}, _width, _height);
     if (!ctx.opaqueBase) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -189,6 +190,7 @@ void Stage::render(BitmapData& target) const {
     for (std::size_t i = Renderer::firstShownChild(*this, shown, ctx); i < shown.size(); ++i)
         Renderer::drawObject(*shown[i], ctx);
     cairo_destroy(cr);
+    Renderer::endFrame(this);
 }
 
 std::shared_ptr<BitmapData> Stage::snapshot() const {

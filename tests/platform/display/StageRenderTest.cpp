@@ -224,6 +224,81 @@ TEST(StageRender, AFadedGroupDrawsAsOneLayerPaintedWithItsAlpha) {
     }
 }
 
+// A group that keeps its fade layer draws, frame after frame, as the same group drawn afresh each
+// frame, whatever changes in it between frames; its layer goes once it no longer fades.
+TEST(StageRender, AKeptFadeLayerShowsEveryChangeInItsGroup) {
+    struct Tree {
+        Stage stage{120, 90};
+        std::shared_ptr<Sprite> group = std::make_shared<Sprite>();
+        std::shared_ptr<Bitmap> card, button;
+        std::shared_ptr<Shape> mark = square(0x20E060, 12);
+        explicit Tree(bool keeps) {
+            stage.setColor(0x336699);
+            group->setKeepsFadeLayer(keeps);
+            group->setX(20);
+            group->setY(10);
+            auto cardData = BitmapData::create(60, 40, 0xE0F0D020);
+            cardData->fillRect({5, 5, 20, 10}, 0x80104080);
+            card = std::make_shared<Bitmap>(cardData);
+            card->setX(3.16);
+            card->setY(4.26);
+            button = std::make_shared<Bitmap>(BitmapData::create(30, 12, 0xFFC02040));
+            button->setX(40.8);
+            button->setScaleY(0.987);
+            button->setY(45.9);
+            group->addChild(card);
+            group->addChild(button);
+            mark->setX(70);
+            group->addChild(mark);
+            stage.addChild(group);
+        }
+    };
+    struct Step {
+        const char* name;
+        double alpha;
+        std::function<void(Tree&)> change;
+    };
+    const std::vector<Step> steps = {
+        {"first faded frame", 0.1, [](Tree&) {}},
+        {"unchanged", 0.2, [](Tree&) {}},
+        {"pixels of a picture", 0.3,
+         [](Tree& t) {
+             t.card->bitmapData()->fillRect({0, 0, 8, 8}, 0xFF00FF00);
+         }},
+        {"a picture moved", 0.4, [](Tree& t) { t.button->setX(41.8); }},
+        {"another picture shown", 0.5,
+         [](Tree& t) { t.button->setBitmapData(BitmapData::create(20, 20, 0x80FFFFFF)); }},
+        {"a child hidden", 0.6, [](Tree& t) { t.mark->setVisible(false); }},
+        {"a child shown again and redrawn", 0.7,
+         [](Tree& t) {
+             t.mark->setVisible(true);
+             t.mark->graphics().beginFill(0xFF0000);
+             t.mark->graphics().drawRect(2, 2, 4, 4);
+         }},
+        {"a child added", 0.8, [](Tree& t) { t.group->addChild(square(0x102030, 5)); }},
+        {"a child faded", 0.85, [](Tree& t) { t.card->setAlpha(0.5); }},
+        {"the group moved", 0.9, [](Tree& t) { t.group->setX(25); }},
+        {"opaque", 1.0, [](Tree&) {}},
+        {"faded again", 0.5, [](Tree&) {}},
+    };
+    Tree kept(true), fresh(false);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (Tree* t : {&kept, &fresh}) {
+            step.change(*t);
+            t->group->setAlpha(step.alpha);
+        }
+        const auto shot = kept.stage.snapshot()->clone();
+        EXPECT_EQ(shot->compare(*fresh.stage.snapshot()), BitmapData::CompareResult::Equal);
+        EXPECT_EQ(kept.group->fadeLayer() != nullptr, step.alpha < 1);
+        EXPECT_EQ(fresh.group->fadeLayer(), nullptr);
+    }
+    // Taken off the stage, it is not drawn: the next frame lets its layer go.
+    kept.stage.removeChild(kept.group.get());
+    kept.stage.snapshot();
+    EXPECT_EQ(kept.group->fadeLayer(), nullptr);
+}
+
 // An opaque picture that covers the stage is copied without clearing the frame first, and what is
 // drawn before it is left out; anything less must still show the stage colour and what lies under
 // it. Each frame is drawn over leftover pixels and compared with the same tree drawn the ordinary
