@@ -33,23 +33,24 @@ void overRow(std::uint32_t* d, const std::uint32_t* s, int n, unsigned m) {
     }
 }
 
-#define LOBWICK_MUL8(a, b) \
-    _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(a, b), k80), k101)
+#define LOBWICK_MUL8(a, b) _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(a, b), k80), k101)
 
 // Eight pixels a step, as the scalar row.
-__attribute__((target("avx2"))) void overRowAvx2(std::uint32_t* d, const std::uint32_t* s, int n, unsigned m) {
+__attribute__((target("avx2"))) void overRowAvx2(std::uint32_t* d, const std::uint32_t* s, int n,
+                                                 unsigned m) {
     const __m256i mm = _mm256_set1_epi16(static_cast<short>(m));
     const __m256i k80 = _mm256_set1_epi16(0x80), k101 = _mm256_set1_epi16(0x101);
     const __m256i ff = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     // Each pixel's alpha word spread over its four words.
-    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7,
-                                            6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6,
+                                            7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         if (_mm256_testz_si256(sv, sv)) continue;
-        if (m == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alphaMask), alphaMask)) == -1) {
+        if (m == 255 &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alphaMask), alphaMask)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
             continue;
         }

@@ -130,9 +130,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     ContentCache* contentCache() const { return _cache.get(); }
     void setContentCache(std::unique_ptr<ContentCache> c) const;
 
-    // A group that fades in and out unchanged (a card): while it fades on the stage, its layer is
-    // kept from one frame to the next as long as nothing drawn in it changes. The layer goes at the
-    // end of the first frame that does not draw it faded.
+    // A group that fades in and out unchanged (a card): from its first faded frame on the stage,
+    // its layer is kept from one frame to the next, for as long as nothing drawn in it changes.
+    // The layer goes at the end of the first frame that does not draw the group.
     void setKeepsFadeLayer(bool on) { _keepsFadeLayer = on; }
     bool keepsFadeLayer() const { return _keepsFadeLayer; }
     struct FadeLayer;

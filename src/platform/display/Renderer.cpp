@@ -311,6 +311,9 @@ void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform c
     cairo_t* cr = ctx.cr;
     const bool simple = filters.empty() && ct.isAlphaOnly();
     if (simple && ct.alphaMultiplier >= 1) {
+        // Shown whole between a fade in and a fade out: the layer waits for the fade out.
+        if (DisplayObject::FadeLayer* layer = o.fadeLayer(); layer && ctx.live && layer->stage == ctx.stage)
+            layer->drawnThisFrame = true;
         drawContentAndChildren(o, ctx);
         return;
     }

@@ -225,7 +225,8 @@ TEST(StageRender, AFadedGroupDrawsAsOneLayerPaintedWithItsAlpha) {
 }
 
 // A group that keeps its fade layer draws, frame after frame, as the same group drawn afresh each
-// frame, whatever changes in it between frames; its layer goes once it no longer fades.
+// frame, whatever changes in it between frames; its layer stays while the group shows, faded or
+// whole, and goes with the first frame that does not draw it.
 TEST(StageRender, AKeptFadeLayerShowsEveryChangeInItsGroup) {
     struct Tree {
         Stage stage{120, 90};
@@ -278,8 +279,12 @@ TEST(StageRender, AKeptFadeLayerShowsEveryChangeInItsGroup) {
         {"a child added", 0.8, [](Tree& t) { t.group->addChild(square(0x102030, 5)); }},
         {"a child faded", 0.85, [](Tree& t) { t.card->setAlpha(0.5); }},
         {"the group moved", 0.9, [](Tree& t) { t.group->setX(25); }},
-        {"opaque", 1.0, [](Tree&) {}},
+        {"whole", 1.0, [](Tree&) {}},
         {"faded again", 0.5, [](Tree&) {}},
+        {"hidden", 0.5, [](Tree& t) { t.group->setVisible(false); }},
+        {"shown again, faded", 0.4, [](Tree& t) { t.group->setVisible(true); }},
+        {"clear", 0.0, [](Tree&) {}},
+        {"faded in from clear", 0.1, [](Tree&) {}},
     };
     Tree kept(true), fresh(false);
     for (const Step& step : steps) {
@@ -290,7 +295,7 @@ TEST(StageRender, AKeptFadeLayerShowsEveryChangeInItsGroup) {
         }
         const auto shot = kept.stage.snapshot()->clone();
         EXPECT_EQ(shot->compare(*fresh.stage.snapshot()), BitmapData::CompareResult::Equal);
-        EXPECT_EQ(kept.group->fadeLayer() != nullptr, step.alpha < 1);
+        EXPECT_EQ(kept.group->fadeLayer() != nullptr, kept.group->visible() && step.alpha > 0);
         EXPECT_EQ(fresh.group->fadeLayer(), nullptr);
     }
     // Taken off the stage, it is not drawn: the next frame lets its layer go.
