@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,12 +35,14 @@ struct DisplayObject::FadeLayer {
     bool drawnThisFrame = false;
     const void* stage = nullptr;  // whose frames keep it
 
+    // The surface's pixels, mapped by the renderer (none: the surface's own).
+    void* pixels = nullptr;
+    std::size_t bytes = 0;
+
     FadeLayer() = default;
     FadeLayer(const FadeLayer&) = delete;
     FadeLayer& operator=(const FadeLayer&) = delete;
-    ~FadeLayer() {
-        if (surface) cairo_surface_destroy(surface);
-    }
+    ~FadeLayer();
 };
 
 }  // namespace lobwick::platform

@@ -1,5 +1,6 @@
 #include "platform/display/Renderer.h"
 
+#include <sys/mman.h>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -145,6 +146,13 @@ bool holdsFilters(const DisplayObject& o) {
     return false;
 }
 
+// A kept layer's pages are made at once rather than one fault at a time as it is first drawn.
+#ifdef MAP_POPULATE
+constexpr int kPopulate = MAP_POPULATE;
+#else
+constexpr int kPopulate = 0;
+#endif
+
 // The objects holding a kept fade layer (stage frames are drawn on one thread; the lock is for
 // an object let go elsewhere).
 std::mutex fadeLayersLock;
@@ -240,7 +248,16 @@ bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double 
     if (!layer || layer->drawnFrom != drawnFrom) {
         auto fresh = std::make_unique<DisplayObject::FadeLayer>();
         fresh->x = x0, fresh->y = y0, fresh->width = x1 - x0, fresh->height = y1 - y0;
-        fresh->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fresh->width, fresh->height);
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, fresh->width);
+        fresh->bytes = static_cast<std::size_t>(stride) * fresh->height;
+        void* pixels = mmap(nullptr, fresh->bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | kPopulate, -1, 0);
+        fresh->pixels = pixels == MAP_FAILED ? nullptr : pixels;
+        fresh->surface = fresh->pixels
+                             ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(fresh->pixels),
+                                                                   CAIRO_FORMAT_ARGB32, fresh->width,
+                                                                   fresh->height, stride)
+                             : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fresh->width, fresh->height);
         cairo_t* lcr = cairo_create(fresh->surface);
         setMatrix(lcr, m.concatenated(Matrix::translation(-x0, -y0)));
         RenderContext lc = ctx;
@@ -426,6 +443,11 @@ void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, doubl
 }
 
 }  // namespace
+
+DisplayObject::FadeLayer::~FadeLayer() {
+    if (surface) cairo_surface_destroy(surface);
+    if (pixels) munmap(pixels, bytes);
+}
 
 void Renderer::endFrame(const void* stage) {
     std::lock_guard lock(fadeLayersLock);
