@@ -203,6 +203,19 @@ bool addDrawnFrom(const DisplayObject& o, std::vector<std::uint64_t>& out) {
 
 void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx);
 
+// `o`'s content and children at full opacity into `layer`, whose top-left is the device pixel x0, y0
+// of the current transform `m`.
+void drawIntoLayer(cairo_surface_t* layer, const DisplayObject& o, const RenderContext& ctx, const Matrix& m,
+                   int x0, int y0) {
+    cairo_t* lcr = cairo_create(layer);
+    setMatrix(lcr, m.concatenated(Matrix::translation(-x0, -y0)));
+    RenderContext lc = ctx;
+    lc.cr = lcr;
+    lc.alpha = 1;
+    drawContentAndChildren(o, lc);
+    cairo_destroy(lcr);
+}
+
 // A faded group that keeps its layer: drawn again only when what it is drawn from changed. False
 // when it cannot be kept (drawn as any faded group then).
 bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double alpha, const Matrix& m,
@@ -258,13 +271,7 @@ bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double 
                                                                    CAIRO_FORMAT_ARGB32, fresh->width,
                                                                    fresh->height, stride)
                              : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fresh->width, fresh->height);
-        cairo_t* lcr = cairo_create(fresh->surface);
-        setMatrix(lcr, m.concatenated(Matrix::translation(-x0, -y0)));
-        RenderContext lc = ctx;
-        lc.cr = lcr;
-        lc.alpha = 1;
-        drawContentAndChildren(o, lc);
-        cairo_destroy(lcr);
+        drawIntoLayer(fresh->surface, o, ctx, m, x0, y0);
         // Drawing settles pictures that owed their pixels: what it was drawn from is read after.
         addContext();
         fresh->drawnFrom = std::move(drawnFrom);
@@ -363,13 +370,7 @@ void drawWith(const DisplayObject& o, const RenderContext& ctx, ColorTransform c
               h = static_cast<int>(std::ceil(b.bottom())) - y0;
     if (w <= 0 || h <= 0) return;
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* lcr = cairo_create(layer);
-    setMatrix(lcr, m.concatenated(Matrix::translation(-x0, -y0)));
-    RenderContext lc = ctx;
-    lc.cr = lcr;
-    lc.alpha = 1;
-    drawContentAndChildren(o, lc);
-    cairo_destroy(lcr);
+    drawIntoLayer(layer, o, ctx, m, x0, y0);
     if (!ct.isIdentity()) applyColorTransform(layer, ct);
     if (!filters.empty()) {
         cairo_surface_flush(layer);
