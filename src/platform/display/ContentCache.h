@@ -27,17 +27,21 @@ struct DisplayObject::ContentCache {
     }
 };
 
-// A faded group's layer at whole device pixels, and what its pixels were drawn from.
+// A faded group's layer at whole device pixels, and what its pixels were drawn from. The layer is
+// kept in parts, bands of rows each as wide as what the group draws in them, so the empty corners
+// around its pictures take no memory.
 struct DisplayObject::FadeLayer {
-    cairo_surface_t* surface = nullptr;
-    int x = 0, y = 0, width = 0, height = 0;  // in device pixels
+    struct Part {
+        cairo_surface_t* surface = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;  // in device pixels
+        // The surface's pixels, mapped by the renderer (none: the surface's own).
+        void* pixels = nullptr;
+        std::size_t bytes = 0;
+    };
+    std::vector<Part> parts;
     std::vector<std::uint64_t> drawnFrom;
     bool drawnThisFrame = false;
     const void* stage = nullptr;  // whose frames keep it
-
-    // The surface's pixels, mapped by the renderer (none: the surface's own).
-    void* pixels = nullptr;
-    std::size_t bytes = 0;
 
     FadeLayer() = default;
     FadeLayer(const FadeLayer&) = delete;

@@ -203,6 +203,61 @@ bool addDrawnFrom(const DisplayObject& o, std::vector<std::uint64_t>& out) {
 
 void drawContentAndChildren(const DisplayObject& o, const RenderContext& ctx);
 
+void settleOwedPictures(const DisplayObject& o) {
+    if (!o.visible()) return;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o))
+        if (const auto& data = bitmap->bitmapData(); data && data->owesDrawing()) data->surface();
+    for (const auto& child : o.displayChildren())
+        if (child) settleOwedPictures(*child);
+}
+
+// Bands of rows that hold all `o`'s children draw within x0..x1 x y0..y1 (device pixels, under
+// `m`), each as wide as the children it crosses, with the two pixels of margin a faded group has.
+std::vector<Rectangle> layerBands(const DisplayObject& o, const Matrix& m, int x0, int y0, int x1, int y1) {
+    struct Span {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Span> spans;
+    std::vector<int> edges{y0, y1};
+    std::vector<Rectangle> drawn{m.transformRect(o.contentBounds())};
+    for (const auto& child : o.displayChildren()) {
+        if (!child || !child->visible()) continue;
+        Rectangle r;
+        child->accumulateBounds(child->displayMatrix().concatenated(m), r);
+        drawn.push_back(r);
+    }
+    for (Rectangle r : drawn) {
+        if (r.isEmpty()) continue;
+        r = inflate(r, 2, 2);
+        const Span s{std::max(x0, static_cast<int>(std::floor(r.x))),
+                     std::max(y0, static_cast<int>(std::floor(r.y))),
+                     std::min(x1, static_cast<int>(std::ceil(r.right()))),
+                     std::min(y1, static_cast<int>(std::ceil(r.bottom())))};
+        if (s.x1 <= s.x0 || s.y1 <= s.y0) continue;
+        spans.push_back(s);
+        edges.push_back(s.y0);
+        edges.push_back(s.y1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<Rectangle> bands;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int top = edges[i], bottom = edges[i + 1];
+        int left = x1, right = x0;
+        for (const Span& s : spans)
+            if (s.y0 < bottom && s.y1 > top) left = std::min(left, s.x0), right = std::max(right, s.x1);
+        if (right <= left) continue;
+        // A band as wide as the one above it joins it.
+        if (!bands.empty() && bands.back().bottom() == top && bands.back().x == left &&
+            bands.back().right() == right)
+            bands.back().height += bottom - top;
+        else
+            bands.push_back({static_cast<double>(left), static_cast<double>(top),
+                             static_cast<double>(right - left), static_cast<double>(bottom - top)});
+    }
+    return bands;
+}
+
 // `o`'s content and children at full opacity into `layer`, whose top-left is the device pixel x0, y0
 // of the current transform `m`.
 void drawIntoLayer(cairo_surface_t* layer, const DisplayObject& o, const RenderContext& ctx, const Matrix& m,
@@ -259,19 +314,27 @@ bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double 
     }
     DisplayObject::FadeLayer* layer = o.fadeLayer();
     if (!layer || layer->drawnFrom != drawnFrom) {
+        // Pictures that owe their drawing draw first, so that what their drawing takes is let go
+        // before the layer's memory is taken.
+        settleOwedPictures(o);
         auto fresh = std::make_unique<DisplayObject::FadeLayer>();
-        fresh->x = x0, fresh->y = y0, fresh->width = x1 - x0, fresh->height = y1 - y0;
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, fresh->width);
-        fresh->bytes = static_cast<std::size_t>(stride) * fresh->height;
-        void* pixels = mmap(nullptr, fresh->bytes, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | kPopulate, -1, 0);
-        fresh->pixels = pixels == MAP_FAILED ? nullptr : pixels;
-        fresh->surface = fresh->pixels
-                             ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(fresh->pixels),
-                                                                   CAIRO_FORMAT_ARGB32, fresh->width,
-                                                                   fresh->height, stride)
-                             : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fresh->width, fresh->height);
-        drawIntoLayer(fresh->surface, o, ctx, m, x0, y0);
+        for (const Rectangle& band : layerBands(o, m, x0, y0, x1, y1)) {
+            DisplayObject::FadeLayer::Part part;
+            part.x = static_cast<int>(band.x), part.y = static_cast<int>(band.y);
+            part.width = static_cast<int>(band.width), part.height = static_cast<int>(band.height);
+            const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, part.width);
+            part.bytes = static_cast<std::size_t>(stride) * part.height;
+            void* pixels = mmap(nullptr, part.bytes, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | kPopulate, -1, 0);
+            part.pixels = pixels == MAP_FAILED ? nullptr : pixels;
+            part.surface = part.pixels
+                               ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(part.pixels),
+                                                                     CAIRO_FORMAT_ARGB32, part.width,
+                                                                     part.height, stride)
+                               : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.width, part.height);
+            fresh->parts.push_back(part);
+            drawIntoLayer(part.surface, o, ctx, m, part.x, part.y);
+        }
         // Drawing settles pictures that owed their pixels: what it was drawn from is read after.
         addContext();
         fresh->drawnFrom = std::move(drawnFrom);
@@ -285,11 +348,13 @@ bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double 
     }
     layer->drawnThisFrame = true;
     layer->stage = ctx.stage;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_translate(cr, layer->x, layer->y);
-    Renderer::paintSurface(ctx, layer->surface, layer->width, layer->height, false, alpha);
-    cairo_restore(cr);
+    for (const auto& part : layer->parts) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_translate(cr, part.x, part.y);
+        Renderer::paintSurface(ctx, part.surface, part.width, part.height, false, alpha);
+        cairo_restore(cr);
+    }
     return true;
 }
 
@@ -446,8 +511,10 @@ void drawObjectWithAlpha(const DisplayObject& o, const RenderContext& ctx, doubl
 }  // namespace
 
 DisplayObject::FadeLayer::~FadeLayer() {
-    if (surface) cairo_surface_destroy(surface);
-    if (pixels) munmap(pixels, bytes);
+    for (const Part& part : parts) {
+        if (part.surface) cairo_surface_destroy(part.surface);
+        if (part.pixels) munmap(part.pixels, part.bytes);
+    }
 }
 
 void Renderer::endFrame(const void* stage) {
