@@ -46,6 +46,18 @@ void startAsAMatch(CourtBackgroundCreator& match) {
     match.finishDisplays();
 }
 
+// A match's pictures beside the same court's drawn all at once, to compare with.
+struct MatchBesideAll {
+    Fixture fx;
+    ScopedScreen screen{1, 1024, 768};
+    CourtBackgroundCreator all{Fixture::venue(), nullptr};
+    CourtBackgroundCreator match{Fixture::venue(), nullptr};
+    MatchBesideAll() {
+        all.createDisplays();
+        startAsAMatch(match);
+    }
+};
+
 // The court and its blur as a match's entities hold them.
 std::pair<CourtBackground, CourtBlur> entitiesOf(const CourtBackgroundCreator& match) {
     CourtBackground court;
@@ -118,13 +130,8 @@ TEST(CourtBackgroundCreator, DisplaysStartOnTheFirstEndCentredOnTheRoot) {
 }
 
 TEST(CourtBackgroundCreator, AMatchKeepsTheFarEndPackedAndGetsTheSamePicturesBack) {
-    Fixture fx;
-    ScopedScreen screen(1, 1024, 768);
-    CourtBackgroundCreator all(Fixture::venue(), nullptr);
-    all.createDisplays();
-
-    CourtBackgroundCreator match(Fixture::venue(), nullptr);
-    startAsAMatch(match);
+    MatchBesideAll courts;
+    CourtBackgroundCreator &all = courts.all, &match = courts.match;
     EXPECT_FALSE(match.data1->packed());
     EXPECT_TRUE(match.data2->packed());
     EXPECT_EQ(match.backgroundBitmap->bitmapData(), match.data1);
@@ -235,12 +242,8 @@ TEST(CourtBackgroundCreator, ACourtComingInUnderTheBlurLeavesEveryFrameAsItWould
 
 // A court packed under the blur comes back as it was when the blur goes without a change of ends.
 TEST(CourtBackgroundCreator, ACourtPackedUnderTheBlurComesBackWhenUncoveredUnswapped) {
-    Fixture fx;
-    ScopedScreen screen(1, 1024, 768);
-    CourtBackgroundCreator all(Fixture::venue(), nullptr);
-    all.createDisplays();
-    CourtBackgroundCreator match(Fixture::venue(), nullptr);
-    startAsAMatch(match);
+    MatchBesideAll courts;
+    CourtBackgroundCreator &all = courts.all, &match = courts.match;
     auto [court, blur] = entitiesOf(match);
     blur.ready(*blur.overlay);
     blur.covered();  // no change of ends coming: nothing packs

@@ -43,14 +43,19 @@ BitmapFrames sample(std::uint32_t seed = 1) {
     return BitmapFrames({{0, a, -11.5, -16}, {1 / 30.0, a, -10.5, -16}, {2 / 30.0, b, -4, -29.25}}, 0.1);
 }
 
+// Frame i of two clips shown at the same time and place.
+void expectSamePlace(const BitmapFrame& a, const BitmapFrame& e, std::size_t i) {
+    EXPECT_EQ(a.time, e.time) << i;
+    EXPECT_EQ(a.offsetX, e.offsetX) << i;
+    EXPECT_EQ(a.offsetY, e.offsetY) << i;
+}
+
 void expectSame(const BitmapFrames& actual, const BitmapFrames& expected) {
     ASSERT_EQ(actual.frames.size(), expected.frames.size());
     EXPECT_EQ(actual.duration, expected.duration);
     for (std::size_t i = 0; i < expected.frames.size(); ++i) {
         const BitmapFrame &a = actual.frames[i], &e = expected.frames[i];
-        EXPECT_EQ(a.time, e.time) << i;
-        EXPECT_EQ(a.offsetX, e.offsetX) << i;
-        EXPECT_EQ(a.offsetY, e.offsetY) << i;
+        expectSamePlace(a, e, i);
         EXPECT_EQ(a.bitmapData->compare(*e.bitmapData), BitmapData::CompareResult::Equal) << "frame " << i;
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_EQ(a.bitmapData == actual.frames[j].bitmapData,
@@ -65,9 +70,7 @@ void expectSameTrimmed(const BitmapFrames& actual, const BitmapFrames& expected,
     EXPECT_EQ(actual.duration, expected.duration);
     for (std::size_t i = 0; i < expected.frames.size(); ++i) {
         const BitmapFrame &a = actual.frames[i], &e = expected.frames[i];
-        EXPECT_EQ(a.time, e.time) << i;
-        EXPECT_EQ(a.offsetX, e.offsetX) << i;
-        EXPECT_EQ(a.offsetY, e.offsetY) << i;
+        expectSamePlace(a, e, i);
         EXPECT_FALSE(a.bitmapData) << i;
         ASSERT_TRUE(a.trimmed) << i;
         EXPECT_EQ(a.trimmed->deflated(), deflated) << i;
