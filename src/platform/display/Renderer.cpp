@@ -146,6 +146,20 @@ bool holdsFilters(const DisplayObject& o) {
     return false;
 }
 
+bool whole(double v) {
+    return v == std::floor(v);
+}
+
+// A clip Cairo could list, every rectangle of it on whole pixels.
+bool wholeRectangles(const cairo_rectangle_list_t& clip) {
+    if (clip.status != CAIRO_STATUS_SUCCESS) return false;
+    for (int i = 0; i < clip.num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip.rectangles[i];
+        if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) return false;
+    }
+    return true;
+}
+
 // A kept layer's pages are made at once rather than one fault at a time as it is first drawn.
 #ifdef MAP_POPULATE
 constexpr int kPopulate = MAP_POPULATE;
@@ -285,12 +299,7 @@ bool drawKeptFadeLayer(const DisplayObject& o, const RenderContext& ctx, double 
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
     cairo_restore(cr);
-    bool wholeClip = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; wholeClip && i < clip->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = clip->rectangles[i];
-        wholeClip = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
-                    r.height == std::floor(r.height);
-    }
+    const bool wholeClip = wholeRectangles(*clip);
     cairo_rectangle_list_destroy(clip);
     if (!wholeClip) return false;
     std::vector<std::uint64_t> drawnFrom;
@@ -557,10 +566,6 @@ std::size_t Renderer::firstShownChild(const DisplayObject& parent, std::span<con
 
 namespace {
 
-bool whole(double v) {
-    return v == std::floor(v);
-}
-
 // An unscaled picture at whole device pixels composited OVER by blend::over, which gives Cairo's
 // own pixels at a fraction of pixman's time for a faded full-stage picture. False, drawing
 // nothing, where that cannot be sure: another operator, a scale, a clip that is not whole pixels.
@@ -578,13 +583,13 @@ bool paintOverAtWholePixels(cairo_t* cr, cairo_surface_t* surface, int width, in
     cairo_surface_get_device_offset(target, &ox, &oy);
     cairo_surface_get_device_scale(target, &sx, &sy);
     if (sx != 1 || sy != 1 || !whole(ox) || !whole(oy)) return false;
+    // The picture is read from its first pixel, as Cairo reads a surface with no device transform.
+    double px = 0, py = 0, psx = 1, psy = 1;
+    cairo_surface_get_device_offset(surface, &px, &py);
+    cairo_surface_get_device_scale(surface, &psx, &psy);
+    if (px != 0 || py != 0 || psx != 1 || psy != 1) return false;
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    bool usable = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; usable && i < clip->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = clip->rectangles[i];
-        usable = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
-    }
-    if (!usable) {
+    if (!wholeRectangles(*clip)) {
         cairo_rectangle_list_destroy(clip);
         return false;
     }
